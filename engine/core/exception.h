@@ -1,0 +1,68 @@
+#pragma once
+// Failures are exceptions with a message and a stack text, in the kinds the managed runtime
+// names, so that the script host can translate them both ways without losing the kind.
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+class Exception : public std::runtime_error {
+ public:
+  explicit Exception(const std::string& message, std::string stackTrace = {})
+      : std::runtime_error(message), stackTrace_(std::move(stackTrace)) {}
+
+  std::string message() const { return what(); }
+  const std::string& stackTrace() const { return stackTrace_; }
+  // The managed type name of this kind ("System.ArgumentException").
+  virtual const char* typeName() const { return "System.Exception"; }
+
+ private:
+  std::string stackTrace_;
+};
+
+#define ENGINE_EXCEPTION_KIND(Name, Base, Managed)                               \
+  class Name : public Base {                                                     \
+   public:                                                                       \
+    using Base::Base;                                                            \
+    const char* typeName() const override { return Managed; }                    \
+  };
+
+ENGINE_EXCEPTION_KIND(NullReferenceException, Exception, "System.NullReferenceException")
+ENGINE_EXCEPTION_KIND(ArgumentException, Exception, "System.ArgumentException")
+ENGINE_EXCEPTION_KIND(ArgumentNullException, ArgumentException, "System.ArgumentNullException")
+ENGINE_EXCEPTION_KIND(ArgumentOutOfRangeException, ArgumentException,
+                      "System.ArgumentOutOfRangeException")
+ENGINE_EXCEPTION_KIND(IndexOutOfRangeException, Exception, "System.IndexOutOfRangeException")
+ENGINE_EXCEPTION_KIND(InvalidCastException, Exception, "System.InvalidCastException")
+ENGINE_EXCEPTION_KIND(InvalidOperationException, Exception, "System.InvalidOperationException")
+ENGINE_EXCEPTION_KIND(KeyNotFoundException, Exception,
+                      "System.Collections.Generic.KeyNotFoundException")
+ENGINE_EXCEPTION_KIND(FormatException, Exception, "System.FormatException")
+ENGINE_EXCEPTION_KIND(OverflowException, Exception, "System.OverflowException")
+ENGINE_EXCEPTION_KIND(NotSupportedException, Exception, "System.NotSupportedException")
+ENGINE_EXCEPTION_KIND(DivideByZeroException, Exception, "System.DivideByZeroException")
+// Using an engine object after it was destroyed.
+ENGINE_EXCEPTION_KIND(MissingReferenceException, NullReferenceException,
+                      "Engine.MissingReferenceException")
+
+#undef ENGINE_EXCEPTION_KIND
+
+// Thrown by script code; carries the script's own type name, message and stack text.
+class ScriptException : public Exception {
+ public:
+  ScriptException(std::string scriptType, const std::string& message, std::string stackTrace)
+      : Exception(message, std::move(stackTrace)), scriptType_(std::move(scriptType)) {}
+  const char* typeName() const override { return scriptType_.c_str(); }
+
+ private:
+  std::string scriptType_;
+};
+
+// The stack text of any exception: an engine exception's own, else empty.
+inline std::string stackTraceOf(const std::exception& e) {
+  if (auto* ee = dynamic_cast<const Exception*>(&e)) return ee->stackTrace();
+  return {};
+}
+
+}  // namespace engine
