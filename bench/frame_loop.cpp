@@ -1,0 +1,51 @@
+// Cost of the player's Update pass per component, against a plain loop that makes the same
+// virtual call over the same objects. The ratio of the two is the figure to watch.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/player.h"
+
+namespace {
+
+constexpr int kComponents = 10000;
+
+class Counter : public engine::Behaviour {
+ public:
+  void Update() override { benchmark::DoNotOptimize(++count); }
+  long count = 0;
+};
+
+void PlayerUpdatePass(benchmark::State& state) {
+  engine::Debug::SetEcho(false);
+  engine::Player player;
+  for (int i = 0; i < kComponents; ++i)
+    engine::GameObject::Create("c")->AddComponent<Counter>();
+  player.step(0.016f);  // Start everything first
+  for (auto _ : state) player.step(0.016f);
+  state.SetItemsProcessed(state.iterations() * kComponents);
+}
+
+void PlainVirtualLoop(benchmark::State& state) {
+  engine::Debug::SetEcho(false);
+  engine::Player player;
+  std::vector<engine::Behaviour*> objects;
+  for (int i = 0; i < kComponents; ++i)
+    objects.push_back(engine::GameObject::Create("c")->AddComponent<Counter>());
+  for (auto _ : state) {
+    for (auto* o : objects) o->Update();
+    for (auto* o : objects) o->LateUpdate();
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kComponents);
+}
+
+BENCHMARK(PlainVirtualLoop);
+BENCHMARK(PlayerUpdatePass);
+
+}  // namespace
+
+BENCHMARK_MAIN();
