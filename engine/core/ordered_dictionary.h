@@ -60,7 +60,8 @@ class OrderedDictionary {
 
     Iterator() = default;
     // A mutable iterator converts to a const one.
-    template <bool OtherConst, typename = std::enable_if_t<Const && !OtherConst>>
+    template <bool OtherConst>
+      requires(Const && !OtherConst)
     Iterator(const Iterator<OtherConst>& other)
         : table_(other.table_), index_(other.index_), version_(other.version_) {}
 
