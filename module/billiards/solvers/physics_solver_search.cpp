@@ -1,0 +1,239 @@
+// The next-event search and the contact times behind it.
+
+#include <cmath>
+
+#include "module/billiards/solvers/physics_solver.h"
+#include "module/billiards/solvers/poly4.h"
+
+namespace ovk::solvers {
+
+namespace {
+
+using objects::Ball;
+
+bool moves(Ball::MotionType motion) {
+  return (static_cast<std::int32_t>(motion) & PhysicsSolver::MovementMask) != 0;
+}
+
+// Accepts strictly earlier candidates; a NaN time is accepted too (it is not >= best).
+bool isEarlier(double t, double best) { return !(t >= best); }
+
+}  // namespace
+
+PhysicsSolver::Event PhysicsSolver::GetNextEvent(const PhysicsSceneView& scene) const {
+  double best = Infinity;
+  Event found;
+  found.Time = Infinity;
+  found.BallId = -1;
+  found.OtherBallId = -1;
+  const auto finish = [&] {
+    found.Time = best;
+    return found;
+  };
+
+  const std::int32_t ballCount = static_cast<std::int32_t>(scene.Balls.size());
+  for (std::int32_t i = 0; i < ballCount; ++i) {
+    const Ball& ball = scene.Balls[i];
+    Ball::MotionType motion{};
+    const double t = GetMotionTransitionEvent(ball, motion);
+    if (!isEarlier(t, best)) continue;
+    best = t;
+    found.Motion = motion;
+    found.BallId = ball.Identifier;
+    found.Type = EventType::StateTransition;
+    found.BallIndex = i;
+    if (t == 0.0) return finish();
+  }
+
+  for (std::int32_t i = 0; i < ballCount; ++i) {
+    const Ball& first = scene.Balls[i];
+    if (first.State != Ball::StateType::Normal) continue;
+    for (std::int32_t j = i + 1; j < ballCount; ++j) {
+      const Ball& second = scene.Balls[j];
+      if (second.State != Ball::StateType::Normal) continue;
+      if ((static_cast<std::int32_t>(first.Motion) | static_cast<std::int32_t>(second.Motion)) &
+          MovementMask) {
+        const double t = GetBall2BallCollisionEvent(first, second, best);
+        if (!isEarlier(t, best)) continue;
+        best = t;
+        found.BallId = first.Identifier;
+        found.OtherBallId = second.Identifier;
+        found.Type = EventType::BallCollision;
+        found.BallIndex = i;
+        found.OtherIndex = j;
+        if (t == 0.0) return finish();
+      }
+    }
+  }
+
+  const std::int32_t holeCount = static_cast<std::int32_t>(scene.Holes.size());
+  for (std::int32_t i = 0; i < ballCount; ++i) {
+    const Ball& ball = scene.Balls[i];
+    if (ball.State != Ball::StateType::Normal || !moves(ball.Motion)) continue;
+    for (std::int32_t k = 0; k < holeCount; ++k) {
+      const double t = GetBall2PocketCollisionEvent(ball, scene.Holes[k], best);
+      if (!isEarlier(t, best)) continue;
+      best = t;
+      found.BallId = ball.Identifier;
+      found.Type = EventType::PocketCollision;
+      found.BallIndex = i;
+      found.OtherIndex = k;
+      if (t == 0.0) return finish();
+    }
+  }
+
+  const std::int32_t cushionCount = static_cast<std::int32_t>(scene.Cushions.size());
+  for (std::int32_t i = 0; i < ballCount; ++i) {
+    const Ball& ball = scene.Balls[i];
+    if (ball.State != Ball::StateType::Normal || !moves(ball.Motion)) continue;
+    for (std::int32_t l = 0; l < cushionCount; ++l) {
+      int vertex = -1;
+      const double t = GetBall2CushionCollisionEvent(ball, scene.Cushions[l], best, vertex);
+      if (!isEarlier(t, best)) continue;
+      best = t;
+      found.VertexIndex = vertex;
+      found.BallId = ball.Identifier;
+      found.Type = EventType::CushionCollision;
+      found.BallIndex = i;
+      found.OtherIndex = l;
+      if (t == 0.0) return finish();
+    }
+  }
+  return finish();
+}
+
+double PhysicsSolver::RunPolySolver(const double3& A, const double3& B, const double3& C,
+                                    double D, double timeBound, bool isUpperBound) const {
+  // |A t^2 + B t + C|^2 - D^2.
+  const Poly4 poly(engine::dot(A, A), engine::dot(A, B) + engine::dot(A, B),
+                   engine::dot(B, B) + (engine::dot(A, C) + engine::dot(A, C)),
+                   engine::dot(B, C) + engine::dot(B, C), engine::dot(C, C) - D * D);
+  double root = 0.0;
+  if (poly.SmallestPositiveRoot(timeBound, _constants.PolynomialErrorBound, root, isUpperBound) &&
+      root >= 0.0) {
+    return root;
+  }
+  return Infinity;
+}
+
+double PhysicsSolver::GetBall2BallCollisionEvent(const Ball& ball1, const Ball& ball2,
+                                                 double timeBound) const {
+  const double D = ball1.Radius + ball2.Radius;
+  const double3 dp = ball1.Position - ball2.Position;
+  if (engine::length(dp) - D < 0.0 &&
+      engine::dot(ball1.Velocity - ball2.Velocity, dp) <= 0.0) {
+    return 0.0;  // overlapping and not separating
+  }
+  // Overlapping balls that separate get the moment they stop overlapping.
+  return RunPolySolver(ball1.AccCoeff - ball2.AccCoeff, ball1.VelCoeff - ball2.VelCoeff, dp, D,
+                       timeBound, false);
+}
+
+double PhysicsSolver::GetBall2PointCollisionEvent(const Ball& ball, const double3& p0,
+                                                  double timeBound) const {
+  if (engine::length(ball.Position - p0) - ball.Radius < 0.0) return 0.0;
+  return RunPolySolver(ball.AccCoeff, ball.VelCoeff, ball.Position - p0, ball.Radius, timeBound,
+                       false);
+}
+
+engine::double3 PhysicsSolver::GetClosestPointOnLineSegment(const double3& pos, const double3& p0,
+                                                            const double3& dir, double dist) {
+  double s = engine::dot(pos - p0, dir);
+  if (s > dist || std::isnan(s)) s = dist;
+  if (s < 0.0 || std::isnan(s)) s = 0.0;
+  return p0 + dir * s;
+}
+
+bool PhysicsSolver::IsBallUpperCushionBound(const Ball& ball, int cushionId) {
+  // The boundary lines of the standard table's six cushions: a ball touching a cushion lies
+  // beyond its line already.
+  const double x = ball.Position.x;
+  const double z = ball.Position.z;
+  switch (cushionId) {
+    case 0:
+    case 2:
+      return z < 0.0 && z + 0.52 <= 0.0;
+    case 1:
+      return x < 0.0 && x + 1.08 <= 0.0;
+    case 3:
+    case 4:
+      return z > 0.0 && z + (-0.52) >= 0.0;
+    case 5:
+      return x > 0.0 && x + (-1.08) >= 0.0;
+    default:
+      return false;
+  }
+}
+
+bool PhysicsSolver::IsBallUpperPocketBound(const Ball& ball, const objects::Hole& hole) {
+  // Beyond a boundary line beside the pocket and beyond the pocket's centre.
+  const double x = ball.Position.x;
+  const double z = ball.Position.z;
+  const double hx = hole.Position.x;
+  const double hz = hole.Position.z;
+  if ((x > 0.0 && x + (-1.08) >= 0.0 && hx > 0.0 && x - hx >= 0.0) ||
+      (x < 0.0 && x + 1.08 <= 0.0 && hx < 0.0 && x - hx <= 0.0)) {
+    return std::fabs(z - hz) < 0.05;
+  }
+  if ((z > 0.0 && z + (-0.52) >= 0.0 && hz > 0.0 && z - hz >= 0.0) ||
+      (z < 0.0 && z + 0.52 <= 0.0 && hz < 0.0 && z - hz <= 0.0)) {
+    return std::fabs(x - hx) < 0.05;
+  }
+  return false;
+}
+
+double PhysicsSolver::GetBall2CushionCollisionEvent(const Ball& ball,
+                                                    const objects::Cushion& cushion,
+                                                    double timeBound, int& vertex) const {
+  vertex = -1;
+  // The contact line runs at the cushion's height unless the table is planar (the impact
+  // does the opposite).
+  double3 p0 = cushion.P0;
+  double3 p1 = cushion.P1;
+  if (!_constants.Planar) {
+    const double3 raise = up * static_cast<double>(cushion.Height);
+    p0 = cushion.P0 + raise;
+    p1 = cushion.P1 + raise;
+  }
+  const double3 closest =
+      GetClosestPointOnLineSegment(ball.Position, p0, cushion.Dir, cushion.Distance);
+  if (engine::length(closest - ball.Position) - ball.Radius < 0.0) return 0.0;
+
+  // When the centre comes within Radius of the infinite line through p0.
+  const double t = RunPolySolver(engine::cross(ball.AccCoeff, cushion.Dir),
+                                 engine::cross(ball.VelCoeff, cushion.Dir),
+                                 engine::cross(ball.Position - p0, cushion.Dir), ball.Radius,
+                                 timeBound, IsBallUpperCushionBound(ball, cushion.Identifier));
+  if (t >= Infinity) return Infinity;
+
+  const double3 centre{((ball.AccCoeff.x * t) + ball.VelCoeff.x) * t + ball.Position.x,
+                       ((ball.AccCoeff.y * t) + ball.VelCoeff.y) * t + ball.Position.y,
+                       ((ball.AccCoeff.z * t) + ball.VelCoeff.z) * t + ball.Position.z};
+  const double3 onSegment = GetClosestPointOnLineSegment(centre, p0, cushion.Dir, cushion.Distance);
+  if (engine::length(onSegment - centre) - ball.Radius < _constants.CushionSolverErrorTolerance) {
+    return t;
+  }
+
+  // The line is met beside the segment: try the ends, P0 first.
+  const double t0 = GetBall2PointCollisionEvent(ball, p0, timeBound);
+  if (t0 < Infinity) {
+    vertex = 0;
+    return t0;
+  }
+  const double t1 = GetBall2PointCollisionEvent(ball, p1, timeBound);
+  if (t1 < Infinity) {
+    vertex = 1;
+    return t1;
+  }
+  return Infinity;
+}
+
+double PhysicsSolver::GetBall2PocketCollisionEvent(const Ball& ball, const objects::Hole& hole,
+                                                   double timeBound) const {
+  const double D = ball.Radius + hole.Radius;
+  if (engine::length(ball.Position - hole.Position) - D < 0.0) return 0.0;
+  return RunPolySolver(ball.AccCoeff, ball.VelCoeff, ball.Position - hole.Position, D, timeBound,
+                       IsBallUpperPocketBound(ball, hole));
+}
+
+}  // namespace ovk::solvers

@@ -1,0 +1,5 @@
+# The billiards tests compare event sequences with the golden files kept beside them.
+if(TARGET module_billiards_tests)
+  target_compile_definitions(module_billiards_tests PRIVATE
+    BILLIARDS_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/module/billiards/golden")
+endif()
