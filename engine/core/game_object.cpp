@@ -69,6 +69,14 @@ void GameObject::DontDestroyOnLoad(Object* object) {
   }
 }
 
+void GameObject::setLayer(int layer) {
+  if (layer < 0 || layer > 31) {
+    Debug::LogError("A game object can only be in one layer. The layer needs to be in the range [0...31]");
+    return;
+  }
+  layer_ = layer;
+}
+
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active || !alive()) return;
   activeSelf_ = active;

@@ -34,6 +34,9 @@ class GameObject : public Object {
   void SetActive(bool active);
 
   SceneHandle scene() const { return scene_; }
+  // The render layer, 0 to 31 (see layer_mask.h); a value outside is refused with an error.
+  int layer() const { return layer_; }
+  void setLayer(int layer);
   // Keeps this object's root (and so the object) when scenes are unloaded.
   static void DontDestroyOnLoad(Object* object);
 
@@ -88,6 +91,7 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   SceneHandle scene_ = 0;
+  int layer_ = 0;
 };
 
 }  // namespace engine
