@@ -71,7 +71,7 @@ void GameObject::DontDestroyOnLoad(Object* object) {
 
 void GameObject::setLayer(int layer) {
   if (layer < 0 || layer > 31) {
-    Debug::LogError("A game object can only be in one layer. The layer needs to be in the range [0...31]");
+    Debug::LogError("Layer " + std::to_string(layer) + " is outside 0 to 31; the object keeps its layer.");
     return;
   }
   layer_ = layer;
