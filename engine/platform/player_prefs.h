@@ -1,0 +1,28 @@
+#pragma once
+// The engine's own key-value preferences: texts under text keys, kept in memory and written
+// to a file under the persistent data path by Save. The file is read on first use; a
+// missing or unreadable file reads as an empty store. Callable from any thread.
+
+#include <string>
+
+namespace engine {
+
+class PlayerPrefs {
+ public:
+  static bool HasKey(const std::string& key);
+  static std::string GetString(const std::string& key, const std::string& defaultValue = {});
+  static void SetString(const std::string& key, const std::string& value);
+  static void DeleteKey(const std::string& key);
+  static void DeleteAll();
+  // Writes the store to its file (through a temporary file, so a crash never leaves half a
+  // file); false when the file cannot be written.
+  static bool Save();
+
+  // The file of the store: by default "playerprefs.json" under the device's persistent data
+  // path. Setting it drops what is in memory and reads the new file on next use; the empty
+  // path keeps the store in memory only (what tests use).
+  static void SetStorePath(std::string path);
+  static std::string StorePath();
+};
+
+}  // namespace engine

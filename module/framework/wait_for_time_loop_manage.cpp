@@ -1,0 +1,34 @@
+#include "module/framework/wait_for_time_loop_manage.h"
+
+#include "engine/core/exception.h"
+#include "engine/core/routine.h"
+
+namespace Manager {
+namespace {
+
+void callAction(const WaitForTimeLoopManage::Action& action) {
+  if (!action) throw engine::NullReferenceException("WaitForTimeLoopManage: the action is missing");
+  action();
+}
+
+engine::Routine playActions(float time, std::shared_ptr<WaitForTimeLoopManage::ActionList> func,
+                            WaitForTimeLoopManage::Action finsh) {
+  if (func) {
+    // The length is read before every action, so appended actions run too. Each action is
+    // copied out first: it may append to the list it came from.
+    for (std::size_t i = 0; i < func->size(); ++i) {
+      WaitForTimeLoopManage::Action action = (*func)[i];
+      callAction(action);
+      co_yield engine::WaitForSeconds(time);
+    }
+  }
+  callAction(finsh);
+}
+
+}  // namespace
+
+void WaitForTimeLoopManage::Play(float time, std::shared_ptr<ActionList> func, Action finsh) {
+  StartCoroutine(playActions(time, std::move(func), std::move(finsh)));
+}
+
+}  // namespace Manager
