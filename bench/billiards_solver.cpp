@@ -14,25 +14,18 @@
 #include <vector>
 
 #include "engine/math/double3.h"
-#include "module/billiards/objects/ball.h"
-#include "module/billiards/objects/cushion.h"
-#include "module/billiards/objects/hole.h"
-#include "module/billiards/solvers/physics_solver.h"
 #include "module/billiards/solvers/poly2.h"
 #include "module/billiards/solvers/poly4.h"
+#include "tests/module/billiards/billiards_table.h"
 
 namespace {
 
+using namespace billiards_test;  // the records and the table's tuning
 using engine::double3;
-using ovk::objects::Ball;
-using ovk::objects::Cushion;
-using ovk::objects::Hole;
-using ovk::solvers::PhysicsSolver;
-using ovk::solvers::PhysicsSolverConstants;
 using ovk::solvers::Poly2;
 using ovk::solvers::Poly4;
 
-constexpr double kRadius = 0.028575;
+constexpr double kRadius = kBallRadius;
 constexpr double kContact = kRadius + kRadius;
 
 struct Contact {
@@ -95,29 +88,11 @@ void QuadraticSolve(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
-PhysicsSolverConstants tableConstants() {
-  PhysicsSolverConstants c;
-  c.Gravity = 9.81;
-  c.SlidingFriction = 0.2;
-  c.SpinningFriction = 0.044;
-  c.RollingFriction = 0.01;
-  c.BallToSlateImpactParameters = {0.5, 0.0, 0.2};
-  c.BallToCushionImpactParameters = {0.8, 0.0, 0.15};
-  c.BallToBallImpactParameters = {0.95, 0.0, 0.05};
-  c.SleepVelocity = 1e-4;
-  c.SleepAngularVelocity = 1e-3;
-  c.PolynomialErrorBound = 1e-10;
-  c.CushionSolverErrorTolerance = 1e-6;
-  c.CollisionAppliedDisplacement = 1e-6;
-  c.Planar = true;
-  return c;
-}
-
 // Sixteen balls on a 2.24 by 1.12 table with six pockets and four rails split at the side
 // pockets (with short jaw segments), the first `moving` of them sliding.
 void NextEventSearch(benchmark::State& state) {
   const int moving = static_cast<int>(state.range(0));
-  const PhysicsSolver solver(tableConstants());
+  const PhysicsSolver solver(tableConstants(true));
   std::vector<Hole> holes;
   const double x = 1.12, z = 0.56;
   for (double px : {-x, 0.0, x}) {

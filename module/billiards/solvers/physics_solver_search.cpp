@@ -15,9 +15,6 @@ bool moves(Ball::MotionType motion) {
   return (static_cast<std::int32_t>(motion) & PhysicsSolver::MovementMask) != 0;
 }
 
-// Accepts strictly earlier candidates; a NaN time is accepted too (it is not >= best).
-bool isEarlier(double t, double best) { return !(t >= best); }
-
 }  // namespace
 
 PhysicsSolver::Event PhysicsSolver::GetNextEvent(const PhysicsSceneView& scene) const {
@@ -26,6 +23,13 @@ PhysicsSolver::Event PhysicsSolver::GetNextEvent(const PhysicsSceneView& scene) 
   found.Time = Infinity;
   found.BallId = -1;
   found.OtherBallId = -1;
+  // A candidate replaces the event so far when it is strictly earlier; a NaN time is
+  // accepted too (it is not >= best). Fields a stage does not write keep their values.
+  const auto accept = [&](double t) {
+    if (t >= best) return false;
+    best = t;
+    return true;
+  };
   const auto finish = [&] {
     found.Time = best;
     return found;
@@ -36,8 +40,7 @@ PhysicsSolver::Event PhysicsSolver::GetNextEvent(const PhysicsSceneView& scene) 
     const Ball& ball = scene.Balls[i];
     Ball::MotionType motion{};
     const double t = GetMotionTransitionEvent(ball, motion);
-    if (!isEarlier(t, best)) continue;
-    best = t;
+    if (!accept(t)) continue;
     found.Motion = motion;
     found.BallId = ball.Identifier;
     found.Type = EventType::StateTransition;
@@ -51,48 +54,48 @@ PhysicsSolver::Event PhysicsSolver::GetNextEvent(const PhysicsSceneView& scene) 
     for (std::int32_t j = i + 1; j < ballCount; ++j) {
       const Ball& second = scene.Balls[j];
       if (second.State != Ball::StateType::Normal) continue;
-      if ((static_cast<std::int32_t>(first.Motion) | static_cast<std::int32_t>(second.Motion)) &
-          MovementMask) {
-        const double t = GetBall2BallCollisionEvent(first, second, best);
-        if (!isEarlier(t, best)) continue;
-        best = t;
-        found.BallId = first.Identifier;
-        found.OtherBallId = second.Identifier;
-        found.Type = EventType::BallCollision;
-        found.BallIndex = i;
-        found.OtherIndex = j;
-        if (t == 0.0) return finish();
+      if (((static_cast<std::int32_t>(first.Motion) | static_cast<std::int32_t>(second.Motion)) &
+           MovementMask) == 0) {
+        continue;
       }
+      const double t = GetBall2BallCollisionEvent(first, second, best);
+      if (!accept(t)) continue;
+      found.BallId = first.Identifier;
+      found.OtherBallId = second.Identifier;
+      found.Type = EventType::BallCollision;
+      found.BallIndex = i;
+      found.OtherIndex = j;
+      if (t == 0.0) return finish();
     }
   }
 
+  // Pockets, then cushion segments, for every Normal ball that moves.
+  const auto movingNormal = [&](std::int32_t i) {
+    const Ball& ball = scene.Balls[i];
+    return ball.State == Ball::StateType::Normal && moves(ball.Motion);
+  };
   const std::int32_t holeCount = static_cast<std::int32_t>(scene.Holes.size());
   for (std::int32_t i = 0; i < ballCount; ++i) {
-    const Ball& ball = scene.Balls[i];
-    if (ball.State != Ball::StateType::Normal || !moves(ball.Motion)) continue;
+    if (!movingNormal(i)) continue;
     for (std::int32_t k = 0; k < holeCount; ++k) {
-      const double t = GetBall2PocketCollisionEvent(ball, scene.Holes[k], best);
-      if (!isEarlier(t, best)) continue;
-      best = t;
-      found.BallId = ball.Identifier;
+      const double t = GetBall2PocketCollisionEvent(scene.Balls[i], scene.Holes[k], best);
+      if (!accept(t)) continue;
+      found.BallId = scene.Balls[i].Identifier;
       found.Type = EventType::PocketCollision;
       found.BallIndex = i;
       found.OtherIndex = k;
       if (t == 0.0) return finish();
     }
   }
-
   const std::int32_t cushionCount = static_cast<std::int32_t>(scene.Cushions.size());
   for (std::int32_t i = 0; i < ballCount; ++i) {
-    const Ball& ball = scene.Balls[i];
-    if (ball.State != Ball::StateType::Normal || !moves(ball.Motion)) continue;
+    if (!movingNormal(i)) continue;
     for (std::int32_t l = 0; l < cushionCount; ++l) {
       int vertex = -1;
-      const double t = GetBall2CushionCollisionEvent(ball, scene.Cushions[l], best, vertex);
-      if (!isEarlier(t, best)) continue;
-      best = t;
+      const double t = GetBall2CushionCollisionEvent(scene.Balls[i], scene.Cushions[l], best, vertex);
+      if (!accept(t)) continue;
       found.VertexIndex = vertex;
-      found.BallId = ball.Identifier;
+      found.BallId = scene.Balls[i].Identifier;
       found.Type = EventType::CushionCollision;
       found.BallIndex = i;
       found.OtherIndex = l;

@@ -22,37 +22,29 @@ Poly2::Roots Poly2::FindRoots(double& x1, double& x2) const {
 }
 
 bool Poly2::SmallestPositiveRoot(double /*upperBound*/, double& root) const {
-  root = 0.0;
-  double x1 = 0.0, x2 = 0.0;
-  switch (FindRoots(x1, x2)) {
-    case Roots::None:
-      return false;
-    case Roots::Linear:
-      root = x1;
-      return true;
-    case Roots::Pair:
-      break;
-  }
-  const double p = x1 * x2;
-  if (x1 >= 0.0 && p > 0.0) {
-    root = (std::isnan(x2) || x1 < x2) ? x1 : x2;
-  } else {
-    root = (std::isnan(x2) || x1 > x2) ? x1 : x2;
-  }
-  return true;
+  return PickRoot(root, true);
 }
 
-bool Poly2::LargestPositiveRoot(double& root) const {
+bool Poly2::LargestPositiveRoot(double& root) const { return PickRoot(root, false); }
+
+bool Poly2::PickRoot(double& root, bool smallerOfPositivePair) const {
   root = 0.0;
   double x1 = 0.0, x2 = 0.0;
   switch (FindRoots(x1, x2)) {
     case Roots::None:
       return false;
     case Roots::Linear:
-      root = x1;
+      root = x1;  // no sign test
       return true;
     case Roots::Pair:
       break;
+  }
+  if (smallerOfPositivePair) {
+    const double p = x1 * x2;
+    if (x1 >= 0.0 && p > 0.0) {
+      root = (std::isnan(x2) || x1 < x2) ? x1 : x2;
+      return true;
+    }
   }
   root = (std::isnan(x2) || x1 > x2) ? x1 : x2;
   return true;

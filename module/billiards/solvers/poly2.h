@@ -24,6 +24,9 @@ struct Poly2 {
   enum class Roots { None, Linear, Pair };
   // The shared first steps: the linear case, or the pair x1, x2 of the stable formula.
   Roots FindRoots(double& x1, double& x2) const;
+  // The larger root of the pair, or with smallerOfPositivePair the smaller of two positive
+  // roots.
+  bool PickRoot(double& root, bool smallerOfPositivePair) const;
 };
 
 }  // namespace ovk::solvers

@@ -37,24 +37,6 @@ const char* typeName(EventType type) {
 
 }  // namespace
 
-PhysicsSolverConstants tableConstants(bool planar) {
-  PhysicsSolverConstants c;
-  c.Gravity = 9.81;
-  c.SlidingFriction = 0.2;
-  c.SpinningFriction = 0.044;
-  c.RollingFriction = 0.01;
-  c.BallToSlateImpactParameters = {0.5, 0.0, 0.2};
-  c.BallToCushionImpactParameters = {0.8, 0.0, 0.15};
-  c.BallToBallImpactParameters = {0.95, 0.0, 0.05};
-  c.SleepVelocity = 1e-4;
-  c.SleepAngularVelocity = 1e-3;
-  c.PolynomialErrorBound = 1e-10;
-  c.CushionSolverErrorTolerance = 1e-6;
-  c.CollisionAppliedDisplacement = 1e-6;
-  c.Planar = planar;
-  return c;
-}
-
 Ball ballAt(int id, double x, double z) {
   return Ball(id, {x, 0.0, z}, engine::Quaternion::identity(), kBallMass, kBallRadius);
 }

@@ -32,7 +32,26 @@ using State = Ball::StateType;
 inline constexpr double kBallRadius = 0.028575;
 inline constexpr double kBallMass = 0.1555;
 
-PhysicsSolverConstants tableConstants(bool planar);
+// Cloth, cushion and ball laws of a pool table in metres and seconds (also used by the
+// solver benchmark).
+inline PhysicsSolverConstants tableConstants(bool planar) {
+  PhysicsSolverConstants c;
+  c.Gravity = 9.81;
+  c.SlidingFriction = 0.2;
+  c.SpinningFriction = 0.044;
+  c.RollingFriction = 0.01;
+  c.BallToSlateImpactParameters = {0.5, 0.0, 0.2};
+  c.BallToCushionImpactParameters = {0.8, 0.0, 0.15};
+  c.BallToBallImpactParameters = {0.95, 0.0, 0.05};
+  c.SleepVelocity = 1e-4;
+  c.SleepAngularVelocity = 1e-3;
+  c.PolynomialErrorBound = 1e-10;
+  c.CushionSolverErrorTolerance = 1e-6;
+  c.CollisionAppliedDisplacement = 1e-6;
+  c.Planar = planar;
+  return c;
+}
+
 Ball ballAt(int id, double x, double z);
 Cue standardCue();
 
