@@ -43,9 +43,11 @@ TEST_F(DelayHelpersTest, AnEmptyOrAbsentListFinishesInsideTheCall) {
 TEST_F(DelayHelpersTest, ActionsAppendedWhileRunningAreRunToo) {
   auto* loop = engine::GameObject::Create("loop")->AddComponent<WaitForTimeLoopManage>();
   auto actions = std::make_shared<WaitForTimeLoopManage::ActionList>();
-  actions->push_back([&, actions] {
+  // A raw pointer: the list holding a shared pointer to itself would never be freed.
+  auto* list = actions.get();
+  actions->push_back([&, list] {
     mark("a")();
-    actions->push_back(mark("late"));
+    list->push_back(mark("late"));
   });
   loop->Play(0.5f, actions, mark("f"));
   steps(2, 0.5f);
