@@ -35,6 +35,7 @@ Player::~Player() {
   tearingDown_ = true;
   for (auto* root : rootObjects()) Object::DestroyImmediate(root);
   routines_.clear();
+  services_.clear();
   graveyard_.clear();
   objects_.clear();
   currentPlayer = previous_;

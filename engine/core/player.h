@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/player_service.h"
 #include "engine/core/routine.h"
 
 namespace engine {
@@ -58,6 +59,16 @@ class Player {
   void setActiveScene(SceneHandle scene) { activeScene_ = scene; }
   // Destroys, at once, every root object of the scene (objects kept across loads stay).
   void destroySceneObjects(SceneHandle scene);
+
+  // Per-player state of an engine part, made as T(Player&) on first use; see player_service.h.
+  template <class T>
+  T& service() {
+    return services_.get<T>(*this);
+  }
+  template <class T>
+  T* findService() const {
+    return services_.find<T>();
+  }
 
   // Every live root object, in creation order.
   std::vector<GameObject*> rootObjects() const;
@@ -112,6 +123,7 @@ class Player {
   bool tearingDown_ = false;
   SceneHandle activeScene_ = 0;
   Player* previous_ = nullptr;
+  PlayerServices services_;
 };
 
 // Game time of the current player, for code that has no player at hand.

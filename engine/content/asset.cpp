@@ -1,0 +1,21 @@
+#include "engine/content/asset.h"
+
+#include "engine/content/asset_bundle.h"
+#include "engine/content/asset_store.h"
+
+namespace engine {
+
+AssetBundle* Asset::ownerBundle() const { return owner_.tryGet(); }
+
+void Asset::setOwnerBundle(AssetBundle* bundle) { owner_ = Ref<AssetBundle>(bundle); }
+
+void Asset::destroyNow() {
+  if (!alive()) return;
+  markDead();
+  owner_.reset();
+  dropReferences();
+  if (auto* player = Player::currentOrNull())
+    if (auto* store = player->findService<AssetStore>()) store->release(this);
+}
+
+}  // namespace engine

@@ -1,0 +1,261 @@
+// How each kind of bundle entry becomes an asset (the payloads of docs/bundles.md).
+
+#include "engine/content/asset_bundle.h"
+#include "engine/content/asset_reference.h"
+#include "engine/content/asset_store.h"
+#include "engine/core/debug.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+bool readFloats(const Json& value, float* out, std::size_t count) {
+  if (!value.is_array() || value.size() != count) return false;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!value[i].is_number()) return false;
+    out[i] = value[i].get<float>();
+  }
+  return true;
+}
+
+// A rectangle [x, y, width, height] in pixels, the whole texture by default.
+bool readRect(const Json& spec, const Texture2D& texture, Rect& rect) {
+  auto it = spec.find("rect");
+  if (it == spec.end()) {
+    rect = Rect(0, 0, float(texture.width()), float(texture.height()));
+    return true;
+  }
+  float v[4];
+  if (!readFloats(*it, v, 4)) return false;
+  rect = Rect(v[0], v[1], v[2], v[3]);
+  return true;
+}
+
+Vector2 readPivot(const Json& spec) {
+  float v[2] = {0.5f, 0.5f};
+  if (auto it = spec.find("pivot"); it != spec.end()) readFloats(*it, v, 2);
+  return {v[0], v[1]};
+}
+
+float readPixelsPerUnit(const Json& spec) {
+  auto it = spec.find("pixelsPerUnit");
+  return it != spec.end() && it->is_number() ? it->get<float>() : 100.0f;
+}
+
+}  // namespace
+
+bool AssetBundle::readPayload(const Entry& entry, Bytes& out, std::string& error) const {
+  auto file = entry.spec.find("file");
+  if (file == entry.spec.end()) {
+    error = "no file";
+    return false;
+  }
+  return archive_->read(file->get<std::string>(), out, error);
+}
+
+bool AssetBundle::readJson(const Entry& entry, Json& out, std::string& error) const {
+  if (auto data = entry.spec.find("data"); data != entry.spec.end()) {
+    out = *data;
+    return true;
+  }
+  Bytes raw;
+  if (!readPayload(entry, raw, error)) return false;
+  out = Json::parse(raw.begin(), raw.end(), nullptr, false);
+  if (out.is_discarded()) {
+    error = "malformed JSON";
+    return false;
+  }
+  return true;
+}
+
+Texture2D* AssetBundle::textureFor(const Json& spec, const std::string& ownerName,
+                                   std::string& error) {
+  if (auto file = spec.find("file"); file != spec.end()) {
+    Bytes raw;
+    if (!archive_->read(file->get<std::string>(), raw, error)) return nullptr;
+    Texture2D* texture = Texture2D::FromImage(raw.data(), raw.size(), &error);
+    return own(texture, ownerName);
+  }
+  auto ref = spec.find("texture");
+  if (ref == spec.end()) {
+    error = "no file and no texture";
+    return nullptr;
+  }
+  Texture2D* texture = ref->is_string() ? LoadAsset<Texture2D>(ref->get<std::string>())
+                                        : AssetResolver(name()).resolve<Texture2D>(*ref);
+  if (!texture) error = "its texture is not loaded";
+  return texture;
+}
+
+Asset* AssetBundle::decode(Entry& entry, std::string& error) {
+  AssetStore& store = AssetStore::current();
+  const Json& spec = entry.spec;
+  switch (entry.kind) {
+    case AssetKind::Text:
+    case AssetKind::Bytes: {
+      Bytes raw;
+      if (!readPayload(entry, raw, error)) return nullptr;
+      return store.create<TextAsset>(std::move(raw));
+    }
+    case AssetKind::Font: {
+      Bytes raw;
+      if (!readPayload(entry, raw, error)) return nullptr;
+      return store.create<Font>(std::move(raw));
+    }
+    case AssetKind::Texture: {
+      Bytes raw;
+      if (!readPayload(entry, raw, error)) return nullptr;
+      return Texture2D::FromImage(raw.data(), raw.size(), &error);
+    }
+    case AssetKind::AudioClip: {
+      Bytes raw;
+      if (!readPayload(entry, raw, error)) return nullptr;
+      return AudioClip::Decode(raw.data(), raw.size(), &error);
+    }
+    case AssetKind::Sprite: {
+      Texture2D* texture = textureFor(spec, entry.name, error);
+      if (!texture) return nullptr;
+      Rect rect;
+      if (!readRect(spec, *texture, rect)) {
+        error = "bad rect";
+        return nullptr;
+      }
+      Sprite* sprite = Sprite::Create(texture, rect, readPivot(spec), readPixelsPerUnit(spec));
+      if (!sprite) error = "its rectangle does not fit its texture";
+      return sprite;
+    }
+    case AssetKind::SpriteAtlas: {
+      Texture2D* texture = textureFor(spec, entry.name, error);
+      if (!texture) return nullptr;
+      auto* atlas = store.create<SpriteAtlas>();
+      auto sprites = spec.find("sprites");
+      if (sprites != spec.end() && sprites->is_array()) {
+        for (auto& s : *sprites) {
+          Rect rect;
+          if (!s.is_object() || !s.contains("name") || !s["name"].is_string() ||
+              !readRect(s, *texture, rect)) {
+            error = "bad sprite in atlas";
+            Object::DestroyImmediate(atlas);
+            return nullptr;
+          }
+          Sprite* sprite = Sprite::Create(texture, rect, readPivot(s), readPixelsPerUnit(s));
+          if (!sprite) {
+            error = "an atlas sprite does not fit its texture";
+            Object::DestroyImmediate(atlas);
+            return nullptr;
+          }
+          atlas->add(own(sprite, s["name"].get<std::string>()));
+        }
+      }
+      return atlas;
+    }
+    case AssetKind::Shader: {
+      Json data;
+      if (!readJson(entry, data, error)) return nullptr;
+      std::string shaderName =
+          data.is_object() && data.contains("name") && data["name"].is_string()
+              ? data["name"].get<std::string>()
+              : entry.name;
+      auto* shader = store.create<Shader>(shaderName, data.is_object() ? data.value("properties", Json::object()) : Json::object());
+      return shader;
+    }
+    case AssetKind::Material: {
+      Json data;
+      if (!readJson(entry, data, error)) return nullptr;
+      if (!data.is_object()) {
+        error = "a material is a JSON object";
+        return nullptr;
+      }
+      auto* material = store.create<Material>(data.value("shader", std::string()));
+      const Json floats = data.value("floats", Json::object());
+      for (auto& [key, value] : floats.items())
+        if (value.is_number()) material->SetFloat(key, value.get<float>());
+      const Json colors = data.value("colors", Json::object());
+      for (auto& [key, value] : colors.items()) {
+        float c[4];
+        if (readFloats(value, c, 4)) material->SetColor(key, Color(c[0], c[1], c[2], c[3]));
+      }
+      const Json vectors = data.value("vectors", Json::object());
+      for (auto& [key, value] : vectors.items()) {
+        float v[4];
+        if (readFloats(value, v, 4)) material->SetVector(key, Vector4(v[0], v[1], v[2], v[3]));
+      }
+      const Json textures = data.value("textures", Json::object());
+      for (auto& [key, value] : textures.items()) {
+        Texture2D* texture = value.is_string() ? LoadAsset<Texture2D>(value.get<std::string>())
+                                               : AssetResolver(name()).resolve<Texture2D>(value);
+        material->SetTexture(key, texture);
+      }
+      return material;
+    }
+    case AssetKind::Template: {
+      Json tree;
+      if (!readJson(entry, tree, error)) return nullptr;
+      if (!tree.is_object()) {
+        error = "a template is a JSON object";
+        return nullptr;
+      }
+      return store.create<GameObjectTemplate>(std::move(tree), name());
+    }
+    case AssetKind::Scene: {
+      Json data;
+      if (!readJson(entry, data, error)) return nullptr;
+      Json roots = data.is_object() ? data.value("roots", Json::array()) : data;
+      if (!roots.is_array()) {
+        error = "a scene holds an array of root objects";
+        return nullptr;
+      }
+      return store.create<SceneAsset>(std::move(roots), name());
+    }
+    case AssetKind::Manifest: {
+      Json data;
+      if (!readJson(entry, data, error)) return nullptr;
+      auto bundles = data.is_object() ? data.find("bundles") : data.end();
+      if (!data.is_object() || bundles == data.end() || !bundles->is_object()) {
+        error = "a manifest holds an object of bundles";
+        return nullptr;
+      }
+      auto* manifest = store.create<AssetBundleManifest>();
+      for (auto& [bundle, deps] : bundles->items()) {
+        std::vector<std::string> list;
+        if (deps.is_array())
+          for (auto& d : deps)
+            if (d.is_string()) list.push_back(d.get<std::string>());
+        manifest->add(bundle, std::move(list));
+      }
+      return manifest;
+    }
+  }
+  error = "unknown kind";
+  return nullptr;
+}
+
+// References ----------------------------------------------------------------------------
+
+bool AssetResolver::IsReference(const Json& value) {
+  return value.is_object() && value.contains("$ref") && value["$ref"].is_object();
+}
+
+Asset* AssetResolver::resolve(const Json& value, AssetType type) const {
+  if (!IsReference(value)) return nullptr;
+  const Json& ref = value["$ref"];
+  std::string bundleName = ref.value("bundle", ownBundle_);
+  std::string assetName = ref.value("name", std::string());
+  std::optional<AssetKind> kind;
+  if (auto kindName = ref.find("type"); kindName != ref.end() && kindName->is_string()) {
+    kind = ParseAssetKind(kindName->get<std::string>());
+    if (!kind || !type.accepts(*kind)) return nullptr;
+  }
+  AssetBundle* bundle = AssetBundle::FindLoaded(bundleName);
+  if (!bundle) {
+    Debug::LogWarning("The bundle \"" + bundleName + "\" of a referenced asset is not loaded.");
+    return nullptr;
+  }
+  Asset* asset = kind ? bundle->LoadAssetOfKind(assetName, *kind) : bundle->LoadAsset(assetName, type);
+  if (!asset)
+    Debug::LogWarning("The referenced asset \"" + assetName + "\" is not in \"" + bundleName + "\".");
+  return asset;
+}
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include "engine/image/image_codec.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+#include <jpeglib.h>
+#include <png.h>
+
+namespace engine {
+namespace {
+
+bool tooLarge(std::int64_t width, std::int64_t height) {
+  return width <= 0 || height <= 0 || width * height > kMaxImagePixels;
+}
+
+bool decodePng(const std::uint8_t* data, std::size_t size, DecodedImage& out, std::string& error) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, data, size)) {
+    error = std::string("PNG: ") + image.message;
+    return false;
+  }
+  if (tooLarge(image.width, image.height)) {
+    png_image_free(&image);
+    error = "PNG: image too large";
+    return false;
+  }
+  out.hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+    error = std::string("PNG: ") + image.message;
+    png_image_free(&image);
+    return false;
+  }
+  out.width = int(image.width);
+  out.height = int(image.height);
+  out.rgba = std::move(pixels);
+  return true;
+}
+
+struct JpegError {
+  jpeg_error_mgr manager;
+  std::jmp_buf jump;
+  char message[JMSG_LENGTH_MAX];
+};
+
+void jpegFail(j_common_ptr info) {
+  auto* err = reinterpret_cast<JpegError*>(info->err);
+  info->err->format_message(info, err->message);
+  std::longjmp(err->jump, 1);
+}
+
+// A corrupt-data warning (a truncated file, say) fails the decode: the rest of the image
+// would be made up by the decoder.
+void jpegWarning(j_common_ptr info, int level) {
+  if (level < 0) jpegFail(info);
+}
+
+// No C++ object with a destructor may live between setjmp and longjmp: the decoder writes
+// into a buffer that the caller owns and sizes through the callback-free two-step below.
+int decodeJpegInto(const std::uint8_t* data, std::size_t size, jpeg_decompress_struct* info,
+                   JpegError* err, std::uint8_t* (*reserve)(void*, int, int), void* context) {
+  info->err = jpeg_std_error(&err->manager);
+  err->manager.error_exit = jpegFail;
+  err->manager.emit_message = jpegWarning;
+  if (setjmp(err->jump)) {
+    jpeg_destroy_decompress(info);
+    return 0;
+  }
+  jpeg_create_decompress(info);
+  jpeg_mem_src(info, data, static_cast<unsigned long>(size));
+  jpeg_read_header(info, TRUE);
+  if (tooLarge(info->image_width, info->image_height)) {
+    std::snprintf(err->message, sizeof err->message, "image too large");
+    jpeg_destroy_decompress(info);
+    return 0;
+  }
+  info->out_color_space = JCS_EXT_RGBA;
+  jpeg_start_decompress(info);
+  std::uint8_t* pixels = reserve(context, int(info->output_width), int(info->output_height));
+  while (info->output_scanline < info->output_height) {
+    JSAMPROW row = pixels + std::size_t(info->output_scanline) * info->output_width * 4;
+    jpeg_read_scanlines(info, &row, 1);
+  }
+  jpeg_finish_decompress(info);
+  jpeg_destroy_decompress(info);
+  return 1;
+}
+
+bool decodeJpeg(const std::uint8_t* data, std::size_t size, DecodedImage& out, std::string& error) {
+  jpeg_decompress_struct info;
+  JpegError err;
+  auto reserve = [](void* context, int width, int height) -> std::uint8_t* {
+    auto* image = static_cast<DecodedImage*>(context);
+    image->width = width;
+    image->height = height;
+    image->rgba.assign(std::size_t(width) * std::size_t(height) * 4, 0);
+    return image->rgba.data();
+  };
+  if (!decodeJpegInto(data, size, &info, &err, reserve, &out)) {
+    error = std::string("JPEG: ") + err.message;
+    out = {};
+    return false;
+  }
+  out.hasAlpha = false;
+  return true;
+}
+
+}  // namespace
+
+ImageFormat DetectImageFormat(const std::uint8_t* data, std::size_t size) {
+  static const std::uint8_t png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (size >= 8 && std::memcmp(data, png, 8) == 0) return ImageFormat::Png;
+  if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) return ImageFormat::Jpeg;
+  return ImageFormat::Unknown;
+}
+
+bool DecodeImage(const std::uint8_t* data, std::size_t size, DecodedImage& out, std::string& error) {
+  switch (DetectImageFormat(data, size)) {
+    case ImageFormat::Png:
+      return decodePng(data, size, out, error);
+    case ImageFormat::Jpeg:
+      return decodeJpeg(data, size, out, error);
+    case ImageFormat::Unknown:
+      break;
+  }
+  error = "unknown image format";
+  return false;
+}
+
+std::vector<std::uint8_t> EncodePng(int width, int height, const std::uint8_t* rgba) {
+  if (tooLarge(width, height)) return {};
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = png_uint_32(width);
+  image.height = png_uint_32(height);
+  image.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  if (!png_image_write_get_memory_size(image, size, 0, rgba, 0, nullptr)) return {};
+  std::vector<std::uint8_t> out(size);
+  if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba, 0, nullptr)) return {};
+  out.resize(size);
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+// A texture kept on the CPU: width, height, a pixel format and 8-bit RGBA pixels, row 0 at
+// the bottom. Decodes PNG and JPEG (LoadImage) and encodes PNG.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/content/asset.h"
+#include "engine/math/color.h"
+#include "engine/math/color32.h"
+
+namespace engine {
+
+struct DecodedImage;
+
+enum class TextureFormat { Alpha8, RGB24, RGBA32, ARGB32 };
+
+class Texture2D : public Asset {
+ public:
+  Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32,
+            bool mipChain = false, bool linear = false);
+
+  // A new texture in the current player's asset store; throws ArgumentException for a size
+  // that is not positive or too large.
+  static Texture2D* Create(int width, int height, TextureFormat format = TextureFormat::RGBA32,
+                           bool mipChain = false, bool linear = false);
+  // A new texture from PNG or JPEG bytes, or null (with the reason in error).
+  static Texture2D* FromImage(const std::uint8_t* data, std::size_t size, std::string* error = nullptr);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  TextureFormat format() const { return format_; }
+  bool mipChain() const { return mipChain_; }
+  bool linear() const { return linear_; }
+
+  // Coordinates outside the texture are clamped to its edge.
+  Color GetPixel(int x, int y) const;
+  Color32 GetPixel32(int x, int y) const;
+  void SetPixel(int x, int y, const Color& color);
+  std::vector<Color> GetPixels() const;
+  std::vector<Color32> GetPixels32() const;
+  // Throws ArgumentException unless the array holds width * height colours.
+  void SetPixels(const std::vector<Color>& colors);
+  void SetPixels32(const std::vector<Color32>& colors);
+
+  // Bytes in the texture's format, row 0 first; the size must match exactly.
+  void LoadRawTextureData(const std::uint8_t* data, std::size_t size);
+  std::vector<std::uint8_t> GetRawTextureData() const;
+
+  // Replaces size, format and pixels by the decoded PNG or JPEG; false (texture unchanged)
+  // when the bytes do not decode.
+  bool LoadImage(const std::uint8_t* data, std::size_t size, std::string* error = nullptr);
+  std::vector<std::uint8_t> EncodeToPNG() const;
+
+  // Textures live on the CPU here: nothing to upload.
+  void Apply(bool /*updateMipmaps*/ = true, bool /*makeNoLongerReadable*/ = false) {}
+  // New size, pixels cleared.
+  bool Reinitialize(int width, int height);
+
+ private:
+  std::size_t index(int x, int y) const;
+  void assign(const DecodedImage& image);
+  int width_;
+  int height_;
+  TextureFormat format_;
+  bool mipChain_;
+  bool linear_;
+  std::vector<Color32> pixels_;
+};
+
+}  // namespace engine
