@@ -1,8 +1,10 @@
 #include "engine/text/number_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/exception.h"
 #include "engine/text/number_parse.h"
@@ -22,6 +24,10 @@ struct FormatSpec {
   int precision = -1;
 };
 
+[[noreturn]] void throwUnsupported(std::string_view format) {
+  throw NotSupportedException("Number format \"" + std::string(format) + "\" is not supported.");
+}
+
 FormatSpec parseFormat(std::string_view format) {
   FormatSpec spec;
   if (format.empty()) return spec;
@@ -38,9 +44,7 @@ FormatSpec parseFormat(std::string_view format) {
     precision = precision * 10 + (d - '0');
     if (precision > 99) custom = true;
   }
-  if (custom)
-    throw NotSupportedException("Custom number format \"" + std::string(format) +
-                                "\" is not supported.");
+  if (custom) throwUnsupported(format);
   spec.lowerCase = c >= 'a' && c <= 'z';
   spec.letter = spec.lowerCase ? char(c - 'a' + 'A') : c;
   if (format.size() > 1) spec.precision = precision;
@@ -194,6 +198,21 @@ std::string writeGeneral(Decimal d, int precision, bool exponentAllowed, bool lo
   return out;
 }
 
+// The formats that integers and reals write alike: fixed point, grouped and exponent.
+std::string writeFixedGroupedOrExponent(Decimal d, const FormatSpec& spec) {
+  switch (spec.letter) {
+    case 'F':
+      return writeFixed(d, spec.precision < 0 ? 2 : spec.precision, false);
+    case 'N':
+      return writeFixed(d, spec.precision < 0 ? 2 : spec.precision, true);
+    default: {
+      int decimals = spec.precision < 0 ? 6 : spec.precision;
+      d.roundToDigits(decimals + 1);
+      return writeExponential(d, decimals, 3, spec.lowerCase);
+    }
+  }
+}
+
 // How many digits the value is taken to before the format rounds it further.
 int workingPrecision(const FormatSpec& spec, int defaultPrecision) {
   if (spec.letter == 'R') return defaultPrecision + 2;
@@ -214,14 +233,9 @@ std::string formatReal(Real value, std::string_view format, int defaultPrecision
       if (spec.precision <= 0) return writeGeneral(d, defaultPrecision, true, spec.lowerCase);
       return writeGeneral(d, spec.precision, true, spec.lowerCase);
     case 'F':
-      return writeFixed(d, spec.precision < 0 ? 2 : spec.precision, false);
     case 'N':
-      return writeFixed(d, spec.precision < 0 ? 2 : spec.precision, true);
-    case 'E': {
-      int decimals = spec.precision < 0 ? 6 : spec.precision;
-      d.roundToDigits(decimals + 1);
-      return writeExponential(d, decimals, 3, spec.lowerCase);
-    }
+    case 'E':
+      return writeFixedGroupedOrExponent(std::move(d), spec);
     case 'R': {
       // The default digits when they read back as the same value, else two more.
       std::string shortText = writeGeneral(d, defaultPrecision, true, spec.lowerCase);
@@ -236,8 +250,7 @@ std::string formatReal(Real value, std::string_view format, int defaultPrecision
     }
     case 'C':
     case 'P':
-      throw NotSupportedException("Number format \"" + std::string(format) +
-                                  "\" is not supported.");
+      throwUnsupported(format);
     default:
       throwInvalidFormat(format);
   }
@@ -267,14 +280,9 @@ std::string formatInteger(std::uint64_t magnitude, bool negative, int bits,
     case 'D':
       break;
     case 'F':
-      return writeFixed(d, spec.precision < 0 ? 2 : spec.precision, false);
     case 'N':
-      return writeFixed(d, spec.precision < 0 ? 2 : spec.precision, true);
-    case 'E': {
-      int decimals = spec.precision < 0 ? 6 : spec.precision;
-      d.roundToDigits(decimals + 1);
-      return writeExponential(d, decimals, 3, spec.lowerCase);
-    }
+    case 'E':
+      return writeFixedGroupedOrExponent(std::move(d), spec);
     case 'X': {
       // Negative values in two's complement of the type's width.
       std::uint64_t bitsValue = negative ? (~magnitude + 1) : magnitude;
@@ -291,8 +299,7 @@ std::string formatInteger(std::uint64_t magnitude, bool negative, int bits,
     }
     case 'C':
     case 'P':
-      throw NotSupportedException("Number format \"" + std::string(format) +
-                                  "\" is not supported.");
+      throwUnsupported(format);
     default:
       throwInvalidFormat(format);
   }

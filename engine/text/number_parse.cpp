@@ -38,8 +38,15 @@ bool parseNumberPrefix(std::string_view text, NumberStyles styles, NumberBuffer&
   unsigned state = 0;
   std::size_t p = 0;
   auto at = [&](std::size_t i) { return i < text.size() ? text[i] : '\0'; };
-  auto matches = [&](std::size_t i, std::string_view s) { return text.substr(i).starts_with(s); };
-  bool currencyAllowed = hasStyle(styles, NumberStyles::AllowCurrencySymbol);
+  // The currency symbol, once, before or after the number; p ends on its last byte.
+  auto takeCurrency = [&] {
+    if (!hasStyle(styles, NumberStyles::AllowCurrencySymbol) || (state & Currency) ||
+        p >= text.size() || !text.substr(p).starts_with(kCurrencySymbol))
+      return false;
+    state |= Currency;
+    p += kCurrencySymbol.size() - 1;
+    return true;
+  };
   bool hex = hasStyle(styles, NumberStyles::AllowHexSpecifier);
 
   // Leading white space, sign, parenthesis and currency symbol. White space after a sign is
@@ -56,10 +63,7 @@ bool parseNumberPrefix(std::string_view text, NumberStyles styles, NumberBuffer&
       } else if (ch == '(' && hasStyle(styles, NumberStyles::AllowParentheses) && !(state & Sign)) {
         state |= Sign | Parens;
         number.negative = true;
-      } else if (currencyAllowed && !(state & Currency) && matches(p, kCurrencySymbol)) {
-        state |= Currency;
-        p += kCurrencySymbol.size() - 1;
-      } else {
+      } else if (!takeCurrency()) {
         break;
       }
     }
@@ -132,10 +136,7 @@ bool parseNumberPrefix(std::string_view text, NumberStyles styles, NumberBuffer&
         if (ch == '-') number.negative = true;
       } else if (ch == ')' && (state & Parens)) {
         state &= ~unsigned(Parens);
-      } else if (currencyAllowed && !(state & Currency) && matches(p, kCurrencySymbol)) {
-        state |= Currency;
-        p += kCurrencySymbol.size() - 1;
-      } else {
+      } else if (!takeCurrency()) {
         break;
       }
     }

@@ -20,6 +20,14 @@ void forEachCodePoint(std::string_view text, Visit&& visit) {
   }
 }
 
+// The bytes of a well-formed code point as they are, else U+FFFD.
+void appendCodePoint(std::string& out, std::string_view bytes, bool wellFormed) {
+  if (wellFormed)
+    out.append(bytes);
+  else
+    appendUtf8(out, kReplacementCharacter);
+}
+
 }  // namespace
 
 char32_t decodeUtf8(std::string_view text, std::size_t& position) {
@@ -129,10 +137,7 @@ std::string cutToUtf16Units(std::string_view utf8, std::size_t maxUnits) {
     std::size_t width = cp > 0xFFFF ? 2 : 1;
     if (units + width > maxUnits) return false;
     units += width;
-    if (wellFormed)
-      out.append(bytes);
-    else
-      appendUtf8(out, kReplacementCharacter);
+    appendCodePoint(out, bytes, wellFormed);
     return true;
   });
   return out;
@@ -151,10 +156,7 @@ std::string sanitizeUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   forEachCodePoint(text, [&](char32_t, std::string_view bytes, bool wellFormed) {
-    if (wellFormed)
-      out.append(bytes);
-    else
-      appendUtf8(out, kReplacementCharacter);
+    appendCodePoint(out, bytes, wellFormed);
     return true;
   });
   return out;
