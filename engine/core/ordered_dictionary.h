@@ -23,6 +23,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,8 @@ class OrderedDictionary {
 
  private:
   static constexpr int kNone = -1;
+  static constexpr bool kNothrowFunctors =
+      std::is_nothrow_copy_assignable_v<Hash> && std::is_nothrow_copy_assignable_v<KeyEqual>;
 
   struct Slot {
     std::optional<value_type> entry;  // empty while the slot is free
@@ -105,6 +108,21 @@ class OrderedDictionary {
   OrderedDictionary() = default;
   explicit OrderedDictionary(Hash hash, KeyEqual equal = KeyEqual())
       : hash_(std::move(hash)), equal_(std::move(equal)) {}
+  OrderedDictionary(const OrderedDictionary&) = default;
+  OrderedDictionary& operator=(const OrderedDictionary& other) {
+    if (this != &other) {
+      OrderedDictionary copy(other);
+      takeFrom(copy);
+    }
+    return *this;
+  }
+  // The source is left empty and usable.
+  OrderedDictionary(OrderedDictionary&& other) noexcept(kNothrowFunctors) { takeFrom(other); }
+  OrderedDictionary& operator=(OrderedDictionary&& other) noexcept(kNothrowFunctors) {
+    if (this != &other) takeFrom(other);
+    return *this;
+  }
+
   // Entries in the given order; a repeated key throws ArgumentException.
   OrderedDictionary(std::initializer_list<value_type> entries) {
     for (const auto& e : entries) Add(e.first, e.second);
@@ -215,6 +233,25 @@ class OrderedDictionary {
   }
 
  private:
+  // Iterators over either table's old content end: both versions move past every earlier one.
+  void takeFrom(OrderedDictionary& other) noexcept(kNothrowFunctors) {
+    std::uint64_t version = std::max(version_, other.version_) + 1;
+    slots_ = std::move(other.slots_);
+    buckets_ = std::move(other.buckets_);
+    bucketBits_ = other.bucketBits_;
+    freeList_ = other.freeList_;
+    freeCount_ = other.freeCount_;
+    hash_ = other.hash_;
+    equal_ = other.equal_;
+    version_ = version;
+    other.slots_.clear();
+    other.buckets_.clear();
+    other.bucketBits_ = 0;
+    other.freeList_ = kNone;
+    other.freeCount_ = 0;
+    ++other.version_;  // iterators over the moved content end
+  }
+
   std::size_t bucketOf(std::size_t h) const {
     // Fibonacci hashing spreads hashes that differ only in their high bits (identity hashes
     // of pointers and integers).

@@ -247,3 +247,23 @@ TEST(OrderedDictionary, GrowingKeepsSlotsAndHoldsMoveOnlyValues) {
   EXPECT_EQ(*t.at(999), 999);
   EXPECT_EQ(*t.at(10001), -1);
 }
+
+TEST(OrderedDictionary, CopiesAndMovesKeepSlotsAndLeaveTheSourceUsable) {
+  Table source;
+  run(source, {"+a", "+b", "+c", "-a"});  // slot 0 free
+  Table copy = source;
+  copy.Add("x", 9);  // the copy has its own free slot
+  EXPECT_EQ(keysOf(copy), (std::vector<std::string>{"x", "b", "c"}));
+
+  Table moved = std::move(source);
+  EXPECT_EQ(keysOf(moved), (std::vector<std::string>{"b", "c"}));
+  moved.Add("y", 1);
+  EXPECT_EQ(keysOf(moved), (std::vector<std::string>{"y", "b", "c"}));
+  EXPECT_EQ(source.Count(), 0);  // NOLINT: the moved-from table is empty and usable
+  source.Add("z", 2);
+  EXPECT_EQ(keysOf(source), (std::vector<std::string>{"z"}));
+
+  auto it = copy.begin();
+  copy = moved;  // an iterator over the replaced content ends
+  EXPECT_THROW(++it, engine::InvalidOperationException);
+}
