@@ -140,13 +140,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
+    // With repetitions the median stands for the benchmark; it is reported after the runs.
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) perIteration_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.run_type != Run::RT_Iteration && !median) continue;
+      std::string name = run.run_name.function_name;
+      if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
+      perIteration_[name] = run.GetAdjustedRealTime();
     }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\nratios (time per operation against its baseline in this run)\n");
+    std::printf("\nratios (time per operation against its baseline in this run; medians with repetitions)\n");
     print("QuarticSolve/random", "QuadraticSolve");
     print("QuarticSolve/near_grazing", "QuadraticSolve");
     for (const char* n : {"4", "8", "16"}) {
