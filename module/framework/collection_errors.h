@@ -1,0 +1,21 @@
+#pragma once
+// The errors the framework's collections raise, worded as the managed lists word them.
+
+#include <string>
+
+#include "engine/core/exception.h"
+
+namespace kyFramework {
+
+[[noreturn]] inline void throwIndexOutOfRange() {
+  throw engine::ArgumentOutOfRangeException(
+      "Index was out of range. Must be non-negative and less than the size of the "
+      "collection.\nParameter name: index");
+}
+
+[[noreturn]] inline void throwNullArgument(const char* parameter) {
+  throw engine::ArgumentNullException(std::string("Value cannot be null.\nParameter name: ") +
+                                      parameter);
+}
+
+}  // namespace kyFramework

@@ -1,0 +1,80 @@
+#pragma once
+// ky_tweener: the clock of one tween. It adds up play time, waits out a delay, turns the
+// elapsed time into a progress between 0 and 1 by its loop type and optional curve, calls
+// its update event on every advance past the delay, and its finish event once when a
+// one-shot tween ends. What is animated is the update event's business: it reads
+// TweenValue.
+
+#include <functional>
+
+#include "module/framework/ky_tween_types.h"
+
+namespace kyFramework {
+
+template <class Derived, bool Guarded>
+class SchedulerCore;
+
+class ky_tweener {
+ public:
+  // The next identifier to hand out; wraps around instead of overflowing.
+  static int TWEENID;
+
+  int tween_id;
+  // Called once when the tween finishes; cleared before the call.
+  std::function<void()> event_finish;
+  // Called on every advance once the delay has passed.
+  std::function<void()> event_update;
+  // The owner's mark: removed from its table and no longer advanced.
+  bool isRemove = false;
+  ky_tweenType TType = ky_tweenType::ONCE;
+  float duration = 1.0f;
+  float delay = 0.0f;
+  // Set by the play operations; nothing reads it.
+  bool isForward = true;
+  bool isPlaying = false;
+  bool isFinish = false;
+
+  ky_tweener();
+  ky_tweener(const ky_tweener&) = delete;
+  ky_tweener& operator=(const ky_tweener&) = delete;
+
+  // The current progress: 0 for a duration of 0 or less; else the tween time over the
+  // duration, folded by the loop type, 1 once finished, and passed through the curve.
+  float TweenValue() const;
+  // Sets the curve; an empty one removes it.
+  void SetCuve(ky_delegate_ff _curve);
+  // Play time 0, not playing, not finished.
+  void Reset();
+  // Restart from time 0 as a one-shot tween.
+  void PlayForwards();
+  void PlayBackwards();
+  // Playing with the loop type; play time and the finished flag stay.
+  void Play(ky_tweenType _type = ky_tweenType::ONCE);
+  void Pause();
+  // Drops the update and finish events. Safe from inside either event.
+  void Clear();
+  // Advances the clock. An update event that throws is logged and the advance goes on; a
+  // finish event that throws leaves to the caller.
+  void tweenUpdate(float _dt);
+
+ protected:
+  // Ends the tween at once: the finish event runs (once) as if it had ended by itself.
+  void tween_finish();
+
+ private:
+  template <class, bool>
+  friend class SchedulerCore;
+
+  float tween_time() const { return paly_time < delay ? 0.0f : paly_time - delay; }
+  void runUpdateEvent();
+  void finishNow();
+
+  float paly_time = 0.0f;
+  ky_delegate_ff _curve_func;
+  // Set by Clear while the update event runs, so that the running event is not put back.
+  bool clearedDuringUpdate_ = false;
+  // The scheduler pool that holds this tweener, if any (compared, never dereferenced).
+  const void* pool_ = nullptr;
+};
+
+}  // namespace kyFramework

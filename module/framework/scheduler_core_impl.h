@@ -1,0 +1,474 @@
+#pragma once
+// The definitions of SchedulerCore, included only where a scheduler class is instantiated.
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "engine/core/player.h"
+#include "module/framework/failure_report.h"
+#include "module/framework/null_key.h"
+#include "module/framework/scheduler_core.h"
+
+namespace kyFramework {
+namespace scheduler_detail {
+
+// Calls a callback; an empty one fails the way a null delegate does.
+template <class F, class... Args>
+void invoke(const F& callback, Args&&... args) {
+  if (!callback) engine::throwNullReference();
+  callback(std::forward<Args>(args)...);
+}
+
+// An int counter that wraps around instead of overflowing.
+inline int incremented(int value) { return int(unsigned(value) + 1u); }
+
+}  // namespace scheduler_detail
+
+template <class Derived, bool Guarded>
+class SchedulerCore<Derived, Guarded>::StepScope {
+ public:
+  explicit StepScope(SchedulerCore& scheduler) : scheduler_(scheduler) {
+    scheduler_.stepping_ = true;
+  }
+  ~StepScope() {
+    scheduler_.stepping_ = false;
+    // Destroying the closures may run code that reaches the scheduler again.
+    auto retired = std::move(scheduler_.retired_);
+    scheduler_.retired_.clear();
+  }
+  StepScope(const StepScope&) = delete;
+  StepScope& operator=(const StepScope&) = delete;
+
+ private:
+  SchedulerCore& scheduler_;
+};
+
+// Static operations ---------------------------------------------------------------------
+
+template <class Derived, bool Guarded>
+void SchedulerCore<Derived, Guarded>::doUpdate(const Key& key, std::function<void(float)> action,
+                                               bool error_remove) {
+  if (Derived* self = live())
+    self->setUpdate(self->event_update, key, std::move(action), error_remove);
+}
+
+template <class Derived, bool Guarded>
+void SchedulerCore<Derived, Guarded>::doLateUpdate(const Key& key,
+                                                   std::function<void(float)> action,
+                                                   bool error_remove) {
+  if (Derived* self = live())
+    self->setUpdate(self->event_lateUpdate, key, std::move(action), error_remove);
+}
+
+template <class Derived, bool Guarded>
+void SchedulerCore<Derived, Guarded>::doInterval(const Key& key, std::function<void(int)> action,
+                                                 float _interval, int count) {
+  Derived* self = live();
+  if (!self) return;
+  refuseNullKey(key);
+  auto entry = std::make_shared<data_interval>();
+  entry->lastTime = TotalTime;
+  entry->interval = _interval;
+  entry->totalCount = count;
+  entry->curCount = 0;
+  entry->event_interval = std::move(action);
+  self->event_interval.set(key, entry);
+  // Through the local handle: the call may empty the tables.
+  scheduler_detail::invoke(entry->event_interval, 0);
+}
+
+template <class Derived, bool Guarded>
+void SchedulerCore<Derived, Guarded>::doLater(const Key& key, std::function<void()> action,
+                                              float _later) {
+  Derived* self = live();
+  if (!self) return;
+  auto entry = std::make_shared<data_Later>();
+  entry->key = key;
+  entry->endTime = TotalTime + _later;
+  entry->event_later = std::move(action);
+  auto& working = self->event_later.list_buffer;
+  // From the back, past every call due no later than this one: equal due times stand
+  // newest first.
+  std::size_t at = working.size();
+  while (at > 0 && !(working[at - 1]->endTime > entry->endTime)) --at;
+  working.insert(working.begin() + std::ptrdiff_t(at), std::move(entry));
+}
+
+template <class Derived, bool Guarded>
+void SchedulerCore<Derived, Guarded>::RemoveUpdate(const Key& key) {
+  if (Derived* self = live()) removeKeyed(self->event_update, key);
+}
+
+template <class Derived, bool Guarded>
+void SchedulerCore<Derived, Guarded>::RemoveLateUpdate(const Key& key) {
+  if (Derived* self = live()) removeKeyed(self->event_lateUpdate, key);
+}
+
+template <class Derived, bool Guarded>
+void SchedulerCore<Derived, Guarded>::RemoveInterval(const Key& key) {
+  if (Derived* self = live()) removeKeyed(self->event_interval, key);
+}
+
+template <class Derived, bool Guarded>
+void SchedulerCore<Derived, Guarded>::ClearLater(const Key& key) {
+  Derived* self = live();
+  if (!self || key.isNull()) return;
+  auto& working = self->event_later.list_buffer;
+  for (std::size_t i = working.size(); i-- > 0;) {
+    if (!working[i]->key.sameObject(key)) continue;
+    working[i]->isRemove = true;
+    working.erase(working.begin() + std::ptrdiff_t(i));
+  }
+  for (auto& entry : self->event_later.list_main)
+    if (entry->key.sameObject(key)) entry->isRemove = true;
+}
+
+template <class Derived, bool Guarded>
+std::shared_ptr<ky_tweener> SchedulerCore<Derived, Guarded>::Tweener(
+    const Key& key, std::function<void(float)> update, float _duration, float _delay,
+    std::function<void()> _finish) {
+  Derived* self = live();
+  if (!self) return nullptr;
+  refuseNullKey(key);
+  return self->startTweener(key, std::move(update), _duration, _delay, std::move(_finish));
+}
+
+template <class Derived, bool Guarded>
+void SchedulerCore<Derived, Guarded>::RemoveTweener(const Key& key,
+                                                    const std::shared_ptr<ky_tweener>& tweener) {
+  Derived* self = live();
+  if (!self) return;
+  refuseNullKey(key);
+  if (!tweener) engine::throwNullReference();
+  self->removeTweener(key, tweener);
+}
+
+template <class Derived, bool Guarded>
+void SchedulerCore<Derived, Guarded>::ClearTweener(const Key& key) {
+  Derived* self = live();
+  if (!self) return;
+  std::shared_ptr<TweenerList> list = self->event_tweeners.get(key);  // main first, else pending
+  if (!list) return;
+  const TweenerList asCalled = *list;  // removing changes the pending list
+  for (const auto& tweener : asCalled) self->removeTweener(key, tweener);
+}
+
+template <class Derived, bool Guarded>
+void SchedulerCore<Derived, Guarded>::doApplicationQuit(const Key& key,
+                                                        std::function<void()> action) {
+  Derived* self = live();
+  if (!self) return;
+  refuseNullKey(key);
+  self->event_application_quit.Set(key, std::move(action));
+}
+
+// Entries ---------------------------------------------------------------------------------
+
+// Marks the key's entry (the main one when both exist), records the main entry for
+// removal and drops the pending one.
+template <class Derived, bool Guarded>
+template <class Table>
+void SchedulerCore<Derived, Guarded>::removeKeyed(Table& table, const Key& key) {
+  refuseNullKey(key);
+  if (auto* entry = table.dict_main.find(key))
+    (*entry)->isRemove = true;
+  else if (auto* pending = table.dict_add.find(key))
+    (*pending)->isRemove = true;
+  table.Remove(key);
+}
+
+template <class Derived, bool Guarded>
+void SchedulerCore<Derived, Guarded>::setUpdate(UpdateTable& table, const Key& key,
+                                                std::function<void(float)> action,
+                                                bool error_remove) {
+  refuseNullKey(key);
+  auto entry = std::make_shared<data_update>();
+  entry->error_remove = error_remove;
+  entry->event_update = std::move(action);
+  table.set(key, std::move(entry));
+}
+
+template <class Derived, bool Guarded>
+std::shared_ptr<ky_tweener> SchedulerCore<Derived, Guarded>::startTweener(
+    const Key& key, std::function<void(float)> update, float duration, float delay,
+    std::function<void()> finish) {
+  std::shared_ptr<ky_tweener> tweener;
+  if (!tweener_pool.empty()) {
+    tweener = std::move(tweener_pool.front());
+    tweener_pool.pop_front();
+  }
+  if (tweener)
+    tweener->pool_ = nullptr;
+  else
+    tweener = std::make_shared<ky_tweener>();
+
+  tweener->SetCuve(nullptr);
+  tweener->duration = duration;
+  tweener->delay = delay;
+  tweener->PlayForwards();           // play time 0, not finished, forward, playing, one-shot
+  ky_tweener* self = tweener.get();  // the event is the tweener's own: a plain pointer
+  tweener->event_update = [self, update = std::move(update)] {
+    scheduler_detail::invoke(update, self->TweenValue());
+  };
+  tweener->event_finish = [key, weak = std::weak_ptr<ky_tweener>(tweener),
+                           finish = std::move(finish)] {
+    if (auto done = weak.lock()) RemoveTweener(key, done);
+    if (finish) finish();
+  };
+
+  if (auto* list = event_tweeners.dict_main.find(key))
+    (*list)->push_back(tweener);
+  else if (auto* pending = event_tweeners.dict_add.find(key))
+    (*pending)->push_back(tweener);
+  else
+    event_tweeners.set(key, std::make_shared<TweenerList>(1, tweener));
+  tweener->isRemove = false;
+  return tweener;
+}
+
+template <class Derived, bool Guarded>
+void SchedulerCore<Derived, Guarded>::removeTweener(const Key& key,
+                                                    const std::shared_ptr<ky_tweener>& tweener) {
+  tweener->Clear();
+  if (tweener->isRemove) return;
+  tweener->isRemove = true;
+  if (auto* pending = event_tweeners.dict_add.find(key)) {
+    auto& list = **pending;
+    auto found = std::find(list.begin(), list.end(), tweener);
+    if (found != list.end()) list.erase(found);
+  }
+  auto* removed = event_tweeners.dict_remove.find(key);
+  if (!removed) {
+    event_tweeners.dict_remove.Set(key, std::make_shared<TweenerList>());
+    removed = event_tweeners.dict_remove.find(key);
+  }
+  (*removed)->push_back(tweener);
+}
+
+// The pool holds a tweener at most once. Membership is a mark on the tweener rather than a
+// search of the queue, so that pooling many tweeners at once stays linear.
+template <class Derived, bool Guarded>
+void SchedulerCore<Derived, Guarded>::poolTweener(const std::shared_ptr<ky_tweener>& tweener) {
+  if (tweener->pool_ == &tweener_pool) return;
+  tweener->pool_ = &tweener_pool;
+  tweener_pool.push_back(tweener);
+}
+
+template <class Derived, bool Guarded>
+void SchedulerCore<Derived, Guarded>::emptyPool() {
+  for (auto& tweener : tweener_pool)
+    if (tweener && tweener->pool_ == &tweener_pool) tweener->pool_ = nullptr;
+  tweener_pool.clear();
+}
+
+// Instance ------------------------------------------------------------------------------
+
+template <class Derived, bool Guarded>
+void SchedulerCore<Derived, Guarded>::CleanUp() {
+  ++generation_;
+  if (stepping_) {
+    auto retired = std::make_unique<Retired>();
+    std::swap(retired->event_later, event_later);
+    std::swap(retired->event_interval, event_interval);
+    std::swap(retired->event_update, event_update);
+    std::swap(retired->event_tweeners, event_tweeners);
+    std::swap(retired->event_lateUpdate, event_lateUpdate);
+    retired_.push_back(std::move(retired));
+  } else {
+    event_tweeners.Clear();
+    event_interval.Clear();
+    event_update.Clear();
+    event_lateUpdate.Clear();
+    event_later.Clear();
+  }
+  emptyPool();
+  event_application_quit.Clear();
+}
+
+template <class Derived, bool Guarded>
+void SchedulerCore<Derived, Guarded>::Awake() {
+  Derived* previous = ins.tryGet();
+  if (previous && previous != this) engine::Object::Destroy(previous->gameObject());
+  engine::GameObject::DontDestroyOnLoad(gameObject());
+  ins = static_cast<Derived*>(this);
+}
+
+template <class Derived, bool Guarded>
+void SchedulerCore<Derived, Guarded>::Start() {
+  failureReport().info(Derived::kStartTag, Derived::kStartText);
+}
+
+template <class Derived, bool Guarded>
+void SchedulerCore<Derived, Guarded>::Update() {
+  frameStep(engine::Time::deltaTime());
+}
+
+template <class Derived, bool Guarded>
+void SchedulerCore<Derived, Guarded>::OnDestroy() {
+  CleanUp();
+}
+
+template <class Derived, bool Guarded>
+void SchedulerCore<Derived, Guarded>::OnApplicationQuit() {
+  const auto actions = event_application_quit;  // an action may change the table
+  for (const auto& entry : actions) {
+    if (!entry.second) continue;
+    if constexpr (Guarded) {
+      try {
+        entry.second();
+      } catch (...) {
+        // Quit actions are best effort: the next one runs, nothing is reported.
+      }
+    } else {
+      entry.second();
+    }
+  }
+}
+
+template <class Derived, bool Guarded>
+SchedulerCore<Derived, Guarded>::~SchedulerCore() {
+  emptyPool();
+}
+
+// Frame step ----------------------------------------------------------------------------
+
+template <class Derived, bool Guarded>
+void SchedulerCore<Derived, Guarded>::frameStep(float engineDeltaTime) {
+  if (stepping_) return;  // a frame step from inside one would merge under the passes
+  StepScope scope(*this);
+  const std::uint64_t generation = generation_;
+  const float dt = engineDeltaTime * TimeScale;
+  TotalTime += dt;
+
+  if (!tweenerPass(dt, generation)) return;
+  mergeTweeners();
+  if (!updatePass(event_update, dt, ".logic_update", generation)) return;
+  event_update.Merge();
+  if (!updatePass(event_lateUpdate, dt, ".logic_lateupdate", generation)) return;
+  event_lateUpdate.Merge();
+  if (!intervalPass(generation)) return;
+  event_interval.Merge();
+  delayedPass(generation);
+}
+
+// The length of a list is read at every step: a tweener appended to a list that is being
+// walked is advanced in the same pass. A finish action that throws leaves the frame step.
+template <class Derived, bool Guarded>
+bool SchedulerCore<Derived, Guarded>::tweenerPass(float dt, std::uint64_t generation) {
+  for (const auto& entry : event_tweeners.dict_main) {
+    const TweenerList& list = *entry.second;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      ky_tweener& tweener = *list[i];  // stays put when the list grows
+      if (!tweener.isRemove) tweener.tweenUpdate(dt);
+      if (generation_ != generation) return false;
+    }
+  }
+  return true;
+}
+
+template <class Derived, bool Guarded>
+void SchedulerCore<Derived, Guarded>::mergeTweeners() {
+  if (event_tweeners.dict_add.empty() && event_tweeners.dict_remove.empty()) return;
+  event_tweeners.Merge(
+      [](std::shared_ptr<TweenerList> current, std::shared_ptr<TweenerList> added) {
+        if (!current) return added;
+        current->insert(current->end(), added->begin(), added->end());
+        return current;
+      },
+      [this](std::shared_ptr<TweenerList> current,
+             std::shared_ptr<TweenerList> removed) -> std::shared_ptr<TweenerList> {
+        if (!current) return nullptr;  // removed before it was ever merged: not pooled
+        for (const auto& tweener : *removed) {
+          poolTweener(tweener);
+          auto found = std::find(current->begin(), current->end(), tweener);
+          if (found != current->end()) current->erase(found);
+        }
+        if (current->empty()) return nullptr;
+        return current;
+      });
+}
+
+template <class Derived, bool Guarded>
+bool SchedulerCore<Derived, Guarded>::updatePass(UpdateTable& table, float dt, const char* passTag,
+                                                 std::uint64_t generation) {
+  for (const auto& [key, handle] : table.dict_main) {
+    data_update& entry = *handle;
+    if (entry.isRemove) continue;
+    if constexpr (Guarded) {
+      try {
+        scheduler_detail::invoke(entry.event_update, dt);
+      } catch (...) {
+        reportCurrentException(key.text() + passTag);
+        if (generation_ == generation && entry.error_remove) removeKeyed(table, key);
+      }
+    } else {
+      scheduler_detail::invoke(entry.event_update, dt);
+    }
+    if (generation_ != generation) return false;
+  }
+  return true;
+}
+
+// At most one tick per entry and frame: after a long frame the ticks catch up one a frame.
+template <class Derived, bool Guarded>
+bool SchedulerCore<Derived, Guarded>::intervalPass(std::uint64_t generation) {
+  for (const auto& [key, handle] : event_interval.dict_main) {
+    data_interval& entry = *handle;
+    const float due = entry.lastTime + entry.interval;
+    if (!(TotalTime >= due)) continue;
+    entry.lastTime = due;
+    entry.curCount = scheduler_detail::incremented(entry.curCount);
+    if (entry.totalCount > 0 && entry.curCount >= entry.totalCount) {
+      removeKeyed(event_interval, key);
+      continue;
+    }
+    if (entry.isRemove) continue;
+    if constexpr (Guarded) {
+      try {
+        scheduler_detail::invoke(entry.event_interval, entry.curCount);
+      } catch (...) {
+        reportCurrentException(key.text() + "logic_interval");
+      }
+    } else {
+      scheduler_detail::invoke(entry.event_interval, entry.curCount);
+    }
+    if (generation_ != generation) return false;
+  }
+  return true;
+}
+
+// Walks the snapshot from its back (the earliest call) and stops at the first call not yet
+// due. A call that has run leaves the working list; the merge then renews the snapshot.
+template <class Derived, bool Guarded>
+void SchedulerCore<Derived, Guarded>::delayedPass(std::uint64_t generation) {
+  auto& snapshot = event_later.list_main;
+  for (std::size_t n = snapshot.size(); n-- > 0;) {
+    data_Later& entry = *snapshot[n];
+    if (entry.endTime > TotalTime) break;
+    if (!entry.isRemove) {
+      if constexpr (Guarded) {
+        try {
+          scheduler_detail::invoke(entry.event_later);
+        } catch (...) {
+          reportCurrentException(entry.key.text() + ".logic_later");
+        }
+      } else {
+        scheduler_detail::invoke(entry.event_later);
+      }
+      if (generation_ != generation) return;
+    }
+    entry.isRemove = true;
+    // The working list holds each call once, the due ones near its back.
+    auto& working = event_later.list_buffer;
+    for (std::size_t i = working.size(); i-- > 0;) {
+      if (working[i].get() == &entry) {
+        working.erase(working.begin() + std::ptrdiff_t(i));
+        break;
+      }
+    }
+  }
+  event_later.Merge();
+}
+
+}  // namespace kyFramework
