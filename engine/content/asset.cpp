@@ -14,8 +14,7 @@ void Asset::destroyNow() {
   markDead();
   owner_.reset();
   dropReferences();
-  if (auto* player = Player::currentOrNull())
-    if (auto* store = player->findService<AssetStore>()) store->release(this);
+  if (store_) store_->release(this);
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 namespace engine {
 
 class AssetBundle;
+class AssetStore;
 
 class Asset : public Object {
  public:
@@ -28,6 +29,7 @@ class Asset : public Object {
  private:
   friend class AssetStore;
   Ref<AssetBundle> owner_;
+  AssetStore* store_ = nullptr;
   std::size_t slot_ = 0;  // index in the store's list
 };
 

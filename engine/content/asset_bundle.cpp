@@ -263,8 +263,8 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
   }
   entries_.clear();
   archive_.reset();
-  if (auto* player = Player::currentOrNull())
-    if (auto* service = player->findService<ContentService>()) service->forget(this);
+  if (service_) service_->forget(this);
+  service_ = nullptr;
 }
 
 void AssetBundle::destroyNow() { Unload(false); }

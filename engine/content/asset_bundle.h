@@ -24,6 +24,7 @@
 namespace engine {
 
 class AssetBundle;
+class ContentService;
 
 // A bundle being loaded; completes in a later frame.
 class AssetBundleCreateRequest : public AsyncOperation {
@@ -122,11 +123,12 @@ class AssetBundle : public Object {
   Asset* decode(Entry& entry, std::string& error);
   bool readPayload(const Entry& entry, Bytes& out, std::string& error) const;
   bool readJson(const Entry& entry, Json& out, std::string& error) const;
-  // Adopts an asset made for this bundle (named, owned, unloaded with it).
+  // Adopts an asset made for this bundle (owned, unloaded with it, and named unless it names
+  // itself, as a shader does).
   template <class T>
   T* own(T* asset, const std::string& name) {
     if (!asset) return nullptr;
-    asset->setName(name);
+    if (asset->name().empty()) asset->setName(name);
     asset->setOwnerBundle(this);
     made_.emplace_back(asset);
     return asset;
@@ -134,6 +136,7 @@ class AssetBundle : public Object {
   // A texture named by an entry: the name of a texture of this bundle, or a reference.
   Texture2D* textureFor(const Json& spec, const std::string& ownerName, std::string& error);
 
+  ContentService* service_ = nullptr;  // the player's service that keeps this bundle
   std::unique_ptr<BundleArchive> archive_;
   std::vector<Entry> entries_;
   std::vector<Ref<Asset>> made_;

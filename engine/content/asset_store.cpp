@@ -19,12 +19,14 @@ AssetStore& AssetStore::current() { return Player::current().service<AssetStore>
 
 void AssetStore::adopt(std::unique_ptr<Asset> asset) {
   asset->slot_ = assets_.size();
+  asset->store_ = this;
   assets_.push_back(std::move(asset));
 }
 
 void AssetStore::release(Asset* asset) {
   std::size_t slot = asset->slot_;
   if (slot >= assets_.size() || assets_[slot].get() != asset) return;
+  asset->store_ = nullptr;
   graveyard_.push_back(std::move(assets_[slot]));
   if (slot + 1 != assets_.size()) {
     assets_[slot] = std::move(assets_.back());

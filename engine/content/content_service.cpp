@@ -29,6 +29,7 @@ AssetBundle* ContentService::open(std::shared_ptr<const Bytes> bytes, std::strin
     return loaded;
   }
   AssetBundle* raw = bundle.get();
+  raw->service_ = this;
   bundles_.push_back(std::move(bundle));
   return raw;
 }
