@@ -69,6 +69,15 @@ void GameObject::DontDestroyOnLoad(Object* object) {
   }
 }
 
+RectTransform* GameObject::EnsureRectTransform() {
+  if (auto* rect = dynamic_cast<RectTransform*>(transform_)) return rect;
+  if (!alive()) throw MissingReferenceException("The object has been destroyed.");
+  auto rect = std::make_unique<RectTransform>();
+  RectTransform* raw = rect.get();
+  replaceTransform(std::move(rect));
+  return raw;
+}
+
 void GameObject::setLayer(int layer) {
   if (layer < 0 || layer > 31) {
     Debug::LogError("Layer " + std::to_string(layer) + " is outside 0 to 31; the object keeps its layer.");

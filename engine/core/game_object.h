@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class RectTransform;
 class Transform;
 
 // Objects belong to a scene; those kept across scene loads belong to the kept scene.
@@ -29,6 +30,10 @@ class GameObject : public Object {
   ~GameObject() override;
 
   Transform* transform() const { return transform_; }
+  // The transform as a UI rectangle. A plain transform is replaced by one the first time,
+  // keeping its place in the hierarchy, position, rotation and scale; handles to the plain
+  // transform read as destroyed afterwards.
+  RectTransform* EnsureRectTransform();
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
