@@ -1,0 +1,110 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/rect_transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/raycast_filter.h"
+
+namespace engine {
+
+void Graphic::setColor(const Color& color) {
+  if (color_.Equals(color)) return;
+  color_ = color;
+  SetVerticesDirty();
+}
+
+void Graphic::setMaterial(Ref<Material> material) {
+  if (material_ == material) return;
+  material_ = std::move(material);
+  SetMaterialDirty();
+}
+
+Ref<Material> Graphic::materialForRendering() const {
+  Ref<Material> current = material_;
+  for (auto& c : gameObject()->components())
+    if (auto* modifier = dynamic_cast<IMaterialModifier*>(c.get()); modifier && c->alive())
+      current = modifier->GetModifiedMaterial(current);
+  return current;
+}
+
+RectTransform* Graphic::rectTransform() const {
+  return gameObject() ? gameObject()->EnsureRectTransform() : nullptr;
+}
+
+Canvas* Graphic::canvas() const {
+  for (Transform* t = transform(); t; t = t->parent())
+    for (Canvas* c : t->gameObject()->GetComponents<Canvas>())
+      if (c->isActiveAndEnabled()) return c;
+  return nullptr;
+}
+
+bool Graphic::Raycast(const Vector2& screenPoint, const Object* eventCamera) const {
+  if (!isActiveAndEnabled()) return false;
+  bool groupsDone = false;
+  for (Transform* t = transform(); t; t = t->parent()) {
+    bool lastLevel = false;
+    for (auto& c : t->gameObject()->components()) {
+      if (!c->alive()) continue;
+      if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->overrideSorting())
+        lastLevel = true;
+      auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c.get());
+      if (!filter) continue;
+      if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
+        if (!group->enabled() || groupsDone) continue;
+        if (group->ignoreParentGroups()) groupsDone = true;
+      } else if (auto* behaviour = dynamic_cast<Behaviour*>(c.get()); behaviour && !behaviour->enabled()) {
+        continue;
+      }
+      if (!filter->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
+    }
+    if (lastLevel) break;
+  }
+  return true;
+}
+
+void Graphic::SetAllDirty() {
+  SetLayoutDirty();
+  SetVerticesDirty();
+  SetMaterialDirty();
+}
+
+void Graphic::Rebuild() {
+  mesh_.Clear();
+  OnPopulateMesh(mesh_);
+  for (std::size_t i = 0; i < gameObject()->components().size(); ++i) {
+    Component* c = gameObject()->components()[i].get();
+    if (auto* modifier = dynamic_cast<IMeshModifier*>(c); modifier && c->alive()) {
+      auto* behaviour = dynamic_cast<Behaviour*>(c);
+      if (behaviour && !behaviour->isActiveAndEnabled()) continue;
+      modifier->ModifyMesh(mesh_);
+    }
+  }
+  verticesDirty_ = false;
+  materialDirty_ = false;
+}
+
+void Graphic::Awake() { gameObject()->EnsureRectTransform(); }
+
+void Graphic::OnEnable() { SetAllDirty(); }
+
+void Graphic::OnPopulateMesh(VertexHelper& vh) {
+  vh.Clear();
+  Rect r = rectTransform()->rect();
+  Color32 c = Color32::FromColor(color_);
+  vh.AddVert(Vector3(r.xMin(), r.yMin(), 0.0f), c, Vector4(0.0f, 0.0f, 0.0f, 0.0f));
+  vh.AddVert(Vector3(r.xMin(), r.yMax(), 0.0f), c, Vector4(0.0f, 1.0f, 0.0f, 0.0f));
+  vh.AddVert(Vector3(r.xMax(), r.yMax(), 0.0f), c, Vector4(1.0f, 1.0f, 0.0f, 0.0f));
+  vh.AddVert(Vector3(r.xMax(), r.yMin(), 0.0f), c, Vector4(1.0f, 0.0f, 0.0f, 0.0f));
+  vh.AddTriangle(0, 1, 2);
+  vh.AddTriangle(2, 3, 0);
+}
+
+void MaskableGraphic::setMaskable(bool value) {
+  if (maskable_ == value) return;
+  maskable_ = value;
+  recalculateStencil = true;
+  SetMaterialDirty();
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/ui/text.h"
+
+namespace engine {
+
+void Text::setText(std::string text) {
+  if (text_ == text) return;
+  text_ = std::move(text);
+  SetVerticesDirty();
+  SetLayoutDirty();
+}
+
+void Text::setFont(Ref<Font> font) {
+  if (font_ == font) return;
+  font_ = std::move(font);
+  SetAllDirty();
+}
+
+void Text::setFontSize(int size) { change(fontSize_, size); }
+void Text::setFontStyle(FontStyle style) { change(fontStyle_, style); }
+void Text::setLineSpacing(float spacing) { change(lineSpacing_, spacing); }
+void Text::setAlignment(TextAnchor alignment) { change(alignment_, alignment); }
+void Text::setAlignByGeometry(bool value) { change(alignByGeometry_, value); }
+void Text::setSupportRichText(bool value) { change(supportRichText_, value); }
+void Text::setResizeTextForBestFit(bool value) { change(resizeTextForBestFit_, value); }
+void Text::setResizeTextMinSize(int size) { change(resizeTextMinSize_, size); }
+void Text::setResizeTextMaxSize(int size) { change(resizeTextMaxSize_, size); }
+void Text::setHorizontalOverflow(HorizontalWrapMode mode) { change(horizontalOverflow_, mode); }
+void Text::setVerticalOverflow(VerticalWrapMode mode) { change(verticalOverflow_, mode); }
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+// A text element: the text, its font and how it is set. Laying the text out into glyph
+// quads is the text generator's work; until one is attached a text draws nothing.
+
+#include <string>
+
+#include "engine/content/font.h"
+#include "engine/core/ref.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+enum class TextAnchor {
+  UpperLeft = 0,
+  UpperCenter = 1,
+  UpperRight = 2,
+  MiddleLeft = 3,
+  MiddleCenter = 4,
+  MiddleRight = 5,
+  LowerLeft = 6,
+  LowerCenter = 7,
+  LowerRight = 8,
+};
+
+enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
+enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
+enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
+
+class Text : public MaskableGraphic {
+ public:
+  virtual const std::string& text() const { return text_; }
+  // A different text marks the vertices and the layout for rebuilding.
+  virtual void setText(std::string text);
+
+  // None uses the default font.
+  const Ref<Font>& font() const { return font_; }
+  void setFont(Ref<Font> font);
+  int fontSize() const { return fontSize_; }
+  void setFontSize(int size);
+  FontStyle fontStyle() const { return fontStyle_; }
+  void setFontStyle(FontStyle style);
+  float lineSpacing() const { return lineSpacing_; }
+  void setLineSpacing(float spacing);
+  TextAnchor alignment() const { return alignment_; }
+  void setAlignment(TextAnchor alignment);
+  bool alignByGeometry() const { return alignByGeometry_; }
+  void setAlignByGeometry(bool value);
+  bool supportRichText() const { return supportRichText_; }
+  void setSupportRichText(bool value);
+  bool resizeTextForBestFit() const { return resizeTextForBestFit_; }
+  void setResizeTextForBestFit(bool value);
+  int resizeTextMinSize() const { return resizeTextMinSize_; }
+  void setResizeTextMinSize(int size);
+  int resizeTextMaxSize() const { return resizeTextMaxSize_; }
+  void setResizeTextMaxSize(int size);
+  HorizontalWrapMode horizontalOverflow() const { return horizontalOverflow_; }
+  void setHorizontalOverflow(HorizontalWrapMode mode);
+  VerticalWrapMode verticalOverflow() const { return verticalOverflow_; }
+  void setVerticalOverflow(VerticalWrapMode mode);
+
+ protected:
+  // No generator yet: no quads.
+  void OnPopulateMesh(VertexHelper& vertexHelper) override { vertexHelper.Clear(); }
+
+ private:
+  template <class T>
+  void change(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    SetVerticesDirty();
+    SetLayoutDirty();
+  }
+
+  std::string text_;
+  Ref<Font> font_;
+  int fontSize_ = 14;
+  FontStyle fontStyle_ = FontStyle::Normal;
+  float lineSpacing_ = 1.0f;
+  TextAnchor alignment_ = TextAnchor::UpperLeft;
+  bool alignByGeometry_ = false;
+  bool supportRichText_ = true;
+  bool resizeTextForBestFit_ = false;
+  int resizeTextMinSize_ = 10;
+  int resizeTextMaxSize_ = 40;
+  HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
+  VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
+};
+
+}  // namespace engine
