@@ -165,22 +165,27 @@ GifTokenReader::Token GifTokenReader::readImage() {
                   frame_.rgba.data() + (std::size_t(y) * width_ + clip.left) * 4, clipRowBytes);
   }
 
+  // Every index as the RGBA it draws; the transparent index and indices beyond the table (a
+  // table smaller than the code size) draw nothing.
+  std::uint8_t colours[256][4] = {};
+  bool draws[256] = {};
+  for (int i = 0; i < 256 && i < map->ColorCount; ++i) {
+    if (i == control_.transparent) continue;
+    const GifColorType& c = map->Colors[i];
+    colours[i][0] = c.Red;
+    colours[i][1] = c.Green;
+    colours[i][2] = c.Blue;
+    colours[i][3] = 255;
+    draws[i] = true;
+  }
   line_.resize(std::size_t(desc.Width));
   auto drawRow = [&](int row) {
     int y = desc.Top + row;
     if (y < clip.top || y >= clip.bottom) return;
-    std::uint8_t* out = frame_.rgba.data() + std::size_t(y) * width_ * 4;
-    for (int x = clip.left; x < clip.right; ++x) {
-      int index = line_[std::size_t(x - desc.Left)];
-      // Indices beyond the table (a table smaller than the code size) draw nothing.
-      if (index == control_.transparent || index >= map->ColorCount) continue;
-      const GifColorType& c = map->Colors[index];
-      std::uint8_t* p = out + std::size_t(x) * 4;
-      p[0] = c.Red;
-      p[1] = c.Green;
-      p[2] = c.Blue;
-      p[3] = 255;
-    }
+    std::uint8_t* out = frame_.rgba.data() + (std::size_t(y) * width_ + clip.left) * 4;
+    const std::uint8_t* in = line_.data() + (clip.left - desc.Left);
+    for (int x = clip.left; x < clip.right; ++x, ++in, out += 4)
+      if (draws[*in]) std::memcpy(out, colours[*in], 4);
   };
   auto readRow = [&](int row) {
     if (DGifGetLine(gif_->file, line_.data(), desc.Width) == GIF_ERROR) return false;
