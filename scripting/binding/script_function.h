@@ -1,0 +1,91 @@
+#pragma once
+// Script delegates as native callables. A delegate handed to native code becomes a
+// std::function that holds it by GC handle and calls its Invoke through an unmanaged thunk,
+// entering the delegate's domain for the call (so it may be called from any thread). Once
+// that domain is unloaded, calling it throws engine::NullReferenceException.
+//
+// mono_runtime_delegate_invoke is never used: it aborts when the delegate reaches an internal
+// call.
+
+#include <mono/metadata/class.h>
+#include <mono/metadata/object.h>
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+#include "engine/core/exception.h"
+#include "scripting/binding/marshal.h"
+#include "scripting/binding/thunk.h"
+#include "scripting/runtime/domain.h"
+#include "scripting/runtime/gc_handle.h"
+
+namespace scripting {
+
+template <class Sig>
+class ScriptCallable;
+
+template <class R, class... A>
+class ScriptCallable<R(A...)> {
+ public:
+  // A delegate of the current domain.
+  explicit ScriptCallable(MonoObject* delegate) : state_(std::make_shared<State>()) {
+    Domain* domain = Domain::current();
+    if (!domain) throw engine::InvalidOperationException("a script delegate outside its domain");
+    state_->domain = domain->weak_from_this();
+    state_->handle = GcHandle(delegate);
+    state_->invoke = Thunk<R(A...)>(mono_get_delegate_invoke(mono_object_get_class(delegate)));
+  }
+
+  R operator()(A... args) const {
+    std::shared_ptr<Domain> domain = state_->domain.lock();
+    if (!domain || domain->unloaded())
+      throw engine::NullReferenceException("the script function's domain is unloaded");
+    DomainScope scope(*domain);
+    MonoObject* delegate = state_->handle.target();
+    if (!delegate) throw engine::NullReferenceException("the script function was released");
+    return state_->invoke(delegate, std::forward<A>(args)...);
+  }
+
+  // The delegate, while its domain lives.
+  MonoObject* delegateObject() const { return state_->handle.target(); }
+
+ private:
+  struct State {
+    std::weak_ptr<Domain> domain;
+    GcHandle handle;
+    Thunk<R(A...)> invoke;
+  };
+  std::shared_ptr<State> state_;
+};
+
+// A delegate type of System: Action<...> without a result, Func<..., R> with one.
+template <class R, class... A>
+struct Marshal<std::function<R(A...)>> {
+  static constexpr bool kStructRef = false;
+  static constexpr bool kBlittableElement = false;
+  using Icall = MonoObject*;
+  using Managed = MonoObject*;
+  // Null becomes an empty function.
+  static std::function<R(A...)> fromIcall(MonoObject* delegate) {
+    if (!delegate) return {};
+    return ScriptCallable<R(A...)>(delegate);
+  }
+  // Only functions made from script delegates go back: as those delegates.
+  static MonoObject* toIcall(const std::function<R(A...)>& function) {
+    if (!function) return nullptr;
+    if (auto* callable = function.template target<ScriptCallable<R(A...)>>())
+      return callable->delegateObject();
+    throw engine::NotSupportedException("a native function cannot be handed to scripts");
+  }
+  static MonoObject* toManaged(const std::function<R(A...)>& function) { return toIcall(function); }
+  static std::function<R(A...)> fromManaged(MonoObject* delegate) { return fromIcall(delegate); }
+  static MonoClass* elementClass() { return mono_get_object_class(); }
+  static const CsType& cs() {
+    static const CsType type =
+        CsType::delegate(Marshal<std::remove_cvref_t<R>>::cs(), {&Marshal<std::remove_cvref_t<A>>::cs()...});
+    return type;
+  }
+};
+
+}  // namespace scripting

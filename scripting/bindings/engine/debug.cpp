@@ -1,0 +1,47 @@
+// Engine.Debug (the engine log) and Engine.Time (frame times).
+#include "engine/core/debug.h"
+#include "engine/core/player.h"
+#include "scripting/binding/binding_unit.h"
+#include "scripting/runtime/managed_exception.h"
+#include "scripting/runtime/script_stack.h"
+
+namespace {
+
+std::string textOf(MonoObject* message) { return message ? scripting::describeManagedObject(message) : ""; }
+
+// The one-argument info log also writes where the script called it from: the text, a line
+// break, then the script's stack.
+void logInfo(MonoObject* message) { engine::Debug::Log(textOf(message) + "\n" + scripting::scriptStackTrace()); }
+void logWithContext(MonoObject* message, engine::Object* /*context*/) { engine::Debug::Log(textOf(message)); }
+void logWarning(MonoObject* message) { engine::Debug::LogWarning(textOf(message)); }
+void logError(MonoObject* message) { engine::Debug::LogError(textOf(message)); }
+void logException(MonoObject* exception) {
+  if (!exception) {
+    engine::Debug::LogError("null");
+    return;
+  }
+  scripting::ManagedException failure(exception);
+  engine::Debug::LogException(failure);
+}
+
+float timeScale() { return engine::Time::timeScale(); }
+
+}  // namespace
+
+SCRIPT_BINDINGS(table) {
+  table.bindEnum<engine::LogType>("Engine", "LogType", {{"Info", 0}, {"Warning", 1}, {"Error", 2}});
+
+  table.bindStaticClass("Engine", "Debug")
+      .staticMethod<&logInfo>("Log", {"message"})
+      .staticMethod<&logWithContext>("Log", {"message", "context"})
+      .staticMethod<&logWarning>("LogWarning", {"message"})
+      .staticMethod<&logError>("LogError", {"message"})
+      .staticMethod<&logException>("LogException", {"exception"});
+
+  table.bindStaticClass("Engine", "Time")
+      .staticProperty<&engine::Time::time>("time")
+      .staticProperty<&engine::Time::deltaTime>("deltaTime")
+      .staticProperty<&engine::Time::unscaledDeltaTime>("unscaledDeltaTime")
+      .staticProperty<&timeScale, &engine::Time::setTimeScale>("timeScale")
+      .staticProperty<&engine::Time::frameCount>("frameCount");
+}

@@ -1,0 +1,80 @@
+#include "scripting/runtime/mono_runtime.h"
+
+#include <mono/jit/jit.h>
+#include <mono/metadata/assembly.h>
+#include <mono/metadata/mono-config.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/debug.h"
+#include "engine/core/exception.h"
+#include "scripting/binding/icall_registration.h"
+#include "scripting/runtime/assembly_bytes.h"
+
+#ifndef SCRIPTING_DEFAULT_FACADE_PATH
+#define SCRIPTING_DEFAULT_FACADE_PATH "Facade.dll"
+#endif
+
+namespace scripting {
+namespace {
+
+std::atomic<bool> startedFlag{false};
+
+std::string& facadePath() {
+  static std::string path = SCRIPTING_DEFAULT_FACADE_PATH;
+  return path;
+}
+
+std::vector<char> readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw engine::Exception("cannot read the facade assembly " + path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Serves the facade, from bytes, to whichever domain asks for it by name. Runs inside Mono:
+// nothing may be thrown through it.
+MonoAssembly* preloadFacade(MonoAssemblyName* name, char** /*paths*/, void* runtime) {
+  if (std::strcmp(mono_assembly_name_get_name(name), MonoRuntime::kFacadeAssemblyName) != 0)
+    return nullptr;
+  const auto& bytes = static_cast<MonoRuntime*>(runtime)->facadeBytes();
+  try {
+    return loadAssemblyFromBytes(bytes.data(), bytes.size(), "Facade.dll");
+  } catch (const std::exception& e) {
+    engine::Debug::LogError(e.what());
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+MonoRuntime& MonoRuntime::get() {
+  // Never destroyed: Mono outlives every static of the process.
+  static MonoRuntime* runtime = new MonoRuntime();
+  return *runtime;
+}
+
+bool MonoRuntime::started() { return startedFlag.load(); }
+
+void MonoRuntime::setFacadePath(std::string path) {
+  if (started()) throw engine::InvalidOperationException("the script runtime has already started");
+  facadePath() = std::move(path);
+}
+
+MonoRuntime::MonoRuntime() {
+  facade_ = readFile(facadePath());
+  // Before anything of Mono runs; a setting made by the environment wins.
+  setenv("MONO_THREADS_SUSPEND", "preemptive", /*overwrite=*/0);
+  setenv("MONO_DEBUG", "no-gdb-backtrace", /*overwrite=*/0);
+  mono_config_parse(nullptr);
+  root_ = mono_jit_init_version("gamemodule", "v4.0.30319");
+  if (!root_) throw engine::Exception("the script runtime did not start");
+  mono_install_assembly_preload_hook(&preloadFacade, this);
+  registerInternalCalls();
+  startedFlag.store(true);
+}
+
+}  // namespace scripting

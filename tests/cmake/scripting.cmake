@@ -1,0 +1,57 @@
+# The script host's tests: one binary per folder under tests/scripting, C# test scripts
+# compiled against the facade at build time, and the label "mono" on every test that loads
+# Mono (the sanitizer pass leaves those out).
+
+file(GLOB scripting_test_folders LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/scripting/*)
+if(COMMAND test_suites AND NOT TARGET scripting_runtime_tests)
+  test_suites(scripting scripting)
+endif()
+
+set(SCRIPTING_TEST_ASSEMBLY_DIR ${CMAKE_BINARY_DIR}/scripting/tests)
+
+if(TARGET scripting_runtime_tests)
+  # The tests' own natives: an extension unit linked into the test binary and into a
+  # generator that writes their C# declarations for the test scripts.
+  set(runtime_natives ${CMAKE_SOURCE_DIR}/tests/scripting/runtime/test_natives.cpp)
+  add_executable(scripting_test_natives_gen ${CMAKE_SOURCE_DIR}/tools/facade_gen/main.cpp ${runtime_natives})
+  target_link_libraries(scripting_test_natives_gen PRIVATE scripting)
+  set(runtime_natives_cs ${CMAKE_CURRENT_BINARY_DIR}/scripting/TestNatives.g.cs)
+  add_custom_command(
+    OUTPUT ${runtime_natives_cs}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/scripting
+    COMMAND scripting_test_natives_gen --extensions ${runtime_natives_cs}
+    DEPENDS scripting_test_natives_gen
+    COMMENT "Generating the C# declarations of the script tests' natives"
+    VERBATIM)
+
+  file(GLOB runtime_script_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scripting/scripts/*.cs)
+  scripting_csharp_assembly(scripting_runtime_scripts
+    OUTPUT ${SCRIPTING_TEST_ASSEMBLY_DIR}/ScriptTests.dll
+    SOURCES ${runtime_script_sources} ${runtime_natives_cs})
+  set(cycle_sources ${CMAKE_SOURCE_DIR}/tests/scripting/cycle_scripts/Cycle.cs)
+  scripting_csharp_assembly(scripting_cycle_scripts_first
+    OUTPUT ${SCRIPTING_TEST_ASSEMBLY_DIR}/first/CycleScripts.dll SOURCES ${cycle_sources})
+  scripting_csharp_assembly(scripting_cycle_scripts_second
+    OUTPUT ${SCRIPTING_TEST_ASSEMBLY_DIR}/second/CycleScripts.dll SOURCES ${cycle_sources} DEFINES SECOND)
+
+  add_dependencies(scripting_runtime_tests scripting_runtime_scripts
+    scripting_cycle_scripts_first scripting_cycle_scripts_second)
+  target_compile_definitions(scripting_runtime_tests PRIVATE
+    SCRIPT_TEST_ASSEMBLY_DIR="${SCRIPTING_TEST_ASSEMBLY_DIR}")
+endif()
+
+# Every scripting test binary loads Mono: add the label "mono" to each test it lists, once
+# CTest has read the discovered tests.
+set(scripting_label_script ${CMAKE_CURRENT_BINARY_DIR}/scripting_mono_labels.cmake)
+set(scripting_label_text "")
+foreach(folder ${scripting_test_folders})
+  get_filename_component(name ${folder} NAME)
+  if(TARGET scripting_${name}_tests)
+    string(APPEND scripting_label_text
+      "foreach(test IN LISTS scripting_${name}_tests_TESTS)\n"
+      "  set_tests_properties(\"\${test}\" PROPERTIES LABELS \"scripting;mono\")\n"
+      "endforeach()\n")
+  endif()
+endforeach()
+file(CONFIGURE OUTPUT ${scripting_label_script} CONTENT "${scripting_label_text}" @ONLY)
+set_property(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} APPEND PROPERTY TEST_INCLUDE_FILES ${scripting_label_script})
