@@ -1,0 +1,15 @@
+#pragma once
+// The UI toolkit's components by type name, for the object trees of scenes and templates:
+// "Canvas", "CanvasScaler", "CanvasGroup", "GraphicRaycaster", "Image", "Text",
+// "InputField" and "ScrollRect", each with its properties under their own names. Enum
+// values are given by name ("ScaleWithScreenSize") or number; colours as [r, g, b, a];
+// vectors as arrays; assets as references; the objects an input field or a scroll view
+// works with as paths below the component's own object ("Viewport/Content"), bound once
+// the tree is built.
+
+namespace engine {
+
+// Safe to call more than once.
+void RegisterUiComponentTypes();
+
+}  // namespace engine
