@@ -11,9 +11,7 @@ int ky_tweener::TWEENID = 0;
 
 ky_tweener::ky_tweener() : tween_id(TWEENID) { TWEENID = int(unsigned(TWEENID) + 1u); }
 
-float ky_tweener::TweenValue() const {
-  if (duration <= 0.0f) return 0.0f;
-  float a = tween_time() / duration;
+float ky_tweener::foldLoop(float a) const {
   switch (TType) {
     case ky_tweenType::PINGPONG:
       a = std::fmod(a, 2.0f);
@@ -22,12 +20,10 @@ float ky_tweener::TweenValue() const {
     case ky_tweenType::LOOP:
       a = std::fmod(a, 1.0f);
       break;
-    case ky_tweenType::ONCE:
-      if (a > 1.0f) a = 1.0f;
+    default:  // other values leave the progress as it is
       break;
   }
-  if (isFinish) a = 1.0f;
-  return _curve_func ? _curve_func(a) : a;
+  return a;
 }
 
 void ky_tweener::SetCuve(ky_delegate_ff _curve) { _curve_func = std::move(_curve); }
@@ -62,36 +58,31 @@ void ky_tweener::Play(ky_tweenType _type) {
 void ky_tweener::Pause() { isPlaying = false; }
 
 void ky_tweener::Clear() {
+  retireRunningUpdate();
   event_update = nullptr;
   event_finish = nullptr;
-  clearedDuringUpdate_ = true;
 }
 
-void ky_tweener::tweenUpdate(float _dt) {
-  if (isFinish || !isPlaying) return;
-  paly_time += _dt;
-  if (paly_time < delay) return;
-  if (event_update) runUpdateEvent();
-  if (TType != ky_tweenType::ONCE) return;
-  if (tween_time() >= duration && !isFinish) finishNow();
+void ky_tweener::setUpdateEvent(std::function<void()> update) {
+  retireRunningUpdate();
+  event_update = std::move(update);
+}
+
+void ky_tweener::retireRunningUpdate() {
+  // Once retired, the running closure is safe; a later event_update is not running.
+  if (updateDepth_ > 0 && !updateRetired_) {
+    retiredUpdate_ = std::move(event_update);
+    updateRetired_ = true;
+  }
 }
 
 void ky_tweener::tween_finish() {
   if (!isFinish) finishNow();
 }
 
-// The event is moved out while it runs: if it clears or replaces the tweener's events (its
-// owner removing the tween, say), the closure that is running is not destroyed under it.
-void ky_tweener::runUpdateEvent() {
-  std::function<void()> running = std::move(event_update);
-  event_update = nullptr;
-  clearedDuringUpdate_ = false;
-  try {
-    running();
-  } catch (...) {
-    failureReport().debugError("tweener error: " + currentExceptionMessage());
-  }
-  if (!event_update && !clearedDuringUpdate_) event_update = std::move(running);
+// Inside the catch block of an update event that threw.
+void ky_tweener::reportUpdateFailure() {
+  failureReport().debugError("tweener error: " + currentExceptionMessage());
 }
 
 void ky_tweener::finishNow() {

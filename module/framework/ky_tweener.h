@@ -40,7 +40,17 @@ class ky_tweener {
 
   // The current progress: 0 for a duration of 0 or less; else the tween time over the
   // duration, folded by the loop type, 1 once finished, and passed through the curve.
-  float TweenValue() const;
+  float TweenValue() const {
+    if (duration <= 0.0f) return 0.0f;
+    float a = tween_time() / duration;
+    if (TType == ky_tweenType::ONCE) {
+      if (a > 1.0f) a = 1.0f;
+    } else {
+      a = foldLoop(a);
+    }
+    if (isFinish) a = 1.0f;
+    return _curve_func ? _curve_func(a) : a;
+  }
   // Sets the curve; an empty one removes it.
   void SetCuve(ky_delegate_ff _curve);
   // Play time 0, not playing, not finished.
@@ -53,9 +63,19 @@ class ky_tweener {
   void Pause();
   // Drops the update and finish events. Safe from inside either event.
   void Clear();
+  // Replaces the update event; safe from inside it (a plain assignment to event_update from
+  // inside the running event would destroy the closure that is running).
+  void setUpdateEvent(std::function<void()> update);
   // Advances the clock. An update event that throws is logged and the advance goes on; a
   // finish event that throws leaves to the caller.
-  void tweenUpdate(float _dt);
+  void tweenUpdate(float _dt) {
+    if (isFinish || !isPlaying) return;
+    paly_time += _dt;
+    if (paly_time < delay) return;
+    if (event_update) runUpdateEvent();
+    if (TType != ky_tweenType::ONCE) return;
+    if (tween_time() >= duration && !isFinish) finishNow();
+  }
 
  protected:
   // Ends the tween at once: the finish event runs (once) as if it had ended by itself.
@@ -66,15 +86,42 @@ class ky_tweener {
   friend class SchedulerCore;
 
   float tween_time() const { return paly_time < delay ? 0.0f : paly_time - delay; }
-  void runUpdateEvent();
+  // The progress a folded by a repeating loop type.
+  float foldLoop(float a) const;
+  // The event runs in place. If it clears or replaces the tweener's events (its owner
+  // removing the tween, say), Clear and setUpdateEvent keep the running closure aside until
+  // it returns.
+  void runUpdateEvent() {
+    ++updateDepth_;
+    try {
+      event_update();
+    } catch (...) {
+      reportUpdateFailure();
+    }
+    if (--updateDepth_ == 0 && updateRetired_) {
+      updateRetired_ = false;
+      retiredUpdate_ = nullptr;
+    }
+  }
+  static void reportUpdateFailure();
   void finishNow();
 
   float paly_time = 0.0f;
   ky_delegate_ff _curve_func;
-  // Set by Clear while the update event runs, so that the running event is not put back.
-  bool clearedDuringUpdate_ = false;
+  // Moves the update event aside when it is running, so that dropping or replacing it does
+  // not destroy the closure under its own feet.
+  void retireRunningUpdate();
+
+  // How many calls of the update event are running (an event may advance its own tweener).
+  int updateDepth_ = 0;
+  bool updateRetired_ = false;  // retiredUpdate_ holds the running event
+  // The running update event after it was dropped or replaced; released once it returns.
+  std::function<void()> retiredUpdate_;
   // The scheduler pool that holds this tweener, if any (compared, never dereferenced).
   const void* pool_ = nullptr;
+  // The update action of the scheduler tween this tweener plays; its update event calls it
+  // with the current value.
+  std::function<void(float)> scheduledUpdate_;
 };
 
 }  // namespace kyFramework

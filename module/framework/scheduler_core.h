@@ -27,6 +27,7 @@
 #include "module/framework/key.h"
 #include "module/framework/ky_tweener.h"
 #include "module/framework/list_buffer.h"
+#include "module/framework/tweener_list.h"
 
 namespace kyFramework {
 
@@ -52,10 +53,11 @@ class SchedulerCore : public engine::Behaviour {
     std::function<void()> event_later;
     bool isRemove = false;
   };
-  using TweenerList = std::vector<std::shared_ptr<ky_tweener>>;
-  using UpdateTable = DictionaryBuffer<Key, std::shared_ptr<data_update>>;
-  using IntervalTable = DictionaryBuffer<Key, std::shared_ptr<data_interval>>;
-  using TweenerTable = DictionaryBuffer<Key, std::shared_ptr<TweenerList>>;
+  // Update, late and interval entries live in their tables' slots, so that a pass walks them
+  // in place; a delayed call is shared between the working list and the snapshot.
+  using UpdateTable = DictionaryBuffer<Key, data_update>;
+  using IntervalTable = DictionaryBuffer<Key, data_interval>;
+  using TweenerTable = DictionaryBuffer<Key, TweenerList>;
   using LaterList = ListBuffer<std::shared_ptr<data_Later>>;
 
   // The live instance; one whose component was destroyed counts as absent.

@@ -20,6 +20,13 @@ void invoke(const F& callback, Args&&... args) {
   callback(std::forward<Args>(args)...);
 }
 
+// Asks for a tweener's fields to be brought into the cache.
+inline void prefetchTweener(const ky_tweener* tweener) {
+  const char* bytes = reinterpret_cast<const char*>(tweener);
+  for (std::size_t offset = 0; offset < sizeof(ky_tweener); offset += 64)
+    __builtin_prefetch(bytes + offset);
+}
+
 // An int counter that wraps around instead of overflowing.
 inline int incremented(int value) { return int(unsigned(value) + 1u); }
 
@@ -67,15 +74,15 @@ void SchedulerCore<Derived, Guarded>::doInterval(const Key& key, std::function<v
   Derived* self = live();
   if (!self) return;
   refuseNullKey(key);
-  auto entry = std::make_shared<data_interval>();
-  entry->lastTime = TotalTime;
-  entry->interval = _interval;
-  entry->totalCount = count;
-  entry->curCount = 0;
-  entry->event_interval = std::move(action);
-  self->event_interval.set(key, entry);
-  // Through the local handle: the call may empty the tables.
-  scheduler_detail::invoke(entry->event_interval, 0);
+  data_interval entry;
+  entry.lastTime = TotalTime;
+  entry.interval = _interval;
+  entry.totalCount = count;
+  entry.curCount = 0;
+  entry.event_interval = action;
+  self->event_interval.set(key, std::move(entry));
+  // Through its own copy: the call may empty the tables.
+  scheduler_detail::invoke(action, 0);
 }
 
 template <class Derived, bool Guarded>
@@ -148,10 +155,12 @@ template <class Derived, bool Guarded>
 void SchedulerCore<Derived, Guarded>::ClearTweener(const Key& key) {
   Derived* self = live();
   if (!self) return;
-  std::shared_ptr<TweenerList> list = self->event_tweeners.get(key);  // main first, else pending
+  refuseNullKey(key);
+  const TweenerList* list = self->event_tweeners.dict_main.find(key);
+  if (!list) list = self->event_tweeners.dict_add.find(key);
   if (!list) return;
-  const TweenerList asCalled = *list;  // removing changes the pending list
-  for (const auto& tweener : asCalled) self->removeTweener(key, tweener);
+  // As it stands now: removing takes tweeners out of the pending list.
+  for (const auto& tweener : list->elements()) self->removeTweener(key, tweener);
 }
 
 template <class Derived, bool Guarded>
@@ -172,9 +181,9 @@ template <class Table>
 void SchedulerCore<Derived, Guarded>::removeKeyed(Table& table, const Key& key) {
   refuseNullKey(key);
   if (auto* entry = table.dict_main.find(key))
-    (*entry)->isRemove = true;
+    entry->isRemove = true;
   else if (auto* pending = table.dict_add.find(key))
-    (*pending)->isRemove = true;
+    pending->isRemove = true;
   table.Remove(key);
 }
 
@@ -183,9 +192,9 @@ void SchedulerCore<Derived, Guarded>::setUpdate(UpdateTable& table, const Key& k
                                                 std::function<void(float)> action,
                                                 bool error_remove) {
   refuseNullKey(key);
-  auto entry = std::make_shared<data_update>();
-  entry->error_remove = error_remove;
-  entry->event_update = std::move(action);
+  data_update entry;
+  entry.error_remove = error_remove;
+  entry.event_update = std::move(action);
   table.set(key, std::move(entry));
 }
 
@@ -206,10 +215,13 @@ std::shared_ptr<ky_tweener> SchedulerCore<Derived, Guarded>::startTweener(
   tweener->SetCuve(nullptr);
   tweener->duration = duration;
   tweener->delay = delay;
-  tweener->PlayForwards();           // play time 0, not finished, forward, playing, one-shot
-  ky_tweener* self = tweener.get();  // the event is the tweener's own: a plain pointer
-  tweener->event_update = [self, update = std::move(update)] {
-    scheduler_detail::invoke(update, self->TweenValue());
+  tweener->PlayForwards();  // play time 0, not finished, forward, playing, one-shot
+  // The update action stays with the tweener, so that its event holds only a pointer to it
+  // (the tweener's own) and is stored without an allocation of its own.
+  ky_tweener* self = tweener.get();
+  tweener->scheduledUpdate_ = std::move(update);
+  tweener->event_update = [self] {
+    scheduler_detail::invoke(self->scheduledUpdate_, self->TweenValue());
   };
   tweener->event_finish = [key, weak = std::weak_ptr<ky_tweener>(tweener),
                            finish = std::move(finish)] {
@@ -218,11 +230,11 @@ std::shared_ptr<ky_tweener> SchedulerCore<Derived, Guarded>::startTweener(
   };
 
   if (auto* list = event_tweeners.dict_main.find(key))
-    (*list)->push_back(tweener);
+    list->push_back(tweener);
   else if (auto* pending = event_tweeners.dict_add.find(key))
-    (*pending)->push_back(tweener);
+    pending->push_back(tweener);
   else
-    event_tweeners.set(key, std::make_shared<TweenerList>(1, tweener));
+    event_tweeners.set(key, TweenerList(tweener));
   tweener->isRemove = false;
   return tweener;
 }
@@ -233,17 +245,11 @@ void SchedulerCore<Derived, Guarded>::removeTweener(const Key& key,
   tweener->Clear();
   if (tweener->isRemove) return;
   tweener->isRemove = true;
-  if (auto* pending = event_tweeners.dict_add.find(key)) {
-    auto& list = **pending;
-    auto found = std::find(list.begin(), list.end(), tweener);
-    if (found != list.end()) list.erase(found);
-  }
-  auto* removed = event_tweeners.dict_remove.find(key);
-  if (!removed) {
-    event_tweeners.dict_remove.Set(key, std::make_shared<TweenerList>());
-    removed = event_tweeners.dict_remove.find(key);
-  }
-  (*removed)->push_back(tweener);
+  if (auto* pending = event_tweeners.dict_add.find(key)) pending->erase(tweener.get());
+  if (auto* removed = event_tweeners.dict_remove.find(key))
+    removed->push_back(tweener);
+  else
+    event_tweeners.dict_remove.Set(key, TweenerList(tweener));
 }
 
 // The pool holds a tweener at most once. Membership is a mark on the tweener rather than a
@@ -252,6 +258,7 @@ template <class Derived, bool Guarded>
 void SchedulerCore<Derived, Guarded>::poolTweener(const std::shared_ptr<ky_tweener>& tweener) {
   if (tweener->pool_ == &tweener_pool) return;
   tweener->pool_ = &tweener_pool;
+  tweener->scheduledUpdate_ = nullptr;  // nothing of the ended tween is kept alive
   tweener_pool.push_back(tweener);
 }
 
@@ -354,10 +361,21 @@ void SchedulerCore<Derived, Guarded>::frameStep(float engineDeltaTime) {
 
 // The length of a list is read at every step: a tweener appended to a list that is being
 // walked is advanced in the same pass. A finish action that throws leaves the frame step.
+//
+// The walk is bound by memory: each tweener is an object of its own. The tweeners of the
+// entries a few steps ahead are fetched into the cache while the current one advances.
 template <class Derived, bool Guarded>
 bool SchedulerCore<Derived, Guarded>::tweenerPass(float dt, std::uint64_t generation) {
-  for (const auto& entry : event_tweeners.dict_main) {
-    const TweenerList& list = *entry.second;
+  constexpr int kPrefetchDistance = 8;
+  const auto& main = event_tweeners.dict_main;
+  auto ahead = main.begin();
+  for (int i = 0; i < kPrefetchDistance && ahead != main.end(); ++i) ++ahead;
+  for (auto it = main.begin(); it != main.end(); ++it) {
+    if (ahead != main.end()) {
+      if (!ahead->second.empty()) scheduler_detail::prefetchTweener(ahead->second[0].get());
+      ++ahead;
+    }
+    const TweenerList& list = it->second;  // may grow while it is walked
     for (std::size_t i = 0; i < list.size(); ++i) {
       ky_tweener& tweener = *list[i];  // stays put when the list grows
       if (!tweener.isRemove) tweener.tweenUpdate(dt);
@@ -367,33 +385,41 @@ bool SchedulerCore<Derived, Guarded>::tweenerPass(float dt, std::uint64_t genera
   return true;
 }
 
+// The two combining steps of the tweener table, applied in place. Removals first: a key's
+// removed tweeners are pooled and taken out of its merged list, and a list left empty leaves
+// the table; removals for a key without a merged list have no further effect (those
+// tweeners are not pooled). Additions second: a pending list becomes the key's list, or is
+// appended to the merged one.
 template <class Derived, bool Guarded>
 void SchedulerCore<Derived, Guarded>::mergeTweeners() {
-  if (event_tweeners.dict_add.empty() && event_tweeners.dict_remove.empty()) return;
-  event_tweeners.Merge(
-      [](std::shared_ptr<TweenerList> current, std::shared_ptr<TweenerList> added) {
-        if (!current) return added;
-        current->insert(current->end(), added->begin(), added->end());
-        return current;
-      },
-      [this](std::shared_ptr<TweenerList> current,
-             std::shared_ptr<TweenerList> removed) -> std::shared_ptr<TweenerList> {
-        if (!current) return nullptr;  // removed before it was ever merged: not pooled
-        for (const auto& tweener : *removed) {
-          poolTweener(tweener);
-          auto found = std::find(current->begin(), current->end(), tweener);
-          if (found != current->end()) current->erase(found);
-        }
-        if (current->empty()) return nullptr;
-        return current;
-      });
+  auto& main = event_tweeners.dict_main;
+  if (!event_tweeners.dict_remove.empty()) {
+    for (const auto& [key, removed] : event_tweeners.dict_remove) {
+      TweenerList* current = main.find(key);
+      if (!current) continue;
+      for (std::size_t i = 0; i < removed.size(); ++i) {
+        poolTweener(removed[i]);
+        current->erase(removed[i].get());
+      }
+      if (current->empty()) main.Remove(key);
+    }
+    event_tweeners.dict_remove.Clear();
+  }
+  if (!event_tweeners.dict_add.empty()) {
+    for (auto& [key, added] : event_tweeners.dict_add) {
+      if (TweenerList* current = main.find(key))
+        current->append(added);
+      else
+        main.Set(key, std::move(added));
+    }
+    event_tweeners.dict_add.Clear();
+  }
 }
 
 template <class Derived, bool Guarded>
 bool SchedulerCore<Derived, Guarded>::updatePass(UpdateTable& table, float dt, const char* passTag,
                                                  std::uint64_t generation) {
-  for (const auto& [key, handle] : table.dict_main) {
-    data_update& entry = *handle;
+  for (auto& [key, entry] : table.dict_main) {
     if (entry.isRemove) continue;
     if constexpr (Guarded) {
       try {
@@ -413,8 +439,7 @@ bool SchedulerCore<Derived, Guarded>::updatePass(UpdateTable& table, float dt, c
 // At most one tick per entry and frame: after a long frame the ticks catch up one a frame.
 template <class Derived, bool Guarded>
 bool SchedulerCore<Derived, Guarded>::intervalPass(std::uint64_t generation) {
-  for (const auto& [key, handle] : event_interval.dict_main) {
-    data_interval& entry = *handle;
+  for (auto& [key, entry] : event_interval.dict_main) {
     const float due = entry.lastTime + entry.interval;
     if (!(TotalTime >= due)) continue;
     entry.lastTime = due;

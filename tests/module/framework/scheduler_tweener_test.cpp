@@ -104,6 +104,17 @@ TEST_F(SchedulerTest, AFinishedTweenerIsReusedWithItsIdentifier) {
   EXPECT_EQ(events, (Trace{"b 0.000000", "b 0.250000"}));
 }
 
+TEST_F(SchedulerTest, APooledTweenerKeepsNothingOfItsTweenAlive) {
+  auto owned = std::make_shared<int>(1);
+  std::weak_ptr<int> watch = owned;
+  ky_update::Tweener(
+      "k", [owned](float) {}, 0.5f, 0.0f, [owned] {});
+  owned.reset();
+  steps(2, 0.5f);  // merged, then finished and pooled
+  ASSERT_EQ(scheduler->tweener_pool.size(), 1u);
+  EXPECT_TRUE(watch.expired());
+}
+
 TEST_F(SchedulerTest, ThePoolHandsTweenersOutInTheOrderTheyWereRemoved) {
   auto a = ky_update::Tweener(
       "k", [](float) {}, 10.0f);

@@ -188,9 +188,9 @@ TEST(TweenClock, TweenFinishForcesTheEndOnce) {
   EXPECT_FLOAT_EQ(t.TweenValue(), 1.0f);
 }
 
-// The running event is moved out of the tweener while it runs, so clearing or replacing the
-// events from inside it leaves nothing dangling.
-TEST(TweenClock, AnUpdateEventMayClearOrReplaceTheEvents) {
+// Clearing or replacing the update event from inside it keeps the running closure alive
+// until it returns.
+TEST(TweenClock, AnUpdateEventMayClearOrReplaceItself) {
   ky_tweener t;
   t.duration = 10.0f;
   t.PlayForwards();
@@ -198,16 +198,17 @@ TEST(TweenClock, AnUpdateEventMayClearOrReplaceTheEvents) {
   auto payload = std::make_shared<std::string>("first");  // state owned by the closure
   t.event_update = [&t, &calls, payload] {
     calls.push_back(*payload);
-    t.event_update = [&t, &calls] {
+    t.setUpdateEvent([&t, &calls] {
       calls.push_back("second");
       t.Clear();
-      calls.push_back("after clear");
-    };
+      calls.push_back(t.event_update ? "still set" : "cleared");
+      t.tweenUpdate(0.0f);  // advancing itself runs nothing now
+    });
     calls.push_back(*payload);  // the closure is still alive
   };
   payload.reset();
   for (int i = 0; i < 4; ++i) t.tweenUpdate(1.0f);
-  EXPECT_EQ(calls, (std::vector<std::string>{"first", "first", "second", "after clear"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "first", "second", "cleared"}));
   EXPECT_FALSE(t.event_update);
 }
 
