@@ -34,18 +34,14 @@ void ky_tweener::Reset() {
   isFinish = false;
 }
 
-void ky_tweener::PlayForwards() {
-  paly_time = 0.0f;
-  isFinish = false;
-  isForward = true;
-  isPlaying = true;
-  TType = ky_tweenType::ONCE;
-}
+void ky_tweener::PlayForwards() { restartOnce(true); }
 
-void ky_tweener::PlayBackwards() {
+void ky_tweener::PlayBackwards() { restartOnce(false); }
+
+void ky_tweener::restartOnce(bool forward) {
   paly_time = 0.0f;
   isFinish = false;
-  isForward = false;
+  isForward = forward;
   isPlaying = true;
   TType = ky_tweenType::ONCE;
 }

@@ -104,13 +104,15 @@ class ky_tweener {
     }
   }
   static void reportUpdateFailure();
-  void finishNow();
-
-  float paly_time = 0.0f;
-  ky_delegate_ff _curve_func;
   // Moves the update event aside when it is running, so that dropping or replacing it does
   // not destroy the closure under its own feet.
   void retireRunningUpdate();
+  // Play time 0, not finished, playing as a one-shot tween in the given direction.
+  void restartOnce(bool forward);
+  void finishNow();
+
+  float paly_time = 0.0f;  // delay included
+  ky_delegate_ff _curve_func;
 
   // How many calls of the update event are running (an event may advance its own tweener).
   int updateDepth_ = 0;
