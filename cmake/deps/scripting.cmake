@@ -101,13 +101,25 @@ function(scripting_csharp_assembly target)
   add_dependencies(${target} script_facade)
 endfunction()
 
-# The call-cost benchmark runs a small script assembly; its target is made after this file
-# runs, so the link is added once the whole tree is configured.
+# The call-cost benchmark binds natives of its own (an extension unit, also linked into a
+# generator that writes their C# for the benchmark's scripts). Its target is made after this
+# file runs, so the rest is added once the whole tree is configured.
 function(scripting_link_call_bench)
   if(TARGET bench_script_calls)
+    set(natives ${CMAKE_SOURCE_DIR}/bench/scripts/bench_natives.cpp)
+    set(natives_cs ${SCRIPTING_GENERATED_DIR}/BenchNatives.g.cs)
+    add_executable(bench_script_natives_gen ${CMAKE_SOURCE_DIR}/tools/facade_gen/main.cpp ${natives})
+    target_link_libraries(bench_script_natives_gen PRIVATE scripting)
+    add_custom_command(
+      OUTPUT ${natives_cs}
+      COMMAND bench_script_natives_gen --extensions ${natives_cs}
+      DEPENDS bench_script_natives_gen
+      COMMENT "Generating the C# declarations of the benchmark's natives"
+      VERBATIM)
     scripting_csharp_assembly(bench_script_calls_scripts
       OUTPUT ${SCRIPTING_ASSEMBLY_DIR}/bench/BenchScripts.dll
-      SOURCES ${CMAKE_SOURCE_DIR}/bench/scripts/script_calls.cs)
+      SOURCES ${CMAKE_SOURCE_DIR}/bench/scripts/script_calls.cs ${natives_cs})
+    target_sources(bench_script_calls PRIVATE ${natives})
     target_link_libraries(bench_script_calls PRIVATE scripting)
     add_dependencies(bench_script_calls bench_script_calls_scripts)
     target_compile_definitions(bench_script_calls PRIVATE

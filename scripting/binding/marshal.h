@@ -28,6 +28,7 @@
 #include "engine/core/exception.h"
 #include "scripting/binding/cs_type.h"
 #include "scripting/runtime/managed_string.h"
+#include "scripting/runtime/domain.h"
 
 namespace scripting {
 
@@ -199,7 +200,7 @@ struct Marshal<ScriptType> {
   static MonoObject* toIcall(ScriptType type) {
     if (!type.klass) return nullptr;
     return reinterpret_cast<MonoObject*>(
-        mono_type_get_object(mono_domain_get(), mono_class_get_type(type.klass)));
+        mono_type_get_object(currentMonoDomain(), mono_class_get_type(type.klass)));
   }
   static MonoObject* toManaged(ScriptType type) { return toIcall(type); }
   static ScriptType fromManaged(MonoObject* type) { return fromIcall(type); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "scripting/binding/marshal.h"
+#include "scripting/runtime/domain.h"
 
 namespace scripting {
 
@@ -38,7 +39,7 @@ struct Marshal<std::vector<T>> {
   }
 
   static MonoArray* toIcall(const std::vector<T>& values) {
-    MonoArray* array = mono_array_new(mono_domain_get(), Element::elementClass(), values.size());
+    MonoArray* array = mono_array_new(currentMonoDomain(), Element::elementClass(), values.size());
     if constexpr (kBlock) {
       if (!values.empty())
         std::memcpy(mono_array_addr_with_size(array, sizeof(T), 0), values.data(), values.size() * sizeof(T));

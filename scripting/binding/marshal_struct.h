@@ -60,7 +60,7 @@ struct Marshal<T> {
     return *value;
   }
   static MonoObject* toManaged(const T& value) {
-    return mono_value_box(mono_domain_get(), elementClass(), const_cast<T*>(&value));
+    return mono_value_box(currentMonoDomain(), elementClass(), const_cast<T*>(&value));
   }
   static T fromManaged(MonoObject* boxed) {
     if (!boxed) throw engine::NullReferenceException("Object reference not set to an instance of an object");

@@ -86,7 +86,7 @@ MonoObject* ObjectLinks::scriptObjectFor(engine::Object* object) {
   const BoundClass* bound = BindingTable::global().classFor(*object);
   if (!bound)
     throw engine::NotSupportedException("no script class stands for a native " + object->typeName());
-  MonoObject* scriptObject = mono_object_new(mono_domain_get(), monoClassOf(*bound));
+  MonoObject* scriptObject = mono_object_new(currentMonoDomain(), monoClassOf(*bound));
   if (!scriptObject) throw engine::Exception("could not allocate a script object");
   auto link = std::make_unique<Link>();
   link->object = engine::Ref<engine::Object>(object);

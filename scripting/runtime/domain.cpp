@@ -15,8 +15,24 @@
 namespace scripting {
 namespace {
 
+// The domain of this thread's innermost DomainScope, and how many scopes are open.
 thread_local Domain* callDomain = nullptr;
+thread_local int scopeDepth = 0;
+// Mono's current domain for this thread as set here (asking Mono costs a call each time);
+// null until first asked.
+thread_local MonoDomain* knownCurrent = nullptr;
 std::atomic<uint64_t> nextSerial{1};
+
+// Switching domains costs about 40 ns each way, so the main thread stays in the domain of its
+// last call ("parked") instead of going back to the root domain, and leaves it for an unload.
+// Other threads always go back: an attached thread left inside a domain blocks its unload.
+std::atomic<Domain*> mainParkedIn{nullptr};
+
+void switchTo(MonoDomain* target) {
+  if (currentMonoDomain() == target) return;
+  mono_domain_set(target, /*force=*/0);
+  knownCurrent = target;
+}
 
 struct ThreadAttachment {
   MonoThread* thread = nullptr;
@@ -78,9 +94,16 @@ MonoClass* classInImage(MonoImage* image, std::string_view fullName) {
 
 }  // namespace
 
+MonoDomain* currentMonoDomain() {
+  if (!knownCurrent) knownCurrent = mono_domain_get();
+  return knownCurrent;
+}
+
 void attachThisThread() {
-  if (mono_domain_get()) return;
-  attachment.thread = mono_thread_attach(MonoRuntime::get().rootDomain());
+  if (currentMonoDomain()) return;
+  MonoDomain* root = MonoRuntime::get().rootDomain();
+  attachment.thread = mono_thread_attach(root);
+  knownCurrent = root;
 }
 
 Domain::Domain(std::string name)
@@ -114,6 +137,13 @@ std::shared_ptr<Domain> Domain::create(const std::string& friendlyName) {
 
 Domain::~Domain() {
   unload();
+  if (!unloaded()) {
+    // Only when the last owner let go on another thread while the main thread was parked in
+    // this domain without anyone unloading it first: a leak, never a dangling pointer.
+    Domain* self = this;
+    mainParkedIn.compare_exchange_strong(self, nullptr);
+    engine::Debug::LogError("the script domain '" + name_ + "' was dropped without an unload");
+  }
   std::lock_guard lock(domainsMutex());
   auto& list = domains();
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
@@ -146,25 +176,44 @@ MonoClass* Domain::facadeClass(const char* nameSpace, const char* name) const {
 void Domain::unload() {
   if (unloaded()) return;
   unloadPending_ = true;
+  unpark();
   if (activeCalls_.load() > 0) return;
   unloadNow();
+}
+
+void Domain::unpark() {
+  if (MonoRuntime::onMainThread() && scopeDepth == 0 && mainParkedIn.load() == this) {
+    switchTo(MonoRuntime::get().rootDomain());
+    mainParkedIn.store(nullptr);
+  }
 }
 
 void Domain::unloadNow() {
   std::lock_guard lock(unloadMutex_);
   if (!raw_ || activeCalls_.load() > 0) return;
+  unpark();
+  // Another thread cannot move the main thread out: the main thread unloads it as it next
+  // enters a domain.
+  if (mainParkedIn.load() == this) return;
+  // A call that started after the count above was read backs out when it sees closing_, or
+  // this sees its count: both are sequentially consistent.
+  closing_.store(true);
+  if (activeCalls_.load() > 0) {
+    closing_.store(false);
+    return;
+  }
   MonoDomain* raw = raw_;
   // Handles first: Mono must not unload a domain that native code still holds objects of.
   handles_->close();
   attachThisThread();
   MonoDomain* root = MonoRuntime::get().rootDomain();
-  MonoDomain* before = mono_domain_get();
-  if (before != root) mono_domain_set(root, /*force=*/0);
+  MonoDomain* before = currentMonoDomain();
+  switchTo(root);
   MonoObject* failure = nullptr;
   mono_domain_try_unload(raw, &failure);
   bool unloadedClean = failure == nullptr;
   std::string failureText = unloadedClean ? "" : describeManagedObject(failure);
-  if (before != root && before != raw) mono_domain_set(before, /*force=*/0);
+  if (before != raw) switchTo(before);
   {
     std::lock_guard domainsLock(domainsMutex());
     raw_ = nullptr;
@@ -182,9 +231,11 @@ void Domain::unloadNow() {
 }
 
 Domain* Domain::current() {
-  MonoDomain* raw = mono_domain_get();
-  if (callDomain && callDomain->raw_ == raw) return callDomain;
-  return findRecord(raw);
+  if (scopeDepth > 0) return callDomain;
+  // No call of ours is running here: the main thread has no current domain then (it may be
+  // parked in one); a thread that scripts started themselves has the one Mono says.
+  if (MonoRuntime::onMainThread()) return nullptr;
+  return findRecord(currentMonoDomain());
 }
 
 std::shared_ptr<HandleRegistry> Domain::registryFor(MonoDomain* raw) {
@@ -196,22 +247,39 @@ std::shared_ptr<HandleRegistry> Domain::registryFor(MonoDomain* raw) {
 }
 
 DomainScope::DomainScope(Domain& domain) : domain_(domain) {
+  if (scopeDepth == 0 && MonoRuntime::onMainThread()) {
+    if (Domain* parked = mainParkedIn.load(std::memory_order_acquire); parked && parked != &domain_) {
+      // An unload another thread asked for while this thread was parked in that domain.
+      if (parked->unloadPending_ && parked->activeCalls_.load() == 0) parked->unloadNow();
+      mainParkedIn.store(nullptr, std::memory_order_release);
+    }
+  }
   domain_.activeCalls_.fetch_add(1);
   MonoDomain* target = domain_.raw_;
-  if (!target) {
+  if (!target || domain_.closing_.load()) {
     domain_.activeCalls_.fetch_sub(1);
     throw engine::NullReferenceException("the script domain '" + domain_.name_ + "' is unloaded");
   }
   attachThisThread();
-  previousMono_ = mono_domain_get();
+  previousMono_ = currentMonoDomain();
   previous_ = callDomain;
-  if (previousMono_ != target) mono_domain_set(target, /*force=*/0);
+  ++scopeDepth;
+  switchTo(target);
   callDomain = &domain_;
 }
 
 DomainScope::~DomainScope() {
   callDomain = previous_;
-  if (previousMono_ != domain_.raw_) mono_domain_set(previousMono_, /*force=*/0);
+  --scopeDepth;
+  if (scopeDepth > 0) {
+    switchTo(previousMono_);
+  } else if (MonoRuntime::onMainThread() && !domain_.unloadPending_) {
+    if (mainParkedIn.load(std::memory_order_relaxed) != &domain_) mainParkedIn.store(&domain_, std::memory_order_release);
+  } else {
+    switchTo(MonoRuntime::get().rootDomain());
+    Domain* self = &domain_;
+    if (MonoRuntime::onMainThread()) mainParkedIn.compare_exchange_strong(self, nullptr);
+  }
   if (domain_.activeCalls_.fetch_sub(1) == 1 && domain_.unloadPending_) domain_.unloadNow();
 }
 

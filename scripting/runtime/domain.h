@@ -74,6 +74,8 @@ class Domain : public std::enable_shared_from_this<Domain> {
   friend class DomainScope;
   explicit Domain(std::string name);
   void unloadNow();
+  // Moves the main thread out of this domain when it is parked there.
+  void unpark();
 
   std::string name_;
   uint64_t serial_;
@@ -84,6 +86,8 @@ class Domain : public std::enable_shared_from_this<Domain> {
   std::unique_ptr<ObjectLinks> links_;
   std::atomic<int> activeCalls_{0};
   std::atomic<bool> unloadPending_{false};
+  // Set while an unload runs: calls that start then are refused.
+  std::atomic<bool> closing_{false};
   std::mutex unloadMutex_;
 };
 
@@ -91,6 +95,11 @@ class Domain : public std::enable_shared_from_this<Domain> {
 // root domain first if Mono does not know it, switches in, counts the call, and on leaving
 // switches back and runs an unload that waited for the call. Throws
 // engine::NullReferenceException when the domain is unloaded.
+//
+// The main thread (the one that started the runtime) stays in the domain after its outermost
+// call, since switching costs about 40 ns each way; it leaves for an unload. Unload a domain
+// on the main thread: asked on another thread while the main thread is parked in it, the
+// unload happens when the main thread next enters a domain.
 class DomainScope {
  public:
   explicit DomainScope(Domain& domain);
@@ -107,5 +116,8 @@ class DomainScope {
 // Makes sure this thread is known to Mono: a thread Mono has not seen attaches to the root
 // domain and detaches when it ends. Calls into a game domain then go through DomainScope.
 void attachThisThread();
+// Mono's current domain for this thread, without asking Mono each time; null on a thread
+// Mono does not know.
+MonoDomain* currentMonoDomain();
 
 }  // namespace scripting

@@ -4,6 +4,7 @@
 
 #include "engine/core/exception.h"
 #include "scripting/runtime/managed_exception.h"
+#include "scripting/runtime/domain.h"
 
 namespace scripting {
 
@@ -28,7 +29,7 @@ MonoMethod* virtualOf(MonoObject* object, MonoMethod* method) {
 }
 
 MonoObject* construct(MonoClass* klass, void** args, int argCount) {
-  MonoObject* object = mono_object_new(mono_domain_get(), klass);
+  MonoObject* object = mono_object_new(currentMonoDomain(), klass);
   if (!object) throw engine::Exception("could not allocate a " + fullNameOf(klass));
   MonoMethod* constructor = mono_class_get_method_from_name(klass, ".ctor", argCount);
   if (!constructor)

@@ -69,7 +69,7 @@ MonoException* toManagedException(const std::exception_ptr& failure) {
     std::rethrow_exception(failure);
   } catch (const ManagedException& e) {
     MonoObject* original = e.exceptionObject();
-    if (original && mono_object_get_domain(original) == mono_domain_get())
+    if (original && mono_object_get_domain(original) == currentMonoDomain())
       return reinterpret_cast<MonoException*>(original);
     return exceptionByName(e.typeName(), e.message());
   } catch (const engine::Exception& e) {

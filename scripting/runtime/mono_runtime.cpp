@@ -23,6 +23,7 @@ namespace scripting {
 namespace {
 
 std::atomic<bool> startedFlag{false};
+std::thread::id mainThread;
 
 std::string& facadePath() {
   static std::string path = SCRIPTING_DEFAULT_FACADE_PATH;
@@ -59,6 +60,10 @@ MonoRuntime& MonoRuntime::get() {
 
 bool MonoRuntime::started() { return startedFlag.load(); }
 
+bool MonoRuntime::onMainThread() {
+  return startedFlag.load(std::memory_order_acquire) && std::this_thread::get_id() == mainThread;
+}
+
 void MonoRuntime::setFacadePath(std::string path) {
   if (started()) throw engine::InvalidOperationException("the script runtime has already started");
   facadePath() = std::move(path);
@@ -71,10 +76,11 @@ MonoRuntime::MonoRuntime() {
   setenv("MONO_DEBUG", "no-gdb-backtrace", /*overwrite=*/0);
   mono_config_parse(nullptr);
   root_ = mono_jit_init_version("gamemodule", "v4.0.30319");
+  mainThread = std::this_thread::get_id();
   if (!root_) throw engine::Exception("the script runtime did not start");
   mono_install_assembly_preload_hook(&preloadFacade, this);
   registerInternalCalls();
-  startedFlag.store(true);
+  startedFlag.store(true, std::memory_order_release);
 }
 
 }  // namespace scripting

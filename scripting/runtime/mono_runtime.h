@@ -15,6 +15,7 @@
 #include <mono/metadata/appdomain.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace scripting {
@@ -28,6 +29,8 @@ class MonoRuntime {
   // Throws engine::Exception when the facade assembly cannot be read.
   static MonoRuntime& get();
   static bool started();
+  // The thread that started the runtime.
+  static bool onMainThread();
   // Where the facade assembly is read from; only before the runtime starts (the default is
   // the one the build made).
   static void setFacadePath(std::string path);

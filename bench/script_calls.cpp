@@ -1,0 +1,162 @@
+// What a call across the script boundary costs, per call, against the same call made from
+// native code to native code in the same run: script to native (bound internal calls) and
+// native to script (unmanaged thunks), for a call without arguments, with a text and with two
+// 3D vectors. Compare each row's time with its "Native" baseline.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/scripts/bench_natives.h"
+#include "engine/core/debug.h"
+#include "scripting/binding/binding.h"
+#include "scripting/runtime/domain.h"
+#include "scripting/runtime/invoke.h"
+
+namespace {
+
+constexpr int kCallsPerLoop = 1000;
+const std::string kText = "eleven char";
+const engine::Vector3 kA{1, 2, 3};
+const engine::Vector3 kB{4, 5, 6};
+
+struct ScriptWorld {
+  std::shared_ptr<scripting::Domain> domain;
+  MonoClass* loops = nullptr;
+
+  ScriptWorld() {
+    engine::Debug::SetEcho(false);
+    std::ifstream in(BENCH_SCRIPT_ASSEMBLY, std::ios::binary);
+    std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    domain = scripting::Domain::create("bench");
+    domain->loadAssembly(bytes, "BenchScripts.dll");
+    loops = domain->findClass("Bench.Loops");
+  }
+  MonoMethod* method(const char* name, int params) { return scripting::findMethod(loops, name, params); }
+};
+
+ScriptWorld& world() {
+  static ScriptWorld instance;
+  return instance;
+}
+
+// The baselines call through pointers the optimiser cannot see through, as a call into a
+// bound native cannot be inlined either.
+void (*volatile emptyFn)() = &bench_natives::empty;
+void (*volatile textFn)(const std::string&) = &bench_natives::takeText;
+void (*volatile vectorsFn)(const engine::Vector3&, const engine::Vector3&) = &bench_natives::takeVectors;
+
+void perCall(benchmark::State& state) { state.SetItemsProcessed(state.iterations() * kCallsPerLoop); }
+
+// ---- native to native
+
+void NativeVoid(benchmark::State& state) {
+  for (auto _ : state)
+    for (int i = 0; i < kCallsPerLoop; ++i) emptyFn();
+  perCall(state);
+}
+
+void NativeText(benchmark::State& state) {
+  for (auto _ : state)
+    for (int i = 0; i < kCallsPerLoop; ++i) textFn(kText);
+  perCall(state);
+}
+
+void NativeVectors(benchmark::State& state) {
+  for (auto _ : state)
+    for (int i = 0; i < kCallsPerLoop; ++i) vectorsFn(kA, kB);
+  perCall(state);
+}
+
+// ---- script to native: the loop runs in the script
+
+void ScriptToNativeVoid(benchmark::State& state) {
+  scripting::DomainScope scope(*world().domain);
+  scripting::Thunk<void(int)> loop(world().method("CallEmpty", 1));
+  for (auto _ : state) loop.invokeStatic(kCallsPerLoop);
+  perCall(state);
+}
+
+void ScriptToNativeText(benchmark::State& state) {
+  scripting::DomainScope scope(*world().domain);
+  scripting::Thunk<void(int, std::string)> loop(world().method("CallText", 2));
+  for (auto _ : state) loop.invokeStatic(kCallsPerLoop, kText);
+  perCall(state);
+}
+
+void ScriptToNativeVectors(benchmark::State& state) {
+  scripting::DomainScope scope(*world().domain);
+  scripting::Thunk<void(int)> loop(world().method("CallVectors", 1));
+  for (auto _ : state) loop.invokeStatic(kCallsPerLoop);
+  perCall(state);
+}
+
+// ---- native to script: callbacks through thunks, inside the domain
+
+void NativeToScriptVoid(benchmark::State& state) {
+  scripting::DomainScope scope(*world().domain);
+  scripting::Thunk<void()> callback(world().method("Empty", 0));
+  for (auto _ : state)
+    for (int i = 0; i < kCallsPerLoop; ++i) callback.invokeStatic();
+  perCall(state);
+}
+
+void NativeToScriptText(benchmark::State& state) {
+  scripting::DomainScope scope(*world().domain);
+  scripting::Thunk<void(std::string)> callback(world().method("TakeText", 1));
+  for (auto _ : state)
+    for (int i = 0; i < kCallsPerLoop; ++i) callback.invokeStatic(kText);
+  perCall(state);
+}
+
+void NativeToScriptVectors(benchmark::State& state) {
+  scripting::DomainScope scope(*world().domain);
+  scripting::Thunk<void(engine::Vector3, engine::Vector3)> callback(world().method("TakeVectors", 2));
+  for (auto _ : state)
+    for (int i = 0; i < kCallsPerLoop; ++i) callback.invokeStatic(kA, kB);
+  perCall(state);
+}
+
+// The same void callback entering and leaving the domain on each call, as a component's
+// per-frame call or a worker's call does.
+void NativeToScriptVoidWithDomainSwitch(benchmark::State& state) {
+  scripting::Thunk<void()> callback;
+  {
+    scripting::DomainScope scope(*world().domain);
+    callback = scripting::Thunk<void()>(world().method("Empty", 0));
+  }
+  for (auto _ : state)
+    for (int i = 0; i < kCallsPerLoop; ++i) {
+      scripting::DomainScope scope(*world().domain);
+      callback.invokeStatic();
+    }
+  perCall(state);
+}
+
+// mono_runtime_invoke for comparison with the thunk.
+void NativeToScriptVoidByInvoke(benchmark::State& state) {
+  scripting::DomainScope scope(*world().domain);
+  MonoMethod* target = world().method("Empty", 0);
+  for (auto _ : state)
+    for (int i = 0; i < kCallsPerLoop; ++i) scripting::invoke(target, nullptr, nullptr);
+  perCall(state);
+}
+
+BENCHMARK(NativeVoid);
+BENCHMARK(ScriptToNativeVoid);
+BENCHMARK(NativeToScriptVoid);
+BENCHMARK(NativeToScriptVoidWithDomainSwitch);
+BENCHMARK(NativeToScriptVoidByInvoke);
+BENCHMARK(NativeText);
+BENCHMARK(ScriptToNativeText);
+BENCHMARK(NativeToScriptText);
+BENCHMARK(NativeVectors);
+BENCHMARK(ScriptToNativeVectors);
+BENCHMARK(NativeToScriptVectors);
+
+}  // namespace
+
+BENCHMARK_MAIN();
