@@ -1,0 +1,32 @@
+#include "module/billiards/solvers/physics_job.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace ovk::solvers {
+
+void PhysicsJob::Execute() {
+  const PhysicsSceneView scene = Scene;
+  // The event the previous batch ended on (nothing happens for an empty output).
+  Solver.Step(scene, Output.GetLastEvent());
+
+  Output.ResetEventCount();
+  double sum = 0.0;
+  for (std::int32_t i = 0;;) {
+    // Nothing is applied in the first pass: the count is 0, so the last event is empty.
+    Solver.Step(scene, Output.GetLastEvent());
+    const PhysicsSolver::Event e = Solver.GetNextEvent(scene);
+    Output.AddEvent(e);
+    sum = sum + std::fabs(e.Time);
+    if (sum >= Constants.MinimumEventTime || std::isnan(sum)) break;
+    i = i + 1;
+    if (i >= Constants.MaximumEventsPerStep) break;
+  }
+}
+
+void PhysicsJob::Dispose() {
+  Scene.Dispose();
+  Output.Dispose();
+}
+
+}  // namespace ovk::solvers

@@ -1,0 +1,42 @@
+#pragma once
+// The events one batch of the physics job found: a buffer of MaximumEventsPerStep events and
+// a one-entry buffer holding how many of them are valid. Copies of the record share both.
+//
+// Every entry is reached through the buffers' checked indexing: a count outside the buffer
+// fails with an index-out-of-range error where it is used instead of writing past it.
+
+#include <cstdint>
+
+#include "engine/jobs/allocator.h"
+#include "engine/jobs/native_array.h"
+#include "module/billiards/solvers/physics_job_constants.h"
+#include "module/billiards/solvers/physics_solver.h"
+
+namespace ovk::solvers {
+
+struct PhysicsJobOutput {
+  using Event = PhysicsSolver::Event;
+
+  engine::NativeArray<Event> Events;
+  engine::NativeArray<std::int32_t> EventsCount;
+
+  PhysicsJobOutput() = default;
+  // Events of constants.MaximumEventsPerStep empty entries, and a count of 0.
+  PhysicsJobOutput(const PhysicsJobConstants& constants, engine::Allocator allocator);
+
+  void ResetEventCount() const { SetEventCount(0); }
+  // Stores e after the valid events.
+  void AddEvent(const Event& e) const;
+  void SetEventCount(std::int32_t count) const { EventsCount[0] = count; }
+  std::int32_t GetEventCount() const { return EventsCount[0]; }
+  bool HasEvent() const { return GetEventCount() > 0; }
+  // The last valid event, or the empty event when there is none.
+  Event GetLastEvent() const;
+  // The valid events' times added with their signs, in index order.
+  double GetAccumulatedEventTime() const;
+
+  // Events first, then the count.
+  void Dispose() const;
+};
+
+}  // namespace ovk::solvers
