@@ -3,6 +3,7 @@
 #include <webp/demux.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace engine {
@@ -62,6 +63,25 @@ WebpAnimationDecoder::Options WebpAnimationDecoder::DefaultOptions() {
   return options;
 }
 
+bool WebpAnimationDecoder::ReadInfo(std::span<const std::uint8_t> data, Info* info,
+                                    std::string* error) {
+  WebPData bytes{data.data(), data.size()};
+  std::unique_ptr<WebPDemuxer, DemuxerDeleter> demuxer(WebPDemux(&bytes));
+  if (!demuxer) {
+    if (error) *error = "not a readable WebP";
+    return false;
+  }
+  auto get = [&](WebPFormatFeature feature) {
+    return int(std::min<std::uint32_t>(WebPDemuxGetI(demuxer.get(), feature), INT_MAX));
+  };
+  info->canvasWidth = get(WEBP_FF_CANVAS_WIDTH);
+  info->canvasHeight = get(WEBP_FF_CANVAS_HEIGHT);
+  info->frameCount = get(WEBP_FF_FRAME_COUNT);
+  info->loopCount = get(WEBP_FF_LOOP_COUNT);
+  info->backgroundColor = WebPDemuxGetI(demuxer.get(), WEBP_FF_BACKGROUND_COLOR);
+  return true;
+}
+
 std::unique_ptr<WebpAnimationDecoder> WebpAnimationDecoder::Create(
     std::span<const std::uint8_t> data, const Options& options, const ImageLimits& limits,
     std::string* error) {
@@ -73,18 +93,15 @@ std::unique_ptr<WebpAnimationDecoder> WebpAnimationDecoder::Create(
   self->data_.assign(data.begin(), data.end());
   WebPData bytes{self->data_.data(), self->data_.size()};
 
-  // The container's headers alone give the canvas and the frame count; nothing large is
-  // allocated before they pass the limits.
-  std::unique_ptr<WebPDemuxer, DemuxerDeleter> demuxer(WebPDemux(&bytes));
-  if (!demuxer) return fail("not a readable WebP");
-  int width = int(WebPDemuxGetI(demuxer.get(), WEBP_FF_CANVAS_WIDTH));
-  int height = int(WebPDemuxGetI(demuxer.get(), WEBP_FF_CANVAS_HEIGHT));
-  long long frames = WebPDemuxGetI(demuxer.get(), WEBP_FF_FRAME_COUNT);
-  if (std::string refused = checkImageSize(width, height, limits); !refused.empty())
+  // The headers give the canvas and the frame count; nothing large is allocated before
+  // they pass the limits.
+  Info header;
+  if (!ReadInfo(self->data_, &header, error)) return nullptr;
+  if (std::string refused = checkImageSize(header.canvasWidth, header.canvasHeight, limits);
+      !refused.empty())
     return fail("WebP " + refused);
-  if (std::string refused = checkFrameCount(frames, limits); !refused.empty())
+  if (std::string refused = checkFrameCount(header.frameCount, limits); !refused.empty())
     return fail("WebP " + refused);
-  demuxer.reset();
 
   WebPAnimDecoderOptions libraryOptions;
   if (!WebPAnimDecoderOptionsInit(&libraryOptions))

@@ -37,6 +37,10 @@ class WebpAnimationDecoder {
     std::uint32_t backgroundColor = 0;
   };
 
+  // The container's headers alone: the canvas, the frame count, the loop count and the
+  // background. False, with *error set, when the data is not a WebP container.
+  static bool ReadInfo(std::span<const std::uint8_t> data, Info* info, std::string* error);
+
   // Null with *error set when the data is not a WebP the decoder can open, or is beyond the
   // limits. The data is copied.
   static std::unique_ptr<WebpAnimationDecoder> Create(std::span<const std::uint8_t> data,
