@@ -1,6 +1,7 @@
 #include "module/framework/loger.h"
 
 #include "engine/core/debug.h"
+#include "module/framework/ky_native.h"
 
 void Loger::init() { isInit = true; }
 
@@ -30,4 +31,8 @@ void Loger::DebugJson(const std::string& name, const kyFramework::Json* obj) {
 
 void Loger::DebugJson(const kyFramework::Json* obj) {
   engine::Debug::Log(obj ? kyFramework::dumpCompact(*obj) : "null");
+}
+
+void Loger::nativeLog(const kyFramework::StringMap& map) {
+  kyFramework::kyNative::SendToNative("pel", "uop_navite_log", &map);
 }

@@ -3,6 +3,42 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/exception.h"
+#include "engine/image/texture2d.h"
+
+namespace {
+
+const engine::Texture2D& textureOrThrow(const engine::Texture2D* texture) {
+  if (!texture) throw engine::NullReferenceException("Object reference not set to an instance of an object.");
+  return *texture;
+}
+
+std::string base64(const std::vector<std::uint8_t>& bytes) {
+  static constexpr char kDigits[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  std::size_t i = 0;
+  for (; i + 2 < bytes.size(); i += 3) {
+    std::uint32_t n = (std::uint32_t(bytes[i]) << 16) | (std::uint32_t(bytes[i + 1]) << 8) | bytes[i + 2];
+    out += kDigits[(n >> 18) & 63];
+    out += kDigits[(n >> 12) & 63];
+    out += kDigits[(n >> 6) & 63];
+    out += kDigits[n & 63];
+  }
+  if (std::size_t rest = bytes.size() - i) {
+    std::uint32_t n = std::uint32_t(bytes[i]) << 16;
+    if (rest == 2) n |= std::uint32_t(bytes[i + 1]) << 8;
+    out += kDigits[(n >> 18) & 63];
+    out += kDigits[(n >> 12) & 63];
+    out += rest == 2 ? kDigits[(n >> 6) & 63] : '=';
+    out += '=';
+  }
+  return out;
+}
+
+}  // namespace
+
 void Util::StartCoroutine(std::shared_ptr<engine::IEnumerator> routine) {
   StartCoro(std::move(routine));
 }
@@ -34,4 +70,16 @@ float Util::ComputeAngleInVector3(const engine::Vector3& from, const engine::Vec
   float c = std::clamp(engine::Vector3::Dot(from, to) / d, -1.0f, 1.0f);
   // The managed runtime takes the arc cosine in double and narrows the result.
   return static_cast<float>(std::acos(static_cast<double>(c))) * 57.29578f;
+}
+
+std::vector<std::uint8_t> Util::GetRawTextureData(const engine::Texture2D* texture) {
+  return textureOrThrow(texture).GetRawTextureData();
+}
+
+std::int64_t Util::GetRuntimeMemorySizeLongTextureData(const engine::Texture2D* texture) {
+  return static_cast<std::int64_t>(textureOrThrow(texture).GetRawTextureData().size());
+}
+
+std::string Util::PngByteArratToString(const engine::Texture2D* texture) {
+  return base64(textureOrThrow(texture).EncodeToPNG());
 }

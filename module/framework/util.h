@@ -1,14 +1,20 @@
 #pragma once
-// Small services that belong to no one manager: routines hosted on the live game manager
-// and the angle between two vectors.
+// Small services that belong to no one manager: routines hosted on the live game manager,
+// the angle between two vectors and thin wrappers of texture calls.
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/math/vector3.h"
+
+namespace engine {
+class Texture2D;
+}
 
 class Util {
  public:
@@ -25,6 +31,13 @@ class Util {
 
   // The unsigned angle between the vectors in degrees; 0 when either is (nearly) zero.
   static float ComputeAngleInVector3(const engine::Vector3& from, const engine::Vector3& to);
+
+  // A null texture is an engine::NullReferenceException for each of these.
+  static std::vector<std::uint8_t> GetRawTextureData(const engine::Texture2D* texture);
+  // The bytes the texture's pixels take in memory.
+  static std::int64_t GetRuntimeMemorySizeLongTextureData(const engine::Texture2D* texture);
+  // Standard Base64 of the texture encoded as PNG.
+  static std::string PngByteArratToString(const engine::Texture2D* texture);
 
  private:
   struct Started {

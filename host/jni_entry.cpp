@@ -1,0 +1,108 @@
+#include "host/jni_entry.h"
+
+#include <memory>
+
+#include "engine/core/debug.h"
+#include "host/jni_env.h"
+#include "host/jni_host.h"
+#include "host/module_host.h"
+#include "module/framework/native_android.h"
+
+namespace host::jni {
+namespace {
+
+JavaVM* cachedVm = nullptr;
+std::shared_ptr<JniHost> outgoing;
+
+ModuleHost* moduleOf(jlong handle) { return reinterpret_cast<ModuleHost*>(handle); }
+
+// Every native catches everything: an exception must never unwind into the JVM.
+jlong JNICALL create(JNIEnv*, jclass) {
+  try {
+    if (!outgoing) {
+      engine::Debug::LogError("GameModule.create: the bridge class was not found at load time");
+      return 0;
+    }
+    return reinterpret_cast<jlong>(new ModuleHost(outgoing));
+  } catch (const std::exception& e) {
+    engine::Debug::LogError(std::string("GameModule.create: ") + e.what());
+  } catch (...) {
+    engine::Debug::LogError("GameModule.create failed");
+  }
+  return 0;
+}
+
+jboolean JNICALL sendToGame(JNIEnv* env, jclass, jlong handle, jstring json) {
+  ModuleHost* module = moduleOf(handle);
+  if (!module || module != ModuleHost::current() || !json) return JNI_FALSE;
+  try {
+    return module->SendToGame(toUtf8(env, json)) ? JNI_TRUE : JNI_FALSE;
+  } catch (...) {
+    engine::Debug::LogError("GameModule.sendToGame failed");
+    return JNI_FALSE;
+  }
+}
+
+void JNICALL step(JNIEnv*, jclass, jlong handle, jfloat deltaTime) {
+  ModuleHost* module = moduleOf(handle);
+  if (module && module == ModuleHost::current()) module->step(deltaTime);
+}
+
+void JNICALL destroy(JNIEnv*, jclass, jlong handle) {
+  ModuleHost* module = moduleOf(handle);
+  if (!module || module != ModuleHost::current()) return;
+  if (module->inStep()) {
+    engine::Debug::LogError("GameModule.destroy: refused from inside the module's own frame");
+    return;
+  }
+  delete module;
+}
+
+const JNINativeMethod kNatives[] = {
+    {const_cast<char*>("create"), const_cast<char*>("()J"), reinterpret_cast<void*>(&create)},
+    {const_cast<char*>("sendToGame"), const_cast<char*>("(JLjava/lang/String;)Z"),
+     reinterpret_cast<void*>(&sendToGame)},
+    {const_cast<char*>("step"), const_cast<char*>("(JF)V"), reinterpret_cast<void*>(&step)},
+    {const_cast<char*>("destroy"), const_cast<char*>("(J)V"), reinterpret_cast<void*>(&destroy)},
+};
+
+}  // namespace
+
+JavaVM* javaVm() { return cachedVm; }
+
+}  // namespace host::jni
+
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+  using namespace host::jni;
+  try {
+    void* raw = nullptr;
+    if (vm->GetEnv(&raw, JNI_VERSION_1_6) != JNI_OK) return JNI_ERR;
+    auto* env = static_cast<JNIEnv*>(raw);
+    cachedVm = vm;
+
+    jclass moduleClass = env->FindClass(kModuleClass);
+    if (!moduleClass) {
+      env->ExceptionClear();
+      engine::Debug::LogError("JNI_OnLoad: the class com.fendo3d.player.GameModule is missing");
+      return JNI_ERR;
+    }
+    jint bound = env->RegisterNatives(moduleClass, kNatives,
+                                      sizeof(kNatives) / sizeof(kNatives[0]));
+    env->DeleteLocalRef(moduleClass);
+    if (bound != JNI_OK) {
+      env->ExceptionClear();
+      engine::Debug::LogError("JNI_OnLoad: binding the natives of GameModule failed");
+      return JNI_ERR;
+    }
+
+    try {
+      outgoing = std::make_shared<host::JniHost>(vm, env, kyFramework::native_android::JAVA_CLASS);
+    } catch (const std::exception& e) {
+      // The module still loads; creating it then fails with this reason in the log.
+      engine::Debug::LogError(std::string("JNI_OnLoad: ") + e.what());
+    }
+    return JNI_VERSION_1_6;
+  } catch (...) {
+    return JNI_ERR;
+  }
+}

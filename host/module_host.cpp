@@ -1,0 +1,75 @@
+#include "host/module_host.h"
+
+#include <atomic>
+
+#include "engine/core/debug.h"
+#include "engine/core/exception.h"
+#include "engine/core/game_object.h"
+#include "module/framework/ky_native.h"
+#include "module/framework/ky_update.h"
+#include "module/framework/native_android.h"
+
+namespace host {
+namespace {
+
+std::atomic<ModuleHost*> running{nullptr};
+
+}  // namespace
+
+ModuleHost::ModuleHost(std::shared_ptr<kyFramework::NativeHost> outgoing)
+    : outgoing_(std::move(outgoing)) {
+  ModuleHost* expected = nullptr;
+  if (!running.compare_exchange_strong(expected, this))
+    throw engine::InvalidOperationException("A module is already running in this process");
+  try {
+    kyFramework::native_android::SetHost(outgoing_);
+    player_ = std::make_unique<engine::Player>();
+    engine::GameObject::Create(kSchedulerObjectName)->AddComponent<kyFramework::ky_update>();
+    engine::GameObject::Create(kBridgeObjectName)->AddComponent<kyFramework::kyNative>();
+  } catch (...) {
+    player_.reset();
+    kyFramework::native_android::SetHost(nullptr);
+    running.store(nullptr);
+    throw;
+  }
+}
+
+ModuleHost::~ModuleHost() {
+  player_.reset();
+  // Listeners may hold on to what the ended module made; a new module registers its own.
+  kyFramework::kyNative::Clear();
+  if (kyFramework::native_android::Host() == outgoing_) kyFramework::native_android::SetHost(nullptr);
+  running.store(nullptr);
+}
+
+ModuleHost* ModuleHost::current() { return running.load(); }
+
+bool ModuleHost::SendToGame(const std::string& json) noexcept {
+  try {
+    kyFramework::kyNative* bridge = kyFramework::kyNative::ins.tryGet();
+    if (!bridge) {
+      engine::Debug::LogError("[Native] no bridge is live; the host message is dropped");
+      return false;
+    }
+    return bridge->SendToGame(json);
+  } catch (const std::exception& e) {
+    engine::Debug::LogError(std::string("[Native] a host message failed: ") + e.what());
+  } catch (...) {
+    engine::Debug::LogError("[Native] a host message failed");
+  }
+  return false;
+}
+
+void ModuleHost::step(float deltaTime) noexcept {
+  inStep_ = true;
+  try {
+    player_->step(deltaTime);
+  } catch (const std::exception& e) {
+    engine::Debug::LogException(e);
+  } catch (...) {
+    engine::Debug::LogError("A frame ended with an unknown failure");
+  }
+  inStep_ = false;
+}
+
+}  // namespace host

@@ -1,0 +1,237 @@
+// A real JVM from the JDK runs the module's Java class and a test bridge class; messages go
+// both ways through JNI and the test reads what the Java side received.
+
+#include <gtest/gtest.h>
+#include <jni.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "host/jni_entry.h"
+#include "host/jni_env.h"
+#include "host/module_host.h"
+#include "module/framework/ky_native.h"
+#include "module/framework/native_android.h"
+#include "tests/support/log_capture.h"
+
+// The JVM uses SIGSEGV for its own checks and keeps its memory to the end of the process:
+// under the sanitizers neither is a fault of ours.
+extern "C" const char* __asan_default_options() { return "handle_segv=0:allow_user_segv_handler=1"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\nleak:libjli.so\n"; }
+
+namespace {
+
+using Record = std::vector<std::string>;
+
+// One JVM per process (a JVM cannot be started twice), with the module bound as JNI_OnLoad
+// binds it on a device.
+JNIEnv* startJvm() {
+  static JavaVM* vm = nullptr;
+  static JNIEnv* env = nullptr;
+  if (vm) return env;
+  std::string classPath = std::string("-Djava.class.path=") + HOST_JAVA_CLASS_PATH;
+  JavaVMOption options[] = {{const_cast<char*>(classPath.c_str()), nullptr},
+                            {const_cast<char*>("-Xcheck:jni"), nullptr},
+                            {const_cast<char*>("-Xrs"), nullptr}};
+  JavaVMInitArgs args{};
+  args.version = JNI_VERSION_1_8;
+  args.nOptions = sizeof(options) / sizeof(options[0]);
+  args.options = options;
+  args.ignoreUnrecognized = JNI_FALSE;
+  void* rawEnv = nullptr;
+  if (JNI_CreateJavaVM(&vm, &rawEnv, &args) != JNI_OK) return nullptr;
+  env = static_cast<JNIEnv*>(rawEnv);
+  if (JNI_OnLoad(vm, nullptr) != JNI_VERSION_1_6) return nullptr;
+  return env;
+}
+
+class JniBridgeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    env_ = startJvm();
+    ASSERT_NE(env_, nullptr) << "the JVM did not start";
+    driver_ = env_->FindClass("com/fendo3d/player/HostDriver");
+    bridge_ = env_->FindClass("com/fendo3d/player/FendoToNative");
+    ASSERT_TRUE(driver_ && bridge_);
+    drain();
+    module_ = callDriver<jlong>("open", "()J");
+    ASSERT_NE(module_, 0);
+    // Replies on "echo" with the message's own text members, in their order.
+    kyFramework::kyNative::AddListener("echo", [](const kyFramework::Json& message) {
+      kyFramework::StringMap map;
+      for (const auto& [name, value] : message.items())
+        if (value.is_string()) map.Set(name, value.get<std::string>());
+      kyFramework::kyNative::SendToNative("echo", "reply", &map);
+    });
+  }
+
+  void TearDown() override {
+    if (module_) callDriver<void>("close", "(J)V", module_);
+    if (env_) {
+      env_->DeleteLocalRef(driver_);
+      env_->DeleteLocalRef(bridge_);
+    }
+  }
+
+  template <class R, class... Args>
+  R callDriver(const char* name, const char* signature, Args... args) {
+    jmethodID method = env_->GetStaticMethodID(driver_, name, signature);
+    if constexpr (std::is_same_v<R, void>) {
+      env_->CallStaticVoidMethod(driver_, method, args...);
+      EXPECT_FALSE(env_->ExceptionCheck());
+    } else if constexpr (std::is_same_v<R, jlong>) {
+      R result = env_->CallStaticLongMethod(driver_, method, args...);
+      EXPECT_FALSE(env_->ExceptionCheck());
+      return result;
+    } else {
+      R result = env_->CallStaticBooleanMethod(driver_, method, args...);
+      EXPECT_FALSE(env_->ExceptionCheck());
+      return result;
+    }
+  }
+
+  bool send(const std::string& json) {
+    jstring text = host::jni::newString(env_, json);
+    bool accepted = callDriver<jboolean>("send", "(JLjava/lang/String;)Z", module_, text) == JNI_TRUE;
+    env_->DeleteLocalRef(text);
+    return accepted;
+  }
+
+  void frames(int count) { callDriver<void>("frames", "(JIF)V", module_, jint(count), jfloat(1.0f / 60)); }
+
+  // What the Java side received since the last drain.
+  std::vector<Record> drain() {
+    jmethodID method = env_->GetStaticMethodID(bridge_, "drain", "()[[Ljava/lang/String;");
+    auto all = static_cast<jobjectArray>(env_->CallStaticObjectMethod(bridge_, method));
+    expectNoJavaException();
+    std::vector<Record> out;
+    for (jsize i = 0; i < env_->GetArrayLength(all); ++i) {
+      auto one = static_cast<jobjectArray>(env_->GetObjectArrayElement(all, i));
+      Record record;
+      for (jsize j = 0; j < env_->GetArrayLength(one); ++j) {
+        auto text = static_cast<jstring>(env_->GetObjectArrayElement(one, j));
+        record.push_back(host::jni::toUtf8(env_, text));
+        env_->DeleteLocalRef(text);
+      }
+      env_->DeleteLocalRef(one);
+      out.push_back(record);
+    }
+    env_->DeleteLocalRef(all);
+    return out;
+  }
+
+  int staticInt(const char* name) {
+    int value = env_->CallStaticIntMethod(bridge_, env_->GetStaticMethodID(bridge_, name, "()I"));
+    expectNoJavaException();
+    return value;
+  }
+
+  void failNextSends(int count) {
+    env_->CallStaticVoidMethod(bridge_, env_->GetStaticMethodID(bridge_, "failNext", "(I)V"),
+                               jint(count));
+    expectNoJavaException();
+  }
+
+  void expectNoJavaException() {
+    if (!env_->ExceptionCheck()) return;
+    env_->ExceptionDescribe();
+    env_->ExceptionClear();
+    ADD_FAILURE() << "a Java exception is pending";
+  }
+
+  testing_support::LogCapture log_;
+  JNIEnv* env_ = nullptr;
+  jclass driver_ = nullptr;
+  jclass bridge_ = nullptr;
+  jlong module_ = 0;
+};
+
+const char* const kMap = "java.util.HashMap";
+
+TEST_F(JniBridgeTest, TheBridgeStartsAndAnswersInOrderWithExactMaps) {
+  frames(2);
+  std::vector<Record> expected = {
+      {"pel", "uop_navite_log", kMap, "main", "uLogky_update.Start", "kyUpdate Init"},
+      {"pel", "uop_navite_log", kMap, "main", "uLogkyNative.Start", "kyNative Init !!!!"},
+      {"native", "start", kMap, "main"},
+      {"pel", "start", kMap, "main"},
+      {"pel", "uop_navite_log", kMap, "main", "uLogkyNative.Start", "SDK version: 2480"},
+  };
+  EXPECT_EQ(drain(), expected);
+  EXPECT_EQ(staticInt("instances"), 1);
+
+  // Texts outside the basic plane and an embedded NUL cross unchanged in both directions.
+  ASSERT_TRUE(send(R"({"key":"ECHO","method":"first","text":"棋 🎱 \u0000 end"})"));
+  ASSERT_TRUE(send(R"({"key":"echo","method":"second","z":"1","a":"2"})"));
+  EXPECT_TRUE(drain().empty());  // nothing leaves inside the host's call
+  frames(2);                     // received between frames: dispatched in the second
+  EXPECT_TRUE(drain().empty());
+  frames(1);                     // the replies queued by the listener leave
+  expected = {
+      {"echo", "reply", kMap, "main", "key", "ECHO", "method", "first", "text",
+       std::string("棋 🎱 ") + '\0' + " end"},
+      {"echo", "reply", kMap, "main", "a", "2", "key", "echo", "method", "second", "z", "1"},
+  };
+  EXPECT_EQ(drain(), expected);
+  EXPECT_EQ(staticInt("instances"), 1);  // one agent, made once
+}
+
+TEST_F(JniBridgeTest, AMissingMapArrivesAsAnEmptyHashMap) {
+  frames(2);
+  drain();
+  kyFramework::kyNative::LogToNative("free text");
+  frames(2);
+  EXPECT_EQ(drain(), (std::vector<Record>{{"log", "free text", kMap, "main"}}));
+}
+
+TEST_F(JniBridgeTest, MalformedTextFromJavaIsRefusedAndTheModuleGoesOn) {
+  frames(2);
+  drain();
+  for (const char* bad : {"", "{", "[1,2]", "{\"key\":7}", "{\"method\":\"x\"}", "\xff\xfe"})
+    EXPECT_FALSE(send(bad)) << bad;
+  EXPECT_TRUE(send(R"({"key":"echo","method":"after"})"));
+  frames(3);
+  auto received = drain();
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0][7], "after");
+}
+
+TEST_F(JniBridgeTest, AFailingJavaCallGoesToTheEngineLogOnly) {
+  frames(2);
+  drain();
+  failNextSends(1);
+  kyFramework::kyNative::SendToNative("grpc", "lost");
+  kyFramework::kyNative::SendToNative("grpc", "kept");
+  frames(4);
+  auto received = drain();
+  ASSERT_EQ(received.size(), 1u);  // no host report of the failure
+  EXPECT_EQ(received[0][1], "kept");
+  auto errors = log_.messages(engine::LogType::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("[kyNative.SendToNative.logic_later]"), std::string::npos);
+  EXPECT_NE(errors[0].find("IllegalStateException"), std::string::npos);
+}
+
+TEST_F(JniBridgeTest, AThreadTheJvmDoesNotKnowIsAttachedForItsSend) {
+  std::thread worker([] {
+    kyFramework::StringMap map;
+    map.Set("from", "worker");
+    kyFramework::native_android::SendToJava("grpc", "direct", &map);
+  });
+  worker.join();
+  auto received = drain();
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0][0], "grpc");
+  EXPECT_NE(received[0][3], "main");
+  EXPECT_EQ((Record(received[0].begin() + 4, received[0].end())), (Record{"from", "worker"}));
+}
+
+TEST_F(JniBridgeTest, OneModuleAtATime) {
+  EXPECT_EQ(callDriver<jlong>("open", "()J"), 0);
+  callDriver<void>("close", "(J)V", module_);
+  module_ = callDriver<jlong>("open", "()J");
+  EXPECT_NE(module_, 0);
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/exception.h"
+#include "engine/text/utf16.h"
+#include "module/framework/loger.h"
+#include "module/framework/pelmar_log.h"
+#include "tests/module/framework/bridge_fixture.h"
+
+namespace {
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+class HostLog : public testing_support::BridgeTest {
+ protected:
+  // The host log entries sent once the bridge's queue has run.
+  std::vector<Entries> sentEntries() {
+    steps(2);
+    std::vector<Entries> out;
+    for (const auto& m : hostLog()) out.push_back(m.entries);
+    return out;
+  }
+};
+
+TEST_F(HostLog, EachLevelSendsItsKeyWithTheTagAndEchoesAtOnce) {
+  Pelmar_log::l("loaded", "ResourceManager.load_finish");
+  Pelmar_log::w("slow", "GameEntrace.on_gameinit");
+  Pelmar_log::e("broken");
+  EXPECT_EQ(log().entries().size(), 3u);  // the echo does not wait for a frame
+  EXPECT_EQ(log().messages(engine::LogType::Info),
+            std::vector<std::string>{"[ResourceManager.load_finish]loaded"});
+  EXPECT_EQ(log().messages(engine::LogType::Warning),
+            std::vector<std::string>{"[GameEntrace.on_gameinit]slow"});
+  EXPECT_EQ(log().messages(engine::LogType::Error), std::vector<std::string>{"[]broken"});
+  EXPECT_EQ(sentEntries(), (std::vector<Entries>{{{"uLogResourceManager.load_finish", "loaded"}},
+                                                 {{"uWarnGameEntrace.on_gameinit", "slow"}},
+                                                 {{"uError", "broken"}}}));
+}
+
+TEST_F(HostLog, AnExceptionSendsItsMessageAndStackAndWritesTwoErrorLines) {
+  Pelmar_log::e(engine::Exception("bad state", "at Game.Update()\nat Loop()"), "");
+  EXPECT_EQ(log().messages(engine::LogType::Error),
+            (std::vector<std::string>{"[]bad state", "at Game.Update()\nat Loop()"}));
+  EXPECT_EQ(sentEntries(),
+            (std::vector<Entries>{{{"uError", "bad state"}, {"uStackTrace", "at Game.Update()\nat Loop()"}}}));
+}
+
+TEST_F(HostLog, InfoTextsAreCutTo500Utf16UnitsNeverInsideAPair) {
+  const std::string pair = "🎱";  // two UTF-16 units
+  struct Case {
+    std::string text;
+    std::size_t units;
+  } cases[] = {
+      {std::string(501, 'a'), 500},
+      {std::string(500, 'a'), 500},
+      {std::string(499, 'a') + pair, 499},  // the pair would end at unit 501: left out whole
+      {std::string(498, 'a') + pair + "b", 500},
+      {std::string(200, 'a') + std::string(400, '\x01'), 500},
+  };
+  for (const auto& c : cases) {
+    host().clear();
+    log().clear();
+    Pelmar_log::l(c.text, "t");
+    auto sent = sentEntries();
+    ASSERT_EQ(sent.size(), 1u);
+    const std::string& value = sent[0][0].second;
+    EXPECT_EQ(engine::utf16Length(value), c.units);
+    EXPECT_EQ(c.text.compare(0, value.size(), value), 0);
+    EXPECT_TRUE(engine::isValidUtf8(value));
+    EXPECT_EQ(log().messages(engine::LogType::Info).at(0), "[t]" + value);
+  }
+  // Warnings and errors are never cut.
+  host().clear();
+  Pelmar_log::w(std::string(600, 'w'));
+  Pelmar_log::e(std::string(600, 'e'));
+  auto sent = sentEntries();
+  EXPECT_EQ(sent.at(0).at(0).second.size(), 600u);
+  EXPECT_EQ(sent.at(1).at(0).second.size(), 600u);
+}
+
+TEST_F(HostLog, WritesWhateverTheDebugFlagSaysAndLosesOnlyTheHostEntryWithoutAScheduler) {
+  Loger::isDebug = false;
+  Pelmar_log::l("kept");
+  EXPECT_EQ(sentEntries().size(), 1u);
+
+  host().clear();
+  engine::Object::DestroyImmediate(scheduler_->gameObject());
+  Pelmar_log::e("only echoed");
+  EXPECT_TRUE(log().contains("[]only echoed"));
+  EXPECT_TRUE(sentEntries().empty());
+}
+
+TEST_F(HostLog, TheSchedulersFailureReportsGoToTheHostLog) {
+  kyFramework::ky_update::doUpdate(kyFramework::Key("GameLoop"),
+                                   [](float) { throw engine::Exception("tick failed", "at Tick()"); });
+  steps(2);
+  auto sent = sentEntries();
+  ASSERT_GE(sent.size(), 1u);
+  EXPECT_EQ(sent[0], (Entries{{"uErrorGameLoop.logic_update", "tick failed"}, {"uStackTrace", "at Tick()"}}));
+}
+
+TEST(LogerTest, TheEngineLinesAreGatedByTheDebugFlagButDebugJsonIsNot) {
+  testing_support::LogCapture log;
+  Loger::isDebug = false;
+  Loger::Debug("d");
+  Loger::Warning("w");
+  Loger::Error("e");
+  EXPECT_TRUE(log.entries().empty());
+
+  Loger::DebugJson("reply", nullptr);
+  Loger::DebugJson(nullptr);
+  kyFramework::Json value = kyFramework::Json::parse(R"({"b":"x","a":[1,2]})");
+  Loger::DebugJson("reply", &value);
+  EXPECT_EQ(log.messages(engine::LogType::Info),
+            (std::vector<std::string>{"reply:null", "null", R"(reply:{"b":"x","a":[1,2]})"}));
+
+  Loger::isDebug = true;
+  Loger::Debug("d");
+  Loger::Warning("w");
+  Loger::Error("e");
+  Loger::isDebug = false;
+  EXPECT_EQ(log.entries().size(), 6u);
+  EXPECT_EQ(log.messages(engine::LogType::Error), std::vector<std::string>{"e"});
+}
+
+}  // namespace
