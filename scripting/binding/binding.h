@@ -7,4 +7,5 @@
 #include "scripting/binding/marshal_array.h"
 #include "scripting/binding/marshal_object.h"
 #include "scripting/binding/marshal_struct.h"
+#include "scripting/binding/native_value.h"
 #include "scripting/binding/script_function.h"

@@ -155,6 +155,9 @@ class BindingTable {
   ClassBuilder<T> bindClass(std::string nameSpace, std::string name);
   // A static class: static members only.
   ClassBuilder<void> bindStaticClass(std::string nameSpace, std::string name);
+  // A class written in the facade by hand, without a native type, that gets static members
+  // (internal plumbing, usually).
+  ClassBuilder<void> bindManagedClass(std::string nameSpace, std::string name);
   // A blittable struct (see marshal_struct.h); its fields are written in the facade by hand.
   template <class T>
   ClassBuilder<T> bindStruct(std::string nameSpace, std::string name);

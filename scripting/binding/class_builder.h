@@ -23,6 +23,7 @@
 #include "scripting/binding/marshal_array.h"
 #include "scripting/binding/marshal_object.h"
 #include "scripting/binding/marshal_struct.h"
+#include "scripting/binding/native_value.h"
 #include "scripting/binding/script_function.h"
 
 namespace scripting {
@@ -138,6 +139,10 @@ ClassBuilder<T> BindingTable::bindClass(std::string nameSpace, std::string name)
 
 inline ClassBuilder<void> BindingTable::bindStaticClass(std::string nameSpace, std::string name) {
   return ClassBuilder<void>(addClass(std::move(nameSpace), std::move(name), ClassShape::StaticClass, nullptr));
+}
+
+inline ClassBuilder<void> BindingTable::bindManagedClass(std::string nameSpace, std::string name) {
+  return ClassBuilder<void>(addClass(std::move(nameSpace), std::move(name), ClassShape::Class, nullptr));
 }
 
 template <class T>

@@ -19,6 +19,7 @@
 #include "scripting/binding/marshal.h"
 #include "scripting/binding/marshal_object.h"
 #include "scripting/binding/marshal_struct.h"
+#include "scripting/binding/native_value.h"
 #include "scripting/runtime/managed_exception.h"
 
 namespace scripting {
@@ -116,7 +117,8 @@ struct Result {
 };
 
 // The receiver of an instance member: a struct arrives by reference ("ref this"), an engine
-// object as its script object.
+// object as its script object, a native value (X or std::shared_ptr<X>) as the script object
+// carrying it.
 template <class Self>
 struct Receiver {
   static constexpr bool kStruct = Blittable<std::remove_cv_t<Self>>;
@@ -125,8 +127,14 @@ struct Receiver {
     if constexpr (kStruct) {
       if (!self) throw engine::NullReferenceException("a struct receiver arrived without a value");
       return *self;
+    } else if constexpr (NativeValue<std::shared_ptr<Self>>) {
+      return nativeValueReceiver<Self>(self);
+    } else if constexpr (NativeValue<Self>) {
+      auto* box = dynamic_cast<NativeValueOf<Self>*>(nativeValueOf(self));
+      if (!box) throw engine::NullReferenceException("Object reference not set to an instance of an object");
+      return box->value;
     } else {
-      static_assert(EngineObject<Self>, "instance members bind engine objects and blittable structs");
+      static_assert(EngineObject<Self>, "instance members bind engine objects, blittable structs and native values");
       engine::Object* native = ObjectLinks::nativeOf(self);
       if (!native) throw engine::NullReferenceException("Object reference not set to an instance of an object");
       return *static_cast<Self*>(native);

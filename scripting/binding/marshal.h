@@ -181,6 +181,33 @@ struct Marshal<MonoObject*> {
   static MonoClass* elementClass() { return mono_get_object_class(); }
 };
 
+// A managed object of a given C# type: the facade's declaration names the type, native code
+// gets the object as it is (keep it in a GcHandle across calls). Declare one with
+// SCRIPTING_TYPED_OBJECT(Name, "C# type").
+#define SCRIPTING_TYPED_OBJECT(Name, CsTypeName)                         \
+  struct Name {                                                          \
+    MonoObject* object = nullptr;                                        \
+  };                                                                     \
+  template <>                                                            \
+  struct Marshal<Name> {                                                 \
+    static constexpr bool kStructRef = false;                            \
+    static constexpr bool kBlittableElement = false;                     \
+    using Icall = MonoObject*;                                           \
+    using Managed = MonoObject*;                                         \
+    static Name fromIcall(MonoObject* object) { return {object}; }       \
+    static MonoObject* toIcall(Name value) { return value.object; }      \
+    static MonoObject* toManaged(Name value) { return value.object; }    \
+    static Name fromManaged(MonoObject* object) { return {object}; }     \
+    static MonoClass* elementClass() { return mono_get_object_class(); } \
+    static const CsType& cs() {                                          \
+      static const CsType type = CsType::builtin(CsTypeName);            \
+      return type;                                                       \
+    }                                                                    \
+  };
+
+SCRIPTING_TYPED_OBJECT(ScriptEnumerator, "global::System.Collections.IEnumerator")
+SCRIPTING_TYPED_OBJECT(ScriptException, "global::System.Exception")
+
 // A class as scripts name it with typeof (System.Type); null for a null type.
 struct ScriptType {
   MonoClass* klass = nullptr;

@@ -160,6 +160,13 @@ MonoAssembly* Domain::loadAssembly(const char* data, std::size_t size, std::stri
   return assembly;
 }
 
+bool Domain::isScriptImage(MonoImage* image) const {
+  if (!image || image == facadeImage_) return false;
+  for (MonoAssembly* assembly : assemblies_)
+    if (mono_assembly_get_image(assembly) == image) return true;
+  return false;
+}
+
 MonoClass* Domain::findClass(std::string_view fullName) const {
   for (auto it = assemblies_.rbegin(); it != assemblies_.rend(); ++it)
     if (MonoClass* klass = classInImage(mono_assembly_get_image(*it), fullName)) return klass;

@@ -50,6 +50,8 @@ class Domain : public std::enable_shared_from_this<Domain> {
   MonoAssembly* loadAssembly(const std::vector<char>& bytes, std::string_view name);
   MonoAssembly* loadAssembly(const char* data, std::size_t size, std::string_view name);
   MonoImage* facadeImage() const { return facadeImage_; }
+  // An image of an assembly loaded with loadAssembly (script code, not the facade's).
+  bool isScriptImage(MonoImage* image) const;
   // A class of the loaded assemblies by full name ("HotFixProject.Game", "A.Outer+Inner"),
   // the latest load first, then the facade; null when none has it.
   MonoClass* findClass(std::string_view fullName) const;

@@ -1,0 +1,55 @@
+#include "scripting/binding/native_value.h"
+
+#include <mono/metadata/appdomain.h>
+
+#include <atomic>
+
+namespace scripting {
+namespace {
+
+// The offset of Engine.NativeValue.m_native, the same in every domain (each checks).
+std::atomic<int> boxOffset{-1};
+
+int offsetIn(Domain& domain) {
+  int known = boxOffset.load(std::memory_order_relaxed);
+  if (known >= 0) return known;
+  MonoClassField* field = mono_class_get_field_from_name(domain.facadeClass("Engine", "NativeValue"), "m_native");
+  if (!field) throw engine::Exception("the facade's Engine.NativeValue has no field m_native");
+  int offset = static_cast<int>(mono_field_get_offset(field));
+  boxOffset.store(offset);
+  return offset;
+}
+
+NativeValueBox*& slot(MonoObject* object, int offset) {
+  return *reinterpret_cast<NativeValueBox**>(reinterpret_cast<char*>(object) + offset);
+}
+
+}  // namespace
+
+NativeValueBox* nativeValueOf(MonoObject* scriptObject) {
+  int offset = boxOffset.load(std::memory_order_relaxed);
+  if (!scriptObject || offset < 0) return nullptr;
+  return slot(scriptObject, offset);
+}
+
+MonoObject* newNativeValueObject(MonoClass* klass, std::unique_ptr<NativeValueBox> box) {
+  int offset = offsetIn(currentDomainOrThrow());
+  MonoObject* object = mono_object_new(currentMonoDomain(), klass);
+  if (!object) throw engine::Exception("could not allocate a script object");
+  slot(object, offset) = box.release();
+  return object;
+}
+
+void releaseNativeValue(MonoObject* scriptObject) {
+  int offset = boxOffset.load(std::memory_order_relaxed);
+  if (!scriptObject || offset < 0) return;
+  delete std::exchange(slot(scriptObject, offset), nullptr);
+}
+
+MonoClass* nativeValueClass(Domain& domain, const char* fullName) {
+  MonoClass* klass = domain.findClass(fullName);
+  if (!klass) throw engine::Exception(std::string("no script class ") + fullName);
+  return klass;
+}
+
+}  // namespace scripting

@@ -1,0 +1,115 @@
+#pragma once
+// Native values owned by script objects: a routine handle, an asynchronous operation, a
+// coded stream. The script object is of a facade class derived from Engine.NativeValue,
+// whose field m_native holds the native value in a box; the box is freed when the script
+// object is finalized. Each trip of a value to the scripts makes a new script object.
+//
+// A type joins with SCRIPTING_NATIVE_VALUE(type, "Namespace", "Name") at namespace scope,
+// and a C# class of that name derived from Engine.NativeValue. For a std::shared_ptr<X>,
+// bound instance members of X take the script object as their receiver.
+
+#include <mono/metadata/class.h>
+#include <mono/metadata/object.h>
+
+#include <memory>
+#include <type_traits>
+
+#include "engine/core/exception.h"
+#include "scripting/binding/class_cache.h"
+#include "scripting/binding/marshal.h"
+
+namespace scripting {
+
+struct NativeValueBox {
+  virtual ~NativeValueBox() = default;
+};
+
+template <class T>
+struct NativeValueOf : NativeValueBox {
+  explicit NativeValueOf(T initial) : value(std::move(initial)) {}
+  T value;
+};
+
+template <class T>
+struct NativeValueClass {
+  static constexpr bool value = false;
+};
+
+template <class T>
+concept NativeValue = NativeValueClass<T>::value;
+
+#define SCRIPTING_NATIVE_VALUE(Type, NameSpace, Name)                      \
+  template <>                                                              \
+  struct scripting::NativeValueClass<Type> {                               \
+    static constexpr bool value = true;                                    \
+    static constexpr const char* fullName = NameSpace "." Name;            \
+    static constexpr const char* csName = "global::" NameSpace "." Name;   \
+  };
+
+// The box a script object carries; null for a script object without one (or null).
+NativeValueBox* nativeValueOf(MonoObject* scriptObject);
+// A new script object of the class carrying the box.
+MonoObject* newNativeValueObject(MonoClass* klass, std::unique_ptr<NativeValueBox> box);
+// Drops the box of a script object (what its finalizer does).
+void releaseNativeValue(MonoObject* scriptObject);
+MonoClass* nativeValueClass(Domain& domain, const char* fullName);
+
+template <NativeValue T>
+struct Marshal<T> {
+  static constexpr bool kStructRef = false;
+  static constexpr bool kBlittableElement = false;
+  using Icall = MonoObject*;
+  using Managed = MonoObject*;
+  // Null arrives as an empty value.
+  static T fromIcall(MonoObject* object) {
+    if (!object) return T{};
+    auto* box = dynamic_cast<NativeValueOf<T>*>(nativeValueOf(object));
+    if (!box) throw engine::InvalidCastException("Specified cast is not valid.");
+    return box->value;
+  }
+  static MonoObject* toIcall(const T& value) {
+    return newNativeValueObject(elementClass(), std::make_unique<NativeValueOf<T>>(value));
+  }
+  static MonoObject* toManaged(const T& value) { return toIcall(value); }
+  static T fromManaged(MonoObject* object) { return fromIcall(object); }
+  static MonoClass* elementClass() {
+    return cachedClass<T>([](Domain& domain) { return nativeValueClass(domain, NativeValueClass<T>::fullName); });
+  }
+  static const CsType& cs() {
+    static const CsType type = CsType::builtin(NativeValueClass<T>::csName);
+    return type;
+  }
+};
+
+// The receiver of a member bound on X for a native value std::shared_ptr<X>.
+template <class X>
+X& nativeValueReceiver(MonoObject* self) {
+  auto* box = dynamic_cast<NativeValueOf<std::shared_ptr<X>>*>(nativeValueOf(self));
+  if (!box || !box->value)
+    throw engine::NullReferenceException("Object reference not set to an instance of an object");
+  return *box->value;
+}
+
+// A raw native address ("System.IntPtr"); only for the facade's own plumbing.
+struct NativeAddress {
+  void* pointer = nullptr;
+};
+
+template <>
+struct Marshal<NativeAddress> {
+  static constexpr bool kStructRef = false;
+  static constexpr bool kBlittableElement = true;
+  using Icall = void*;
+  using Managed = void*;
+  static NativeAddress fromIcall(void* pointer) { return {pointer}; }
+  static void* toIcall(NativeAddress address) { return address.pointer; }
+  static void* toManaged(NativeAddress address) { return address.pointer; }
+  static NativeAddress fromManaged(void* pointer) { return {pointer}; }
+  static MonoClass* elementClass() { return mono_get_intptr_class(); }
+  static const CsType& cs() {
+    static const CsType type = CsType::builtin("global::System.IntPtr");
+    return type;
+  }
+};
+
+}  // namespace scripting
