@@ -1,0 +1,178 @@
+// The break on the standard table as the editing tools lay it out: the cue ball on the long
+// axis between the head cushion and the rack, struck along that axis through its centre, run
+// to rest through the physics job in batches of a frame's events.
+//   - Break/<speed>: time per break, events per break and events per second at 4, 8 and 12
+//     m/s. Baseline: the same break searched and applied one event at a time without the job
+//     (DirectLoop/<speed>), so the ratio is the cost of the batches and the worker hand-off.
+//   - JitteredBreaks: 1,000 breaks at 8 m/s, each with every rack ball moved by up to a
+//     micrometre; how many came to rest within their event cap.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/debug.h"
+#include "engine/core/player.h"
+#include "tests/module/billiards/eight_pool_table.h"
+
+namespace {
+
+using namespace billiards_test;
+
+constexpr std::size_t kEventCap = 20000;
+
+struct Table {
+  std::vector<Ball> balls;
+  std::vector<Hole> holes;
+  std::vector<Cushion> cushions;
+  Cue cue;
+  int cueBall = -1;
+};
+
+// Laid out once by the builders in a player of its own, then kept as records.
+const Table& table() {
+  static const Table built = [] {
+    engine::Debug::SetEcho(false);
+    engine::Player player;
+    const EightPoolTable layout = buildEightPoolTable();
+    const ovk::BilliardManagedScene managed(layout.components);
+    return Table{*managed.Balls, *managed.Holes, *managed.Cushions,
+                 (*layout.components.Cues)[0]->Data(), layout.cueBall};
+  }();
+  return built;
+}
+
+const PhysicsSolver& solver() {
+  static const PhysicsSolver s(tableConstants(false));
+  return s;
+}
+
+PhysicsJobConstants frameBatches() {
+  PhysicsJobConstants c;
+  c.MaximumEventsPerStep = 64;
+  c.MinimumEventTime = 1.0 / 60.0;
+  return c;
+}
+
+// A job over the table's pockets and cushions; the balls come with Reset.
+struct Rig {
+  PhysicsScene scene;
+  PhysicsJobOutput output;
+  PhysicsJob job;
+  Rig()
+      : scene(ovk::BilliardManagedScene(ovk::makeArray(table().balls), ovk::makeArray(table().holes),
+                                        ovk::makeArray(table().cushions),
+                                        ovk::makeArray<ovk::objects::Polygon>()),
+              engine::Allocator::Persistent),
+        output(frameBatches(), engine::Allocator::Persistent),
+        job(solver(), scene, output, frameBatches()) {}
+  ~Rig() { job.Dispose(); }
+
+  ShotLog breakWith(std::vector<Ball> balls, double speed) {
+    strikeTowardRack(balls, table().cueBall, table().cue, speed, solver());
+    job.Reset(balls);
+    return runToRest(job, kEventCap);
+  }
+};
+
+void Break(benchmark::State& state) {
+  const double speed = static_cast<double>(state.range(0));
+  Rig rig;
+  std::size_t events = 0;
+  for (auto _ : state) {
+    const ShotLog log = rig.breakWith(table().balls, speed);
+    if (!log.atRest) state.SkipWithError("the break did not come to rest");
+    events += log.events.size();
+  }
+  state.counters["events_per_break"] = benchmark::Counter(static_cast<double>(events) / state.iterations());
+  state.counters["events_per_s"] = benchmark::Counter(static_cast<double>(events), benchmark::Counter::kIsRate);
+}
+
+void DirectLoop(benchmark::State& state) {
+  const double speed = static_cast<double>(state.range(0));
+  std::size_t events = 0;
+  for (auto _ : state) {
+    TableScene scene{table().balls, table().holes, table().cushions};
+    strikeTowardRack(scene.balls, table().cueBall, table().cue, speed, solver());
+    // Search and apply until nothing happens, as the job does without its batches.
+    for (std::size_t n = 0; n < kEventCap; ++n) {
+      const Event e = solver().GetNextEvent(scene.view());
+      ++events;
+      if (e.Type == EventType::None) break;
+      solver().Step(scene.view(), e);
+    }
+  }
+  state.counters["events_per_break"] = benchmark::Counter(static_cast<double>(events) / state.iterations());
+  state.counters["events_per_s"] = benchmark::Counter(static_cast<double>(events), benchmark::Counter::kIsRate);
+}
+
+void JitteredBreaks(benchmark::State& state) {
+  Rig rig;
+  std::mt19937_64 random(2024);
+  std::uniform_real_distribution<double> micrometre(-1e-6, 1e-6);
+  int withinCap = 0, breaks = 0;
+  std::size_t events = 0, most = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 1000; ++i) {
+      std::vector<Ball> balls = table().balls;
+      for (std::size_t b = 0; b < balls.size(); ++b) {
+        if (static_cast<int>(b) == table().cueBall) continue;
+        balls[b].Position.x += micrometre(random);
+        balls[b].Position.z += micrometre(random);
+      }
+      const ShotLog log = rig.breakWith(std::move(balls), 8.0);
+      ++breaks;
+      withinCap += log.atRest ? 1 : 0;
+      events += log.events.size();
+      if (log.events.size() > most) most = log.events.size();
+    }
+  }
+  state.counters["breaks"] = benchmark::Counter(breaks);
+  state.counters["within_cap"] = benchmark::Counter(withinCap);
+  state.counters["event_cap"] = benchmark::Counter(static_cast<double>(kEventCap));
+  state.counters["events_per_break"] = benchmark::Counter(static_cast<double>(events) / breaks);
+  state.counters["most_events"] = benchmark::Counter(static_cast<double>(most));
+}
+
+BENCHMARK(Break)->ArgName("mps")->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DirectLoop)->ArgName("mps")->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(JitteredBreaks)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// The usual table, then the job's time per break against the direct loop's for each speed.
+class BreakRatios : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.run_type != Run::RT_Iteration && !median) continue;
+      seconds_[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    std::printf("\nratios (time per break through the job against the direct loop in this run)\n");
+    for (const char* speed : {"mps:4", "mps:8", "mps:12"}) {
+      const std::string job = std::string("Break/") + speed, direct = std::string("DirectLoop/") + speed;
+      if (!seconds_.count(job) || !seconds_.count(direct)) continue;
+      std::printf("  %-16s %8.2f x %s\n", job.c_str(), seconds_[job] / seconds_[direct], direct.c_str());
+    }
+  }
+
+ private:
+  std::map<std::string, double> seconds_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  BreakRatios reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
