@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/platform/device_info.h"
+#include "module/framework/app_const.h"
 #include "tests/module/content/content_fixture.h"
 
 using namespace engine;
@@ -151,6 +157,41 @@ TEST_F(BundleLoader, BeforeTheManifestABundleHasNoDependenciesAndStartsAtTheNext
   stepUntil([&] { return trace.size() == 1; });
   // Without its dependency the sprite's texture reference finds nothing, but the bundle loads.
   EXPECT_EQ(trace[0].substr(0, trace[0].find('@')), "icons:ui/icons.ab");
+}
+
+TEST_F(BundleLoader, ABundleMissingFromTheDownloadedContentComesFromTheShippedCopy) {
+  namespace fs = std::filesystem;
+  const fs::path base = fs::temp_directory_path() / ("content-roots-" + std::to_string(::getpid()));
+  engine::DeviceInfo device = engine::Device::desktopInfo();
+  device.persistentDataPath = (base / "persistent").string();
+  device.streamingAssetsPath = (base / "shipped").string();
+  engine::Device::setInfo(device);
+  AppConst::InitPath();
+  const std::string shipped = *AppConst::StreamingAssetsABPath();
+  const std::string persistent = *AppConst::PersistentDataABPath();
+  fs::create_directories(shipped);
+  fs::create_directories(persistent);
+  fs::copy(kRoot, shipped, fs::copy_options::recursive);
+  fs::copy_file(kRoot + "ab", persistent + "ab");  // only the manifest was downloaded
+
+  // An empty root becomes the shipped one on the first load.
+  AssetBundleDownloadInfo::AB_PATH.clear();
+  manager->AsyncLoadAssetBundle("code", record("code"));
+  stepUntil([&] { return trace.size() == 1; });
+  EXPECT_EQ(AssetBundleDownloadInfo::AB_PATH, shipped);
+
+  AssetBundleDownloadInfo::AB_PATH = persistent;
+  manager->InitABManifestData(nullptr);
+  stepUntil([&] { return manager->isInit; });
+  EXPECT_EQ(linesWith("load asset:" + persistent + "ab"), 1);
+  manager->AsyncLoadAssetBundle("sound", record("sound"));
+  stepUntil([&] { return trace.size() == 2; });
+  EXPECT_EQ(trace[1].substr(0, trace[1].find('@')), "sound:sound.ab");
+  EXPECT_EQ(linesWith(" load finish:file://" + shipped + "sound.ab"), 1);
+
+  AppConst::ResetForTests();
+  engine::Device::resetInfo();
+  fs::remove_all(base);
 }
 
 }  // namespace
