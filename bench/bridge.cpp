@@ -68,6 +68,13 @@ struct Module {
   host::ModuleHost host;
 };
 
+// One batch of sends, and the two frames that take them out.
+void sendBatch(Module& module, const kyFramework::StringMap& map) {
+  for (int i = 0; i < kBatch; ++i) kyFramework::kyNative::SendToNative("grpc", "Login", &map);
+  module.host.step(0.016f);
+  module.host.step(0.016f);
+}
+
 void SendToGameToAListener(benchmark::State& state) {
   Module module(std::make_shared<host::RecordingHost>());
   long received = 0;
@@ -89,9 +96,7 @@ void SendToNativeToTheRecordingHost(benchmark::State& state) {
   const kyFramework::StringMap map = messageMap();
   RatioTimer timer(state);
   for (auto _ : state) {
-    for (int i = 0; i < kBatch; ++i) kyFramework::kyNative::SendToNative("grpc", "Login", &map);
-    module.host.step(0.016f);
-    module.host.step(0.016f);
+    sendBatch(module, map);
     recording->clear();
   }
 }
@@ -125,11 +130,7 @@ void SendToNativeThroughJni(benchmark::State& state) {
   Module module(std::make_shared<host::JniHost>(vm, env, kyFramework::native_android::JAVA_CLASS));
   const kyFramework::StringMap map = messageMap();
   RatioTimer timer(state);
-  for (auto _ : state) {
-    for (int i = 0; i < kBatch; ++i) kyFramework::kyNative::SendToNative("grpc", "Login", &map);
-    module.host.step(0.016f);
-    module.host.step(0.016f);
-  }
+  for (auto _ : state) sendBatch(module, map);
 }
 
 }  // namespace

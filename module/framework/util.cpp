@@ -5,6 +5,7 @@
 
 #include "engine/core/exception.h"
 #include "engine/image/texture2d.h"
+#include "engine/input/input.h"
 
 namespace {
 
@@ -83,3 +84,9 @@ std::int64_t Util::GetRuntimeMemorySizeLongTextureData(const engine::Texture2D* 
 std::string Util::PngByteArratToString(const engine::Texture2D* texture) {
   return base64(textureOrThrow(texture).EncodeToPNG());
 }
+
+void Util::SetMultTouchEnable(bool isEnable) { engine::Input::setMultiTouchEnabled(isEnable); }
+
+bool Util::GetMouseButton(int index) { return engine::Input::GetMouseButton(index); }
+
+engine::Vector3 Util::GetMousePosition() { return engine::Input::mousePosition(); }

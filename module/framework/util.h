@@ -1,6 +1,6 @@
 #pragma once
 // Small services that belong to no one manager: routines hosted on the live game manager,
-// the angle between two vectors and thin wrappers of texture calls.
+// the angle between two vectors and thin wrappers of texture and pointer input calls.
 
 #include <cstdint>
 #include <memory>
@@ -38,6 +38,12 @@ class Util {
   static std::int64_t GetRuntimeMemorySizeLongTextureData(const engine::Texture2D* texture);
   // Standard Base64 of the texture encoded as PNG.
   static std::string PngByteArratToString(const engine::Texture2D* texture);
+
+  static void SetMultTouchEnable(bool isEnable);
+  // Whether pointer button `index` is held this frame.
+  static bool GetMouseButton(int index);
+  // The pointer position in screen pixels.
+  static engine::Vector3 GetMousePosition();
 
  private:
   struct Started {
