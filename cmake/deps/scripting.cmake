@@ -11,6 +11,9 @@
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(MONO REQUIRED IMPORTED_TARGET mono-2)
+# The coded streams of the scripts' protobuf messages, and Box2D for their contact listeners.
+pkg_check_modules(SCRIPTING_PROTOBUF REQUIRED IMPORTED_TARGET protobuf)
+pkg_check_modules(SCRIPTING_BOX2D REQUIRED IMPORTED_TARGET box2d)
 find_program(SCRIPTING_MCS mcs REQUIRED)
 
 set(SCRIPTING_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated/scripting)
@@ -48,7 +51,7 @@ ${scripting_unit_calls}}
 " @ONLY)
 
 target_sources(scripting PRIVATE ${SCRIPTING_GENERATED_DIR}/binding_units.cpp)
-target_link_libraries(scripting PUBLIC PkgConfig::MONO)
+target_link_libraries(scripting PUBLIC PkgConfig::MONO PkgConfig::SCRIPTING_PROTOBUF PkgConfig::SCRIPTING_BOX2D)
 set_source_files_properties(${CMAKE_SOURCE_DIR}/scripting/runtime/mono_runtime.cpp PROPERTIES
   COMPILE_DEFINITIONS SCRIPTING_DEFAULT_FACADE_PATH="${SCRIPTING_FACADE_DLL}")
 

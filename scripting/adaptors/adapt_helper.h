@@ -67,9 +67,10 @@ class MyAdaptor {
   // An int result that arrived boxed: null fails with a null failure, another type with an
   // invalid-cast failure.
   static int unboxInt(MonoObject* result);
+  // The domain; engine::NullReferenceException when there is none any more.
+  scripting::Domain& domain() const;
 
  private:
-  scripting::Domain& domain() const;
   MonoObject* instanceOrThrow() const;
   MonoMethod* resolve(int index);
 

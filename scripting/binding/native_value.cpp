@@ -40,6 +40,13 @@ MonoObject* newNativeValueObject(MonoClass* klass, std::unique_ptr<NativeValueBo
   return object;
 }
 
+void attachNativeValueBox(MonoObject* scriptObject, std::unique_ptr<NativeValueBox> box) {
+  if (!scriptObject) throw engine::ArgumentNullException("scriptObject");
+  NativeValueBox*& held = slot(scriptObject, offsetIn(currentDomainOrThrow()));
+  if (held) throw engine::InvalidOperationException("the script object has its native value already");
+  held = box.release();
+}
+
 void releaseNativeValue(MonoObject* scriptObject) {
   int offset = boxOffset.load(std::memory_order_relaxed);
   if (!scriptObject || offset < 0) return;

@@ -50,6 +50,13 @@ concept NativeValue = NativeValueClass<T>::value;
 NativeValueBox* nativeValueOf(MonoObject* scriptObject);
 // A new script object of the class carrying the box.
 MonoObject* newNativeValueObject(MonoClass* klass, std::unique_ptr<NativeValueBox> box);
+// Gives a script object (one a facade constructor is making) its native value; throws
+// engine::InvalidOperationException when it has one already.
+void attachNativeValueBox(MonoObject* scriptObject, std::unique_ptr<NativeValueBox> box);
+template <class T>
+void attachNativeValue(MonoObject* scriptObject, T value) {
+  attachNativeValueBox(scriptObject, std::make_unique<NativeValueOf<T>>(std::move(value)));
+}
 // Drops the box of a script object (what its finalizer does).
 void releaseNativeValue(MonoObject* scriptObject);
 MonoClass* nativeValueClass(Domain& domain, const char* fullName);

@@ -4,6 +4,7 @@
 #include <mono/metadata/exception.h>
 
 #include <new>
+#include <string_view>
 
 #include "scripting/runtime/domain.h"
 #include "scripting/runtime/invoke.h"
@@ -23,12 +24,49 @@ std::string exceptionText(MonoObject* exception, const char* getter) {
   return toUtf8(reinterpret_cast<MonoString*>(text));
 }
 
-MonoImage* imageWith(const std::string& nameSpace, const std::string& name) {
-  if (mono_class_from_name(mono_get_corlib(), nameSpace.c_str(), name.c_str())) return mono_get_corlib();
-  if (Domain* domain = Domain::current(); domain && domain->facadeImage() &&
-      mono_class_from_name(domain->facadeImage(), nameSpace.c_str(), name.c_str()))
-    return domain->facadeImage();
+MonoClass* exceptionClassNamed(const std::string& nameSpace, const std::string& name) {
+  MonoClass* klass = mono_class_from_name(mono_get_corlib(), nameSpace.c_str(), name.c_str());
+  if (!klass)
+    if (Domain* domain = Domain::current(); domain && domain->facadeImage())
+      klass = mono_class_from_name(domain->facadeImage(), nameSpace.c_str(), name.c_str());
+  if (klass && !mono_class_is_subclass_of(klass, mono_get_exception_class(), 0)) klass = nullptr;
+  return klass;
+}
+
+// The constructor of `klass` whose parameters are all strings, `count` of them.
+MonoMethod* stringConstructor(MonoClass* klass, int count) {
+  void* iterator = nullptr;
+  while (MonoMethod* method = mono_class_get_methods(klass, &iterator)) {
+    if (std::string_view(mono_method_get_name(method)) != ".ctor") continue;
+    MonoMethodSignature* signature = mono_method_signature(method);
+    if (static_cast<int>(mono_signature_get_param_count(signature)) != count) continue;
+    bool allStrings = true;
+    void* params = nullptr;
+    while (MonoType* type = mono_signature_get_params(signature, &params))
+      if (mono_type_get_type(type) != MONO_TYPE_STRING) allStrings = false;
+    if (allStrings) return method;
+  }
   return nullptr;
+}
+
+// A new exception through its constructor, run with an exception out-parameter (Mono's own
+// helpers end the process when a class lacks the constructor they expect); null when that
+// fails.
+MonoException* newException(MonoClass* klass, const std::string& message) {
+  // These two take the parameter name first.
+  std::string_view name = mono_class_get_name(klass);
+  bool paramNameFirst = mono_class_get_image(klass) == mono_get_corlib() &&
+                        (name == "ArgumentNullException" || name == "ArgumentOutOfRangeException");
+  MonoMethod* constructor = stringConstructor(klass, paramNameFirst ? 2 : 1);
+  if (!constructor) return nullptr;
+  MonoObject* object = mono_object_new(currentMonoDomain(), klass);
+  if (!object) return nullptr;
+  MonoString* text = newManagedString(message);
+  void* oneArg[] = {text};
+  void* twoArgs[] = {nullptr, text};
+  MonoObject* failure = nullptr;
+  mono_runtime_invoke(constructor, object, paramNameFirst ? twoArgs : oneArg, &failure);
+  return failure ? nullptr : reinterpret_cast<MonoException*>(object);
 }
 
 MonoException* exceptionByName(const std::string& typeName, const std::string& message) {
@@ -38,18 +76,9 @@ MonoException* exceptionByName(const std::string& typeName, const std::string& m
     nameSpace = typeName.substr(0, dot);
     name = typeName.substr(dot + 1);
   }
-  MonoImage* image = imageWith(nameSpace, name);
-  if (!image) {
-    image = mono_get_corlib();
-    nameSpace = "System";
-    name = "Exception";
-  }
-  // These two take the parameter name first.
-  if (image == mono_get_corlib() && nameSpace == "System" &&
-      (name == "ArgumentNullException" || name == "ArgumentOutOfRangeException"))
-    return mono_exception_from_name_two_strings(image, nameSpace.c_str(), name.c_str(), nullptr,
-                                                newManagedString(message));
-  return mono_exception_from_name_msg(image, nameSpace.c_str(), name.c_str(), message.c_str());
+  if (MonoClass* klass = exceptionClassNamed(nameSpace, name))
+    if (MonoException* exception = newException(klass, message)) return exception;
+  return newException(mono_get_exception_class(), message);
 }
 
 }  // namespace
