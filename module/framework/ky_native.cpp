@@ -132,7 +132,10 @@ void kyNative::testSendToGame(const std::string& key, const std::string& method,
 
 void kyNative::testSendToGame(const std::string& key, const std::string& /*method*/,
                               const std::string& msg) {
-  callListener(lowerKey(key), Json::parse(msg));
+  // The parser's own failure text quotes the message; this one does not.
+  Json parsed = Json::parse(msg, nullptr, /*allow_exceptions=*/false);
+  if (parsed.is_discarded()) throw engine::FormatException("testSendToGame: the message is not JSON");
+  callListener(lowerKey(key), parsed);
 }
 
 void kyNative::Clear() { event_dict().Clear(); }

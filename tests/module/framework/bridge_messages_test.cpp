@@ -172,6 +172,12 @@ TEST_F(BridgeMessages, TestEntriesCallTheListenerAtOnce) {
   EXPECT_EQ(got[1].dump(), R"({"method":"unload"})");
   EXPECT_EQ(got[2].dump(), R"({"method":"nop_ping_death"})");
   EXPECT_EQ(kyNative::RunningTime(), "ANDROID");
+  try {
+    kyNative::testSendToGame("gamemgr", "", std::string(R"({"token":"SECRET")"));
+    ADD_FAILURE() << "a text that is not JSON was taken";
+  } catch (const engine::FormatException& e) {
+    EXPECT_EQ(std::string(e.what()).find("SECRET"), std::string::npos);
+  }
 }
 
 class BridgeStart : public testing_support::EngineTest {
