@@ -1,20 +1,29 @@
 // Decoding a 60-frame animated WebP and a 60-frame GIF, in frames per second, against the
 // libraries' own decode loops in the same run: libwebp's animation decoder stepping through
 // the frames, and giflib reading every image record (DGifSlurp), neither with our
-// compositing, frame copies or limits.
+// compositing, frame copies, limits, textures or frame cache. Ours are measured twice: the
+// engine's decoders alone, and the image loader's whole path from a file URL to its frame
+// list (with and without the frame info, which adds the PNG frame cache).
 #include <benchmark/benchmark.h>
 #include <gif_lib.h>
 #include <webp/demux.h>
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
-#include <map>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "bench/ratio_reporter.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/player.h"
 #include "engine/image/gif_decoder.h"
 #include "engine/image/webp_animation.h"
+#include "module/content/texture_manage.h"
 #include "tests/engine/media/image_fixtures.h"
 
 namespace {
@@ -142,38 +151,71 @@ void GifDecodeComposited(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kFrames);
 }
 
+// The image loader's whole path over a file URL: the fetch, decoding, textures, and with
+// frame info the PNG frame cache and trimming, a frame step at a time.
+class LoaderBench {
+ public:
+  LoaderBench() {
+    engine::Debug::SetEcho(false);
+    folder_ = std::filesystem::temp_directory_path() / ("image_decode_bench_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+    manager_ = engine::GameObject::Create("GameEntrance")->AddComponent<TextureManage>();
+  }
+  ~LoaderBench() {
+    TextureManage::Clear();
+    TextureManage::_instance.reset();
+    std::filesystem::remove_all(folder_);
+  }
+  std::string file(const std::string& name, const media_fixtures::Bytes& bytes) {
+    auto path = folder_ / name;
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return "file://" + path.string();
+  }
+  // One load to its answer; the frames it kept are destroyed again. False when it failed.
+  bool load(const std::string& url, bool withInfo) {
+    std::shared_ptr<TextureManage::FrameList> list;
+    bool answered = false;
+    auto action = [&](std::shared_ptr<TextureManage::FrameList> l) { list = std::move(l), answered = true; };
+    if (withInfo)
+      manager_->GetTextureListDataWithFrameInfo(url, action, [](int, int, int) {});
+    else
+      manager_->GetTextureListData(url, action);
+    for (int i = 0; i < 100 && !answered; ++i) player_.step(0.016f);
+    TextureManage::Clear();
+    if (!list) return false;
+    for (auto& entry : *list) engine::Object::DestroyImmediate(entry.first);
+    player_.step(0.016f);  // lets the asset store free them
+    return true;
+  }
+
+ private:
+  engine::Player player_;
+  std::filesystem::path folder_;
+  TextureManage* manager_;
+};
+
+void LoaderPath(benchmark::State& state, bool gif, bool withInfo) {
+  LoaderBench bench;
+  std::string url = gif ? bench.file("a.gif", Gif()) : bench.file("a.webp", Webp());
+  for (auto _ : state)
+    if (!bench.load(url, withInfo)) state.SkipWithError("load failed");
+  state.SetItemsProcessed(state.iterations() * kFrames);
+}
+
+void WebpTextureList(benchmark::State& state) { LoaderPath(state, false, false); }
+void WebpTextureListWithFrameInfo(benchmark::State& state) { LoaderPath(state, false, true); }
+void GifTextureList(benchmark::State& state) { LoaderPath(state, true, false); }
+void GifTextureListWithFrameInfo(benchmark::State& state) { LoaderPath(state, true, true); }
+
 BENCHMARK(WebpLibraryLoop)->Unit(benchmark::kMillisecond);
 BENCHMARK(WebpDecodeAnimation)->Unit(benchmark::kMillisecond);
 BENCHMARK(GifLibrarySlurp)->Unit(benchmark::kMillisecond);
 BENCHMARK(GifDecodeComposited)->Unit(benchmark::kMillisecond);
-
-// Prints the table, then each decoder's frame rate as a fraction of its library baseline.
-class FrameRateReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      auto items = run.counters.find("items_per_second");
-      if (run.run_type == Run::RT_Iteration && items != run.counters.end())
-        framesPerSecond_[run.benchmark_name()] = items->second.value;
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    std::printf("\nframes per second, and the ratio to the library's own loop in this run\n");
-    compare("WebpDecodeAnimation", "WebpLibraryLoop");
-    compare("GifDecodeComposited", "GifLibrarySlurp");
-  }
-
- private:
-  void compare(const std::string& ours, const std::string& library) {
-    if (!framesPerSecond_.count(ours) || !framesPerSecond_.count(library)) return;
-    double a = framesPerSecond_[ours], b = framesPerSecond_[library];
-    std::printf("  %-22s %10.0f fps   %-18s %10.0f fps   ratio %.2f\n", ours.c_str(), a,
-                library.c_str(), b, a / b);
-  }
-  std::map<std::string, double> framesPerSecond_;
-};
+BENCHMARK(WebpTextureList)->Unit(benchmark::kMillisecond);
+BENCHMARK(WebpTextureListWithFrameInfo)->Unit(benchmark::kMillisecond);
+BENCHMARK(GifTextureList)->Unit(benchmark::kMillisecond);
+BENCHMARK(GifTextureListWithFrameInfo)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -183,10 +225,14 @@ int main(int argc, char** argv) {
   // decides the figures more than the decoding does.
   mallopt(M_TRIM_THRESHOLD, 512 << 20);
   mallopt(M_MMAP_THRESHOLD, 64 << 20);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  FrameRateReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  // Every benchmark decodes the same 60 frames per iteration, so the time ratios are the
+  // inverse of the frame-rate ratios.
+  return bench_support::runWithRatios(
+      argc, argv,
+      {{"WebpDecodeAnimation", "WebpLibraryLoop"},
+       {"WebpTextureList", "WebpLibraryLoop"},
+       {"WebpTextureListWithFrameInfo", "WebpLibraryLoop"},
+       {"GifDecodeComposited", "GifLibrarySlurp"},
+       {"GifTextureList", "GifLibrarySlurp"},
+       {"GifTextureListWithFrameInfo", "GifLibrarySlurp"}});
 }
