@@ -47,6 +47,8 @@ class MyAdaptor {
   MyAdaptor& operator=(const MyAdaptor&) = delete;
 
   const std::shared_ptr<scripting::Domain>& AppDomain() const { return appDomain_; }
+  // The domain; engine::NullReferenceException when there is none any more.
+  scripting::Domain& scriptDomain() const { return domain(); }
   virtual MonoObject* ILInstance() const { return _instance.target(); }
 
  protected:
