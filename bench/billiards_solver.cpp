@@ -7,12 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "engine/math/double3.h"
 #include "module/billiards/solvers/poly2.h"
 #include "module/billiards/solvers/poly4.h"
@@ -135,46 +134,13 @@ BENCHMARK_CAPTURE(QuarticSolve, random, false);
 BENCHMARK_CAPTURE(QuarticSolve, near_grazing, true);
 BENCHMARK(NextEventSearch)->ArgName("moving")->Arg(1)->Arg(4)->Arg(8)->Arg(16);
 
-// Prints the table as usual, then each figure as a ratio to its baseline.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    // With repetitions the median stands for the benchmark; it is reported after the runs.
-    for (const Run& run : runs) {
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (run.run_type != Run::RT_Iteration && !median) continue;
-      std::string name = run.run_name.function_name;
-      if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
-      perIteration_[name] = run.GetAdjustedRealTime();
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    std::printf("\nratios (time per operation against its baseline in this run; medians with repetitions)\n");
-    print("QuarticSolve/random", "QuadraticSolve");
-    print("QuarticSolve/near_grazing", "QuadraticSolve");
-    for (const char* n : {"4", "8", "16"}) {
-      print(std::string("NextEventSearch/moving:") + n, "NextEventSearch/moving:1");
-    }
-  }
-
- private:
-  void print(const std::string& name, const std::string& baseline) {
-    if (!perIteration_.count(name) || !perIteration_.count(baseline)) return;
-    std::printf("  %-36s %8.2f x %s\n", name.c_str(), perIteration_[name] / perIteration_[baseline],
-                baseline.c_str());
-  }
-  std::map<std::string, double> perIteration_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return bench_support::runWithRatios(argc, argv,
+                                      {{"QuarticSolve/random", "QuadraticSolve"},
+                                       {"QuarticSolve/near_grazing", "QuadraticSolve"},
+                                       {"NextEventSearch/moving:4", "NextEventSearch/moving:1"},
+                                       {"NextEventSearch/moving:8", "NextEventSearch/moving:1"},
+                                       {"NextEventSearch/moving:16", "NextEventSearch/moving:1"}});
 }
