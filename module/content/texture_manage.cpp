@@ -103,74 +103,55 @@ engine::Routine TextureManage::frameListRoutine(std::string url, FrameListAction
   action(std::move(list));
 }
 
-void TextureManage::GetTextureData(const std::string& url, TextureAction data) {
+namespace {
+
+// The single-image and whole-animation calls: an empty address is answered at once.
+template <class Action>
+bool answeredEmptyUrl(const std::string& url, const Action& data) {
   requireAction(data, "data");
-  if (url.empty()) {
-    texture_manage_logs::EmptyUrl();
-    data(nullptr);
-    return;
-  }
-  StartCoroutine(textureRoutine(url, std::move(data)));
+  if (!url.empty()) return false;
+  texture_manage_logs::EmptyUrl();
+  data(nullptr);
+  return true;
 }
 
-engine::Routine TextureManage::textureRoutine(std::string url, TextureAction data) {
+// Fetches the URL and answers with what decode makes of the bytes; a failed fetch answers
+// null, then logs.
+template <class Result, class Decode>
+engine::Routine fetchThenAnswer(std::string url, std::function<void(Result)> data, Decode decode) {
   auto request = engine::WebRequest::Get(url);
   co_yield send(request);
+  bool fetched = !failed(*request);
   std::string error = request->error();
-  engine::Texture2D* texture = failed(*request) ? nullptr : stillTexture(request->data(), &error);
+  Result result{};
+  if (fetched) result = decode(request->data(), url);
   request->Dispose();
-  data(texture);
-  if (!texture) texture_manage_logs::LoadError(error, url);
+  data(std::move(result));
+  if (!fetched) texture_manage_logs::LoadError(error, url);
+}
+
+}  // namespace
+
+void TextureManage::GetTextureData(const std::string& url, TextureAction data) {
+  if (answeredEmptyUrl(url, data)) return;
+  StartCoroutine(fetchThenAnswer<engine::Texture2D*>(
+      url, std::move(data), [](std::span<const std::uint8_t> bytes, const std::string& source) {
+        std::string error;
+        engine::Texture2D* texture = stillTexture(bytes, &error);
+        if (!texture) texture_manage_logs::LoadError(error, source);
+        return texture;
+      }));
 }
 
 void TextureManage::GetGifTextureData(const std::string& url, FrameListAction data) {
-  requireAction(data, "data");
-  if (url.empty()) {
-    texture_manage_logs::EmptyUrl();
-    data(nullptr);
-    return;
-  }
-  StartCoroutine(gifRoutine(url, std::move(data)));
-}
-
-engine::Routine TextureManage::gifRoutine(std::string url, FrameListAction data) {
-  auto request = engine::WebRequest::Get(url);
-  co_yield send(request);
-  if (failed(*request)) {
-    std::string error = request->error();
-    request->Dispose();
-    data(nullptr);
-    texture_manage_logs::LoadError(error, url);
-    co_return;
-  }
-  std::shared_ptr<FrameList> list = wholeGifFrames(request->data(), url);
-  data(std::move(list));
-  request->Dispose();
+  if (answeredEmptyUrl(url, data)) return;
+  StartCoroutine(fetchThenAnswer<std::shared_ptr<FrameList>>(url, std::move(data), &wholeGifFrames));
 }
 
 void TextureManage::GetWebpTextureData(const std::string& url, WebpFrameListAction data) {
-  requireAction(data, "data");
-  if (url.empty()) {
-    texture_manage_logs::EmptyUrl();
-    data(nullptr);
-    return;
-  }
-  StartCoroutine(webpRoutine(url, std::move(data)));
-}
-
-engine::Routine TextureManage::webpRoutine(std::string url, WebpFrameListAction data) {
-  auto request = engine::WebRequest::Get(url);
-  co_yield send(request);
-  if (failed(*request)) {
-    std::string error = request->error();
-    request->Dispose();
-    data(nullptr);
-    texture_manage_logs::LoadError(error, url);
-    co_return;
-  }
-  std::shared_ptr<WebpFrameList> list = webpTimedFrames(request->data(), url);
-  data(std::move(list));
-  request->Dispose();
+  if (answeredEmptyUrl(url, data)) return;
+  StartCoroutine(
+      fetchThenAnswer<std::shared_ptr<WebpFrameList>>(url, std::move(data), &webpTimedFrames));
 }
 
 void TextureManage::Clear() {

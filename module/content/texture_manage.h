@@ -87,9 +87,6 @@ class TextureManage : public engine::Behaviour {
  private:
   engine::Routine frameListRoutine(std::string url, FrameListAction action,
                                    FrameInfoAction actionFrameInfo, bool local);
-  engine::Routine textureRoutine(std::string url, TextureAction data);
-  engine::Routine gifRoutine(std::string url, FrameListAction data);
-  engine::Routine webpRoutine(std::string url, WebpFrameListAction data);
 
   // The frame algorithms over downloaded bytes; null is the failure value.
   static std::shared_ptr<FrameList> stillImageFrames(std::span<const std::uint8_t> bytes,

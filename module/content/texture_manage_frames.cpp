@@ -148,7 +148,18 @@ std::unique_ptr<engine::WebpAnimationDecoder> openWebp(std::span<const std::uint
   return decoder;
 }
 
-const char* kFrameUndecodable = "a WebP frame cannot be decoded";
+// The decoder's next canvas as an upright texture, and its end time; null (logged) when the
+// frame cannot be decoded.
+engine::Texture2D* nextWebpTexture(engine::WebpAnimationDecoder& decoder, const std::string& url,
+                                   int* timestamp) {
+  const std::uint8_t* pixels = nullptr;
+  if (!decoder.GetNext(&pixels, timestamp)) {
+    texture_manage_logs::LoadError("a WebP frame cannot be decoded", url);
+    return nullptr;
+  }
+  return frame_textures::FromWebpCanvas(pixels, decoder.info().canvasWidth,
+                                        decoder.info().canvasHeight);
+}
 
 }  // namespace
 
@@ -169,15 +180,12 @@ std::shared_ptr<TextureManage::FrameList> TextureManage::webpFrames(
   std::vector<CachedFrame> cache;
   auto list = std::make_shared<FrameList>();
   for (int i = 0; i < info.frameCount; ++i) {
-    const std::uint8_t* pixels = nullptr;
     int timestamp = 0;
-    if (!decoder->GetNext(&pixels, &timestamp)) {
+    engine::Texture2D* texture = nextWebpTexture(*decoder, url, &timestamp);
+    if (!texture) {
       destroyTextures(*list);
-      texture_manage_logs::LoadError(kFrameUndecodable, url);
       return nullptr;
     }
-    engine::Texture2D* texture =
-        frame_textures::FromWebpCanvas(pixels, info.canvasWidth, info.canvasHeight);
     float delay = float(std::max(timestamp - previous, 0)) / 1000.0f;
     total += delay;
     previous = timestamp;
@@ -218,15 +226,13 @@ std::shared_ptr<TextureManage::WebpFrameList> TextureManage::webpTimedFrames(
   if (!decoder) return list;
   const auto& info = decoder->info();
   for (int i = 0; i < info.frameCount; ++i) {
-    const std::uint8_t* pixels = nullptr;
     int timestamp = 0;
-    if (!decoder->GetNext(&pixels, &timestamp)) {
+    engine::Texture2D* texture = nextWebpTexture(*decoder, url, &timestamp);
+    if (!texture) {
       destroyTextures(*list);
-      texture_manage_logs::LoadError(kFrameUndecodable, url);
       return nullptr;
     }
-    list->emplace_back(frame_textures::FromWebpCanvas(pixels, info.canvasWidth, info.canvasHeight),
-                       timestamp);
+    list->emplace_back(texture, timestamp);
   }
   decoder->Reset();
   return list;
