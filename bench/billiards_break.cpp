@@ -50,12 +50,8 @@ const PhysicsSolver& solver() {
   return s;
 }
 
-PhysicsJobConstants frameBatches() {
-  PhysicsJobConstants c;
-  c.MaximumEventsPerStep = 64;
-  c.MinimumEventTime = 1.0 / 60.0;
-  return c;
-}
+// Up to 64 events, or a frame's worth of simulated time.
+PhysicsJobConstants frameBatches() { return batchOf(64, 1.0 / 60.0); }
 
 // A job over the table's pockets and cushions; the balls come with Reset.
 struct Rig {

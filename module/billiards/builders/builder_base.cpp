@@ -18,6 +18,14 @@ Vector3 narrow(const engine::double3& v) {
   return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
 }
 
+// A new root object named by the prefix and the identifier, carrying a T of that identifier.
+template <class T>
+T* created(const std::string& prefix, int identifier) {
+  auto* component = GameObject::Create(prefix + std::to_string(identifier))->AddComponent<T>();
+  component->Identifier = identifier;
+  return component;
+}
+
 float cross(const Vector3& o, const Vector3& a, const Vector3& b) {
   return (a.x - o.x) * (b.z - o.z) - (a.z - o.z) * (b.x - o.x);
 }
@@ -26,9 +34,7 @@ float cross(const Vector3& o, const Vector3& a, const Vector3& b) {
 
 fendo::FendoCushion* BuilderBase::CreateCushion(int identifier, float height,
                                                 std::span<const Vector3> points) {
-  GameObject* object = GameObject::Create("Cushion_" + std::to_string(identifier));
-  auto* cushion = object->AddComponent<fendo::FendoCushion>();
-  cushion->Identifier = identifier;
+  auto* cushion = created<fendo::FendoCushion>("Cushion_", identifier);
   cushion->Height = height;
   cushion->Points = makeArray(std::vector<Vector3>(points.begin(), points.end()));
   return cushion;
@@ -36,19 +42,15 @@ fendo::FendoCushion* BuilderBase::CreateCushion(int identifier, float height,
 
 fendo::FendoHole* BuilderBase::CreateHole(int identifier, float /*pocketHeight*/,
                                           const engine::double3& position, double radius) {
-  GameObject* object = GameObject::Create("Hole_" + std::to_string(identifier));
-  object->transform()->setPosition(narrow(position));
-  auto* hole = object->AddComponent<fendo::FendoHole>();
-  hole->Identifier = identifier;
+  auto* hole = created<fendo::FendoHole>("Hole_", identifier);
+  hole->transform()->setPosition(narrow(position));
   hole->Radius = radius;
   return hole;
 }
 
 fendo::FendoPolygon* BuilderBase::CreatePolygon(int identifier, bool drawMesh,
                                                 std::span<const Vector3> points) {
-  GameObject* object = GameObject::Create("Polygon_" + std::to_string(identifier));
-  auto* polygon = object->AddComponent<fendo::FendoPolygon>();
-  polygon->Identifier = identifier;
+  auto* polygon = created<fendo::FendoPolygon>("Polygon_", identifier);
   polygon->DrawMesh = drawMesh;
   polygon->Points = makeArray(std::vector<Vector3>(points.begin(), points.end()));
   return polygon;

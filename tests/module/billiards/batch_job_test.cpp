@@ -12,23 +12,12 @@
 #include "module/billiards/billiard_managed_scene.h"
 #include "module/billiards/solvers/physics_job.h"
 #include "module/billiards/util_billiards.h"
-#include "tests/module/billiards/billiards_table.h"
+#include "tests/module/billiards/eight_pool_table.h"
 
 namespace {
 
 using namespace billiards_test;
 using engine::Allocator;
-using ovk::solvers::PhysicsJob;
-using ovk::solvers::PhysicsJobConstants;
-using ovk::solvers::PhysicsJobOutput;
-using ovk::solvers::PhysicsScene;
-
-PhysicsJobConstants batchOf(int events, double minimumTime) {
-  PhysicsJobConstants constants;
-  constants.MaximumEventsPerStep = events;
-  constants.MinimumEventTime = minimumTime;
-  return constants;
-}
 
 Event eventAt(double time, int ball = 0) {
   Event e;

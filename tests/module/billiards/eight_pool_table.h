@@ -37,6 +37,14 @@ using ovk::solvers::PhysicsJobConstants;
 using ovk::solvers::PhysicsJobOutput;
 using ovk::solvers::PhysicsScene;
 
+// A batch of at most `events` events, ending once their times add up to minimumTime.
+inline PhysicsJobConstants batchOf(int events, double minimumTime) {
+  PhysicsJobConstants constants;
+  constants.MaximumEventsPerStep = events;
+  constants.MinimumEventTime = minimumTime;
+  return constants;
+}
+
 // The components of a group object's children, in child order.
 template <class T>
 ovk::Array<engine::Ref<T>> componentsUnder(const std::string& group) {

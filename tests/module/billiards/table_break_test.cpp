@@ -6,16 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/player.h"
 #include "module/billiards/utility/math_utility.h"
 #include "tests/module/billiards/eight_pool_table.h"
+#include "tests/module/billiards/golden_file.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -24,13 +22,6 @@ using namespace billiards_test;
 
 constexpr double kBreakSpeed = 8.0;
 constexpr std::size_t kEventCap = 20000;
-
-PhysicsJobConstants batchOf(int events, double minimumTime) {
-  PhysicsJobConstants constants;
-  constants.MaximumEventsPerStep = events;
-  constants.MinimumEventTime = minimumTime;
-  return constants;
-}
 
 struct Break {
   ShotLog log;
@@ -90,23 +81,7 @@ const PhysicsJobConstants kFrameBatches = batchOf(64, 1.0 / 60.0);
 TEST(TableBreak, BreakReplaysItsGoldenLog) {
   const Break shot = playBreak(kFrameBatches);
   ASSERT_TRUE(shot.log.atRest) << "no rest within " << kEventCap << " events";
-  const std::string played = describeBreak(shot);
-  const std::string path = std::string(BILLIARDS_GOLDEN_DIR) + "/break.txt";
-  if (std::getenv("BILLIARDS_WRITE_GOLDEN")) {
-    std::ofstream(path, std::ios::binary) << played;
-    return;
-  }
-  std::ifstream file(path, std::ios::binary);
-  ASSERT_TRUE(file) << "missing " << path << " (BILLIARDS_WRITE_GOLDEN=1 writes it)";
-  std::stringstream golden;
-  golden << file.rdbuf();
-  if (golden.str() == played) return;
-  std::istringstream a(golden.str()), b(played);
-  std::string expected, actual;
-  int line = 1;
-  while (std::getline(a, expected) && std::getline(b, actual) && expected == actual) ++line;
-  ADD_FAILURE() << "the break differs from " << path << " at line " << line
-                << "\n  golden: " << expected << "\n  played: " << actual;
+  expectGolden("break", describeBreak(shot));
 }
 
 TEST(TableBreak, SameBreakTwiceGivesIdenticalLogs) {
