@@ -230,7 +230,9 @@ void configureText(Text& text, const Json& p, const AssetResolver& resolver) {
   if (readEnum(p, "verticalOverflow", {"Truncate", "Overflow"}, vertical)) text.setVerticalOverflow(vertical);
 }
 
-void configureInputField(InputField& field, const Json& p, const AssetResolver&) {
+}  // namespace
+
+void ConfigureInputField(InputField& field, const Json& p, const AssetResolver&) {
   InputField::ContentType type = field.contentType();
   if (readEnum(p, "contentType",
                {"Standard", "Autocorrected", "IntegerNumber", "DecimalNumber", "Alphanumeric", "Name",
@@ -250,7 +252,7 @@ void configureInputField(InputField& field, const Json& p, const AssetResolver&)
   if (auto it = p.find("text"); it != p.end() && it->is_string()) field.SetTextWithoutNotify(it->get<std::string>());
 }
 
-void configureScrollRect(ScrollRect& scroll, const Json& p, const AssetResolver&) {
+void ConfigureScrollRect(ScrollRect& scroll, const Json& p, const AssetResolver&) {
   bindPath<RectTransform>(p, "content", scroll, [](ScrollRect& s, RectTransform* t) { s.content = t; });
   bindPath<RectTransform>(p, "viewport", scroll, [](ScrollRect& s, RectTransform* t) { s.viewport = t; });
   readBool(p, "horizontal", scroll.horizontal);
@@ -260,8 +262,6 @@ void configureScrollRect(ScrollRect& scroll, const Json& p, const AssetResolver&
   readBool(p, "inertia", scroll.inertia);
   readNumber(p, "decelerationRate", scroll.decelerationRate);
 }
-
-}  // namespace
 
 void RegisterUiComponentTypes() {
   ComponentRegistry::Register<Canvas>("Canvas", configureCanvas);
@@ -273,8 +273,8 @@ void RegisterUiComponentTypes() {
       });
   ComponentRegistry::Register<Image>("Image", configureImage);
   ComponentRegistry::Register<Text>("Text", configureText);
-  ComponentRegistry::Register<InputField>("InputField", configureInputField);
-  ComponentRegistry::Register<ScrollRect>("ScrollRect", configureScrollRect);
+  ComponentRegistry::Register<InputField>("InputField", ConfigureInputField);
+  ComponentRegistry::Register<ScrollRect>("ScrollRect", ConfigureScrollRect);
 }
 
 }  // namespace engine

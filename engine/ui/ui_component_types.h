@@ -7,9 +7,20 @@
 // works with as paths below the component's own object ("Viewport/Content"), bound once
 // the tree is built.
 
+#include "engine/content/component_registry.h"
+
 namespace engine {
+
+class InputField;
+class ScrollRect;
 
 // Safe to call more than once.
 void RegisterUiComponentTypes();
+
+// The properties of an input field or a scroll view, for types derived from them.
+void ConfigureInputField(InputField& field, const ComponentRegistry::Json& properties,
+                         const AssetResolver& resolver);
+void ConfigureScrollRect(ScrollRect& scroll, const ComponentRegistry::Json& properties,
+                         const AssetResolver& resolver);
 
 }  // namespace engine
