@@ -1,0 +1,85 @@
+#include "module/ui/load_scenes_manage.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/debug.h"
+#include "engine/core/player.h"
+#include "engine/core/routine.h"
+#include "engine/scene/scene_manager.h"
+#include "module/content/resource_manager.h"
+
+namespace {
+
+void report(const LoadScenesManage::Finish& finish, bool ok) {
+  if (finish) finish(ok);
+}
+
+// Loads the scene beside the open ones and lets it activate once the load is at 0.9.
+engine::Routine additiveLoad(std::string name, LoadScenesManage::Finish finish) {
+  std::shared_ptr<engine::AsyncOperation> load =
+      engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Additive);
+  if (!load) {
+    report(finish, false);
+    co_return;
+  }
+  load->allowSceneActivation = false;
+  while (load->progress() < 0.9f) co_yield nullptr;
+  engine::Debug::Log(load->isDone() ? "加载并跳转完成！" : "还未加载并跳转完成！");
+  load->allowSceneActivation = true;
+  report(finish, true);
+}
+
+}  // namespace
+
+void LoadScenesManage::dropDeadCanvases() {
+  std::vector<std::string> dead;
+  for (auto& [key, canvas] : CanvasList)
+    if (!canvas.alive()) dead.push_back(key);
+  for (auto& key : dead) CanvasList.Remove(key);
+}
+
+void LoadScenesManage::AddCanvas(const std::string& name, engine::GameObject* canvas) {
+  if (!canvas || !canvas->alive()) return;
+  dropDeadCanvases();
+  CanvasList.TryAdd(name, engine::Ref<engine::GameObject>(canvas));
+}
+
+void LoadScenesManage::LoadScene(const std::string& name, Finish finish, const std::string& oldname,
+                                 engine::GameObject* Canvas) {
+  scene_anme = name;
+  dropDeadCanvases();
+  if (CanvasList.ContainsKey(name)) {
+    for (auto& [key, canvas] : CanvasList) canvas->SetActive(key == name);
+    engine::Debug::Log("============已经存在scence:" + name);
+    report(finish, true);
+    return;
+  }
+  if (!oldname.empty() && Canvas && Canvas->alive()) {
+    Canvas->SetActive(false);
+    // A key that is taken keeps its canvas (the first registration wins); the load goes on.
+    if (!CanvasList.TryAdd(oldname, engine::Ref<engine::GameObject>(Canvas)) &&
+        CanvasList.at(oldname).unsafeGet() != Canvas)
+      engine::Debug::LogWarning("The scene key \"" + oldname + "\" already has another canvas; it keeps it.");
+  }
+  engine::Debug::Log("============不存在scence:" + name);
+  Manager::ResourceManager* resources = Manager::ResourceManager::Instance();
+  if (!resources) {
+    engine::Debug::LogWarning("No resource manager loads the scene \"" + name + "\".");
+    report(finish, false);
+    return;
+  }
+  engine::Ref<Manager::ResourceManager> host(resources);
+  resources->LoadScene(name, [host, finish](const std::optional<std::string>& loaded) {
+    if (!loaded || !host.alive()) {
+      report(finish, false);
+      return;
+    }
+    host->StartCoroutine(additiveLoad(*loaded, finish));
+  });
+}
+
+void LoadScenesManage::QuitProject() {
+  if (engine::Player* player = engine::Player::currentOrNull()) player->quit();
+}

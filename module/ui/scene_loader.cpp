@@ -1,0 +1,63 @@
+#include "module/ui/scene_loader.h"
+
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/scene/active_scene_changed.h"
+#include "module/framework/ky_update.h"
+#include "module/framework/loger.h"
+
+namespace {
+
+// The key of the one subscription to the active-scene notification.
+const char kSubscription = 0;
+
+// Calls a copy: the callback may start another load, which replaces onFinsh.
+void report(bool ok) {
+  if (auto finish = sceneLoader::onFinsh) finish(ok);
+}
+
+void reportFailure(const std::string& name) {
+  if (name == sceneLoader::scene_anme) report(false);
+}
+
+}  // namespace
+
+void sceneLoader::subscribe() {
+  engine::ActiveSceneChanged::Remove(&kSubscription);
+  engine::ActiveSceneChanged::Add(&kSubscription, &sceneLoader::onLoadScene);
+}
+
+void sceneLoader::LoadScene(const std::string& name, Finish finish, bool _reserve) {
+  subscribe();
+  scene_anme = name;
+  onFinsh = std::move(finish);
+  Reserve = _reserve;
+  kyFramework::ky_update* scheduler = kyFramework::ky_update::ins.tryGet();
+  if (!scheduler) {
+    engine::Debug::LogWarning("No scheduler to load the scene \"" + name + "\" from.");
+    reportFailure(name);
+    return;
+  }
+  scheduler->gameObject()->AddComponent<sceneLoader>();
+}
+
+void sceneLoader::Start() {
+  engine::Object::Destroy(this);
+  if (!scene.empty()) scene_anme = scene;
+  std::string name = scene_anme;
+  Loger::Debug("load_scene:" + name);
+  auto load = engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Single);
+  if (!load) {
+    reportFailure(name);
+    return;
+  }
+  // Success is heard through the active-scene notification; a load that ends without the
+  // scene active is reported here.
+  load->onCompleted([name](engine::AsyncOperation&) {
+    if (engine::SceneManager::GetActiveScene().name != name) reportFailure(name);
+  });
+}
+
+void sceneLoader::onLoadScene(const engine::Scene&, const engine::Scene& b) {
+  if (b.name == scene_anme) report(true);
+}

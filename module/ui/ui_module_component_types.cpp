@@ -1,0 +1,63 @@
+#include "module/ui/ui_module_component_types.h"
+
+#include "engine/content/component_registry.h"
+#include "engine/ui/ui_component_types.h"
+#include "module/ui/application_manager.h"
+#include "module/ui/button_detection.h"
+#include "module/ui/canvas_manage.h"
+#include "module/ui/custom_input_field.h"
+#include "module/ui/input_manage.h"
+#include "module/ui/ky_drag.h"
+#include "module/ui/ky_input.h"
+#include "module/ui/ky_lr_pos.h"
+#include "module/ui/ky_lr_scale.h"
+#include "module/ui/ky_lr_text.h"
+#include "module/ui/ky_safearea.h"
+#include "module/ui/ky_touch.h"
+#include "module/ui/ky_toucher.h"
+#include "module/ui/no_draw_raycast.h"
+#include "module/ui/reset_shader.h"
+#include "module/ui/scene_loader.h"
+#include "module/ui/scroll_view.h"
+#include "module/ui/ui_quon_manager.h"
+
+namespace {
+
+using engine::AssetResolver;
+using engine::ComponentRegistry;
+using Json = ComponentRegistry::Json;
+
+void readText(const Json& properties, const char* key, std::string& out) {
+  if (auto it = properties.find(key); it != properties.end() && it->is_string()) out = it->get<std::string>();
+}
+
+}  // namespace
+
+void RegisterUiModuleComponentTypes() {
+  engine::RegisterUiComponentTypes();
+  ComponentRegistry::Register<UIQuonManager>("UIQuonManager");
+  ComponentRegistry::Register<CanvasManage>("CanvasManage");
+  ComponentRegistry::Register<ApplicationManager>("ApplicationManager");
+  ComponentRegistry::Register<InputManage>("InputManage");
+  ComponentRegistry::Register<ButtonDetection>("ButtonDetection");
+  ComponentRegistry::Register<ky_drag>("ky_drag");
+  ComponentRegistry::Register<ky_touch>("ky_touch");
+  ComponentRegistry::Register<ky_toucher>("ky_toucher");
+  ComponentRegistry::Register<ky_input>("ky_input");
+  ComponentRegistry::Register<ky_lrPos>("ky_lrPos");
+  ComponentRegistry::Register<ky_lrScale>("ky_lrScale");
+  ComponentRegistry::Register<ky_lrText>("ky_lrText");
+  ComponentRegistry::Register<ky_safearea>("ky_safearea");
+  ComponentRegistry::Register<NoDrawRaycast>("NoDrawRaycast");
+  ComponentRegistry::Register<sceneLoader>(
+      "sceneLoader", [](sceneLoader& loader, const Json& p, const AssetResolver&) { readText(p, "scene", loader.scene); });
+  ComponentRegistry::Register<resetShader>("resetShader", [](resetShader& shader, const Json& p, const AssetResolver&) {
+    readText(p, "shader_name", shader.shader_name);
+  });
+  ComponentRegistry::Register<ScrollView>("ScrollView", [](ScrollView& view, const Json& p, const AssetResolver& r) {
+    engine::ConfigureScrollRect(view, p, r);
+  });
+  ComponentRegistry::Register<CustomInputField>(
+      "CustomInputField",
+      [](CustomInputField& field, const Json& p, const AssetResolver& r) { engine::ConfigureInputField(field, p, r); });
+}

@@ -1,0 +1,14 @@
+#include "module/ui/vector_manage.h"
+
+#include "engine/core/exception.h"
+#include "engine/core/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
+
+engine::Vector2 VectorManage::TransitionPostion(engine::Transform* refer, engine::RectTransform* traget) {
+  if (!refer || !refer->alive() || !traget || !traget->alive())
+    throw engine::NullReferenceException("Object reference not set to an instance of an object.");
+  engine::Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(nullptr, refer->localPosition());
+  engine::Vector2 local;
+  engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*traget, screen, nullptr, local);
+  return local;
+}
