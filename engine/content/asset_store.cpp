@@ -11,7 +11,15 @@ AssetStore::AssetStore(Player& player) : player_(player) {
 AssetStore::~AssetStore() {
   player_.removeFramePump(pump_);
   // Destroy what is left while the store can still take the releases.
-  while (!assets_.empty()) Object::DestroyImmediate(assets_.back().get());
+  while (!assets_.empty()) {
+    Asset* asset = assets_.back().get();
+    Object::DestroyImmediate(asset);
+    // An asset that was already dead, or never released itself, must not stop the loop.
+    if (!assets_.empty() && assets_.back().get() == asset) {
+      graveyard_.push_back(std::move(assets_.back()));
+      assets_.pop_back();
+    }
+  }
   graveyard_.clear();
 }
 
