@@ -139,10 +139,16 @@ std::vector<std::uint8_t> EncodePng(int width, int height, const std::uint8_t* r
   image.width = png_uint_32(width);
   image.height = png_uint_32(height);
   image.format = PNG_FORMAT_RGBA;
-  png_alloc_size_t size = 0;
-  if (!png_image_write_get_memory_size(image, size, 0, rgba, 0, nullptr)) return {};
+  // One pass into a buffer of the worst-case size: asking for the exact size first would
+  // compress the whole image twice.
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
   std::vector<std::uint8_t> out(size);
-  if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba, 0, nullptr)) return {};
+  if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba, 0, nullptr)) {
+    if (size <= out.size()) return {};
+    out.resize(size);  // the bound was not enough after all: size now holds what is needed
+    image.warning_or_error = 0;
+    if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba, 0, nullptr)) return {};
+  }
   out.resize(size);
   return out;
 }
