@@ -160,6 +160,10 @@ MonoAssembly* Domain::loadAssembly(const char* data, std::size_t size, std::stri
   return assembly;
 }
 
+bool Domain::hasAdaptor(std::string_view nativeTypeName) const {
+  return std::find(adaptors_.begin(), adaptors_.end(), nativeTypeName) != adaptors_.end();
+}
+
 bool Domain::isScriptImage(MonoImage* image) const {
   if (!image || image == facadeImage_) return false;
   for (MonoAssembly* assembly : assemblies_)

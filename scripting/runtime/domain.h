@@ -62,6 +62,13 @@ class Domain : public std::enable_shared_from_this<Domain> {
   // the domain is running, that happens as the outermost such call returns. Safe to call again.
   void unload();
 
+  // The adaptors registered for this domain, by the name of the native type each adapts
+  // ("Google.Protobuf.IMessage"), in registration order: native code may hold a script object
+  // as that type only when its adaptor is registered.
+  void registerAdaptor(std::string nativeTypeName) { adaptors_.push_back(std::move(nativeTypeName)); }
+  bool hasAdaptor(std::string_view nativeTypeName) const;
+  const std::vector<std::string>& adaptors() const { return adaptors_; }
+
   std::size_t liveHandleCount() const { return handles_->count(); }
   ObjectLinks& links() { return *links_; }
 
@@ -84,6 +91,7 @@ class Domain : public std::enable_shared_from_this<Domain> {
   MonoDomain* raw_ = nullptr;
   MonoImage* facadeImage_ = nullptr;
   std::vector<MonoAssembly*> assemblies_;
+  std::vector<std::string> adaptors_;
   std::shared_ptr<HandleRegistry> handles_;
   std::unique_ptr<ObjectLinks> links_;
   std::atomic<int> activeCalls_{0};

@@ -40,6 +40,34 @@ if(TARGET scripting_runtime_tests)
     SCRIPT_TEST_ASSEMBLY_DIR="${SCRIPTING_TEST_ASSEMBLY_DIR}")
 endif()
 
+if(TARGET scripting_manager_tests)
+  # The test game, packed as the game's bundle "code.ab" (asset "HotFixProject"), and a
+  # "code.ab" without that asset.
+  set(hotfix_dir ${SCRIPTING_TEST_ASSEMBLY_DIR}/hotfix)
+  file(GLOB hotfix_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scripting/hotfix/*.cs)
+  scripting_csharp_assembly(scripting_hotfix_scripts
+    OUTPUT ${hotfix_dir}/HotFixProject.dll SOURCES ${hotfix_sources})
+  set(code_root ${CMAKE_BINARY_DIR}/fixtures/scripting_code)
+  foreach(variant code no_code)
+    set(root ${code_root}/${variant})
+    set(description ${CMAKE_SOURCE_DIR}/tests/scripting/manager/${variant}_bundles.json)
+    add_custom_command(
+      OUTPUT ${root}.stamp
+      COMMAND ${CMAKE_COMMAND} -E rm -rf ${root}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${root}
+      COMMAND abpack ${description} ${hotfix_dir} ${root} ${root}.stamp
+      DEPENDS abpack ${description} ${hotfix_dir}/HotFixProject.dll
+      COMMENT "Packing the test game's ${variant} bundles"
+      VERBATIM)
+    add_custom_target(scripting_${variant}_bundles DEPENDS ${root}.stamp)
+    add_dependencies(scripting_${variant}_bundles scripting_hotfix_scripts)
+    add_dependencies(scripting_manager_tests scripting_${variant}_bundles)
+  endforeach()
+  target_link_libraries(scripting_manager_tests PRIVATE host)
+  target_compile_definitions(scripting_manager_tests PRIVATE
+    CODE_ROOT="${code_root}/code/" NO_CODE_ROOT="${code_root}/no_code/")
+endif()
+
 # Every scripting test binary loads Mono: add the label "mono" to each test it lists, once
 # CTest has read the discovered tests.
 set(scripting_label_script ${CMAKE_CURRENT_BINARY_DIR}/scripting_mono_labels.cmake)

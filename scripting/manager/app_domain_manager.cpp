@@ -1,0 +1,157 @@
+#include "scripting/manager/app_domain_manager.h"
+
+#include <mono/metadata/appdomain.h>
+#include <mono/metadata/class.h>
+
+#include "engine/core/debug.h"
+#include "engine/core/exception.h"
+#include "module/content/resource_manager.h"
+#include "module/framework/app_const.h"
+#include "module/framework/loger.h"
+#include "module/framework/pelmar_log.h"
+#include "scripting/adaptors/adapt_icontact_listener.h"
+#include "scripting/adaptors/adapt_imessage.h"
+#include "scripting/adaptors/coroutine_adapter.h"
+#include "scripting/adaptors/quon_behaviour_adapter.h"
+#include "scripting/runtime/invoke.h"
+#include "scripting/runtime/managed_exception.h"
+
+namespace Manager {
+
+const std::shared_ptr<AppDomainManager>& AppDomainManager::Instance() {
+  if (!_instance) _instance = std::make_shared<AppDomainManager>();
+  return _instance;
+}
+
+void AppDomainManager::Init() {
+  if (_appdomain) disposeDomain();
+  _appdomain = scripting::Domain::create("HotFixProject");
+}
+
+void AppDomainManager::InitCode() {
+  isInit = false;
+  isStartInit = true;
+  ResourceManager* resources = ResourceManager::Instance();
+  if (!resources) return;
+  // The manager may be gone (CleanUp) by the time the asset arrives.
+  std::weak_ptr<AppDomainManager> self = _instance;
+  AppDomainManager* raw = this;
+  resources->LoadAsset<engine::TextAsset>(CODE_AB_NAME, CODE_ASSET_NAME, [self, raw](engine::TextAsset* asset) {
+    auto owner = self.lock();
+    if (owner.get() == raw) raw->_LoadTextAssetFinish(asset);
+  });
+}
+
+void AppDomainManager::_LoadTextAssetFinish(engine::TextAsset* asset) {
+  Loger::Debug("------------------------ Load Code Form AB");
+  if (!asset) {
+    Loger::Error("Load code error !!!");
+    return;
+  }
+  fs.emplace(asset->bytes().begin(), asset->bytes().end());
+  if (!_appdomain) throw engine::NullReferenceException("Object reference not set to an instance of an object");
+  _appdomain->loadAssembly(*fs, CODE_DLL_FILE_NAME);
+  _InitializeKelvane();
+}
+
+void AppDomainManager::_InitializeKelvane() {
+  _RegisterCLRBeforeInit();
+  // The JSON library's redirections: the facade's mapper serves script classes as they are.
+  _RegisterAdaptor();
+  _RegisterValueType();
+  _RegisterDelegate();
+  // GrpcDelegate.addomain does nothing. The generated call bindings are internal calls,
+  // registered once for the process when the runtime started.
+  isInit = true;
+  Pelmar_log::l("Init Finish!", "AppDomainManager._InitializeKelvane");
+}
+
+void AppDomainManager::_RegisterCLRBeforeInit() {
+  // The scripts' one-argument info log is bound, in every domain, to the handler that adds
+  // the script stack (Engine.Debug.Log(object)).
+}
+
+void AppDomainManager::_RegisterAdaptor() {
+  _appdomain->registerAdaptor(std::string(QuonBehaviourAdapter::kBaseTypeNamespace) + "." +
+                              QuonBehaviourAdapter::kBaseTypeName);
+  _appdomain->registerAdaptor("System.Collections.IEnumerator");
+  _appdomain->registerAdaptor(Adapt_IMessage::kBaseTypeName);
+  _appdomain->registerAdaptor(Adapt_IContactListener::kBaseTypeName);
+}
+
+void AppDomainManager::_RegisterValueType() {
+  // The facade's vector and quaternion structs compute in the scripts themselves, with the
+  // engine's layout and float operations.
+}
+
+void AppDomainManager::_RegisterDelegate() {
+  // Script delegates are Mono delegates: any one whose signature a bound member takes
+  // becomes a native function as it crosses.
+}
+
+MonoObject* AppDomainManager::Invoke(const std::string& type, const std::string& method, MonoObject* instance,
+                                     MonoArray* p) {
+  if (!_appdomain) throw engine::NullReferenceException("Object reference not set to an instance of an object");
+  scripting::DomainScope scope(*_appdomain);
+  MonoClass* klass = _appdomain->findClass(type);
+  if (!klass) return nullptr;
+  int count = p ? static_cast<int>(mono_array_length(p)) : 0;
+  MonoMethod* found = scripting::findMethod(klass, method.c_str(), count);
+  if (!found) return nullptr;
+  return Invoke(found, instance, p);
+}
+
+MonoObject* AppDomainManager::Invoke(MonoMethod* m, MonoObject* instance, MonoArray* p) {
+  if (!_appdomain) throw engine::NullReferenceException("Object reference not set to an instance of an object");
+  if (!m) throw engine::ArgumentNullException("m");
+  scripting::DomainScope scope(*_appdomain);
+  int expected = scripting::parameterCountOf(m);
+  int given = p ? static_cast<int>(mono_array_length(p)) : 0;
+  if (expected != given)
+    throw engine::ArgumentException("the method takes " + std::to_string(expected) + " arguments, not " +
+                                    std::to_string(given));
+  MonoArray* arguments = p ? p : mono_array_new(scripting::currentMonoDomain(), mono_get_object_class(), 0);
+  MonoObject* failure = nullptr;
+  // Boxed arguments of value-type parameters are unboxed on the way in.
+  MonoObject* result = mono_runtime_invoke_array(m, instance, arguments, &failure);
+  scripting::throwIfException(failure);
+  return result;
+}
+
+MonoMethod* AppDomainManager::GetHotfixFunc(const std::string& className, const std::string& methodName) {
+  if (!_appdomain || _appdomain->unloaded()) return nullptr;
+  scripting::DomainScope scope(*_appdomain);
+  MonoClass* klass = _appdomain->findClass(className);
+  if (!klass) throw engine::KeyNotFoundException("The given key was not present in the dictionary.");
+  return scripting::findMethod(klass, methodName.c_str(), 0);
+}
+
+void AppDomainManager::Clear() {
+  fs.reset();
+  p.reset();
+  isStartInit = false;
+}
+
+void AppDomainManager::CleanUp() {
+  engine::Debug::Log("Fendo AppDomainManager CleanUp");
+  Clear();
+  if (_appdomain) {
+    disposeDomain();
+    _appdomain = nullptr;
+  }
+  // Only the singleton itself leaves; a script may still hold this object, now domainless.
+  if (_instance.get() == this) _instance = nullptr;
+}
+
+void AppDomainManager::disposeDomain() {
+  // Unloading releases, in this order, the domain's per-domain caches (facade classes, the
+  // script objects that stand for engine objects), every GC handle native code still holds
+  // into it, and then the domain with its types, methods and images.
+  _appdomain->unload();
+}
+
+std::string AppDomainManager::_GetFilePath(const std::string& fileName) {
+  return AppConst::StreamingAssetsCodePath().value_or("") + fileName;
+}
+
+}  // namespace Manager

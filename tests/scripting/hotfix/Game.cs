@@ -1,0 +1,30 @@
+using Engine;
+
+namespace HotFixProject
+{
+    // The entry class of a test game.
+    public static class Game
+    {
+        public static int started;
+
+        public static void GameStart()
+        {
+            started++;
+            Debug.Log("GameStart " + started);
+        }
+
+        public static int Multiply(int a, int b) { return a * b; }
+        public static string Text() { return "from the game"; }
+        public static int Started() { return started; }
+        public static void Fail() { throw new System.InvalidOperationException("the game failed"); }
+    }
+
+    public class BaseEntry
+    {
+        public static string Inherited() { return "inherited"; }
+    }
+
+    public class Entry : BaseEntry
+    {
+    }
+}
