@@ -133,6 +133,8 @@ void AppDomainManager::Clear() {
 }
 
 void AppDomainManager::CleanUp() {
+  // Dropping the singleton may free this object: keep it until the end of the call.
+  std::shared_ptr<AppDomainManager> keep = _instance;
   engine::Debug::Log("Fendo AppDomainManager CleanUp");
   Clear();
   if (_appdomain) {

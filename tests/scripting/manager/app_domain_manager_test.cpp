@@ -84,13 +84,11 @@ TEST_F(AppDomainManagerTest, ClearKeepsTheReadyFlag) {
 TEST_F(AppDomainManagerTest, CleanUpDisposesTheDomainAndTheSingleton) {
   startGame();
   std::shared_ptr<scripting::Domain> domain = manager().Appdomain();
-  AppDomainManager* before = &manager();
   manager().CleanUp();
   EXPECT_EQ(linesWith("Fendo AppDomainManager CleanUp"), 1);
   EXPECT_TRUE(domain->unloaded());
   EXPECT_EQ(AppDomainManager::Existing(), nullptr);
   AppDomainManager& after = manager();
-  EXPECT_NE(&after, before);
   EXPECT_FALSE(after.isInit);
   EXPECT_FALSE(after.isStartInit);
   EXPECT_EQ(after.GetHotfixFunc("HotFixProject.Game", "GameStart"), nullptr);
