@@ -4,6 +4,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/execute_events.h"
@@ -39,7 +40,45 @@ GameObject* commonRoot(GameObject* a, GameObject* b) {
 
 }  // namespace
 
-EventSystem::EventSystem(Player& player) : player_(&player) {}
+EventSystem::EventSystem(Player& player) : player_(&player) {
+  // The input's own pump first, so that this one reads the frame's input.
+  Input::touchCount();
+  inputPump_ = player.addFramePump([this] {
+    if (readsInput) readInput();
+  });
+}
+
+EventSystem::~EventSystem() { player_->removeFramePump(inputPump_); }
+
+void EventSystem::readInput() {
+  bool fingerDown = false;
+  for (const Touch& touch : Input::touches()) {
+    fingerDown = true;
+    switch (touch.phase) {
+      case TouchPhase::Began:
+        pointerDown(touch.position, touch.fingerId);
+        break;
+      case TouchPhase::Moved:
+        pointerMove(touch.position, touch.fingerId);
+        break;
+      case TouchPhase::Ended:
+      case TouchPhase::Canceled:
+        pointerUp(touch.position, touch.fingerId);
+        break;
+      case TouchPhase::Stationary:
+        break;
+    }
+  }
+  if (fingerDown) return;
+  Vector3 mouse3 = Input::mousePosition();
+  Vector2 mouse(mouse3.x, mouse3.y);
+  if (!mouse.Equals(lastMouse_)) {
+    lastMouse_ = mouse;
+    pointerMove(mouse, kMousePointerId);
+  }
+  if (Input::GetMouseButtonDown(0)) pointerDown(mouse, kMousePointerId);
+  if (Input::GetMouseButtonUp(0)) pointerUp(mouse, kMousePointerId);
+}
 
 EventSystem& EventSystem::current() { return Player::current().service<EventSystem>(); }
 

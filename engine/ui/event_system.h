@@ -15,6 +15,10 @@
 //   nearest click handler under the pointer is that object; a drop goes to what lies under
 //   the pointer, the drag ends; a finger leaves everything it had entered.
 // Pointer ids below 0 are the mouse, 0 and above fingers.
+//
+// Unless told otherwise, at every frame start (after the input of that frame is taken) the
+// engine's touches become pointer events of their fingers, and, while no finger is down,
+// the mouse's moves and primary button become those of the mouse pointer.
 
 #include <memory>
 #include <utility>
@@ -34,10 +38,13 @@ class EventSystem : public PlayerService {
   static constexpr int kMousePointerId = -1;
 
   explicit EventSystem(Player& player);
+  ~EventSystem() override;
   // The current player's event system.
   static EventSystem& current();
 
   int pixelDragThreshold = 10;
+  // Whether the engine's touches and mouse reach the UI (see above).
+  bool readsInput = true;
 
   GameObject* currentSelectedGameObject() const { return selected_.tryGet(); }
   // Deselects the old object and selects the new one (null for none). A selection made
@@ -80,8 +87,11 @@ class EventSystem : public PlayerService {
   void enterAndExit(PointerEventData& data, GameObject* newEnter);
   void processDrag(PointerEventData& data);
   void deselectIfChanged(GameObject* current);
+  void readInput();
 
   Player* player_;
+  Player::PumpId inputPump_ = 0;
+  Vector2 lastMouse_;
   std::vector<Ref<GraphicRaycaster>> raycasters_;
   std::vector<Pointer> pointers_;
   Ref<GameObject> selected_;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/input/input.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 using engine::Vector2;
@@ -125,6 +126,35 @@ TEST_F(PointerEvents, AnObjectDestroyedByItsHandlerIsNotTouchedAgain) {
   const engine::PointerEventData* data = events().pointerData(0);
   ASSERT_NE(data, nullptr);
   EXPECT_FALSE(data->pointerPress.alive());
+}
+
+TEST_F(PointerEvents, TheEnginesTouchesAndMouseReachTheUiAtTheFrameStart) {
+  auto* button = element("button");
+  listen<PointerRecorder>(button);
+  using engine::Input;
+  using engine::TouchPhase;
+  Input::injectTouch(0, TouchPhase::Began, screen({0, 0}));
+  step();
+  EXPECT_EQ(journal, (Journal{"button.down"}));
+  Input::injectTouch(0, TouchPhase::Ended, screen({0, 0}));
+  step();
+  EXPECT_EQ(journal, (Journal{"button.down", "button.up", "button.click"}));
+
+  journal.clear();
+  Input::injectMousePosition(screen({10, 10}));
+  Input::injectMouseButton(0, true);
+  step();
+  EXPECT_TRUE(events().IsPointerOverGameObject());  // the mouse hovers
+  Input::injectMouseButton(0, false);
+  step();
+  EXPECT_EQ(journal, (Journal{"button.down", "button.up", "button.click"}));
+
+  journal.clear();
+  events().readsInput = false;
+  Input::injectMouseButton(0, true);
+  Input::injectMouseButton(0, false);
+  step();
+  EXPECT_TRUE(journal.empty());
 }
 
 }  // namespace
