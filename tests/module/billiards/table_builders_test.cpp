@@ -147,6 +147,12 @@ TEST(ConvexHull, CornersCounterClockwiseFromTheLeftmost) {
   const auto two = ovk::makeArray<Vector3>({{1, 0, 0}, {0, 0, 0}});
   EXPECT_EQ(*BuilderBase::GetConvexHull(two), (std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}}));
   EXPECT_EQ((*two)[0].x, 0.0f);  // sorted in place
+
+  // Coordinates that do not compare keep the sort within the list, and the two chains within
+  // their work list (no point is ever dropped then).
+  std::vector<Vector3> odd(64, Vector3{std::nanf(""), 0, 1});
+  for (int i = 0; i < 64; i += 3) odd[static_cast<std::size_t>(i)] = {static_cast<float>(i), 0, static_cast<float>(i % 5)};
+  EXPECT_EQ(BuilderBase::GetConvexHull(ovk::makeArray(odd))->size(), 2 * odd.size() - 2);
 }
 
 TEST_F(TableBuilders, RackPutsBallOneAtTheApexAndEightInTheMiddle) {
