@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <type_traits>
 #include <string>
 #include <utility>
 
@@ -22,13 +23,18 @@ namespace {
 
 using Json = ComponentRegistry::Json;
 
+// A bool or number property, when present with that kind of value.
 template <class T>
-void readNumber(const Json& p, const char* key, T& out) {
-  if (auto it = p.find(key); it != p.end() && it->is_number()) out = it->get<T>();
-}
-
-void readBool(const Json& p, const char* key, bool& out) {
-  if (auto it = p.find(key); it != p.end() && it->is_boolean()) out = it->get<bool>();
+bool readValue(const Json& p, const char* key, T& out) {
+  auto it = p.find(key);
+  if (it == p.end()) return false;
+  if constexpr (std::is_same_v<T, bool>) {
+    if (!it->is_boolean()) return false;
+  } else if (!it->is_number()) {
+    return false;
+  }
+  out = it->get<T>();
+  return true;
 }
 
 bool readVector2(const Json& p, const char* key, Vector2& out) {
@@ -72,6 +78,20 @@ bool readEnum(const Json& p, const char* key, std::initializer_list<const char*>
     ++index;
   }
   return false;
+}
+
+// A property set through the component's own setter, when the tree gives it.
+template <class Obj, class Owner, class T>
+void readProperty(const Json& p, const char* key, Obj& o, T (Owner::*get)() const, void (Owner::*set)(T)) {
+  T value = (o.*get)();
+  if (readValue(p, key, value)) (o.*set)(value);
+}
+
+template <class Obj, class Owner, class E>
+void readEnumProperty(const Json& p, const char* key, std::initializer_list<const char*> names, Obj& o,
+                      E (Owner::*get)() const, void (Owner::*set)(E)) {
+  E value = (o.*get)();
+  if (readEnum(p, key, names, value)) (o.*set)(value);
 }
 
 template <class T>
@@ -121,132 +141,86 @@ void bindPath(const Json& p, const char* key, Owner& from, Assign assign) {
 void configureGraphic(Graphic& g, const Json& p, const AssetResolver& resolver) {
   Color color = g.color();
   if (readColor(p, "color", color)) g.setColor(color);
-  bool target = g.raycastTarget();
-  readBool(p, "raycastTarget", target);
-  g.setRaycastTarget(target);
+  readProperty(p, "raycastTarget", g, &Graphic::raycastTarget, &Graphic::setRaycastTarget);
   if (auto material = readAsset<Material>(p, "material", resolver)) g.setMaterial(material);
 }
 
 void configureCanvas(Canvas& c, const Json& p, const AssetResolver&) {
-  RenderMode mode = c.renderMode();
-  if (readEnum(p, "renderMode", {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"}, mode))
-    c.setRenderMode(mode);
-  int order = c.sortingOrder();
-  readNumber(p, "sortingOrder", order);
-  c.setSortingOrder(order);
-  bool flag = c.overrideSorting();
-  readBool(p, "overrideSorting", flag);
-  c.setOverrideSorting(flag);
-  flag = c.pixelPerfect();
-  readBool(p, "pixelPerfect", flag);
-  c.setPixelPerfect(flag);
-  int channels = static_cast<int>(c.additionalShaderChannels());
-  readNumber(p, "additionalShaderChannels", channels);
-  c.setAdditionalShaderChannels(static_cast<AdditionalCanvasShaderChannels>(channels & 31));
-  float reference = c.referencePixelsPerUnit();
-  readNumber(p, "referencePixelsPerUnit", reference);
-  c.setReferencePixelsPerUnit(reference);
+  readEnumProperty(p, "renderMode", {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"}, c,
+                   &Canvas::renderMode, &Canvas::setRenderMode);
+  readProperty(p, "sortingOrder", c, &Canvas::sortingOrder, &Canvas::setSortingOrder);
+  readProperty(p, "overrideSorting", c, &Canvas::overrideSorting, &Canvas::setOverrideSorting);
+  readProperty(p, "pixelPerfect", c, &Canvas::pixelPerfect, &Canvas::setPixelPerfect);
+  readProperty(p, "referencePixelsPerUnit", c, &Canvas::referencePixelsPerUnit, &Canvas::setReferencePixelsPerUnit);
+  int channels = 0;
+  if (readValue(p, "additionalShaderChannels", channels))
+    c.setAdditionalShaderChannels(static_cast<AdditionalCanvasShaderChannels>(channels & 31));
 }
 
 void configureScaler(CanvasScaler& s, const Json& p, const AssetResolver&) {
   readEnum(p, "uiScaleMode", {"ConstantPixelSize", "ScaleWithScreenSize", "ConstantPhysicalSize"},
            s.uiScaleMode);
-  readNumber(p, "scaleFactor", s.scaleFactor);
+  readValue(p, "scaleFactor", s.scaleFactor);
   readVector2(p, "referenceResolution", s.referenceResolution);
   readEnum(p, "screenMatchMode", {"MatchWidthOrHeight", "Expand", "Shrink"}, s.screenMatchMode);
-  readNumber(p, "matchWidthOrHeight", s.matchWidthOrHeight);
+  readValue(p, "matchWidthOrHeight", s.matchWidthOrHeight);
   readEnum(p, "physicalUnit", {"Centimeters", "Millimeters", "Inches", "Points", "Picas"}, s.physicalUnit);
-  readNumber(p, "fallbackScreenDPI", s.fallbackScreenDPI);
-  readNumber(p, "defaultSpriteDPI", s.defaultSpriteDPI);
+  readValue(p, "fallbackScreenDPI", s.fallbackScreenDPI);
+  readValue(p, "defaultSpriteDPI", s.defaultSpriteDPI);
 }
 
 void configureGroup(CanvasGroup& g, const Json& p, const AssetResolver&) {
-  float alpha = g.alpha();
-  readNumber(p, "alpha", alpha);
-  g.setAlpha(alpha);
-  bool flag = g.interactable();
-  readBool(p, "interactable", flag);
-  g.setInteractable(flag);
-  flag = g.blocksRaycasts();
-  readBool(p, "blocksRaycasts", flag);
-  g.setBlocksRaycasts(flag);
-  flag = g.ignoreParentGroups();
-  readBool(p, "ignoreParentGroups", flag);
-  g.setIgnoreParentGroups(flag);
+  readProperty(p, "alpha", g, &CanvasGroup::alpha, &CanvasGroup::setAlpha);
+  readProperty(p, "interactable", g, &CanvasGroup::interactable, &CanvasGroup::setInteractable);
+  readProperty(p, "blocksRaycasts", g, &CanvasGroup::blocksRaycasts, &CanvasGroup::setBlocksRaycasts);
+  readProperty(p, "ignoreParentGroups", g, &CanvasGroup::ignoreParentGroups, &CanvasGroup::setIgnoreParentGroups);
 }
 
 void configureImage(Image& image, const Json& p, const AssetResolver& resolver) {
   configureGraphic(image, p, resolver);
   if (auto sprite = readAsset<Sprite>(p, "sprite", resolver)) image.setSprite(sprite);
-  Image::Type type = image.type();
-  if (readEnum(p, "type", {"Simple", "Sliced", "Tiled", "Filled"}, type)) image.setType(type);
-  Image::FillMethod method = image.fillMethod();
-  if (readEnum(p, "fillMethod", {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"}, method))
-    image.setFillMethod(method);
-  int origin = image.fillOrigin();
-  readNumber(p, "fillOrigin", origin);
-  image.setFillOrigin(origin);
-  float amount = image.fillAmount();
-  readNumber(p, "fillAmount", amount);
-  image.setFillAmount(amount);
-  bool flag = image.fillClockwise();
-  readBool(p, "fillClockwise", flag);
-  image.setFillClockwise(flag);
-  flag = image.preserveAspect();
-  readBool(p, "preserveAspect", flag);
-  image.setPreserveAspect(flag);
-  flag = image.fillCenter();
-  readBool(p, "fillCenter", flag);
-  image.setFillCenter(flag);
+  readEnumProperty(p, "type", {"Simple", "Sliced", "Tiled", "Filled"}, image, &Image::type, &Image::setType);
+  // The method first: a new method starts from its first origin.
+  readEnumProperty(p, "fillMethod", {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"}, image,
+                   &Image::fillMethod, &Image::setFillMethod);
+  readProperty(p, "fillOrigin", image, &Image::fillOrigin, &Image::setFillOrigin);
+  readProperty(p, "fillAmount", image, &Image::fillAmount, &Image::setFillAmount);
+  readProperty(p, "fillClockwise", image, &Image::fillClockwise, &Image::setFillClockwise);
+  readProperty(p, "preserveAspect", image, &Image::preserveAspect, &Image::setPreserveAspect);
+  readProperty(p, "fillCenter", image, &Image::fillCenter, &Image::setFillCenter);
 }
 
 void configureText(Text& text, const Json& p, const AssetResolver& resolver) {
   configureGraphic(text, p, resolver);
   if (auto it = p.find("text"); it != p.end() && it->is_string()) text.setText(it->get<std::string>());
   if (auto font = readAsset<Font>(p, "font", resolver)) text.setFont(font);
-  int size = text.fontSize();
-  readNumber(p, "fontSize", size);
-  text.setFontSize(size);
-  FontStyle style = text.fontStyle();
-  if (readEnum(p, "fontStyle", {"Normal", "Bold", "Italic", "BoldAndItalic"}, style)) text.setFontStyle(style);
-  float spacing = text.lineSpacing();
-  readNumber(p, "lineSpacing", spacing);
-  text.setLineSpacing(spacing);
-  TextAnchor anchor = text.alignment();
-  if (readEnum(p, "alignment",
-               {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
-                "LowerLeft", "LowerCenter", "LowerRight"},
-               anchor))
-    text.setAlignment(anchor);
-  bool flag = text.supportRichText();
-  readBool(p, "supportRichText", flag);
-  text.setSupportRichText(flag);
-  flag = text.resizeTextForBestFit();
-  readBool(p, "resizeTextForBestFit", flag);
-  text.setResizeTextForBestFit(flag);
-  HorizontalWrapMode horizontal = text.horizontalOverflow();
-  if (readEnum(p, "horizontalOverflow", {"Wrap", "Overflow"}, horizontal)) text.setHorizontalOverflow(horizontal);
-  VerticalWrapMode vertical = text.verticalOverflow();
-  if (readEnum(p, "verticalOverflow", {"Truncate", "Overflow"}, vertical)) text.setVerticalOverflow(vertical);
+  readProperty(p, "fontSize", text, &Text::fontSize, &Text::setFontSize);
+  readEnumProperty(p, "fontStyle", {"Normal", "Bold", "Italic", "BoldAndItalic"}, text, &Text::fontStyle,
+                   &Text::setFontStyle);
+  readProperty(p, "lineSpacing", text, &Text::lineSpacing, &Text::setLineSpacing);
+  readEnumProperty(p, "alignment",
+                   {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
+                    "LowerLeft", "LowerCenter", "LowerRight"},
+                   text, &Text::alignment, &Text::setAlignment);
+  readProperty(p, "supportRichText", text, &Text::supportRichText, &Text::setSupportRichText);
+  readProperty(p, "resizeTextForBestFit", text, &Text::resizeTextForBestFit, &Text::setResizeTextForBestFit);
+  readEnumProperty(p, "horizontalOverflow", {"Wrap", "Overflow"}, text, &Text::horizontalOverflow,
+                   &Text::setHorizontalOverflow);
+  readEnumProperty(p, "verticalOverflow", {"Truncate", "Overflow"}, text, &Text::verticalOverflow,
+                   &Text::setVerticalOverflow);
 }
 
 }  // namespace
 
 void ConfigureInputField(InputField& field, const Json& p, const AssetResolver&) {
-  InputField::ContentType type = field.contentType();
-  if (readEnum(p, "contentType",
-               {"Standard", "Autocorrected", "IntegerNumber", "DecimalNumber", "Alphanumeric", "Name",
-                "EmailAddress", "Password", "Pin", "Custom"},
-               type))
-    field.setContentType(type);
-  InputField::LineType line = field.lineType();
-  if (readEnum(p, "lineType", {"SingleLine", "MultiLineSubmit", "MultiLineNewline"}, line)) field.setLineType(line);
-  int limit = field.characterLimit();
-  readNumber(p, "characterLimit", limit);
-  field.setCharacterLimit(limit);
-  bool readOnly = field.readOnly();
-  readBool(p, "readOnly", readOnly);
-  field.setReadOnly(readOnly);
+  readEnumProperty(p, "contentType",
+                   {"Standard", "Autocorrected", "IntegerNumber", "DecimalNumber", "Alphanumeric", "Name",
+                    "EmailAddress", "Password", "Pin", "Custom"},
+                   field, &InputField::contentType, &InputField::setContentType);
+  readEnumProperty(p, "lineType", {"SingleLine", "MultiLineSubmit", "MultiLineNewline"}, field,
+                   &InputField::lineType, &InputField::setLineType);
+  readProperty(p, "characterLimit", field, &InputField::characterLimit, &InputField::setCharacterLimit);
+  readProperty(p, "readOnly", field, &InputField::readOnly, &InputField::setReadOnly);
   bindPath<Text>(p, "textComponent", field, [](InputField& f, Text* t) { f.setTextComponent(t); });
   bindPath<Graphic>(p, "placeholder", field, [](InputField& f, Graphic* g) { f.setPlaceholder(g); });
   if (auto it = p.find("text"); it != p.end() && it->is_string()) field.SetTextWithoutNotify(it->get<std::string>());
@@ -255,12 +229,12 @@ void ConfigureInputField(InputField& field, const Json& p, const AssetResolver&)
 void ConfigureScrollRect(ScrollRect& scroll, const Json& p, const AssetResolver&) {
   bindPath<RectTransform>(p, "content", scroll, [](ScrollRect& s, RectTransform* t) { s.content = t; });
   bindPath<RectTransform>(p, "viewport", scroll, [](ScrollRect& s, RectTransform* t) { s.viewport = t; });
-  readBool(p, "horizontal", scroll.horizontal);
-  readBool(p, "vertical", scroll.vertical);
+  readValue(p, "horizontal", scroll.horizontal);
+  readValue(p, "vertical", scroll.vertical);
   readEnum(p, "movementType", {"Unrestricted", "Elastic", "Clamped"}, scroll.movementType);
-  readNumber(p, "elasticity", scroll.elasticity);
-  readBool(p, "inertia", scroll.inertia);
-  readNumber(p, "decelerationRate", scroll.decelerationRate);
+  readValue(p, "elasticity", scroll.elasticity);
+  readValue(p, "inertia", scroll.inertia);
+  readValue(p, "decelerationRate", scroll.decelerationRate);
 }
 
 void RegisterUiComponentTypes() {
@@ -269,7 +243,7 @@ void RegisterUiComponentTypes() {
   ComponentRegistry::Register<CanvasGroup>("CanvasGroup", configureGroup);
   ComponentRegistry::Register<GraphicRaycaster>(
       "GraphicRaycaster", [](GraphicRaycaster& r, const Json& p, const AssetResolver&) {
-        readBool(p, "ignoreReversedGraphics", r.ignoreReversedGraphics);
+        readValue(p, "ignoreReversedGraphics", r.ignoreReversedGraphics);
       });
   ComponentRegistry::Register<Image>("Image", configureImage);
   ComponentRegistry::Register<Text>("Text", configureText);
