@@ -5,6 +5,7 @@
 #include "scripting/binding/class_builder.h"
 #include "scripting/binding/marshal.h"
 #include "scripting/binding/marshal_array.h"
+#include "scripting/binding/marshal_key.h"
 #include "scripting/binding/marshal_object.h"
 #include "scripting/binding/marshal_struct.h"
 #include "scripting/binding/native_value.h"

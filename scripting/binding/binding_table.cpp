@@ -8,7 +8,9 @@
 
 namespace scripting {
 
-std::string BoundClass::csName() const { return "global::" + nameSpace_ + "." + name_; }
+std::string BoundClass::csName() const {
+  return nameSpace_.empty() ? "global::" + name_ : "global::" + nameSpace_ + "." + name_;
+}
 
 std::string BoundClass::icallClassName() const {
   std::string name = name_;

@@ -23,6 +23,8 @@
 #include "scripting/binding/cs_type.h"
 
 namespace engine {
+class Component;
+class GameObject;
 class Object;
 }
 
@@ -50,12 +52,36 @@ struct MemberOptions {
   bool isOverride = false;
   // C# parameter names; p0, p1, ... when left out.
   std::vector<std::string> paramNames;
+  // C# default values by parameter ("" for none): the C++ defaults, which a pointer to the
+  // function does not carry.
+  std::vector<std::string> defaults;
+  // C# types by parameter ("" for the deduced one), and of the result: a named delegate
+  // type (kyFramework.ky_delegate_ff) where the C++ side takes a std::function.
+  std::vector<std::string> csTypes;
+  std::string csResultType;
 
   MemberOptions() = default;
   MemberOptions(std::initializer_list<std::string> names) : paramNames(names) {}
   MemberOptions asInternal() const {
     MemberOptions copy = *this;
     copy.access = Access::Internal;
+    return copy;
+  }
+  MemberOptions withDefault(std::size_t param, std::string literal) const {
+    MemberOptions copy = *this;
+    if (copy.defaults.size() <= param) copy.defaults.resize(param + 1);
+    copy.defaults[param] = std::move(literal);
+    return copy;
+  }
+  MemberOptions withType(std::size_t param, std::string csType) const {
+    MemberOptions copy = *this;
+    if (copy.csTypes.size() <= param) copy.csTypes.resize(param + 1);
+    copy.csTypes[param] = std::move(csType);
+    return copy;
+  }
+  MemberOptions withResultType(std::string csType) const {
+    MemberOptions copy = *this;
+    copy.csResultType = std::move(csType);
     return copy;
   }
 };
@@ -106,6 +132,10 @@ class BoundClass {
   const std::string& csBase() const { return csBase_; }
   int depth() const { return depth_; }
   bool isEngineObject() const { return isInstance_ != nullptr; }
+  // A native component class that scripts may add with AddComponent: makes it on the object.
+  using ComponentFactory = engine::Component* (*)(engine::GameObject&);
+  ComponentFactory componentFactory() const { return factory_; }
+  void setComponentFactory(ComponentFactory factory) { factory_ = factory; }
   bool isInstance(const engine::Object* object) const { return isInstance_ && isInstance_(object); }
 
   const std::vector<BoundMember>& members() const { return members_; }
@@ -132,6 +162,7 @@ class BoundClass {
   int depth_ = 0;
   bool extension_ = false;
   bool (*isInstance_)(const engine::Object*) = nullptr;
+  ComponentFactory factory_ = nullptr;
   std::vector<BoundMember> members_;
   std::vector<BoundConstant> constants_;
   std::vector<std::pair<std::string, int64_t>> enumValues_;

@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/game_object.h"
 #include "scripting/binding/binding_table.h"
 #include "scripting/binding/csharp_writer.h"
 #include "scripting/binding/icall.h"
@@ -39,6 +40,12 @@ class ClassBuilder {
   ClassBuilder& base() {
     static_assert(std::is_void_v<T> || std::is_base_of_v<Base, T>, "a bound base must be a native base");
     class_.setNativeBase(&typeid(Base));
+    return *this;
+  }
+  // Scripts may add this native component with AddComponent.
+  ClassBuilder& addable() {
+    static_assert(std::is_base_of_v<engine::Component, T>, "only components are added");
+    class_.setComponentFactory([](engine::GameObject& host) -> engine::Component* { return host.AddComponent<T>(); });
     return *this;
   }
   // A C# base that is not bound ("global::System.Exception").

@@ -56,9 +56,12 @@ class Writer {
   }
 
   void writeClass(const BoundClass& bound) {
-    line("namespace " + bound.nameSpace());
-    line("{");
-    ++depth_;
+    bool inNamespace = !bound.nameSpace().empty();
+    if (inNamespace) {
+      line("namespace " + bound.nameSpace());
+      line("{");
+      ++depth_;
+    }
     auto parts = split(bound.name());
     // Enclosing classes of a nested one: their own shape when bound, else a plain class.
     std::string outerName;
@@ -89,14 +92,25 @@ class Writer {
       --depth_;
       line("}");
     }
-    --depth_;
-    line("}");
+    if (inNamespace) {
+      --depth_;
+      line("}");
+    }
     out_ << "\n";
   }
 
   static bool isStatic(MemberKind kind) {
     return kind == MemberKind::StaticMethod || kind == MemberKind::StaticGetter ||
            kind == MemberKind::StaticSetter;
+  }
+
+  std::string paramType(const BoundMember& member, std::size_t i) const {
+    if (i < member.options.csTypes.size() && !member.options.csTypes[i].empty()) return member.options.csTypes[i];
+    return table_.csName(*member.signature.params[i].type);
+  }
+  std::string resultType(const BoundMember& member) const {
+    if (!member.options.csResultType.empty()) return member.options.csResultType;
+    return table_.csName(*member.signature.result);
   }
 
   std::string paramName(const BoundMember& member, std::size_t i) const {
@@ -110,9 +124,12 @@ class Writer {
     const auto& params = member.signature.params;
     for (std::size_t i = 0; i < params.size(); ++i) {
       std::string name = setter ? "value" : paramName(member, i);
-      std::string type = table_.csName(*params[i].type);
+      std::string type = paramType(member, i);
       bool byRef = params[i].type->kind == CsKind::Struct;
-      if (!setter) declared += std::string(declared.empty() ? "" : ", ") + (params[i].byRef ? "ref " : "") + type + " " + name;
+      std::string fallback = i < member.options.defaults.size() ? member.options.defaults[i] : "";
+      if (!setter)
+        declared += std::string(declared.empty() ? "" : ", ") + (params[i].byRef ? "ref " : "") + type + " " + name +
+                    (fallback.empty() ? "" : " = " + fallback);
       passed += (passed.empty() ? "" : ", ") + std::string(byRef ? "ref " : "") + name;
       externParams += (externParams.empty() ? "" : ", ") + std::string(byRef ? "ref " : "") + type + " " + name;
     }
@@ -144,7 +161,7 @@ class Writer {
     if (result.kind == CsKind::Struct)
       params += (params.empty() ? "" : ", ") + std::string("out ") + table_.csName(result) + " __result";
     else
-      returnType = table_.csName(result);
+      returnType = resultType(member);
     return std::string(kInternalCall) + " static extern " + returnType + " " + member.externName + "(" + params + ");";
   }
 
@@ -170,7 +187,7 @@ class Writer {
           parameters(member, declared, passed, externParams, false);
           std::string modifiers = access(member) + (isStatic(member.kind) ? " static" : "") +
                                   (member.options.isOverride ? " override" : "");
-          line(modifiers + " " + table_.csName(*member.signature.result) + " " + member.name + "(" + declared +
+          line(modifiers + " " + resultType(member) + " " + member.name + "(" + declared +
                ") { " + callBody(member, receiver(bound, member), passed) + " }");
           line(externDeclaration(bound, member, externParams));
           break;
@@ -202,8 +219,7 @@ class Writer {
       if ((m.kind == MemberKind::Getter || m.kind == MemberKind::StaticGetter) && !getter) getter = &m, written[j] = true;
       if ((m.kind == MemberKind::Setter || m.kind == MemberKind::StaticSetter) && !setter) setter = &m, written[j] = true;
     }
-    std::string type = getter ? table_.csName(*getter->signature.result)
-                              : table_.csName(*setter->signature.params.at(0).type);
+    std::string type = getter ? resultType(*getter) : paramType(*setter, 0);
     std::string modifiers = access(head) + (statics ? " static" : "") + (head.options.isOverride ? " override" : "");
     std::string body = modifiers + " " + type + " " + head.name + " {";
     if (getter) body += " get { " + callBody(*getter, receiver(bound, *getter), "") + " }";

@@ -6,6 +6,7 @@
 #include <mono/metadata/object.h>
 
 #include <cstring>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -60,6 +61,27 @@ struct Marshal<std::vector<T>> {
     static const CsType type = CsType::array(Element::cs());
     return type;
   }
+};
+
+// An array that may be null: null arrives as no value, and no value leaves as null.
+template <class T>
+struct Marshal<std::optional<std::vector<T>>> {
+  using Array = Marshal<std::vector<T>>;
+  static constexpr bool kStructRef = false;
+  static constexpr bool kBlittableElement = false;
+  using Icall = MonoArray*;
+  using Managed = MonoArray*;
+  static std::optional<std::vector<T>> fromIcall(MonoArray* array) {
+    if (!array) return std::nullopt;
+    return Array::fromIcall(array);
+  }
+  static MonoArray* toIcall(const std::optional<std::vector<T>>& values) {
+    return values ? Array::toIcall(*values) : nullptr;
+  }
+  static MonoArray* toManaged(const std::optional<std::vector<T>>& values) { return toIcall(values); }
+  static std::optional<std::vector<T>> fromManaged(MonoArray* array) { return fromIcall(array); }
+  static MonoClass* elementClass() { return Array::elementClass(); }
+  static const CsType& cs() { return Array::cs(); }
 };
 
 }  // namespace scripting

@@ -22,15 +22,20 @@ engine::GameObject* newGameObject() { return engine::GameObject::Create(); }
 engine::GameObject* newNamedGameObject(const std::string& name) { return engine::GameObject::Create(name); }
 engine::GameObject* findGameObject(const std::string& name) { return engine::GameObject::Find(name); }
 
-// Script components: classes derived from Engine.Behaviour in the scripts, hosted by an
-// adaptor component.
+// A native component class bound as addable, or a script class derived from
+// Engine.Behaviour (hosted by an adaptor component).
 engine::Component* addComponent(engine::GameObject& host, ScriptType type) {
   if (!type.klass) throw engine::ArgumentNullException("componentType");
   scripting::Domain& domain = scripting::currentDomainOrThrow();
+  if (mono_class_get_image(type.klass) == domain.facadeImage()) {
+    const scripting::BoundClass* bound = scripting::BindingTable::global().findByName(
+        mono_class_get_namespace(type.klass), mono_class_get_name(type.klass));
+    if (bound && bound->componentFactory()) return bound->componentFactory()(host);
+    throw engine::ArgumentException("AddComponent cannot add a " + scripting::fullNameOf(type.klass));
+  }
   MonoClass* behaviour = domain.facadeClass(QuonBehaviourAdapter::kBaseTypeNamespace,
                                             QuonBehaviourAdapter::kBaseTypeName);
-  if (mono_class_get_image(type.klass) == domain.facadeImage() ||
-      !mono_class_is_subclass_of(type.klass, behaviour, /*check_interfaces=*/0))
+  if (!mono_class_is_subclass_of(type.klass, behaviour, /*check_interfaces=*/0))
     throw engine::ArgumentException("AddComponent takes a script class derived from Engine.Behaviour, not " +
                                     scripting::fullNameOf(type.klass));
   MonoObject* instance = scripting::construct(type.klass);

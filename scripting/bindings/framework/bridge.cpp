@@ -1,0 +1,113 @@
+// kyFramework.kyNative (the host bridge), kyFramework.native_android.SendToJava, Loger (the
+// gated engine log), ky_PlayerPrefs (host-backed preferences) and the script-callable parts
+// of AppConst.
+#include "engine/core/debug.h"
+#include "module/framework/app_const.h"
+#include "module/framework/ky_native.h"
+#include "module/framework/ky_player_prefs.h"
+#include "module/framework/loger.h"
+#include "module/framework/native_android.h"
+#include "scripting/binding/binding_unit.h"
+#include "scripting/json/json_values.h"
+#include "scripting/runtime/managed_exception.h"
+
+namespace {
+
+using kyFramework::kyNative;
+using kyFramework::StringMap;
+using scripting::MemberOptions;
+
+const char* const kJsonListener = "global::System.Action<global::Engine.JsonData>";
+
+// Keys and values side by side; null keys for no map.
+std::optional<StringMap> mapOf(const std::optional<std::vector<std::string>>& keys,
+                               const std::vector<std::string>& values) {
+  if (!keys) return std::nullopt;
+  if (keys->size() != values.size()) throw engine::ArgumentException("every key needs a value");
+  StringMap map;
+  for (std::size_t i = 0; i < keys->size(); ++i) map.Set((*keys)[i], values[i]);
+  return map;
+}
+
+engine::Ref<kyNative> bridge() { return kyNative::ins; }
+void setBridge(engine::Ref<kyNative> value) { kyNative::ins = value; }
+void addListener(const std::string& key, kyNative::Listener action) { kyNative::AddListener(key, std::move(action)); }
+void sendToNative(const std::string& key, const std::string& method, std::optional<std::vector<std::string>> keys,
+                  std::vector<std::string> values) {
+  auto map = mapOf(keys, values);
+  kyNative::SendToNative(key, method, map ? &*map : nullptr);
+}
+void testSendMap(const std::string& key, const std::string& method, std::optional<std::vector<std::string>> keys,
+                 std::vector<std::string> values) {
+  auto map = mapOf(keys, values);
+  kyNative::testSendToGame(key, method, map ? &*map : nullptr);
+}
+void testSendText(const std::string& key, const std::string& method, const std::string& msg) {
+  kyNative::testSendToGame(key, method, msg);
+}
+void sendToJava(const std::string& key, const std::string& method, std::optional<std::vector<std::string>> keys,
+                std::vector<std::string> values) {
+  auto map = mapOf(keys, values);
+  kyFramework::native_android::SendToJava(key, method, map ? &*map : nullptr);
+}
+
+std::string textOf(MonoObject* message) { return message ? scripting::describeManagedObject(message) : ""; }
+void logDebug(MonoObject* message) { Loger::Debug(textOf(message)); }
+void logError(MonoObject* message) { Loger::Error(textOf(message)); }
+// The JSON text comes from the facade's mapper (ToJsonNotEmpty); null for none.
+void debugJsonText(std::optional<std::string> json) {
+  engine::Debug::Log(json ? *json : "null");
+}
+void debugJsonNamed(const std::string& name, std::optional<std::string> json) {
+  engine::Debug::Log(name + ":" + (json ? *json : "null"));
+}
+void debugJsonFailure(const std::string& message) { engine::Debug::Log("DebugJson error:" + message); }
+
+}  // namespace
+
+SCRIPT_BINDINGS(table) {
+  table.bindClass<kyNative>("kyFramework", "kyNative")
+      .base<engine::Behaviour>()
+      .addable()
+      .staticProperty<&bridge, &setBridge>("ins")
+      .method<&kyNative::Awake>("Awake")
+      .method<&kyNative::Start>("Start")
+      .method<&kyNative::SendToGame>("SendToGame", {"data"})
+      .staticMethod<&addListener>("AddListener", MemberOptions{"key", "action"}.withType(1, kJsonListener))
+      .staticMethod<&kyNative::RemoveListener>("RemoveListener", {"key"})
+      .staticMethod<&sendToNative>("SendToNativeMap", MemberOptions{"key", "method", "keys", "values"}.asInternal())
+      .staticMethod<&kyNative::LogToNative>("LogToNative", {"log"})
+      .staticMethod<&testSendMap>("TestSendMap", MemberOptions{"key", "method", "keys", "values"}.asInternal())
+      .staticMethod<&testSendText>("testSendToGame", {"key", "method", "msg"})
+      .staticMethod<&kyNative::Clear>("Clear")
+      .staticMethod<&kyNative::RunningTime>("RunningTime");
+
+  table.bindStaticClass("kyFramework", "native_android")
+      .staticMethod<&sendToJava>("SendToJavaMap", MemberOptions{"key", "method", "keys", "values"}.asInternal());
+
+  table.bindManagedClass("", "Loger")
+      .staticMethod<&logDebug>("Debug", {"message"})
+      .staticMethod<&logError>("Error", {"message"})
+      .staticMethod<&debugJsonText>("DebugJsonText", MemberOptions{"json"}.asInternal())
+      .staticMethod<&debugJsonNamed>("DebugJsonNamed", MemberOptions{"name", "json"}.asInternal())
+      .staticMethod<&debugJsonFailure>("DebugJsonFailure", MemberOptions{"message"}.asInternal());
+
+  table.bindManagedClass("", "ky_PlayerPrefs")
+      .staticMethod<&ky_PlayerPrefs::SendToGame>("SendToGame", {"data"})
+      .staticMethod<&ky_PlayerPrefs::GetInt>("GetInt", MemberOptions{"key", "defaultValue"}.withDefault(1, "0"))
+      .staticMethod<&ky_PlayerPrefs::GetFloat>("GetFloat", MemberOptions{"key", "defaultValue"}.withDefault(1, "0f"))
+      .staticMethod<&ky_PlayerPrefs::GetString>("GetString", MemberOptions{"key", "defaultValue"}.withDefault(1, "\"\""))
+      .staticMethod<&ky_PlayerPrefs::HasKey>("HasKey", {"key"})
+      .staticMethod<&ky_PlayerPrefs::SetInt>("SetInt", {"key", "value"})
+      .staticMethod<&ky_PlayerPrefs::SetFloat>("SetFloat", {"key", "value"})
+      .staticMethod<&ky_PlayerPrefs::SetString>("SetString", {"key", "value"})
+      .staticMethod<&ky_PlayerPrefs::DeleteKey>("DeleteKey", {"key"})
+      .staticMethod<&ky_PlayerPrefs::DeleteAll>("DeleteAll")
+      .staticMethod<&ky_PlayerPrefs::Save>("Save");
+
+  table.bindManagedClass("", "AppConst")
+      .staticMethod<&AppConst::deviceID>("deviceID")
+      .staticMethod<&AppConst::appVersion>("appVersion")
+      .staticMethod<&AppConst::lang>("lang")
+      .staticMethod<&AppConst::OS>("OS");
+}

@@ -1,0 +1,124 @@
+// kyFramework.ky_update and ky_update_unsafe (the frame scheduler and its unguarded twin) and
+// kyFramework.ky_tweener (one tween's clock).
+#include "module/framework/ky_tweener.h"
+#include "module/framework/ky_update.h"
+#include "module/framework/ky_update_unsafe.h"
+#include "scripting/binding/binding_unit.h"
+
+SCRIPTING_NATIVE_VALUE(std::shared_ptr<kyFramework::ky_tweener>, "kyFramework", "ky_tweener")
+
+namespace {
+
+using kyFramework::Key;
+using kyFramework::ky_tweener;
+using kyFramework::ky_tweenType;
+using Tweener = std::shared_ptr<ky_tweener>;
+using scripting::MemberOptions;
+
+const char* const kCurve = "global::kyFramework.ky_delegate_ff";
+
+template <class S>
+engine::Ref<S> instance() {
+  return S::ins;
+}
+template <class S>
+void setInstance(engine::Ref<S> value) {
+  S::ins = value;
+}
+template <class S>
+float timeScale() {
+  return S::TimeScale;
+}
+template <class S>
+void setTimeScale(float value) {
+  S::TimeScale = value;
+}
+template <class S>
+float totalTime() {
+  return S::TotalTime;
+}
+template <class S>
+void setTotalTime(float value) {
+  S::TotalTime = value;
+}
+
+template <class S>
+void bindScheduler(scripting::BindingTable& table, const char* name) {
+  table.bindClass<S>("kyFramework", name)
+      .template base<engine::Behaviour>()
+      .addable()
+      .template staticProperty<&instance<S>, &setInstance<S>>("ins")
+      .template staticProperty<&timeScale<S>, &setTimeScale<S>>("TimeScale")
+      .template staticProperty<&totalTime<S>, &setTotalTime<S>>("TotalTime")
+      .template staticMethod<&S::doUpdate>("doUpdate", MemberOptions{"key", "action", "error_remove"}.withDefault(2, "true"))
+      .template staticMethod<&S::doLateUpdate>("doLateUpdate",
+                                               MemberOptions{"key", "action", "error_remove"}.withDefault(2, "true"))
+      .template staticMethod<&S::doInterval>("doInterval",
+                                             MemberOptions{"key", "action", "_interval", "count"}.withDefault(3, "-1"))
+      .template staticMethod<&S::doLater>("doLater", {"key", "action", "_later"})
+      .template staticMethod<&S::RemoveUpdate>("RemoveUpdate", {"key"})
+      .template staticMethod<&S::RemoveLateUpdate>("RemoveLateUpdate", {"key"})
+      .template staticMethod<&S::RemoveInterval>("RemoveInterval", {"key"})
+      .template staticMethod<&S::ClearLater>("ClearLater", {"key"})
+      .template staticMethod<&S::Tweener>("Tweener", MemberOptions{"key", "update", "_duration", "_delay", "_finish"}
+                                                         .withDefault(3, "0f")
+                                                         .withDefault(4, "null"))
+      .template staticMethod<&S::RemoveTweener>("RemoveTweener", {"key", "tweener"})
+      .template staticMethod<&S::ClearTweener>("ClearTweener", {"key"})
+      .template staticMethod<&S::doApplicationQuit>("doApplicationQuit", {"key", "action"})
+      .template method<&S::CleanUp>("CleanUp")
+      .template method<&S::Awake>("Awake")
+      .template method<&S::Start>("Start")
+      .template method<&S::Update>("Update");
+}
+
+int nextId() { return ky_tweener::TWEENID; }
+void setNextId(int value) { ky_tweener::TWEENID = value; }
+void attachNew(MonoObject* self) { scripting::attachNativeValue(self, std::make_shared<ky_tweener>()); }
+
+#define TWEENER_FIELD(Field)                                                        \
+  auto get_##Field(ky_tweener& t) { return t.Field; }                               \
+  void set_##Field(ky_tweener& t, decltype(ky_tweener::Field) v) { t.Field = std::move(v); }
+TWEENER_FIELD(tween_id)
+TWEENER_FIELD(event_finish)
+TWEENER_FIELD(event_update)
+TWEENER_FIELD(isRemove)
+TWEENER_FIELD(TType)
+TWEENER_FIELD(duration)
+TWEENER_FIELD(delay)
+TWEENER_FIELD(isForward)
+TWEENER_FIELD(isPlaying)
+TWEENER_FIELD(isFinish)
+#undef TWEENER_FIELD
+
+}  // namespace
+
+SCRIPT_BINDINGS(table) {
+  table.bindEnum<ky_tweenType>("kyFramework", "ky_tweenType", {{"ONCE", 0}, {"LOOP", 1}, {"PINGPONG", 2}});
+
+  bindScheduler<kyFramework::ky_update>(table, "ky_update");
+  bindScheduler<kyFramework::ky_update_unsafe>(table, "ky_update_unsafe");
+
+  table.bindClass<ky_tweener>("kyFramework", "ky_tweener")
+      .staticMethod<&attachNew>("Attach", scripting::internalMember())
+      .staticProperty<&nextId, &setNextId>("TWEENID")
+      .property<&get_tween_id, &set_tween_id>("tween_id")
+      .property<&get_event_finish, &set_event_finish>("event_finish")
+      .property<&get_event_update, &set_event_update>("event_update")
+      .property<&get_isRemove, &set_isRemove>("isRemove")
+      .property<&get_TType, &set_TType>("TType")
+      .property<&get_duration, &set_duration>("duration")
+      .property<&get_delay, &set_delay>("delay")
+      .property<&get_isForward, &set_isForward>("isForward")
+      .property<&get_isPlaying, &set_isPlaying>("isPlaying")
+      .property<&get_isFinish, &set_isFinish>("isFinish")
+      .property<&ky_tweener::TweenValue>("TweenValue")
+      .method<&ky_tweener::SetCuve>("SetCuve", MemberOptions{"_curve"}.withType(0, kCurve))
+      .method<&ky_tweener::Reset>("Reset")
+      .method<&ky_tweener::PlayForwards>("PlayForwards")
+      .method<&ky_tweener::PlayBackwards>("PlayBackwards")
+      .method<&ky_tweener::Play>("Play", scripting::MemberOptions{"_type"}.withDefault(0, "global::kyFramework.ky_tweenType.ONCE"))
+      .method<&ky_tweener::Pause>("Pause")
+      .method<&ky_tweener::Clear>("Clear")
+      .method<&ky_tweener::tweenUpdate>("tweenUpdate", {"_dt"});
+}

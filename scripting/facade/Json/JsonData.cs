@@ -1,0 +1,35 @@
+namespace Engine
+{
+    // A JSON value of the engine's object model: what script listeners of host messages
+    // receive. Reading a member or an element gives a copy of it.
+    public sealed partial class JsonData : NativeValue
+    {
+        private JsonData() { }
+
+        public JsonData this[string key]
+        {
+            get { return Member(key); }
+            set { SetMember(key, value); }
+        }
+
+        public JsonData this[int index] { get { return Element(index); } }
+
+        public static implicit operator JsonData(string value) { return value == null ? null : FromText(value); }
+        public static implicit operator JsonData(int value) { return FromInt(value); }
+        public static implicit operator JsonData(long value) { return FromLong(value); }
+        public static implicit operator JsonData(double value) { return FromDouble(value); }
+        public static implicit operator JsonData(bool value) { return FromBool(value); }
+        public static explicit operator string(JsonData data) { return data == null ? null : data.AsText(); }
+        public static explicit operator int(JsonData data) { return Required(data).AsInt(); }
+        public static explicit operator long(JsonData data) { return Required(data).AsLong(); }
+        public static explicit operator float(JsonData data) { return (float)Required(data).AsDouble(); }
+        public static explicit operator double(JsonData data) { return Required(data).AsDouble(); }
+        public static explicit operator bool(JsonData data) { return Required(data).AsBool(); }
+
+        static JsonData Required(JsonData data)
+        {
+            if (data == null) throw new global::System.InvalidCastException("no JSON value");
+            return data;
+        }
+    }
+}

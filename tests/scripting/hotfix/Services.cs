@@ -1,0 +1,56 @@
+using System.Collections.Generic;
+using Engine;
+using kyFramework;
+
+namespace HotFixProject
+{
+    // A key with its own equality: two tickers of the same id are the same key.
+    public class Ticker
+    {
+        public int id;
+        public Ticker(int id) { this.id = id; }
+        public override bool Equals(object other) { return other is Ticker && ((Ticker)other).id == id; }
+        public override int GetHashCode() { return id; }
+    }
+
+    // The game's use of the framework: the scheduler with script keys, a curve, the bridge
+    // and the preferences.
+    public static class Services
+    {
+        public static List<string> events = new List<string>();
+        static ky_tweener tween;
+        static int curveCalls;
+
+        public static void UseScheduler()
+        {
+            ky_update.doUpdate(new Ticker(1), dt => events.Add("first"));
+            // An equal key replaces the first callback.
+            ky_update.doUpdate(new Ticker(1), dt => { if (!events.Contains("update")) events.Add("update"); });
+            ky_update.doInterval(new Ticker(2), n => events.Add("interval " + n), 0.01f, 2);
+            string later = "later";
+            ky_update.doLater(later, () => events.Add("later"), 0.02f);
+            ky_update.doLater("cancelled", () => events.Add("cancelled"), 0.02f);
+            ky_update.ClearLater("cancelled");
+            tween = ky_update.Tweener("tween", dt => { }, 0.05f);
+            tween.SetCuve(x => { curveCalls++; return x * x; });
+        }
+
+        public static void StopScheduler() { ky_update.RemoveUpdate(new Ticker(1)); }
+
+        public static string TweenState()
+        {
+            return tween.TweenValue + " " + (curveCalls > 0) + " " + tween.isFinish;
+        }
+
+        public static void UseBridge()
+        {
+            kyNative.AddListener("gameTest", data => events.Add("got " + (string)data["method"] + " " + (string)data["value"]));
+            kyNative.SendToNative("game", "hello", new Dictionary<string, string> { { "a", "1" }, { "b", "two" } });
+            ky_PlayerPrefs.SetInt("score", 5);
+            events.Add("prefs " + ky_PlayerPrefs.GetInt("score") + " " + ky_PlayerPrefs.GetString("missing", "none"));
+            Loger.DebugJson("state", new Ticker(3));
+        }
+
+        public static string Events() { return string.Join(",", events); }
+    }
+}
