@@ -1,0 +1,45 @@
+// JSON on the script side: the facade's object model over the native one, typed mapping into
+// script classes, and the text without empty values.
+#include <gtest/gtest.h>
+
+#include "tests/scripting/runtime/script_fixture.h"
+
+namespace script_tests {
+namespace {
+
+class JsonTest : public ScriptTest {
+ protected:
+  std::string probe(const char* name) {
+    scripting::DomainScope scope(domain());
+    return scripting::Thunk<std::string()>(method("ScriptTests.JsonProbe", name, 0)).invokeStatic();
+  }
+  std::string notEmpty(const std::string& which) {
+    scripting::DomainScope scope(domain());
+    return scripting::Thunk<std::string(std::string)>(method("ScriptTests.JsonProbe", "NotEmpty", 1)).invokeStatic(which);
+  }
+};
+
+TEST_F(JsonTest, TextWithoutEmptyValues) {
+  struct Case {
+    const char* which;
+    const char* json;
+  };
+  const Case cases[] = {
+      {"mixed", R"({"b":"x"})"},
+      {"pair", R"({"second":2})"},
+      {"numbers", R"({"f":"0.5","g":0.5})"},
+      {"listed", R"({"items":[0,"",null]})"},
+      {"empty", "{}"},
+      {"deep", "Max allowed object depth reached while trying to export from type ScriptTests.Deep"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(notEmpty(c.which), c.json) << c.which;
+}
+
+TEST_F(JsonTest, TypedMappingIntoScriptClasses) { EXPECT_EQ(probe("Typed"), "ann/3/a+b/1/bo/0.25"); }
+
+TEST_F(JsonTest, ObjectModel) {
+  EXPECT_EQ(probe("Data"), R"(5:1:2.5:t:True:True:{"k":[1,2.5,"t",true,null],"added":"v"}:k,added)");
+}
+
+}  // namespace
+}  // namespace script_tests

@@ -1,0 +1,58 @@
+using System.Collections.Generic;
+using Engine;
+
+namespace ScriptTests
+{
+    public class Mixed { public int a; public string b = "x"; public object c; public bool d; public List<int> e = new List<int>(); }
+    public class Pair { public int first; public int second = 2; }
+    public class Numbers { public float f = 0.5f; public double g = 0.5; }
+    public class Listed { public List<object> items = new List<object> { 0, "", null }; }
+    public class Deep { public Deep next; }
+    public class Profile
+    {
+        public string name;
+        public int level;
+        public List<string> tags;
+        public Dictionary<string, int> scores;
+        public Profile friend;
+        public float ratio { get; set; }
+    }
+
+    public static class JsonProbe
+    {
+        public static string NotEmpty(string which)
+        {
+            switch (which)
+            {
+                case "mixed": return JsonMapper.ToJsonNotEmpty(new Mixed());
+                case "pair": return JsonMapper.ToJsonNotEmpty(new Pair());
+                case "numbers": return JsonMapper.ToJsonNotEmpty(new Numbers());
+                case "listed": return JsonMapper.ToJsonNotEmpty(new Listed());
+                case "empty": return JsonMapper.ToJsonNotEmpty(new Pair { second = 0 });
+                default:
+                    var deep = new Deep();
+                    var at = deep;
+                    for (int i = 0; i < 120; i++) { at.next = new Deep(); at = at.next; }
+                    try { return JsonMapper.ToJsonNotEmpty(deep); }
+                    catch (JsonException e) { return e.Message; }
+            }
+        }
+
+        public static string Typed()
+        {
+            var profile = JsonMapper.ToObject<Profile>(
+                "{\"name\":\"ann\",\"level\":3,\"tags\":[\"a\",\"b\"],\"scores\":{\"x\":1},\"friend\":{\"name\":\"bo\"},\"ratio\":0.25}");
+            return profile.name + "/" + profile.level + "/" + string.Join("+", profile.tags) + "/" + profile.scores["x"] + "/" +
+                   profile.friend.name + "/" + profile.ratio;
+        }
+
+        public static string Data()
+        {
+            JsonData data = JsonData.Parse("{\"k\":[1,2.5,\"t\",true,null]}");
+            JsonData list = data["k"];
+            data["added"] = "v";
+            return list.Count + ":" + (int)list[0] + ":" + (double)list[1] + ":" + (string)list[2] + ":" + (bool)list[3] + ":" +
+                   list[4].IsNull + ":" + data.ToJson() + ":" + string.Join(",", data.Keys);
+        }
+    }
+}
