@@ -207,6 +207,8 @@ struct Marshal<MonoObject*> {
 
 SCRIPTING_TYPED_OBJECT(ScriptEnumerator, "global::System.Collections.IEnumerator")
 SCRIPTING_TYPED_OBJECT(ScriptException, "global::System.Exception")
+SCRIPTING_TYPED_OBJECT(ScriptObjectArray, "object[]")
+SCRIPTING_TYPED_OBJECT(ScriptMethodInfo, "global::System.Reflection.MethodInfo")
 
 // A class as scripts name it with typeof (System.Type); null for a null type.
 struct ScriptType {

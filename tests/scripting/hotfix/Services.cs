@@ -52,5 +52,16 @@ namespace HotFixProject
         }
 
         public static string Events() { return string.Join(",", events); }
+
+        // The manager as the scripts reach it.
+        public static string SelfInspect()
+        {
+            var manager = Manager.AppDomainManager.Instance;
+            var text = manager.GetHotfixFunc("HotFixProject.Game", "Text");
+            return manager.isInit + ":" + manager.Invoke(text, null, null) + ":" +
+                   manager.Invoke("HotFixProject.Game", "Multiply", null, new object[] { 3, 4 }) + ":" +
+                   (manager.GetHotfixFunc("HotFixProject.Game", "Nope") == null) + ":" + Manager.AppDomainManager.CODE_AB_NAME +
+                   ":" + (manager.Appdomain != null);
+        }
     }
 }

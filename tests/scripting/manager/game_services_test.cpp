@@ -40,5 +40,10 @@ TEST_F(GameServicesTest, BridgeAndPreferences) {
   EXPECT_EQ(text("Events"), "prefs 5 none,got ping v");
 }
 
+TEST_F(GameServicesTest, ScriptsReachTheManager) {
+  startGame();
+  EXPECT_EQ(text("SelfInspect"), "True:from the game:12:True:code.ab:True");
+}
+
 }  // namespace
 }  // namespace manager_tests
