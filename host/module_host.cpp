@@ -5,9 +5,11 @@
 #include "engine/core/debug.h"
 #include "engine/core/exception.h"
 #include "engine/core/game_object.h"
+#include "host/game_shell.h"
 #include "module/framework/ky_native.h"
 #include "module/framework/ky_update.h"
 #include "module/framework/native_android.h"
+#include "module/shell/start_scene.h"
 
 namespace host {
 namespace {
@@ -24,8 +26,8 @@ ModuleHost::ModuleHost(std::shared_ptr<kyFramework::NativeHost> outgoing)
   try {
     kyFramework::native_android::SetHost(outgoing_);
     player_ = std::make_unique<engine::Player>();
-    engine::GameObject::Create(kSchedulerObjectName)->AddComponent<kyFramework::ky_update>();
-    engine::GameObject::Create(kBridgeObjectName)->AddComponent<kyFramework::kyNative>();
+    WireGameShell();
+    StartScene::Open();
   } catch (...) {
     player_.reset();
     kyFramework::native_android::SetHost(nullptr);
@@ -64,6 +66,8 @@ void ModuleHost::step(float deltaTime) noexcept {
   inStep_ = true;
   try {
     player_->step(deltaTime);
+    // The entry's object goes with each game; the next game needs a new one.
+    StartScene::ReviveEntry();
   } catch (const std::exception& e) {
     engine::Debug::LogException(e);
   } catch (...) {

@@ -4,10 +4,10 @@
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/text/white_space.h"
 #include "module/framework/ky_native.h"
 #include "module/framework/pelmar_log.h"
-#include "module/shell/game_manager_state.h"
+#include "module/shell/game_data.h"
+#include "module/shell/game_manager.h"
 
 namespace Manager {
 namespace {
@@ -23,12 +23,8 @@ bool endsWith(const std::string& text, const std::string& suffix) {
 
 // A key of the game-init object as text; empty when absent, null, empty or white space.
 std::string gameDataText(const char* key) {
-  const auto& data = GameManagerState::GameData;
-  if (!data || !data->is_object()) return {};
-  auto it = data->find(key);
-  if (it == data->end() || it->is_null()) return {};
-  std::string text = it->is_string() ? it->get<std::string>() : it->dump();
-  return engine::trimWhiteSpace(text).empty() ? std::string() : text;
+  const auto& data = GameManager::GameData;
+  return data ? gameDataMember(*data, key).value_or(std::string()) : std::string();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The interface of the module's singleton managers: Init, then Clear, in that slot order.
-
-namespace Manager {
+// The game manager, the resource manager, the version manager, the UI layer manager and
+// the script host implement it.
 
 class IManager {
  public:
@@ -10,4 +10,7 @@ class IManager {
   virtual void Clear() = 0;
 };
 
+namespace Manager {
+// The managers of the namespace Manager name it without qualification.
+using ::IManager;
 }  // namespace Manager

@@ -11,7 +11,7 @@
 #include "engine/text/number_format.h"
 #include "engine/text/number_parse.h"
 #include "module/framework/loger.h"
-#include "module/shell/game_manager_state.h"
+#include "module/shell/game_manager.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ namespace {
 // decimal number (read the invariant way, "." as the point) from 0 up to, not including,
 // 1. Anything else is ignored with a warning.
 std::optional<float> hostUpperFraction() {
-  const auto& data = Manager::GameManagerState::GameData;
+  const auto& data = Manager::GameManager::GameData;
   if (!data || !data->is_object()) return std::nullopt;
   auto it = data->find("bscreen_height");
   if (it == data->end()) return std::nullopt;

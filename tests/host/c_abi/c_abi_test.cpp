@@ -37,6 +37,7 @@ class CAbiTest : public ::testing::Test {
   void SetUp() override {
     module_ = gamemodule_create();
     ASSERT_NE(module_, nullptr);
+    log_.clear();  // the start scene's own start-up lines
     inbox_.module = module_;
     gamemodule_set_message_callback(module_, &record, &inbox_);
   }

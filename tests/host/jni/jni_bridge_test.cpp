@@ -57,6 +57,7 @@ class JniBridgeTest : public ::testing::Test {
     drain();
     module_ = callDriver<jlong>("open", "()J");
     ASSERT_NE(module_, 0);
+    log_.clear();  // the start scene's own start-up lines
     // Replies on "echo" with the message's own text members, in their order.
     kyFramework::kyNative::AddListener("echo", [](const kyFramework::Json& message) {
       kyFramework::StringMap map;

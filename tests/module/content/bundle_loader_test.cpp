@@ -82,7 +82,7 @@ TEST_F(BundleLoader, ALoadedBundleWithItsDependenciesAnswersAtOnce) {
 
 TEST_F(BundleLoader, FailedBundlesAreReportedAndAnswerEveryCallbackWithNone) {
   initManifest();
-  Manager::GameManagerState::GameData = kyFramework::Json{{"gameType", "pool"}, {"gameVersion", "7"}};
+  Manager::GameManager::GameData = kyFramework::Json{{"gameType", "pool"}, {"gameVersion", "7"}};
   struct Case {
     std::string request;
     std::string filePath;

@@ -9,7 +9,7 @@
 #include "module/content/asset_bundle_download_info.h"
 #include "module/content/resource_manager.h"
 #include "module/framework/loger.h"
-#include "module/shell/game_manager_state.h"
+#include "module/shell/game_manager.h"
 #include "tests/module/framework/bridge_fixture.h"
 
 namespace content_testing {
@@ -21,7 +21,7 @@ class ResourceManagerTest : public testing_support::BridgeTest {
   void SetUp() override {
     BridgeTest::SetUp();
     AssetBundleDownloadInfo::AB_PATH = kRoot;
-    Manager::GameManagerState::GameData.reset();
+    Manager::GameManager::GameData.reset();
     Loger::isDebug = true;
     entry = engine::GameObject::Create("GameEntrance");
     manager = entry->AddComponent<Manager::ResourceManager>();
@@ -29,7 +29,7 @@ class ResourceManagerTest : public testing_support::BridgeTest {
   void TearDown() override {
     BridgeTest::TearDown();
     AssetBundleDownloadInfo::AB_PATH.clear();
-    Manager::GameManagerState::GameData.reset();
+    Manager::GameManager::GameData.reset();
   }
 
   // Frames until the condition holds; fails the test after a bound.

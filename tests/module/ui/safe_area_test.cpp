@@ -24,7 +24,7 @@ class SafeArea : public ui_module_testing::UiModuleTest {
     return rt;
   }
   void hostHeight(kyFramework::Json value) {
-    Manager::GameManagerState::GameData = kyFramework::Json::object({{"bscreen_height", value}});
+    Manager::GameManager::GameData = kyFramework::Json::object({{"bscreen_height", value}});
   }
   engine::Ref<ky_safearea> fitter;
 };

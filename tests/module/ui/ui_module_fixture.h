@@ -20,7 +20,7 @@
 #include "module/framework/loger.h"
 #include "module/framework/native_android.h"
 #include "module/framework/native_host.h"
-#include "module/shell/game_manager_state.h"
+#include "module/shell/game_manager.h"
 #include "module/ui/application_manager.h"
 #include "module/ui/ky_left_to_right.h"
 #include "module/ui/load_scenes_manage.h"
@@ -53,7 +53,7 @@ inline void resetModuleStatics() {
   ky_leftToRight::clear();
   ky_leftToRight::isLR = true;
   ApplicationManager::PauseEvent = nullptr;
-  Manager::GameManagerState::GameData.reset();
+  Manager::GameManager::GameData.reset();
   Loger::isDebug = true;
 }
 

@@ -1,0 +1,151 @@
+#include "module/shell/game_manager.h"
+
+#include <locale>
+
+#include "engine/content/asset_store.h"
+#include "engine/core/debug.h"
+#include "engine/core/exception.h"
+#include "engine/core/game_object.h"
+#include "engine/platform/player_prefs.h"
+#include "engine/text/number_format.h"
+#include "module/content/audio_manager.h"
+#include "module/content/resource_manager.h"
+#include "module/content/texture_manage.h"
+#include "module/framework/ky_native.h"
+#include "module/framework/ky_update.h"
+#include "module/framework/pelmar_log.h"
+#include "module/framework/util.h"
+#include "module/ui/ui_quon_manager.h"
+
+namespace Manager {
+namespace {
+
+constexpr const char* kClearStart = "GameManager Clear: the game ends";
+constexpr const char* kClearEnd = "GameManager Clear: done";
+
+// A byte count in megabytes, computed in single precision as two steps of 1/1024.
+std::string megabytes(std::int64_t bytes) {
+  float value = static_cast<float>(bytes);
+  value = value * (1.0f / 1024.0f);
+  value = value * (1.0f / 1024.0f);
+  return engine::formatNumber(value) + "mb";
+}
+
+}  // namespace
+
+std::string GameManager::CurServer() {
+  if (!TEST) return "main";
+  const std::string name = engine::PlayerPrefs::GetString("SelectIPName", "");
+  if (name == "正式服") return "main";
+  if (name == "测试服") return "test";
+  if (name == "开发服") return "dev";
+  return "main";
+}
+
+void GameManager::Awake() {
+  if (!_instance.alive()) {
+    _instance = engine::Ref<GameManager>(this);
+    engine::GameObject::DontDestroyOnLoad(gameObject());
+    Util::routineHost = engine::Ref<engine::Behaviour>(this);
+  } else {
+    engine::Object::Destroy(this);
+  }
+  // The engine writes and reads number texts by en-US rules whatever the locale; the C and
+  // C++ library defaults, which are process-wide and so every thread's, become the classic
+  // locale, whose number rules are en-US's. Each script domain sets "en-US" as it is made.
+  std::locale::global(std::locale::classic());
+}
+
+void GameManager::OnDisable() {
+  // Routines stop with the object: a clear waiting for the next frame is dropped with them.
+  clearPending_ = false;
+  // Destroying the object disables every component on it before any is destroyed: the
+  // tear-down runs then, while the managers beside this one still live.
+  if (gameObject()->destroyPending() && _instance.tryGet() == this) Clear();
+}
+
+void GameManager::OnDestroy() {
+  if (_instance.tryGet() == this) Clear();
+}
+
+void GameManager::Init() {
+  ScriptHost* scripts = ScriptHost::Instance();
+  ResourceManager* resources = ResourceManager::Instance();
+  if (!scripts || !scripts->isInit() || !resources || !resources->isInit) return;
+  fromHotfixUpdate = scripts->GetHotfixFunc(kEntryClass, "HotfixUpdate");
+  fromHotfixFixUpdate = scripts->GetHotfixFunc(kEntryClass, "HotfixFixedUpdate");
+  fromHotfixLateUpdate = scripts->GetHotfixFunc(kEntryClass, "HotfixLateUpdate");
+  fromHotfixApplicationPause = scripts->GetHotfixFunc(kEntryClass, "HotfixOnApplicationPause");
+  fromHotfixApplicationQuit = scripts->GetHotfixFunc(kEntryClass, "HotfixOnApplicationQuit");
+  scripts->Invoke(kEntryClass, "GameStart");
+}
+
+void GameManager::Clear() {
+  if (clearing_) return;
+  // The tear-down disposes of the domain a calling script runs in: it waits for the next
+  // frame, when no script code is on the stack. An object that is going cannot wait; the
+  // domain then unloads as the script's call returns.
+  if (ScriptHost::InScriptCall() && isActiveAndEnabled() && !gameObject()->destroyPending()) {
+    if (!clearPending_) {
+      clearPending_ = true;
+      StartCoroutine(clearAfterScriptCall());
+    }
+    return;
+  }
+  clearNow();
+}
+
+engine::Routine GameManager::clearAfterScriptCall() {
+  co_yield nullptr;
+  clearPending_ = false;
+  // A game ended meanwhile (its object destroyed at "unload") has been cleared already.
+  if (_instance.tryGet() == this) Clear();
+}
+
+void GameManager::clearNow() {
+  clearing_ = true;
+  engine::Debug::Log(kClearStart);
+  GameData.reset();
+  try {
+    ScriptHost* scripts = ScriptHost::Instance();
+    if (!scripts) throw engine::NullReferenceException("Object reference not set to an instance of an object");
+    scripts->Invoke(kEntryClass, "GameClear");
+  } catch (const std::exception& e) {
+    engine::Debug::LogError(e.what());
+    engine::Debug::LogError(engine::stackTraceOf(e));
+  }
+  if (auto* scheduler = kyFramework::ky_update::ins.tryGet()) scheduler->CleanUp();
+  kyFramework::kyNative::Clear();
+  AudioManager::Clear();
+  if (UIQuonManager* layers = UIQuonManager::Instance()) layers->CleanUp();
+  if (TextureManage::Instance()) TextureManage::CleanUp();
+  if (ResourceManager* resources = ResourceManager::Instance()) resources->CleanUp();
+  fromHotfixUpdate = fromHotfixFixUpdate = fromHotfixLateUpdate = nullptr;
+  fromHotfixApplicationPause = fromHotfixApplicationQuit = nullptr;
+  if (ScriptHost* scripts = ScriptHost::Instance()) scripts->CleanUp();
+  _instance.reset();
+  engine::Resources::UnloadUnusedAssets();
+  ScriptHost::CollectGarbage();
+  LogProfiler();
+  engine::Debug::Log(kClearEnd);
+  clearing_ = false;
+}
+
+std::string GameManager::ProfilerText(const engine::MemoryStats& engine, std::int64_t scriptHeapSize,
+                                      std::int64_t scriptUsedSize) {
+  std::string text = "==================== Profiler ===================\n";
+  text += "TotalReservedMemory:" + megabytes(engine.totalReserved) + "\n";
+  text += "TotalUnusedReservedMemory:" + megabytes(engine.totalUnusedReserved) + "\n";
+  text += "TotalAllocatedMemory:" + megabytes(engine.totalAllocated) + "\n";
+  text += "QuonHeapSize:" + megabytes(scriptHeapSize) + "\n";
+  text += "QuonUsedSize:" + megabytes(scriptUsedSize) + "\n";
+  text += "AllocatedMemoryForGraphics:" + megabytes(engine.allocatedForGraphics) + "\n";
+  return text;
+}
+
+void GameManager::LogProfiler() {
+  Pelmar_log::l(ProfilerText(engine::MemoryStats::Sample(), ScriptHost::HeapSize(), ScriptHost::UsedHeapSize()),
+                "");
+}
+
+}  // namespace Manager
