@@ -1,24 +1,17 @@
 // Two hundred games in one process: Init, load from "code.ab", call, CleanUp.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <fstream>
 
 #include <mono/metadata/object.h>
 
 #include "tests/scripting/manager/manager_fixture.h"
+#include "tests/scripting/resident_memory.h"
 
 namespace manager_tests {
 namespace {
 
-long residentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return resident * sysconf(_SC_PAGESIZE);
-}
+using script_tests::residentBytes;
 
 TEST_F(AppDomainManagerTest, TwoHundredGamesInOneProcess) {
   constexpr int kCycles = 200;

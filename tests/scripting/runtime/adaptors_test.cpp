@@ -16,9 +16,7 @@ class AdaptorsTest : public ScriptTest {
  protected:
   template <class R, class... A>
   R probe(const char* name, A... args) {
-    scripting::DomainScope scope(domain());
-    scripting::Thunk<R(A...)> thunk(method("ScriptTests.RoutineProbe", name, sizeof...(A)));
-    return thunk.invokeStatic(args...);
+    return callStatic<R>("ScriptTests.RoutineProbe", name, args...);
   }
   // A script object of the class, with the constructor of `argCount` int arguments.
   MonoObject* make(const char* className, int value = 0, int argCount = 0) {

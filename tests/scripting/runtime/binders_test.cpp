@@ -28,10 +28,7 @@ struct Values {
 
 class BindersTest : public ScriptTest {
  protected:
-  std::vector<float> probe(const char* name) {
-    scripting::DomainScope scope(domain());
-    return scripting::Thunk<std::vector<float>()>(method("ScriptTests.BinderProbe", name, 0)).invokeStatic();
-  }
+  std::vector<float> probe(const char* name) { return callStatic<std::vector<float>>("ScriptTests.BinderProbe", name); }
   static void expectSameBits(const std::vector<float>& script, const std::vector<float>& native) {
     ASSERT_EQ(script.size(), native.size());
     for (std::size_t i = 0; i < script.size(); ++i)

@@ -14,9 +14,7 @@ class ComponentsTest : public ScriptTest {
  protected:
   template <class R, class... A>
   R probe(const char* name, A... args) {
-    scripting::DomainScope scope(domain());
-    scripting::Thunk<R(A...)> thunk(method("ScriptTests.ComponentProbe", name, sizeof...(A)));
-    return thunk.invokeStatic(args...);
+    return callStatic<R>("ScriptTests.ComponentProbe", name, args...);
   }
 };
 

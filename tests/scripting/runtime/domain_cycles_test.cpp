@@ -2,26 +2,17 @@
 // it was given, with fresh statics, and memory stays flat after the first cycles.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "scripting/runtime/domain.h"
+#include "tests/scripting/resident_memory.h"
 #include "tests/scripting/runtime/script_fixture.h"
 #include "tests/support/engine_fixture.h"
 
 namespace script_tests {
 namespace {
-
-long residentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return resident * sysconf(_SC_PAGESIZE);
-}
 
 class DomainCyclesTest : public testing_support::EngineTest {};
 

@@ -9,13 +9,9 @@ namespace {
 
 class JsonTest : public ScriptTest {
  protected:
-  std::string probe(const char* name) {
-    scripting::DomainScope scope(domain());
-    return scripting::Thunk<std::string()>(method("ScriptTests.JsonProbe", name, 0)).invokeStatic();
-  }
+  std::string probe(const char* name) { return callStatic<std::string>("ScriptTests.JsonProbe", name); }
   std::string notEmpty(const std::string& which) {
-    scripting::DomainScope scope(domain());
-    return scripting::Thunk<std::string(std::string)>(method("ScriptTests.JsonProbe", "NotEmpty", 1)).invokeStatic(which);
+    return callStatic<std::string>("ScriptTests.JsonProbe", "NotEmpty", which);
   }
 };
 

@@ -22,8 +22,7 @@ class MessagesTest : public ScriptTest {
  protected:
   template <class R, class... A>
   R probe(const char* name, A... args) {
-    scripting::DomainScope scope(domain());
-    return scripting::Thunk<R(A...)>(method("ScriptTests.MessageProbe", name, sizeof...(A))).invokeStatic(args...);
+    return callStatic<R>("ScriptTests.MessageProbe", name, args...);
   }
   std::string describe(MonoObject* greeting) {
     scripting::DomainScope scope(domain());

@@ -26,12 +26,17 @@ class ScriptTest : public testing_support::EngineTest {
   std::shared_ptr<scripting::Domain>& domainHandle() { return domain_; }
   MonoClass* scriptClass(const char* fullName);
   MonoMethod* method(const char* className, const char* name, int paramCount);
-  // A static method of ScriptTests.Calls, through its thunk, inside the domain.
+  // A static method of a script class, through its thunk, inside the domain.
+  template <class R, class... A>
+  R callStatic(const char* className, const char* name, A... args) {
+    scripting::DomainScope scope(domain());
+    scripting::Thunk<R(A...)> thunk(method(className, name, sizeof...(A)));
+    return thunk.invokeStatic(args...);
+  }
+  // One of ScriptTests.Calls.
   template <class R, class... A>
   R call(const char* name, A... args) {
-    scripting::DomainScope scope(domain());
-    scripting::Thunk<R(A...)> thunk(method("ScriptTests.Calls", name, sizeof...(A)));
-    return thunk.invokeStatic(args...);
+    return callStatic<R>("ScriptTests.Calls", name, args...);
   }
 
  private:
