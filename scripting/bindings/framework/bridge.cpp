@@ -105,6 +105,10 @@ SCRIPT_BINDINGS(table) {
       .staticMethod<&ky_PlayerPrefs::DeleteAll>("DeleteAll")
       .staticMethod<&ky_PlayerPrefs::Save>("Save");
 
+  // Util's members are bound where they are built; its reference-clearing helpers are the
+  // facade's own.
+  table.bindStaticClass("", "Util");
+
   table.bindManagedClass("", "AppConst")
       .staticMethod<&AppConst::deviceID>("deviceID")
       .staticMethod<&AppConst::appVersion>("appVersion")

@@ -37,5 +37,11 @@ TEST_F(JsonTest, ObjectModel) {
   EXPECT_EQ(probe("Data"), R"(5:1:2.5:t:True:True:{"k":[1,2.5,"t",true,null],"added":"v"}:k,added)");
 }
 
+// Util's reference clearing over script objects (beside the JSON member walk, the other
+// reflection helper of the facade).
+TEST_F(JsonTest, ReferenceClearing) {
+  EXPECT_EQ(callStatic<std::string>("ScriptTests.ReferenceProbe", "Clearing"), "True,True,True,True,True,True,True,False");
+}
+
 }  // namespace
 }  // namespace script_tests
