@@ -3,6 +3,10 @@
 #include <mono/metadata/appdomain.h>
 
 #include <atomic>
+#include <mutex>
+#include <vector>
+
+#include "scripting/runtime/mono_runtime.h"
 
 namespace scripting {
 namespace {
@@ -18,6 +22,23 @@ int offsetIn(Domain& domain) {
   int offset = static_cast<int>(mono_field_get_offset(field));
   boxOffset.store(offset);
   return offset;
+}
+
+std::mutex& pendingMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+std::vector<NativeValueBox*>& pendingBoxes() {
+  static std::vector<NativeValueBox*> boxes;
+  return boxes;
+}
+void deletePendingBoxes() {
+  std::vector<NativeValueBox*> boxes;
+  {
+    std::lock_guard lock(pendingMutex());
+    boxes.swap(pendingBoxes());
+  }
+  for (NativeValueBox* box : boxes) delete box;
 }
 
 NativeValueBox*& slot(MonoObject* object, int offset) {
@@ -50,7 +71,17 @@ void attachNativeValueBox(MonoObject* scriptObject, std::unique_ptr<NativeValueB
 void releaseNativeValue(MonoObject* scriptObject) {
   int offset = boxOffset.load(std::memory_order_relaxed);
   if (!scriptObject || offset < 0) return;
-  delete std::exchange(slot(scriptObject, offset), nullptr);
+  NativeValueBox* box = std::exchange(slot(scriptObject, offset), nullptr);
+  if (!box) return;
+  // Finalizers run on Mono's own thread, where freeing a value could run code meant for
+  // the main thread (a manager disposing of a domain, say): those wait for the main thread.
+  if (MonoRuntime::onMainThread()) {
+    delete box;
+    return;
+  }
+  std::lock_guard lock(pendingMutex());
+  pendingBoxes().push_back(box);
+  MonoRuntime::requestMainThreadCleanup(&deletePendingBoxes);
 }
 
 MonoClass* nativeValueClass(Domain& domain, const char* fullName) {

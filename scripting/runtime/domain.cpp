@@ -259,6 +259,7 @@ std::shared_ptr<HandleRegistry> Domain::registryFor(MonoDomain* raw) {
 
 DomainScope::DomainScope(Domain& domain) : domain_(domain) {
   if (scopeDepth == 0 && MonoRuntime::onMainThread()) {
+    MonoRuntime::runMainThreadCleanups();
     if (Domain* parked = mainParkedIn.load(std::memory_order_acquire); parked && parked != &domain_) {
       // An unload another thread asked for while this thread was parked in that domain.
       if (parked->unloadPending_ && parked->activeCalls_.load() == 0) parked->unloadNow();

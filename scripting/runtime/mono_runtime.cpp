@@ -4,7 +4,9 @@
 #include <mono/metadata/assembly.h>
 #include <mono/metadata/mono-config.h>
 
+#include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -59,6 +61,31 @@ MonoRuntime& MonoRuntime::get() {
 }
 
 bool MonoRuntime::started() { return startedFlag.load(); }
+
+namespace {
+
+std::mutex cleanupMutex;
+std::vector<void (*)()> cleanups;
+std::atomic<bool> cleanupRequested{false};
+
+}  // namespace
+
+void MonoRuntime::requestMainThreadCleanup(void (*cleanup)()) {
+  std::lock_guard lock(cleanupMutex);
+  if (std::find(cleanups.begin(), cleanups.end(), cleanup) == cleanups.end()) cleanups.push_back(cleanup);
+  cleanupRequested.store(true, std::memory_order_release);
+}
+
+void MonoRuntime::runMainThreadCleanups() {
+  if (!cleanupRequested.load(std::memory_order_acquire)) return;
+  std::vector<void (*)()> due;
+  {
+    std::lock_guard lock(cleanupMutex);
+    due.swap(cleanups);
+    cleanupRequested.store(false, std::memory_order_relaxed);
+  }
+  for (auto* cleanup : due) cleanup();
+}
 
 bool MonoRuntime::onMainThread() {
   return startedFlag.load(std::memory_order_acquire) && std::this_thread::get_id() == mainThread;

@@ -35,6 +35,12 @@ class MonoRuntime {
   // the one the build made).
   static void setFacadePath(std::string path);
 
+  // Work that must run on the main thread, asked for from another one: it runs as the main
+  // thread next enters a script domain. Each function runs once per request.
+  static void requestMainThreadCleanup(void (*cleanup)());
+  // Runs the requested work; on the main thread only.
+  static void runMainThreadCleanups();
+
   MonoDomain* rootDomain() const { return root_; }
   const std::vector<char>& facadeBytes() const { return facade_; }
 

@@ -3,6 +3,8 @@
 
 #include <mono/metadata/mono-gc.h>
 
+#include <thread>
+
 #include "scripting/binding/script_function.h"
 #include "scripting/runtime/gc_handle.h"
 #include "tests/scripting/runtime/script_fixture.h"
@@ -65,6 +67,13 @@ TEST_F(HandlesTest, MovedHandleKeepsOneRegistration) {
   EXPECT_EQ(first.target(), nullptr);
   EXPECT_NE(second.target(), nullptr);
   EXPECT_EQ(domain().liveHandleCount(), count);
+}
+
+TEST_F(HandlesTest, HandleReleasedOnAThreadMonoNeverSaw) {
+  scripting::GcHandle held = makeHandle(scripting::GcHandle::Kind::Strong);
+  std::size_t count = domain().liveHandleCount();
+  std::thread([&] { held.reset(); }).join();
+  EXPECT_EQ(domain().liveHandleCount(), count - 1);
 }
 
 }  // namespace
