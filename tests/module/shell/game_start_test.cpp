@@ -1,0 +1,133 @@
+// "gameinit": the content-bundle root from "path" or "game" (checked like bundle names), the
+// crash-report client, and the three stages up to "GameStart".
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/crash_reporter.h"
+#include "engine/platform/device_info.h"
+#include "module/content/asset_bundle_download_info.h"
+#include "module/content/resource_manager.h"
+#include "module/framework/ky_update.h"
+#include "module/shell/game_entrance.h"
+#include "module/shell/game_manager.h"
+#include "tests/module/shell/shell_fixture.h"
+
+namespace shell_testing {
+namespace {
+
+struct RootCase {
+  const char* members;  // the JSON members besides "key" and "method"
+  std::string root;     // the content-bundle root afterwards
+  bool refused;         // reported as a failure of the step, without a manifest load
+};
+
+TEST_F(ShellTest, TheBundleRootComesFromPathOrGameAndLeavesNoContentRoot) {
+  engine::DeviceInfo device = engine::Device::info();
+  device.streamingAssetsPath = kGames;
+  engine::Device::setInfo(device);
+  const std::string kept = "kept/";
+  const RootCase cases[] = {
+      {R"("path":")" SHELL_GAMES R"(/game_a")", kGames + "/game_a/ab/", false},
+      {R"("path":"  ","game":"game_a")", kGames + "/game_a/ab/", false},
+      {R"("userid":"u")", kept, false},
+      {R"("path":")" SHELL_GAMES R"(/game_a/../game_a")", kept, true},
+      {R"("path":")" SHELL_GAMES R"(/no_such_game")", kept, true},
+      {R"("game":"../game_a")", kept, true},
+      {R"("game":"/tmp")", kept, true},
+  };
+  for (const auto& c : cases) {
+    AssetBundleDownloadInfo::AB_PATH = kept;
+    host().clear();
+    send(std::string(R"({"key":"gamemgr","method":"gameinit",)") + c.members + "}");
+    EXPECT_EQ(AssetBundleDownloadInfo::AB_PATH, c.root) << c.members;
+    auto failures = hostLog(std::string("uError") + GameEntrance::kInitTag);
+    auto manifestAsked = hostLog(std::string("uLog") + GameEntrance::kInitTag);
+    EXPECT_EQ(failures.size(), c.refused ? 1u : 0u) << c.members;
+    bool askedForManifest = false;
+    for (const auto& line : manifestAsked) askedForManifest = askedForManifest || line == "===========InitAB";
+    EXPECT_EQ(askedForManifest, !c.refused) << c.members;
+  }
+}
+
+TEST_F(ShellTest, TheCrashReportClientTakesTheUserAndTheGameUnlessBlank) {
+  send(R"({"key":"gamemgr","method":"gameinit","userid":"   ","gameType":"pool","gameVersion":""})");
+  auto state = engine::CrashReporter::state();
+  EXPECT_TRUE(state.initialised);
+  EXPECT_EQ(state.appId, "3b7c1f5a02");
+  EXPECT_TRUE(state.uncaughtExceptionHandler);
+  EXPECT_EQ(state.autoReportLevel, engine::CrashReportLevel::Exception);
+  EXPECT_EQ(state.userId, "");
+  EXPECT_EQ(state.sceneData, (std::vector<std::pair<std::string, std::string>>{{"gameType", "pool"}}));
+  EXPECT_EQ(hostLog(std::string("uLog") + GameEntrance::kCrashTag), std::vector<std::string>{"True"});
+
+  send(R"({"key":"gamemgr","method":"gameinit","userid":"u-17","gameVersion":3})");
+  state = engine::CrashReporter::state();
+  EXPECT_EQ(state.userId, "u-17");
+  EXPECT_EQ(state.sceneData,
+            (std::vector<std::pair<std::string, std::string>>{{"gameType", "pool"}, {"gameVersion", "3"}}));
+}
+
+TEST_F(ShellTest, GameStartRunsOnceInTheFirstUpdatePassAfterManifestAndCodeAreIn) {
+  int startFrame = -1;
+  bool readyAtStart = false;
+  scripts.methods["GameStart"] = [&] {
+    startFrame = engine::Time::frameCount();
+    auto* resources = Manager::ResourceManager::Instance();
+    readyAtStart = scripts.isInit() && resources && resources->isInit;
+  };
+  scripts.methods["HotfixUpdate"] = [] {};
+  kyFramework::Json message = {{"key", "pel"}, {"method", "gameinit"}, {"path", kGames + "/game_a"}, {"userid", "u"}};
+  send(message.dump(), 2);
+  EXPECT_EQ(Manager::GameManager::GameData, message);
+  stepUntil([&] { return startFrame >= 0; });
+  steps(5);
+
+  EXPECT_TRUE(readyAtStart);
+  EXPECT_EQ(startFrame, scripts.readyFrame + 1);
+  EXPECT_EQ(scripts.calls,
+            (std::vector<std::string>{"Init", "InitCode", "lookup HotfixUpdate", "lookup HotfixFixedUpdate",
+                                      "lookup HotfixLateUpdate", "lookup HotfixOnApplicationPause",
+                                      "lookup HotfixOnApplicationQuit", "GameStart"}));
+  EXPECT_EQ(hostLog(std::string("uLog") + GameEntrance::kInitTag),
+            (std::vector<std::string>{message.dump(), "===========InitAB", "=============InitCode"}));
+
+  // A second "gameinit" loads the manifest again and stops at the code.
+  host().clear();
+  send(R"({"key":"gamemgr","method":"gameinit"})");
+  stepUntil([&] { return hostLog(std::string("uLog") + GameEntrance::kInitTag).back() == "!!!!!! AppdDomain is already init"; });
+  steps(5);
+  EXPECT_EQ(scripts.count("GameStart"), 1);
+  EXPECT_EQ(scripts.count("InitCode"), 1);
+}
+
+TEST_F(ShellTest, ACodeLoadThatFailsEndsThePollWithOneReport) {
+  scripts.methods["GameStart"] = [] {};
+  gameinit("game_broken");
+  stepUntil([&] { return scripts.loadError().has_value(); });
+  steps(10);
+  auto failures = hostLog(std::string("uError") + GameEntrance::kInitTag);
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find("the code does not load"), std::string::npos);
+  EXPECT_EQ(scripts.count("GameStart"), 0);
+  EXPECT_FALSE(kyFramework::ky_update::ins->event_update.ContainsKey(
+      kyFramework::Key(static_cast<const engine::Object*>(GameEntrance::ins.get()))));
+}
+
+TEST_F(ShellTest, AMissingEntryClassFailsInsideThePollAndThePollGoes) {
+  scripts.methods["GameStart"] = [] { throw engine::KeyNotFoundException("no HotFixProject.Game"); };
+  gameinit("game_a");
+  stepUntil([&] { return scripts.count("GameStart") == 1; });
+  steps(5);
+  EXPECT_EQ(scripts.count("GameStart"), 1);
+  int reports = 0;
+  for (const auto& message : hostLog())
+    for (const auto& [name, text] : message.entries)
+      reports += name.find(".logic_update") != std::string::npos && text == "no HotFixProject.Game";
+  EXPECT_EQ(reports, 1);
+}
+
+}  // namespace
+}  // namespace shell_testing
