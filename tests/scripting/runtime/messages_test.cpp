@@ -74,6 +74,12 @@ TEST_F(MessagesTest, ScriptStreamsOfTheirOwn) {
             "invalid: While parsing a protocol message, the input ended unexpectedly in the middle of a field.");
 }
 
+TEST_F(MessagesTest, ScriptMessagesReachNativeMembersThroughTheRegisteredAdaptor) {
+  EXPECT_EQ(probe<std::string>("HandedOver"), "no adaptor for Google.Protobuf.IMessage is registered in this domain");
+  domain().registerAdaptor(Adapt_IMessage::kBaseTypeName);
+  EXPECT_EQ(probe<std::string>("HandedOver"), "28,2,-1");
+}
+
 TEST_F(MessagesTest, MessageWithoutANamedCalculateSizeFails) {
   MonoObject* explicitSize = nullptr;
   {

@@ -10,6 +10,7 @@
 #include "engine/core/exception.h"
 #include "engine/core/game_object.h"
 #include "engine/math/vector3.h"
+#include "scripting/adaptors/adapted_values.h"
 #include "scripting/binding/binding_extension.h"
 
 namespace script_tests {
@@ -93,6 +94,10 @@ void fail(const std::string& kind) {
 engine::GameObject* makeObject(const std::string& name) { return engine::GameObject::Create(name); }
 std::string nameOf(engine::GameObject* object) { return object ? object->name() : "<null>"; }
 void destroyNow(engine::GameObject* object) { engine::Object::DestroyImmediate(object); }
+// The shape of the RPC client's work: a script function that makes a message.
+int sizeOfMade(std::function<std::shared_ptr<engine::IMessage>()> make) { return make()->CalculateSize(); }
+int sizeOf(std::shared_ptr<engine::IMessage> message) { return message ? message->CalculateSize() : -1; }
+
 bool unloadOwnDomain() {
   scripting::Domain* domain = scripting::Domain::current();
   domain->unload();
@@ -126,5 +131,7 @@ SCRIPT_BINDING_EXTENSION(table) {
       .staticMethod<&makeObject>("MakeObject")
       .staticMethod<&nameOf>("NameOf")
       .staticMethod<&destroyNow>("DestroyNow")
-      .staticMethod<&unloadOwnDomain>("UnloadOwnDomain");
+      .staticMethod<&unloadOwnDomain>("UnloadOwnDomain")
+      .staticMethod<&sizeOfMade>("SizeOfMade")
+      .staticMethod<&sizeOf>("SizeOf");
 }

@@ -90,6 +90,15 @@ namespace ScriptTests
             copy.MergeFrom(new CodedInputStream(output.ToArray()));
             return copy.Describe();
         }
+        public static string HandedOver()
+        {
+            try
+            {
+                return Natives.SizeOf(Sample()) + "," + Natives.SizeOfMade(() => new Greeting { id = 1 }) + "," + Natives.SizeOf(null);
+            }
+            catch (System.NotSupportedException e) { return e.Message; }
+        }
+
         public static string Truncated()
         {
             try

@@ -1,0 +1,26 @@
+#pragma once
+// Event data on the script side: Engine.EventSystems.BaseEventData and its PointerEventData
+// are script objects carrying one native value type, a shared BaseEventData (which is a
+// PointerEventData for the latter), so that either passes where the base is taken.
+
+#include <memory>
+
+#include "engine/ui/event_data.h"
+#include "scripting/binding/native_value.h"
+
+SCRIPTING_NATIVE_VALUE(std::shared_ptr<engine::BaseEventData>, "Engine.EventSystems", "BaseEventData")
+
+namespace scripting_ui {
+
+using EventData = std::shared_ptr<engine::BaseEventData>;
+
+// The C# type of a parameter that takes pointer event data.
+inline constexpr const char* kPointerEventData = "global::Engine.EventSystems.PointerEventData";
+
+// The event data a handler was given; throws ArgumentNullException for none.
+engine::BaseEventData& eventData(const EventData& data);
+// The pointer event data a handler was given; throws ArgumentNullException for none and
+// InvalidCastException for event data of another kind.
+engine::PointerEventData& pointerEventData(const EventData& data);
+
+}  // namespace scripting_ui
