@@ -1,15 +1,18 @@
 // What a call across the script boundary costs, per call, against the same call made from
 // native code to native code in the same run: script to native (bound internal calls) and
-// native to script (unmanaged thunks), for a call without arguments, with a text and with two
-// 3D vectors. Compare each row's time with its "Native" baseline.
+// native to script (unmanaged thunks; mono_runtime_invoke where structs travel), for a call
+// without arguments, with a text and with two 3D vectors. Each loop makes 1000 calls; the
+// ratios at the end compare each row with its native-to-native baseline.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "bench/scripts/bench_natives.h"
 #include "engine/core/debug.h"
 #include "scripting/binding/binding.h"
@@ -159,4 +162,17 @@ BENCHMARK(NativeToScriptVectors);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  int status = bench_support::runWithRatios(argc, argv,
+                                      {{"ScriptToNativeVoid", "NativeVoid"},
+                                       {"NativeToScriptVoid", "NativeVoid"},
+                                       {"NativeToScriptVoidWithDomainSwitch", "NativeVoid"},
+                                       {"NativeToScriptVoidByInvoke", "NativeVoid"},
+                                       {"ScriptToNativeText", "NativeText"},
+                                       {"NativeToScriptText", "NativeText"},
+                                       {"ScriptToNativeVectors", "NativeVectors"},
+                                       {"NativeToScriptVectors", "NativeVectors"}});
+  // Mono leaves the process without flushing what is still buffered.
+  std::fflush(stdout);
+  return status;
+}
