@@ -11,3 +11,33 @@ const char kSceneText[] = R\"json(@SHELL_START_SCENE_TEXT@)json\";
 }  // namespace StartScene
 " @ONLY)
 target_sources(module PRIVATE ${CMAKE_BINARY_DIR}/generated/shell/start_scene_data.cpp)
+
+# shell_game(<target> OUTPUT <game folder> DESCRIPTION <abpack description> SCRIPTS <.cs>...
+#            [CONTENT <folder>] [DEFINES <symbol>...])
+# A game as a host opens it: the scripts compiled against the facade into the assembly
+# HotFixProject.dll, and the description packed into <game folder>/ab (with the manifest),
+# reading its files from CONTENT, beside which the assembly is found as HotFixProject.dll.
+function(shell_game target)
+  cmake_parse_arguments(GAME "" "OUTPUT;DESCRIPTION;CONTENT" "SCRIPTS;DEFINES" ${ARGN})
+  set(stage ${CMAKE_BINARY_DIR}/games/staging/${target})
+  scripting_csharp_assembly(${target}_scripts OUTPUT ${stage}/HotFixProject.dll
+    SOURCES ${GAME_SCRIPTS} DEFINES ${GAME_DEFINES})
+  set(content_inputs)
+  set(copy_content)
+  if(GAME_CONTENT)
+    file(GLOB_RECURSE content_inputs CONFIGURE_DEPENDS ${GAME_CONTENT}/*)
+    set(copy_content COMMAND ${CMAKE_COMMAND} -E copy_directory ${GAME_CONTENT} ${stage})
+  endif()
+  set(stamp ${GAME_OUTPUT}/ab.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    ${copy_content}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${GAME_OUTPUT}/ab
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${GAME_OUTPUT}/ab
+    COMMAND abpack ${GAME_DESCRIPTION} ${stage} ${GAME_OUTPUT}/ab ${stamp}
+    DEPENDS abpack ${GAME_DESCRIPTION} ${stage}/HotFixProject.dll ${content_inputs}
+    COMMENT "Packing the game ${target}"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_scripts)
+endfunction()

@@ -8,7 +8,12 @@
 namespace engine {
 
 RealtimeRunner::RealtimeRunner(Player& player, RealtimeRunnerOptions options)
-    : player_(player), options_(options) {}
+    : step_([&player](float dt) { player.step(dt); }),
+      quitRequested_([&player] { return player.quitRequested(); }),
+      options_(options) {}
+
+RealtimeRunner::RealtimeRunner(std::function<void(float)> step, RealtimeRunnerOptions options)
+    : step_(std::move(step)), options_(options) {}
 
 long RealtimeRunner::run(const std::function<bool()>& keepGoing) {
   using Clock = std::chrono::steady_clock;
@@ -16,14 +21,14 @@ long RealtimeRunner::run(const std::function<bool()>& keepGoing) {
   const auto frameDuration = std::chrono::duration<double>(frameTime);
   long frames = 0;
   auto last = Clock::now();
-  while (!player_.quitRequested() && (!keepGoing || keepGoing())) {
+  while (!(quitRequested_ && quitRequested_()) && (!keepGoing || keepGoing())) {
     if (options_.fixedStep) {
-      player_.step(frameTime);
+      step_(frameTime);
     } else {
       auto now = Clock::now();
       float elapsed = std::chrono::duration<float>(now - last).count();
       last = now;
-      player_.step(elapsed);
+      step_(elapsed);
       auto next = now + std::chrono::duration_cast<Clock::duration>(frameDuration);
       std::this_thread::sleep_until(next);
     }

@@ -17,12 +17,16 @@ struct RealtimeRunnerOptions {
 class RealtimeRunner {
  public:
   RealtimeRunner(Player& player, RealtimeRunnerOptions options = {});
+  // Frames of something else that steps a player (a module behind its C interface): step
+  // runs one frame of the given time.
+  RealtimeRunner(std::function<void(float)> step, RealtimeRunnerOptions options = {});
   // Runs frames until the player asks to quit or keepGoing answers false (asked before each
   // frame); returns the number of frames run.
   long run(const std::function<bool()>& keepGoing = {});
 
  private:
-  Player& player_;
+  std::function<void(float)> step_;
+  std::function<bool()> quitRequested_;
   RealtimeRunnerOptions options_;
 };
 

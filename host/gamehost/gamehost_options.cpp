@@ -1,0 +1,98 @@
+#include "host/gamehost/gamehost_options.h"
+
+#include <charconv>
+
+namespace gamehost {
+namespace {
+
+bool toNumber(const std::string& text, float& value) {
+  const char* end = text.data() + text.size();
+  auto [ptr, error] = std::from_chars(text.data(), end, value);
+  return error == std::errc() && ptr == end;
+}
+
+bool toNumber(const std::string& text, int& value) {
+  const char* end = text.data() + text.size();
+  auto [ptr, error] = std::from_chars(text.data(), end, value);
+  return error == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+const char* usage() {
+  return "usage: gamehost [options] GAME...\n"
+         "  GAME                a game folder (holding ab/), sent as \"path\"\n"
+         "  --game-name         GAME names a game below the shipped content, sent as \"game\"\n"
+         "  --content DIR       the shipped content root (streaming assets)\n"
+         "  --fixed-step        run frames as fast as possible, each 1/fps long\n"
+         "  --fps N             frames per second (60)\n"
+         "  --seconds S         game time each game runs before \"unload\" (3)\n"
+         "  --settle N          frames run after \"unload\" (10)\n"
+         "  --send JSON         a message sent right after each gameinit (repeatable)\n"
+         "  --user ID           \"userid\" (desktop-user)\n"
+         "  --game-type T       \"gameType\"\n"
+         "  --game-version V    \"gameVersion\"\n"
+         "  --screen-height H   \"bscreen_height\"\n"
+         "  --engine-log        the engine's own log on standard error\n";
+}
+
+Parsed parse(const std::vector<std::string>& arguments) {
+  Parsed parsed;
+  Options options;
+  auto fail = [&](std::string error) {
+    parsed.error = std::move(error);
+    return parsed;
+  };
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= arguments.size()) return false;
+      out = arguments[++i];
+      return true;
+    };
+    std::string text;
+    if (argument == "-h" || argument == "--help") {
+      parsed.help = true;
+      return parsed;
+    } else if (argument == "--game-name") {
+      options.gameNames = true;
+    } else if (argument == "--fixed-step") {
+      options.fixedStep = true;
+    } else if (argument == "--engine-log") {
+      options.engineLog = true;
+    } else if (argument == "--fps") {
+      if (!value(text) || !toNumber(text, options.framesPerSecond) || !(options.framesPerSecond > 0))
+        return fail("--fps needs a number above 0");
+    } else if (argument == "--seconds") {
+      if (!value(text) || !toNumber(text, options.seconds) || !(options.seconds >= 0))
+        return fail("--seconds needs a number of 0 or more");
+    } else if (argument == "--settle") {
+      if (!value(text) || !toNumber(text, options.settleFrames) || options.settleFrames < 0)
+        return fail("--settle needs a count of 0 or more");
+    } else if (argument == "--send") {
+      if (!value(text)) return fail("--send needs a JSON text");
+      options.sends.push_back(text);
+    } else if (argument == "--user") {
+      if (!value(options.userId)) return fail("--user needs an id");
+    } else if (argument == "--game-type") {
+      if (!value(options.gameType)) return fail("--game-type needs a value");
+    } else if (argument == "--game-version") {
+      if (!value(options.gameVersion)) return fail("--game-version needs a value");
+    } else if (argument == "--screen-height") {
+      if (!value(text)) return fail("--screen-height needs a value");
+      options.screenHeight = text;
+    } else if (argument == "--content") {
+      if (!value(text)) return fail("--content needs a folder");
+      options.streamingAssets = text;
+    } else if (argument.rfind("--", 0) == 0) {
+      return fail("unknown option " + argument);
+    } else {
+      options.games.push_back(argument);
+    }
+  }
+  if (options.games.empty()) return fail("no game given");
+  parsed.options = std::move(options);
+  return parsed;
+}
+
+}  // namespace gamehost

@@ -1,0 +1,43 @@
+#pragma once
+// The command line of gamehost, the desktop host program:
+//
+//   gamehost [options] GAME...
+//
+// Each GAME is a game folder (the one holding "ab/"), sent as "path"; with --game-name it is
+// a game name below the shipped content instead, sent as "game". The games run one after
+// another in the same process: "gameinit", the game's frames, "unload", the frames of the
+// tear-down, then the next game.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gamehost {
+
+struct Options {
+  std::vector<std::string> games;
+  bool gameNames = false;        // --game-name: GAME names a game below the shipped content
+  bool fixedStep = false;        // --fixed-step: frames as fast as possible, each 1/fps long
+  float framesPerSecond = 60.0f; // --fps N
+  float seconds = 3.0f;          // --seconds S: game time each game runs before "unload"
+  int settleFrames = 10;         // --settle N: frames after "unload"
+  std::vector<std::string> sends;  // --send JSON: messages sent right after each "gameinit"
+  std::string userId = "desktop-user";
+  std::string gameType;
+  std::string gameVersion;
+  std::optional<std::string> screenHeight;  // --screen-height: "bscreen_height"
+  std::optional<std::string> streamingAssets;  // --content DIR: the shipped content root
+  bool engineLog = false;        // --engine-log: the engine's own log on standard error
+};
+
+// The options, or an error text for a command line that is not understood.
+struct Parsed {
+  std::optional<Options> options;
+  std::string error;
+  bool help = false;
+};
+
+Parsed parse(const std::vector<std::string>& arguments);
+const char* usage();
+
+}  // namespace gamehost

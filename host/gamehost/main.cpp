@@ -1,0 +1,133 @@
+// gamehost: a desktop host program. It embeds the module through its C interface the way an
+// app does: it makes the module, prints every message the module sends ("<-"), sends
+// "gameinit" for each game in turn ("->"), runs its frames in real time or with a fixed frame
+// time, sends "unload", lets the tear-down finish, and ends the module before it exits.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/debug.h"
+#include "engine/core/realtime_runner.h"
+#include "engine/platform/device_info.h"
+#include "host/c_abi.h"
+#include "host/gamehost/gamehost_options.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+void printMessage(void*, const char* key, const char* method, const char* const* names,
+                  const char* const* values, size_t count) {
+  std::string line = std::string("<- ") + key + " " + method;
+  for (size_t i = 0; i < count; ++i) {
+    std::string value = values[i];
+    // Multi-line values (the memory report) continue indented.
+    for (std::size_t at = value.find('\n'); at != std::string::npos; at = value.find('\n', at + 1))
+      value.insert(at + 1, "     ");
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\n')) value.pop_back();
+    line += std::string(i == 0 ? "  " : ", ") + names[i] + ": " + value;
+  }
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+class Session {
+ public:
+  Session(gamemodule* module, const gamehost::Options& options) : module_(module), options_(options) {}
+
+  bool send(const std::string& json) {
+    std::printf("-> %s\n", json.c_str());
+    std::fflush(stdout);
+    if (gamemodule_send_to_game(module_, json.c_str())) return true;
+    std::printf("   (refused)\n");
+    return false;
+  }
+
+  // Runs frames until `seconds` of game time have passed.
+  void run(float seconds) {
+    engine::RealtimeRunnerOptions runnerOptions;
+    runnerOptions.framesPerSecond = options_.framesPerSecond;
+    runnerOptions.fixedStep = options_.fixedStep;
+    float elapsed = 0.0f;
+    engine::RealtimeRunner runner(
+        [&](float dt) {
+          gamemodule_step(module_, dt);
+          elapsed += dt;
+        },
+        runnerOptions);
+    runner.run([&] { return elapsed < seconds; });
+  }
+
+  void frames(int count) {
+    for (int i = 0; i < count; ++i) gamemodule_step(module_, 1.0f / options_.framesPerSecond);
+  }
+
+  Json gameinit(const std::string& game) const {
+    Json message = {{"key", "gamemgr"}, {"method", "gameinit"}, {"userid", options_.userId}};
+    if (!options_.gameType.empty()) message["gameType"] = options_.gameType;
+    if (!options_.gameVersion.empty()) message["gameVersion"] = options_.gameVersion;
+    if (options_.gameNames) {
+      message["game"] = game;
+    } else {
+      std::error_code error;
+      auto absolute = std::filesystem::absolute(game, error);
+      message["path"] = error ? game : absolute.lexically_normal().string();
+    }
+    if (options_.screenHeight) message["bscreen_height"] = *options_.screenHeight;
+    return message;
+  }
+
+ private:
+  gamemodule* module_;
+  const gamehost::Options& options_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto parsed = gamehost::parse(std::vector<std::string>(argv + 1, argv + argc));
+  if (parsed.help) {
+    std::printf("%s", gamehost::usage());
+    return 0;
+  }
+  if (!parsed.options) {
+    std::fprintf(stderr, "gamehost: %s\n%s", parsed.error.c_str(), gamehost::usage());
+    return 2;
+  }
+  const gamehost::Options& options = *parsed.options;
+  engine::Debug::SetEcho(options.engineLog);
+  if (options.streamingAssets) {
+    engine::DeviceInfo device = engine::Device::info();
+    device.streamingAssetsPath = *options.streamingAssets;
+    engine::Device::setInfo(device);
+  }
+
+  gamemodule* module = gamemodule_create();
+  if (!module) {
+    std::fprintf(stderr, "gamehost: the module did not start\n");
+    return 1;
+  }
+  gamemodule_set_message_callback(module, &printMessage, nullptr);
+  Session session(module, options);
+  // The bridge announces itself.
+  session.frames(2);
+
+  bool refused = false;
+  for (std::size_t i = 0; i < options.games.size(); ++i) {
+    std::printf("== game %zu: %s\n", i + 1, options.games[i].c_str());
+    refused |= !session.send(session.gameinit(options.games[i]).dump());
+    for (const auto& message : options.sends) refused |= !session.send(message);
+    session.run(options.seconds);
+    std::printf("== unload\n");
+    refused |= !session.send(R"({"key":"gamemgr","method":"unload"})");
+    session.frames(options.settleFrames);
+  }
+
+  gamemodule_destroy(module);
+  std::printf("== done\n");
+  return refused ? 1 : 0;
+}

@@ -1,0 +1,44 @@
+// Manager.GameManager on the script side: the live instance, the server chooser, the game's
+// start and end, the memory report, and the game-init data, request header and test switch.
+#include "module/shell/game_manager.h"
+
+#include "scripting/binding/binding_unit.h"
+#include "scripting/json/json_values.h"
+
+namespace {
+
+using Manager::GameManager;
+using scripting::JsonBox;
+
+GameManager* instance() { return GameManager::Instance(); }
+
+JsonBox boxOf(const std::optional<kyFramework::Json>& value) {
+  return value ? std::make_shared<kyFramework::Json>(*value) : nullptr;
+}
+std::optional<kyFramework::Json> valueOf(const JsonBox& box) {
+  return box ? std::optional<kyFramework::Json>(*box) : std::nullopt;
+}
+
+JsonBox gameData() { return boxOf(GameManager::GameData); }
+void setGameData(JsonBox value) { GameManager::GameData = valueOf(value); }
+JsonBox apiRequestHeader() { return boxOf(GameManager::ApiRequestHeader); }
+void setApiRequestHeader(JsonBox value) { GameManager::ApiRequestHeader = valueOf(value); }
+bool test() { return GameManager::TEST; }
+void setTest(bool value) { GameManager::TEST = value; }
+
+}  // namespace
+
+SCRIPT_BINDINGS(table) {
+  table.bindClass<GameManager>("Manager", "GameManager")
+      .base<engine::Behaviour>()
+      .addable()
+      .staticProperty<&instance>("Instance")
+      .staticProperty<&GameManager::CurServer>("CurServer")
+      .method<&GameManager::Awake>("Awake")
+      .method<&GameManager::Init>("Init")
+      .method<&GameManager::Clear>("Clear")
+      .staticMethod<&GameManager::LogProfiler>("LogProfiler")
+      .staticProperty<&gameData, &setGameData>("GameData")
+      .staticProperty<&apiRequestHeader, &setApiRequestHeader>("ApiRequestHeader")
+      .staticProperty<&test, &setTest>("TEST");
+}

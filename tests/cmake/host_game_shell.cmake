@@ -1,0 +1,35 @@
+# The game shell end to end: two builds of the test game (the second with changed code),
+# packed as game folders, driven through the C interface and, from Java, through JNI.
+set(host_game_shell_games ${CMAKE_BINARY_DIR}/fixtures/host_game_shell)
+if(TARGET host_game_shell_tests OR TARGET host_game_shell_jni_tests)
+  foreach(variant one two)
+    set(defines)
+    if(variant STREQUAL "two")
+      set(defines SECOND)
+    endif()
+    shell_game(host_game_shell_game_${variant}
+      OUTPUT ${host_game_shell_games}/game_${variant}
+      DESCRIPTION ${CMAKE_SOURCE_DIR}/tests/host/game_shell/game.json
+      SCRIPTS ${CMAKE_SOURCE_DIR}/tests/host/game_shell/scripts/Game.cs
+      DEFINES ${defines})
+  endforeach()
+endif()
+
+if(TARGET host_game_shell_tests)
+  add_dependencies(host_game_shell_tests host_game_shell_game_one host_game_shell_game_two)
+  target_compile_definitions(host_game_shell_tests PRIVATE GAMES_ROOT="${host_game_shell_games}")
+endif()
+
+if(TARGET host_game_shell_jni_tests)
+  file(GLOB_RECURSE game_shell_java_sources CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/tests/host/game_shell_jni/java/*.java)
+  set(game_shell_java_classes ${CMAKE_BINARY_DIR}/java/host_game_shell)
+  javac_classes(host_game_shell_java ${game_shell_java_classes}
+    CLASSPATH ${HOST_JAVA_CLASSES}:${HOST_TEST_JAVA_CLASSES} AFTER host_java host_test_java
+    SOURCES ${game_shell_java_sources})
+  add_dependencies(host_game_shell_jni_tests host_game_shell_game_one host_game_shell_game_two
+    host_java host_test_java host_game_shell_java)
+  target_link_libraries(host_game_shell_jni_tests PRIVATE host_jvm)
+  target_compile_definitions(host_game_shell_jni_tests PRIVATE GAMES_ROOT="${host_game_shell_games}"
+    HOST_JAVA_CLASS_PATH="${HOST_JAVA_CLASSES}:${HOST_TEST_JAVA_CLASSES}:${game_shell_java_classes}")
+endif()

@@ -1,0 +1,174 @@
+// The main road through the C interface, as an app drives it: the bridge's start, "gameinit"
+// → manifest → "code.ab" → "Init Finish!" → "GameStart", the liveness and version answers,
+// "unload" → "GameClear" → every manager torn down in order, and a second game with changed
+// code in the same process.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "host/c_abi.h"
+#include "tests/support/log_capture.h"
+
+namespace {
+
+const std::string kGames = GAMES_ROOT;
+
+struct Received {
+  std::string key;
+  std::string method;
+  std::vector<std::pair<std::string, std::string>> entries;
+
+  std::string value(const std::string& name) const {
+    for (const auto& [n, v] : entries)
+      if (n == name) return v;
+    return "(absent)";
+  }
+  // The host log: one entry whose name starts "uLog", "uWarn" or "uError".
+  bool logs(const std::string& name, const std::string& text) const {
+    return key == "pel" && method == "uop_navite_log" && !entries.empty() && entries[0].first == name &&
+           entries[0].second == text;
+  }
+};
+
+void record(void* user, const char* key, const char* method, const char* const* names,
+            const char* const* values, size_t count) {
+  Received message{key, method, {}};
+  for (size_t i = 0; i < count; ++i) message.entries.emplace_back(names[i], values[i]);
+  static_cast<std::vector<Received>*>(user)->push_back(std::move(message));
+}
+
+class GameRoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    module_ = gamemodule_create();
+    ASSERT_NE(module_, nullptr);
+    gamemodule_set_message_callback(module_, &record, &inbox_);
+  }
+  void TearDown() override { gamemodule_destroy(module_); }
+
+  void frames(int count) {
+    for (int i = 0; i < count; ++i) gamemodule_step(module_, 1.0f / 60);
+  }
+  void send(const std::string& json) { ASSERT_EQ(gamemodule_send_to_game(module_, json.c_str()), 1) << json; }
+  // Frames until a message satisfies the test; its index, or -1 after a bound.
+  int until(const std::function<bool(const Received&)>& test, int maxFrames = 120) {
+    for (int frame = 0; frame <= maxFrames; ++frame) {
+      for (std::size_t i = 0; i < inbox_.size(); ++i)
+        if (test(inbox_[i])) return int(i);
+      frames(1);
+    }
+    return -1;
+  }
+  int index(const std::function<bool(const Received&)>& test) const {
+    for (std::size_t i = 0; i < inbox_.size(); ++i)
+      if (test(inbox_[i])) return int(i);
+    return -1;
+  }
+  static std::function<bool(const Received&)> is(const std::string& key, const std::string& method) {
+    return [=](const Received& m) { return m.key == key && m.method == method; };
+  }
+  std::string gameinit(const std::string& game) {
+    return nlohmann::json{{"key", "gamemgr"}, {"method", "gameinit"}, {"userid", "u-7"},
+                          {"gameType", "test"}, {"path", kGames + "/" + game}}.dump();
+  }
+  // The engine log lines, in order, that contain one of the texts; each text once.
+  std::vector<std::string> linesAmong(const std::vector<std::string>& texts) {
+    std::vector<std::string> seen;
+    for (const auto& entry : log_.entries())
+      for (const auto& text : texts)
+        if (entry.message.find(text) != std::string::npos) seen.push_back(text);
+    return seen;
+  }
+
+  testing_support::LogCapture log_;
+  gamemodule* module_ = nullptr;
+  std::vector<Received> inbox_;
+};
+
+TEST_F(GameRoadTest, TwoGamesRunOneAfterTheOtherInOneProcess) {
+  frames(2);
+  EXPECT_GE(index(is("native", "start")), 0);
+  EXPECT_GE(index(is("pel", "start")), 0);
+
+  // The first game, to its start.
+  inbox_.clear();
+  send(gameinit("game_one"));
+  int started = until(is("test", "started"));
+  ASSERT_GE(started, 0) << "GameStart was not called";
+  const Received& start = inbox_[std::size_t(started)];
+  EXPECT_EQ(start.value("game"), "first");
+  EXPECT_EQ(start.value("starts"), "1");
+  EXPECT_EQ(start.value("culture"), "en-US");
+  EXPECT_EQ(start.value("uiCulture"), "en-US");
+  EXPECT_EQ(start.value("number"), "1.5");
+  EXPECT_EQ(start.value("userid"), "u-7");
+  EXPECT_EQ(start.value("test"), "true");
+  EXPECT_EQ(start.value("server"), "main");
+  // The stages in order: the init line, the manifest, the code, the script host, the start.
+  std::vector<int> stages = {
+      index([](const Received& m) { return !m.entries.empty() && m.entries[0].first == "uLogGameEntrace.on_gameinit"; }),
+      index([](const Received& m) { return m.logs("uLogResourceManager.InitABMainfestData", "Init finish"); }),
+      index([](const Received& m) { return m.logs("uLogGameEntrace.on_gameinit", "=============InitCode"); }),
+      index([](const Received& m) { return m.logs("uLogAppDomainManager._InitializeKelvane", "Init Finish!"); }),
+      started};
+  for (int at : stages) EXPECT_GE(at, 0);
+  EXPECT_TRUE(std::is_sorted(stages.begin(), stages.end()));
+  ASSERT_GE(until(is("test", "later")), 0);
+  EXPECT_EQ(inbox_[std::size_t(index(is("test", "later")))].value("counted"), "frames");
+
+  // Liveness, version and the request header, whose token reaches no log.
+  inbox_.clear();
+  send(R"({"key":"pel","method":"nop_ping_death"})");
+  send(R"({"key":"gamemgr","method":"nop_sdk_version"})");
+  send(R"({"key":"pelMain","method":"nop_api_request_header","msg":{"x-auth-token":"SECRET-TOKEN-9","Uid":"7"}})");
+  send(R"({"key":"game","method":"poke"})");
+  ASSERT_GE(until(is("test", "heard")), 0);
+  ASSERT_GE(index(is("pel", "uop_ping_death")), 0);
+  EXPECT_TRUE(inbox_[std::size_t(index(is("pel", "uop_ping_death")))].entries.empty());
+  ASSERT_GE(index(is("pel", "uop_sdk_version")), 0);
+  EXPECT_EQ(inbox_[std::size_t(index(is("pel", "uop_sdk_version")))].entries,
+            (std::vector<std::pair<std::string, std::string>>{{"version", "2480"}}));
+  EXPECT_EQ(inbox_[std::size_t(index(is("test", "heard")))].value("header"), "kept");
+
+  // The end of the first game: its GameClear, then the managers in their order.
+  log_.clear();
+  send(R"({"key":"gamemgr","method":"unload"})");
+  ASSERT_GE(until([](const Received& m) {
+              return !m.entries.empty() && m.entries[0].first == "uLog" &&
+                     m.entries[0].second.rfind("==================== Profiler", 0) == 0;
+            }),
+            0);
+  EXPECT_EQ(linesAmong({"GameClear of the first game after its frames", "Fendo UIQuonManager CleanUp",
+                        "Fendo TextureManager CleanUp", "Fendo ResourceManager CleanUp",
+                        "Fendo AppDomainManager CleanUp"}),
+            (std::vector<std::string>{"GameClear of the first game after its frames", "Fendo UIQuonManager CleanUp",
+                                      "Fendo TextureManager CleanUp", "Fendo ResourceManager CleanUp",
+                                      "Fendo AppDomainManager CleanUp"}));
+
+  // The second game, with other code, in the same process.
+  frames(5);
+  inbox_.clear();
+  send(gameinit("game_two"));
+  started = until(is("test", "started"));
+  ASSERT_GE(started, 0) << "the second GameStart was not called";
+  EXPECT_EQ(inbox_[std::size_t(started)].value("game"), "second");
+  EXPECT_EQ(inbox_[std::size_t(started)].value("starts"), "1");
+  log_.clear();
+  send(R"({"key":"gamemgr","method":"unload"})");
+  frames(10);
+  EXPECT_EQ(linesAmong({"GameClear of the second game", "Fendo AppDomainManager CleanUp"}),
+            (std::vector<std::string>{"GameClear of the second game", "Fendo AppDomainManager CleanUp"}));
+
+  for (const auto& message : inbox_)
+    for (const auto& [name, text] : message.entries) EXPECT_EQ(text.find("SECRET"), std::string::npos) << text;
+  EXPECT_FALSE(log_.contains("SECRET"));
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+using System.Collections.Generic;
+using System.Globalization;
+using Engine;
+using kyFramework;
+using Manager;
+
+namespace HotFixProject
+{
+    // The end-to-end test game. Built twice: as the first game and, with SECOND, as a changed
+    // second game, so that the second start shows whose code ran.
+    public static class Game
+    {
+#if SECOND
+        const string Name = "second";
+#else
+        const string Name = "first";
+#endif
+        static int frames;
+        static int starts;
+
+        static void Report(string method, Dictionary<string, string> map)
+        {
+            kyNative.SendToNative("test", method, map);
+        }
+
+        public static void GameStart()
+        {
+            starts++;
+            JsonData data = GameManager.GameData;
+            Report("started", new Dictionary<string, string> {
+                {"game", Name},
+                {"starts", starts.ToString()},
+                {"culture", CultureInfo.CurrentCulture.Name},
+                {"uiCulture", CultureInfo.CurrentUICulture.Name},
+                {"number", (1.5f).ToString()},
+                {"userid", (string)data["userid"]},
+                {"test", GameManager.TEST ? "true" : "false"},
+                {"server", GameManager.CurServer},
+            });
+            ky_update.doUpdate("game.frames", dt => frames++);
+            ky_update.doLater("game.later", () => Report("later", new Dictionary<string, string> {
+                {"game", Name}, {"counted", frames > 0 ? "frames" : "none"}}), 0.25f);
+            kyNative.AddListener("game", message => Report("heard", new Dictionary<string, string> {
+                {"game", Name}, {"header", GameManager.ApiRequestHeader == null ? "none" : "kept"}}));
+        }
+
+        public static void GameClear()
+        {
+            Debug.Log("GameClear of the " + Name + " game after " + (frames > 0 ? "its frames" : "no frames"));
+        }
+    }
+}
