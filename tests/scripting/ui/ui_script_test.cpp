@@ -1,0 +1,233 @@
+// The UI shell, the input widgets, audio and the image loader driven by a C# script
+// (UiScripts.dll) through the facade, with the managers on an entry object as start-up adds
+// them. The script returns what it saw as text; the test checks that and the engine side.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_system.h"
+#include "engine/audio/null_audio_sink.h"
+#include "engine/image/image_codec.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "module/content/asset_bundle_download_info.h"
+#include "module/content/audio_manager.h"
+#include "module/content/resource_manager.h"
+#include "module/content/texture_manage.h"
+#include "module/ui/application_manager.h"
+#include "module/ui/input_manage.h"
+#include "module/ui/ky_left_to_right.h"
+#include "module/ui/scene_loader.h"
+#include "module/ui/ui_quon_manager.h"
+#include "scripting/binding/thunk.h"
+#include "scripting/runtime/domain.h"
+#include "scripting/runtime/invoke.h"
+#include "tests/engine/media/image_fixtures.h"
+#include "tests/module/framework/bridge_fixture.h"
+
+namespace {
+
+using Manager::AudioManager;
+
+std::vector<char> scriptAssembly() {
+  std::ifstream in(UI_SCRIPT_ASSEMBLY, std::ios::binary);
+  if (!in) throw std::runtime_error(std::string("missing ") + UI_SCRIPT_ASSEMBLY);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class UiScriptTest : public testing_support::BridgeTest {
+ protected:
+  void SetUp() override {
+    BridgeTest::SetUp();
+    engine::AudioSettings settings;
+    settings.sampleRate = 8000;
+    engine::AudioSystem::current().configure(settings);
+    engine::Screen::setResolution(1080, 2340);
+    AssetBundleDownloadInfo::AB_PATH = UI_SCRIPT_CONTENT_ROOT;
+    entry = engine::GameObject::Create("GameEntrance");
+    resources = entry->AddComponent<Manager::ResourceManager>();
+    resources->InitABManifestData(nullptr);
+    stepUntil([&] { return resources->isInit; });
+    entry->AddComponent<UIQuonManager>();
+    entry->AddComponent<AudioManager>();
+    entry->AddComponent<InputManage>();
+    entry->AddComponent<ApplicationManager>();
+    entry->AddComponent<TextureManage>();
+
+    static const std::vector<char> bytes = scriptAssembly();
+    domain_ = scripting::Domain::create("ui script test");
+    domain_->loadAssembly(bytes, "UiScripts.dll");
+  }
+
+  void TearDown() override {
+    BridgeTest::TearDown();
+    domain_.reset();
+    AssetBundleDownloadInfo::AB_PATH.clear();
+    AudioManager::ins.reset();
+    AudioManager::as_music.reset();
+    AudioManager::as_effect.clear();
+    TextureManage::Clear();
+    TextureManage::_instance.reset();
+    ky_leftToRight::isLR = true;
+    ky_leftToRight::LRList.clear();
+    sceneLoader::onFinsh = nullptr;
+    sceneLoader::scene_anme = "Entrance";
+    if (!folder_.empty()) std::filesystem::remove_all(folder_);
+  }
+
+  // A static method of UiTests.UiScript.
+  template <class R, class... A>
+  R script(const char* name, A... args) {
+    scripting::DomainScope scope(*domain_);
+    MonoClass* klass = domain_->findClass("UiTests.UiScript");
+    EXPECT_NE(klass, nullptr);
+    scripting::Thunk<R(A...)> thunk(scripting::findMethod(klass, name, int(sizeof...(A))));
+    return thunk.invokeStatic(args...);
+  }
+
+  template <class Condition>
+  void stepUntil(Condition done, int maxFrames = 60) {
+    for (int i = 0; i < maxFrames && !done(); ++i) step();
+    ASSERT_TRUE(done());
+  }
+
+  // A file of the test's own folder; its file URL.
+  std::string file(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    if (folder_.empty()) {
+      folder_ = std::filesystem::temp_directory_path() / ("ui_script_" + std::to_string(::getpid()));
+      std::filesystem::create_directories(folder_);
+    }
+    std::ofstream(folder_ / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return "file://" + (folder_ / name).string();
+  }
+
+  engine::GameObject* entry = nullptr;
+  Manager::ResourceManager* resources = nullptr;
+  std::shared_ptr<scripting::Domain> domain_;
+  std::filesystem::path folder_;
+};
+
+TEST_F(UiScriptTest, ALayerUnderTheRootCanvasWithAMirroredText) {
+  // One object for the name "main", drawn at the first key's order, under the root.
+  EXPECT_EQ(script<std::string>("BuildLayer"), "main 5 True True True UIRootCanvas");
+  engine::GameObject* root = engine::GameObject::Find("UIRootCanvas");
+  ASSERT_TRUE(root);
+  ASSERT_EQ(root->transform()->childCount(), 1);
+  engine::Transform* layer = root->transform()->GetChild(0);
+  auto* canvas = layer->gameObject()->GetComponent<engine::Canvas>();
+  ASSERT_TRUE(canvas);
+  EXPECT_EQ(canvas->sortingOrder(), 5);
+  EXPECT_TRUE(canvas->overrideSorting());
+
+  engine::GameObject* label = engine::GameObject::Find("label");
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->transform()->parent(), layer);
+  auto* text = label->GetComponent<engine::Text>();
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->text(), "hello from the script");
+  EXPECT_EQ(text->fontSize(), 30);
+
+  EXPECT_EQ(script<std::string>("Mirror"), "UpperRight UpperLeft");
+  EXPECT_EQ(text->alignment(), engine::TextAnchor::UpperLeft);
+}
+
+TEST_F(UiScriptTest, CanvasUnitsOfA1080By2340ScreenAndAToucherDrag) {
+  EXPECT_EQ(script<std::string>("Conversions"), "750 375 5 1625 1080x2340");
+  script<std::string>("BuildLayer");
+  // Screen (540, 1080) is canvas (375, 750); the step to (1080, 1080) is 375 units.
+  EXPECT_EQ(script<std::string>("Drag"), "begin 375,750;move 375,0;up; from 375 at 750");
+}
+
+TEST_F(UiScriptTest, MusicAndAnEffectFromTheScriptReachTheNullSinkAtTheirVolumes) {
+  script<void>("PlayAudio");
+  engine::AudioSource* music = nullptr;
+  engine::AudioSource* effect = nullptr;
+  stepUntil([&] {
+    music = AudioManager::as_music.get();
+    effect = AudioManager::as_effect.empty() ? nullptr : AudioManager::as_effect[0].get();
+    return music && effect && music->isPlaying() && effect->isPlaying();
+  });
+  auto position = [](engine::AudioSource* s) { return std::llround(double(s->time()) * s->clip()->frequency()); };
+  auto heard = [&] {
+    engine::NullAudioSink& sink = *engine::AudioSystem::current().nullSink();
+    std::vector<float> both = sink.recent(sink.lastPumpFrames()), left;
+    for (std::size_t i = 0; i < both.size(); i += 2) left.push_back(both[i]);
+    return left;
+  };
+  const std::vector<float>& tune = music->clip()->data();
+  const std::vector<float>& boom = effect->clip()->data();
+
+  long long m = position(music), b = position(effect);
+  step();
+  std::vector<float> left = heard();
+  ASSERT_GT(left.size(), 100u);
+  for (std::size_t i = 0; i < left.size(); ++i)
+    ASSERT_NEAR(left[i], 0.5f * tune[std::size_t((m + i) % tune.size())] +
+                             0.25f * boom[std::size_t((b + i) % boom.size())],
+                1e-6f)
+        << i;
+
+  // Music switched off by the script: the effect alone.
+  script<void>("MusicOff");
+  EXPECT_FALSE(AudioManager::isMusic);
+  b = position(effect);
+  step();
+  left = heard();
+  for (std::size_t i = 0; i < left.size(); ++i)
+    ASSERT_NEAR(left[i], 0.25f * boom[std::size_t((b + i) % boom.size())], 1e-6f) << i;
+  AudioManager::isMusic = true;
+}
+
+TEST_F(UiScriptTest, TexturesFromLocalFilesAnswerTheScriptOnceEach) {
+  auto red = media_fixtures::SolidRgba(3, 2, 255, 0, 0);
+  std::string png = file("red.png", engine::EncodePng(3, 2, red.data()));
+  std::vector<media_fixtures::WebpFrameSpec> frames;
+  for (int i = 0; i < 3; ++i) frames.push_back({media_fixtures::SolidRgba(4, 2, 0, std::uint8_t(40 * i), 0), 100});
+  std::string webp = file("three.webp", media_fixtures::EncodeWebpAnimation(4, 2, frames));
+  std::string missing = "file://" + (folder_ / "nothing.png").string();
+
+  script<void>("LoadTextures", png, webp, missing);
+  stepUntil([&] { return script<int>("TextureAnswers") == 4; });
+  steps(3);
+  EXPECT_EQ(script<int>("TextureAnswers"), 4);
+  EXPECT_EQ(script<std::string>("TextureResults"), "1 3x2 1 | 3x2 red 1 | 4x2@100 4x2@200 4x2@300 | null");
+}
+
+TEST_F(UiScriptTest, KeysReachTheLastListenerUntilTheScriptRemovesIt) {
+  script<void>("ListenForKeys");
+  engine::Input::injectKeyDown(engine::KeyCode::Return);
+  engine::Input::injectKeyDown(engine::KeyCode::Escape);
+  step();
+  EXPECT_EQ(script<std::string>("Keys"), "second 27;");
+
+  script<void>("DropSecond");
+  ASSERT_EQ(InputManage::instance->InputListionList.size(), 1u);
+  engine::Input::injectKeyUp(engine::KeyCode::Return);
+  engine::Input::injectKeyUp(engine::KeyCode::Escape);
+  step();
+  engine::Input::injectKeyTap(engine::KeyCode::Return);
+  step();
+  EXPECT_EQ(script<std::string>("Keys"), "second 27;first 13;");
+}
+
+TEST_F(UiScriptTest, InputFieldCallbacksPauseAndAFailedSceneLoad) {
+  script<std::string>("BuildLayer");
+  EXPECT_EQ(script<std::string>("UseInputField"), "select;changed abc;deselect; height 0");
+
+  script<void>("ListenToTheShell");
+  steps(3);
+  player().pause(true);
+  player().pause(false);
+  EXPECT_EQ(script<std::string>("ShellEvents"), "loaded False;paused True;paused False; scene nowhere");
+}
+
+}  // namespace
