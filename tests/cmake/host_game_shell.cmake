@@ -1,6 +1,21 @@
 # The game shell end to end: two builds of the test game (the second with changed code),
 # packed as game folders, driven through the C interface and, from Java, through JNI.
 set(host_game_shell_games ${CMAKE_BINARY_DIR}/fixtures/host_game_shell)
+
+# A JVM and Mono in one process both handle fault signals. With the JDK's signal-chaining
+# library loaded first, the JVM keeps its handlers and passes the faults that are not its
+# own (a script's null reference) on to Mono's. Every JNI test process starts Mono now: the
+# module's start scene makes the script domain.
+find_library(HOST_JSIG_LIBRARY jsig HINTS ${HOST_JAVA_HOME}/lib NO_DEFAULT_PATH)
+function(host_chain_jvm_signals target)
+  if(TARGET ${target} AND HOST_JSIG_LIBRARY)
+    get_filename_component(jsig_dir ${HOST_JSIG_LIBRARY} DIRECTORY)
+    target_link_libraries(${target} PRIVATE "-Wl,--push-state,--no-as-needed" ${HOST_JSIG_LIBRARY} "-Wl,--pop-state")
+    target_link_options(${target} PRIVATE "-Wl,-rpath,${jsig_dir}")
+  endif()
+endfunction()
+host_chain_jvm_signals(host_jni_tests)
+host_chain_jvm_signals(host_game_shell_jni_tests)
 if(TARGET host_game_shell_tests OR TARGET host_game_shell_jni_tests)
   foreach(variant one two)
     set(defines)

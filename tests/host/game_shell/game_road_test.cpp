@@ -111,6 +111,7 @@ TEST_F(GameRoadTest, TwoGamesRunOneAfterTheOtherInOneProcess) {
   EXPECT_EQ(start.value("userid"), "u-7");
   EXPECT_EQ(start.value("test"), "true");
   EXPECT_EQ(start.value("server"), "main");
+  EXPECT_EQ(start.value("nullCheck"), "caught");
   // The stages in order: the init line, the manifest, the code, the script host, the start.
   std::vector<int> stages = {
       index([](const Received& m) { return !m.entries.empty() && m.entries[0].first == "uLogGameEntrace.on_gameinit"; }),

@@ -23,6 +23,21 @@ namespace HotFixProject
             kyNative.SendToNative("test", method, map);
         }
 
+        // A null reference caught in script code: Mono finds it through a fault signal, which
+        // must reach it even with a JVM in the process.
+        static string NullCheck()
+        {
+            try
+            {
+                object nothing = null;
+                return nothing.ToString();
+            }
+            catch (System.NullReferenceException)
+            {
+                return "caught";
+            }
+        }
+
         public static void GameStart()
         {
             starts++;
@@ -36,6 +51,7 @@ namespace HotFixProject
                 {"userid", (string)data["userid"]},
                 {"test", GameManager.TEST ? "true" : "false"},
                 {"server", GameManager.CurServer},
+                {"nullCheck", NullCheck()},
             });
             ky_update.doUpdate("game.frames", dt => frames++);
             ky_update.doLater("game.later", () => Report("later", new Dictionary<string, string> {
