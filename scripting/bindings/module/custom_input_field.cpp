@@ -3,6 +3,7 @@
 #include "module/ui/custom_input_field.h"
 
 #include "scripting/binding/binding_unit.h"
+#include "scripting/binding/field.h"
 #include "scripting/bindings/ui/event_data_values.h"
 
 namespace {
@@ -10,10 +11,6 @@ namespace {
 using scripting_ui::EventData;
 using scripting_ui::eventData;
 
-std::function<void()> onSelect(const CustomInputField& field) { return field.onSelect; }
-void setOnSelect(CustomInputField& field, std::function<void()> action) { field.onSelect = std::move(action); }
-std::function<void()> onDeselect(const CustomInputField& field) { return field.onDeselect; }
-void setOnDeselect(CustomInputField& field, std::function<void()> action) { field.onDeselect = std::move(action); }
 void selectWith(CustomInputField& field, const EventData& data) { field.OnSelect(eventData(data)); }
 void deselectWith(CustomInputField& field, const EventData& data) { field.OnDeselect(eventData(data)); }
 
@@ -23,8 +20,8 @@ SCRIPT_BINDINGS(table) {
   table.bindClass<CustomInputField>("", "CustomInputField")
       .base<engine::InputField>()
       .addable()
-      .property<&onSelect, &setOnSelect>("onSelect")
-      .property<&onDeselect, &setOnDeselect>("onDeselect")
+      .property<SCRIPTING_FIELD(&CustomInputField::onSelect)>("onSelect")
+      .property<SCRIPTING_FIELD(&CustomInputField::onDeselect)>("onDeselect")
       .method<&selectWith>("OnSelect", {"eventData"})
       .method<&deselectWith>("OnDeselect", {"eventData"});
 }

@@ -3,6 +3,7 @@
 #include "module/ui/ky_toucher.h"
 
 #include "scripting/binding/binding_unit.h"
+#include "scripting/binding/field.h"
 #include "scripting/bindings/ui/event_data_values.h"
 
 namespace {
@@ -11,20 +12,6 @@ using scripting::MemberOptions;
 using scripting_ui::EventData;
 using scripting_ui::kPointerEventData;
 using scripting_ui::pointerEventData;
-
-#define FIELD(Field)                                                      \
-  auto get_##Field(const ky_toucher& o) { return o.Field; }               \
-  void set_##Field(ky_toucher& o, decltype(ky_toucher::Field) v) { o.Field = std::move(v); }
-FIELD(event_move)
-FIELD(event_down)
-FIELD(event_mBegin)
-FIELD(event_up)
-FIELD(event_pUp)
-FIELD(event_exit)
-FIELD(beginPos)
-FIELD(lastPos)
-FIELD(deltaPos)
-#undef FIELD
 
 #define HANDLER(Name) \
   void Name(ky_toucher& o, const EventData& data) { o.Name(pointerEventData(data)); }
@@ -44,15 +31,15 @@ SCRIPT_BINDINGS(table) {
   table.bindClass<ky_toucher>("", "ky_toucher")
       .base<engine::Behaviour>()
       .addable()
-      .property<&get_event_move, &set_event_move>("event_move")
-      .property<&get_event_down, &set_event_down>("event_down")
-      .property<&get_event_mBegin, &set_event_mBegin>("event_mBegin")
-      .property<&get_event_up, &set_event_up>("event_up")
-      .property<&get_event_pUp, &set_event_pUp>("event_pUp")
-      .property<&get_event_exit, &set_event_exit>("event_exit")
-      .property<&get_beginPos, &set_beginPos>("beginPos")
-      .property<&get_lastPos, &set_lastPos>("lastPos")
-      .property<&get_deltaPos, &set_deltaPos>("deltaPos")
+      .property<SCRIPTING_FIELD(&ky_toucher::event_move)>("event_move")
+      .property<SCRIPTING_FIELD(&ky_toucher::event_down)>("event_down")
+      .property<SCRIPTING_FIELD(&ky_toucher::event_mBegin)>("event_mBegin")
+      .property<SCRIPTING_FIELD(&ky_toucher::event_up)>("event_up")
+      .property<SCRIPTING_FIELD(&ky_toucher::event_pUp)>("event_pUp")
+      .property<SCRIPTING_FIELD(&ky_toucher::event_exit)>("event_exit")
+      .property<SCRIPTING_FIELD(&ky_toucher::beginPos)>("beginPos")
+      .property<SCRIPTING_FIELD(&ky_toucher::lastPos)>("lastPos")
+      .property<SCRIPTING_FIELD(&ky_toucher::deltaPos)>("deltaPos")
       .method<&OnBeginDrag>("OnBeginDrag", eventData())
       .method<&OnDrag>("OnDrag", eventData())
       .method<&OnEndDrag>("OnEndDrag", eventData())

@@ -2,17 +2,11 @@
 #include "module/ui/reset_shader.h"
 
 #include "scripting/binding/binding_unit.h"
-
-namespace {
-
-std::string shaderName(const resetShader& holder) { return holder.shader_name; }
-void setShaderName(resetShader& holder, std::string value) { holder.shader_name = std::move(value); }
-
-}  // namespace
+#include "scripting/binding/field.h"
 
 SCRIPT_BINDINGS(table) {
   table.bindClass<resetShader>("", "resetShader")
       .base<engine::Behaviour>()
       .addable()
-      .property<&shaderName, &setShaderName>("shader_name");
+      .property<SCRIPTING_FIELD(&resetShader::shader_name)>("shader_name");
 }

@@ -4,6 +4,7 @@
 #include "module/ui/ui_quon_manager.h"
 
 #include "scripting/binding/binding_unit.h"
+#include "scripting/binding/field.h"
 
 // Nested in a class of the global namespace, which SCRIPTING_NATIVE_VALUE does not spell.
 template <>
@@ -18,10 +19,6 @@ namespace {
 using LayerObj = UIQuonManager::LayerObj;
 
 void attachNew(MonoObject* self) { scripting::attachNativeValue(self, std::make_shared<LayerObj>()); }
-std::string name(const LayerObj& layer) { return layer.lName; }
-void setName(LayerObj& layer, std::string value) { layer.lName = std::move(value); }
-int order(const LayerObj& layer) { return layer.lLayer; }
-void setOrder(LayerObj& layer, int value) { layer.lLayer = value; }
 
 }  // namespace
 
@@ -35,6 +32,6 @@ SCRIPT_BINDINGS(table) {
 
   table.bindClass<LayerObj>("", "UIQuonManager.LayerObj")
       .staticMethod<&attachNew>("Attach", scripting::internalMember())
-      .property<&name, &setName>("lName")
-      .property<&order, &setOrder>("lLayer");
+      .property<SCRIPTING_FIELD(&LayerObj::lName)>("lName")
+      .property<SCRIPTING_FIELD(&LayerObj::lLayer)>("lLayer");
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "scripting/binding/binding_unit.h"
+#include "scripting/binding/field.h"
 
 namespace {
 
@@ -15,19 +16,6 @@ using engine::Canvas;
 using engine::CanvasGroup;
 using engine::CanvasScaler;
 using engine::GraphicRaycaster;
-
-#define FIELD(Type, Field)                                                  \
-  auto get_##Field(const Type& o) { return o.Field; }                       \
-  void set_##Field(Type& o, decltype(Type::Field) v) { o.Field = v; }
-FIELD(CanvasScaler, uiScaleMode)
-FIELD(CanvasScaler, scaleFactor)
-FIELD(CanvasScaler, referenceResolution)
-FIELD(CanvasScaler, screenMatchMode)
-FIELD(CanvasScaler, matchWidthOrHeight)
-FIELD(CanvasScaler, fallbackScreenDPI)
-FIELD(CanvasScaler, defaultSpriteDPI)
-FIELD(GraphicRaycaster, ignoreReversedGraphics)
-#undef FIELD
 
 }  // namespace
 
@@ -71,16 +59,16 @@ SCRIPT_BINDINGS(table) {
   table.bindClass<CanvasScaler>("Engine.UI", "CanvasScaler")
       .base<engine::Behaviour>()
       .addable()
-      .property<&get_uiScaleMode, &set_uiScaleMode>("uiScaleMode")
-      .property<&get_scaleFactor, &set_scaleFactor>("scaleFactor")
-      .property<&get_referenceResolution, &set_referenceResolution>("referenceResolution")
-      .property<&get_screenMatchMode, &set_screenMatchMode>("screenMatchMode")
-      .property<&get_matchWidthOrHeight, &set_matchWidthOrHeight>("matchWidthOrHeight")
-      .property<&get_fallbackScreenDPI, &set_fallbackScreenDPI>("fallbackScreenDPI")
-      .property<&get_defaultSpriteDPI, &set_defaultSpriteDPI>("defaultSpriteDPI");
+      .property<SCRIPTING_FIELD(&CanvasScaler::uiScaleMode)>("uiScaleMode")
+      .property<SCRIPTING_FIELD(&CanvasScaler::scaleFactor)>("scaleFactor")
+      .property<SCRIPTING_FIELD(&CanvasScaler::referenceResolution)>("referenceResolution")
+      .property<SCRIPTING_FIELD(&CanvasScaler::screenMatchMode)>("screenMatchMode")
+      .property<SCRIPTING_FIELD(&CanvasScaler::matchWidthOrHeight)>("matchWidthOrHeight")
+      .property<SCRIPTING_FIELD(&CanvasScaler::fallbackScreenDPI)>("fallbackScreenDPI")
+      .property<SCRIPTING_FIELD(&CanvasScaler::defaultSpriteDPI)>("defaultSpriteDPI");
 
   table.bindClass<GraphicRaycaster>("Engine.UI", "GraphicRaycaster")
       .base<engine::Behaviour>()
       .addable()
-      .property<&get_ignoreReversedGraphics, &set_ignoreReversedGraphics>("ignoreReversedGraphics");
+      .property<SCRIPTING_FIELD(&GraphicRaycaster::ignoreReversedGraphics)>("ignoreReversedGraphics");
 }

@@ -6,14 +6,12 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "scripting/binding/binding_unit.h"
+#include "scripting/binding/field.h"
 
 namespace {
 
 using engine::InputField;
 using engine::Selectable;
-
-engine::Ref<engine::Graphic> targetGraphic(const Selectable& s) { return s.targetGraphic; }
-void setTargetGraphic(Selectable& s, engine::Ref<engine::Graphic> graphic) { s.targetGraphic = std::move(graphic); }
 
 }  // namespace
 
@@ -21,7 +19,7 @@ SCRIPT_BINDINGS(table) {
   table.bindClass<Selectable>("Engine.UI", "Selectable")
       .base<engine::Behaviour>()
       .property<&Selectable::interactable, &Selectable::setInteractable>("interactable")
-      .property<&targetGraphic, &setTargetGraphic>("targetGraphic")
+      .property<SCRIPTING_FIELD(&Selectable::targetGraphic)>("targetGraphic")
       .method<&Selectable::IsInteractable>("IsInteractable")
       .method<&Selectable::Select>("Select");
 

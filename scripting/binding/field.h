@@ -1,0 +1,34 @@
+#pragma once
+// Public data members as bound properties: fieldGetter<&T::member> reads the member and
+// fieldSetter<&T::member> assigns it, as functions a class builder binds like any other
+// getter and setter (their receiver is the class that declares the member).
+//
+//   table.bindClass<ky_toucher>("", "ky_toucher")
+//       .property<SCRIPTING_FIELD(&ky_toucher::beginPos)>("beginPos");
+
+#include <utility>
+
+namespace scripting {
+
+template <class M>
+struct DataMember;
+template <class Owner, class T>
+struct DataMember<T Owner::*> {
+  using OwnerType = Owner;
+  using Type = T;
+};
+
+template <auto Member>
+typename DataMember<decltype(Member)>::Type fieldGetter(const typename DataMember<decltype(Member)>::OwnerType& owner) {
+  return owner.*Member;
+}
+
+template <auto Member>
+void fieldSetter(typename DataMember<decltype(Member)>::OwnerType& owner, typename DataMember<decltype(Member)>::Type value) {
+  owner.*Member = std::move(value);
+}
+
+}  // namespace scripting
+
+// The getter and setter of a data member, as the two arguments of ClassBuilder::property.
+#define SCRIPTING_FIELD(member) &::scripting::fieldGetter<member>, &::scripting::fieldSetter<member>
