@@ -40,6 +40,7 @@ namespace HotFixProject
 
         public static void GameStart()
         {
+            Debug.Log("GameStart of the " + Name + " game");
             starts++;
             JsonData data = GameManager.GameData;
             Report("started", new Dictionary<string, string> {
