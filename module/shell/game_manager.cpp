@@ -1,6 +1,8 @@
 #include "module/shell/game_manager.h"
 
 #include <locale>
+#include <memory>
+#include <vector>
 
 #include "engine/content/asset_store.h"
 #include "engine/core/debug.h"
@@ -22,6 +24,31 @@ namespace {
 
 constexpr const char* kClearStart = "GameManager Clear: the game ends";
 constexpr const char* kClearEnd = "GameManager Clear: done";
+// The key under which the bridge queues its messages to the host in the scheduler.
+constexpr const char* kBridgeSendKey = "kyNative.SendToNative";
+
+using Later = kyFramework::ky_update::data_Later;
+
+// The bridge's messages to the host that still wait in the scheduler, oldest first.
+std::vector<std::shared_ptr<Later>> waitingHostMessages(const kyFramework::ky_update& scheduler) {
+  std::vector<std::shared_ptr<Later>> waiting;
+  const auto& queued = scheduler.event_later.list_buffer;
+  // The working list runs from the latest due call to the earliest, equal ones newest first.
+  for (auto it = queued.rbegin(); it != queued.rend(); ++it) {
+    const std::string* key = (*it)->key.textValue();
+    if (!(*it)->isRemove && key && *key == kBridgeSendKey) waiting.push_back(*it);
+  }
+  return waiting;
+}
+
+// The scheduler's tables go with the game, but what the game has already said to the host
+// (its last log lines, its preference writes) is the host's: it leaves in a later frame, in
+// the order it was sent.
+void cleanUpKeepingHostMessages(kyFramework::ky_update& scheduler) {
+  auto waiting = waitingHostMessages(scheduler);
+  scheduler.CleanUp();
+  for (const auto& message : waiting) kyFramework::ky_update::doLater(message->key, message->event_later, 0.0f);
+}
 
 // A byte count in megabytes, computed in single precision as two steps of 1/1024.
 std::string megabytes(std::int64_t bytes) {
@@ -114,7 +141,7 @@ void GameManager::clearNow() {
     engine::Debug::LogError(e.what());
     engine::Debug::LogError(engine::stackTraceOf(e));
   }
-  if (auto* scheduler = kyFramework::ky_update::ins.tryGet()) scheduler->CleanUp();
+  if (auto* scheduler = kyFramework::ky_update::ins.tryGet()) cleanUpKeepingHostMessages(*scheduler);
   kyFramework::kyNative::Clear();
   AudioManager::Clear();
   if (UIQuonManager* layers = UIQuonManager::Instance()) layers->CleanUp();

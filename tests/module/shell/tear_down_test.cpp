@@ -77,6 +77,7 @@ TEST_F(TearDownTest, UnloadRunsGameClearThenEveryManagerInOrderEvenWhenGameClear
   std::vector<Standing> seen;
   scripts.methods["GameClear"] = [&] {
     seen.push_back(standing("GameClear"));
+    kyFramework::kyNative::SendToNative("game", "bye");
     throw engine::ScriptException("System.InvalidOperationException", "the game would not let go",
                                   "  at HotFixProject.Game.GameClear ()");
   };
@@ -115,7 +116,11 @@ TEST_F(TearDownTest, UnloadRunsGameClearThenEveryManagerInOrderEvenWhenGameClear
   EXPECT_FALSE(Manager::GameManager::GameData.has_value());
   EXPECT_FALSE(Manager::GameManager::TEST);
   EXPECT_EQ(Manager::GameManager::ApiRequestHeader, (kyFramework::Json{{"Uid", "1"}}));
-  // The memory report closes the game, under the empty tag.
+  // What the game said to the host on its way out still reaches it; the memory report
+  // closes the game, under the empty tag.
+  auto messages = host().messages();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0], (host::HostMessage{"game", "bye", {}}));
   auto report = hostLog("uLog");
   ASSERT_EQ(report.size(), 1u);
   EXPECT_EQ(report[0].rfind("==================== Profiler ===================\nTotalReservedMemory:", 0), 0u);
