@@ -45,6 +45,17 @@ concept Blittable = BlittableStruct<T>::value;
     static constexpr const char* csName = "global::" NameSpace "." Name;       \
   };
 
+// A struct nested in a facade class (C# `Outer.Name`): Mono finds it as "Outer/Name".
+#define SCRIPTING_BLITTABLE_NESTED_STRUCT(Type, NameSpace, Outer, Name)           \
+  template <>                                                                  \
+  struct scripting::BlittableStruct<Type> {                                    \
+    static_assert(std::is_trivially_copyable_v<Type>);                         \
+    static constexpr bool value = true;                                        \
+    static constexpr const char* nameSpace = NameSpace;                        \
+    static constexpr const char* name = Outer "/" Name;                        \
+    static constexpr const char* csName = "global::" NameSpace "." Outer "." Name; \
+  };
+
 // The facade class of a blittable struct in the current domain.
 MonoClass* checkedStructClass(Domain& domain, const char* nameSpace, const char* name,
                               std::size_t nativeSize);

@@ -1,0 +1,26 @@
+#pragma once
+// The billiards records that cross to scripts as the same bytes on both sides (facade
+// structs under scripting/facade/Billiards).
+
+#include "engine/math/double3.h"
+#include "module/billiards/objects/ball.h"
+#include "module/billiards/solvers/physics_solver.h"
+#include "scripting/binding/marshal_struct.h"
+
+SCRIPTING_BLITTABLE_STRUCT(engine::double3, "Engine", "double3")
+SCRIPTING_BLITTABLE_STRUCT(ovk::objects::Ball, "ovk.objects", "Ball")
+SCRIPTING_BLITTABLE_NESTED_STRUCT(ovk::solvers::PhysicsSolver::Event, "ovk.solvers", "PhysicsSolver", "Event")
+
+#include <memory>
+
+#include "engine/math/double2.h"
+#include "module/billiards/objects/cue.h"
+#include "module/billiards/solvers/physics_impact_parameters.h"
+#include "module/billiards/solvers/physics_solver_constants.h"
+#include "scripting/binding/native_value.h"
+
+SCRIPTING_BLITTABLE_STRUCT(engine::double2, "Engine", "double2")
+SCRIPTING_BLITTABLE_STRUCT(ovk::objects::Cue, "ovk.objects", "Cue")
+SCRIPTING_BLITTABLE_STRUCT(ovk::solvers::PhysicsImpactParameters, "ovk.solvers", "PhysicsImpactParameters")
+SCRIPTING_BLITTABLE_STRUCT(ovk::solvers::PhysicsSolverConstants, "ovk.solvers", "PhysicsSolverConstants")
+SCRIPTING_NATIVE_VALUE(std::shared_ptr<ovk::solvers::PhysicsSolver>, "ovk.solvers", "PhysicsSolver")

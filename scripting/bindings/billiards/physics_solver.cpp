@@ -1,0 +1,42 @@
+// The solver as a script object holding its constants, with the calls a script makes on one
+// ball: the cue strike and the position polynomial of the ball's motion.
+#include <memory>
+
+#include "scripting/binding/binding_unit.h"
+#include "scripting/bindings/billiards/billiard_values.h"
+
+namespace {
+
+using ovk::objects::Ball;
+using ovk::objects::Cue;
+using ovk::solvers::PhysicsImpactParameters;
+using ovk::solvers::PhysicsSolver;
+using ovk::solvers::PhysicsSolverConstants;
+
+void attachNew(MonoObject* self, const PhysicsSolverConstants& constants) {
+  scripting::attachNativeValue(self, std::make_shared<PhysicsSolver>(constants));
+}
+
+Cue makeCue(int id, double mass, double length, double radius, const PhysicsImpactParameters& parameters) {
+  return Cue(id, mass, length, radius, parameters);
+}
+
+}  // namespace
+
+SCRIPT_BINDINGS(table) {
+  table.bindStruct<engine::double2>("Engine", "double2");
+  table.bindStruct<PhysicsImpactParameters>("ovk.solvers", "PhysicsImpactParameters");
+  table.bindStruct<PhysicsSolverConstants>("ovk.solvers", "PhysicsSolverConstants");
+
+  table.bindStruct<Cue>("ovk.objects", "Cue")
+      .staticMethod<&makeCue>("Make", scripting::MemberOptions{"id", "mass", "length", "radius", "parameters"}.asInternal())
+      .method<&Cue::CompareTo>("CompareTo", {"other"})
+      .method<&Cue::Equals>("Equals", {"other"})
+      .method<&Cue::GetHashCode>("GetHashCode", scripting::overriding())
+      .method<&Cue::GetIdentifier>("GetIdentifier");
+
+  table.bindClass<PhysicsSolver>("ovk.solvers", "PhysicsSolver")
+      .staticMethod<&attachNew>("Attach", scripting::MemberOptions{"self", "constants"}.asInternal())
+      .method<&PhysicsSolver::ResolveBallCueImpact>("ResolveBallCueImpact", {"b", "cue", "vel", "jaw", "pitch", "offset"})
+      .method<&PhysicsSolver::CacheCoeff>("CacheCoeff", {"ball"});
+}

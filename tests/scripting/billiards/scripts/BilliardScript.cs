@@ -1,0 +1,98 @@
+using Engine;
+using ovk.objects;
+using ovk.solvers;
+
+namespace BilliardTests
+{
+    // The billiards records and Util's ball queries as game code uses them; each case returns
+    // what it saw as text.
+    public static class BilliardScript
+    {
+        static Ball[] Rack()
+        {
+            var rot = new Quaternion(0f, 0f, 0f, 1f);
+            var balls = new Ball[4];
+            for (int i = 0; i < balls.Length; i++)
+                balls[i] = new Ball(i, new double3(0.1 * i, 0.0, 0.0), rot, 0.17, 0.028575);
+            balls[1].State = Ball.StateType.Pocketed;
+            balls[3].State = Ball.StateType.Pocketed;
+            return balls;
+        }
+
+        public static string BallRecord()
+        {
+            Ball b = Rack()[2];
+            Ball other = Rack()[3];
+            return b.Identifier + " " + b.Motion + " " + b.State + " " + b.Position.x.ToString("R") + " " +
+                   (b.Inertia == ((0.17 * 0.4) * 0.028575) * 0.028575) + " " + (b.InverseMass == 1.0 / 0.17) + " " +
+                   b.CompareTo(other) + " " + other.CompareTo(b) + " " + b.Equals(other) + " " + b.Equals(Rack()[2]) + " " +
+                   b.GetHashCode() + " " + b.GetIdentifier();
+        }
+
+        public static string Pocketed()
+        {
+            int[] ids = Util.GetPocketedBalls(Rack());
+            return string.Join(",", ids) + " " + Util.ContainsItem(ids, 3) + " " + Util.ContainsItem(ids, 2);
+        }
+
+        static PhysicsSolver.Event Cushion(int ball, int other, double time)
+        {
+            var e = new PhysicsSolver.Event();
+            e.Type = PhysicsSolver.EventType.CushionCollision;
+            e.BallIndex = ball;
+            e.OtherIndex = other;
+            e.Time = time;
+            e.BallId = ball;
+            return e;
+        }
+
+        public static string Events()
+        {
+            var events = new PhysicsSolver.Event[5];
+            events[0] = Cushion(1, 4, 0.5);
+            events[1] = Cushion(2, 0, 0.75);
+            events[2] = Cushion(1, 6, 1.0);
+            events[3] = new PhysicsSolver.Event { Type = PhysicsSolver.EventType.PocketCollision, BallIndex = 3, Time = 2.0, OtherBallId = 9 };
+            events[4] = Cushion(0, 0, 3.0);
+            PhysicsSolver.Event pocket = Util.GetPhysicsSolverEvent(events, e => e.Type == PhysicsSolver.EventType.PocketCollision);
+            PhysicsSolver.Event none = Util.GetPhysicsSolverEvent(events, e => e.Time > 10.0);
+            return Util.GetDistinctCushionHitNum(events) + " " + pocket.BallIndex + " " + pocket.Time.ToString("R") + " " +
+                   pocket.OtherBallId + " " + none.Type + " " + none.Time.ToString("R");
+        }
+            static PhysicsSolverConstants TableConstants()
+        {
+            var c = new PhysicsSolverConstants();
+            c.Gravity = 9.81;
+            c.SlidingFriction = 0.2;
+            c.SpinningFriction = 0.044;
+            c.RollingFriction = 0.01;
+            c.BallToSlateImpactParameters = new PhysicsImpactParameters { NormalRestitution = 0.5, TangentialRestitution = 0.0, Friction = 0.2 };
+            c.BallToCushionImpactParameters = new PhysicsImpactParameters { NormalRestitution = 0.8, TangentialRestitution = 0.0, Friction = 0.15 };
+            c.BallToBallImpactParameters = new PhysicsImpactParameters { NormalRestitution = 0.95, TangentialRestitution = 0.0, Friction = 0.05 };
+            c.SleepVelocity = 1e-4;
+            c.SleepAngularVelocity = 1e-3;
+            c.PolynomialErrorBound = 1e-10;
+            c.CushionSolverErrorTolerance = 1e-6;
+            c.CollisionAppliedDisplacement = 1e-6;
+            c.Planar = true;
+            return c;
+        }
+
+        static string Bits(double value) { return System.BitConverter.DoubleToInt64Bits(value).ToString("x"); }
+        static string Bits(double3 v) { return Bits(v.x) + "," + Bits(v.y) + "," + Bits(v.z); }
+
+        // The cue ball struck off centre by the script's own solver: what the strike wrote,
+        // as bits.
+        public static string Strike()
+        {
+            var solver = new PhysicsSolver(TableConstants());
+            var cue = new Cue(0, 0.567, 1.4732, 0.007,
+                              new PhysicsImpactParameters { NormalRestitution = 0.75, TangentialRestitution = 0.75, Friction = 0.87 });
+            var ball = new Ball(0, new double3(-0.56, 0.0, 0.0), new Quaternion(0f, 0f, 0f, 1f), 0.1555, 0.028575);
+            bool struck = solver.ResolveBallCueImpact(ref ball, cue, 3.0, 10.0, 5.0, new double2(0.2, 0.3));
+            solver.CacheCoeff(ref ball);
+            return struck + " " + ball.State + " " + ball.Motion + " " + Bits(ball.Velocity) + " " + Bits(ball.AngularVelocity) +
+                   " " + Bits(ball.VelCoeff) + " " + Bits(ball.AccCoeff) + " " + cue.GetIdentifier() + " " + Bits(cue.InverseMass);
+        }
+    }
+}
