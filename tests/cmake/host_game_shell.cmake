@@ -31,7 +31,13 @@ if(TARGET host_game_shell_tests OR TARGET host_game_shell_jni_tests)
 endif()
 
 if(TARGET host_game_shell_tests)
-  add_dependencies(host_game_shell_tests host_game_shell_game_one host_game_shell_game_two)
+  # A game whose code is not an assembly.
+  abpack_pack(host_game_shell_game_broken
+    DESCRIPTION ${CMAKE_SOURCE_DIR}/tests/host/game_shell/broken_game.json
+    SOURCE ${CMAKE_SOURCE_DIR}/tests/host/game_shell
+    OUTPUT ${host_game_shell_games}/game_broken/ab)
+  add_dependencies(host_game_shell_tests host_game_shell_game_one host_game_shell_game_two
+    host_game_shell_game_broken)
   target_compile_definitions(host_game_shell_tests PRIVATE GAMES_ROOT="${host_game_shell_games}")
 endif()
 

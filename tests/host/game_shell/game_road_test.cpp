@@ -172,4 +172,24 @@ TEST_F(GameRoadTest, TwoGamesRunOneAfterTheOtherInOneProcess) {
   EXPECT_FALSE(log_.contains("SECRET"));
 }
 
+TEST_F(GameRoadTest, CodeThatIsNoAssemblyIsReportedOnceAndTheNextGameStillRuns) {
+  frames(2);
+  inbox_.clear();
+  send(gameinit("game_broken"));
+  auto failure = [](const Received& m) {
+    return !m.entries.empty() && m.entries[0].first == "uErrorGameEntrace.on_gameinit" &&
+           m.entries[0].second.find("did not load") != std::string::npos;
+  };
+  ASSERT_GE(until(failure), 0);
+  frames(60);
+  EXPECT_EQ(std::count_if(inbox_.begin(), inbox_.end(), failure), 1);
+  EXPECT_LT(index(is("test", "started")), 0);
+
+  send(R"({"key":"gamemgr","method":"unload"})");
+  frames(5);
+  inbox_.clear();
+  send(gameinit("game_one"));
+  ASSERT_GE(until(is("test", "started")), 0);
+}
+
 }  // namespace
