@@ -24,3 +24,11 @@ SCRIPTING_BLITTABLE_STRUCT(ovk::objects::Cue, "ovk.objects", "Cue")
 SCRIPTING_BLITTABLE_STRUCT(ovk::solvers::PhysicsImpactParameters, "ovk.solvers", "PhysicsImpactParameters")
 SCRIPTING_BLITTABLE_STRUCT(ovk::solvers::PhysicsSolverConstants, "ovk.solvers", "PhysicsSolverConstants")
 SCRIPTING_NATIVE_VALUE(std::shared_ptr<ovk::solvers::PhysicsSolver>, "ovk.solvers", "PhysicsSolver")
+
+#include "module/billiards/objects/cushion.h"
+#include "module/billiards/objects/hole.h"
+#include "module/billiards/solvers/physics_scene.h"
+
+SCRIPTING_BLITTABLE_STRUCT(ovk::objects::Hole, "ovk.objects", "Hole")
+SCRIPTING_BLITTABLE_STRUCT(ovk::objects::Cushion, "ovk.objects", "Cushion")
+SCRIPTING_NATIVE_VALUE(ovk::solvers::PhysicsScene, "ovk.solvers", "PhysicsScene")

@@ -21,6 +21,13 @@ Cue makeCue(int id, double mass, double length, double radius, const PhysicsImpa
   return Cue(id, mass, length, radius, parameters);
 }
 
+PhysicsSolver::Event nextEvent(PhysicsSolver& solver, const ovk::solvers::PhysicsScene& scene) {
+  return solver.GetNextEvent(scene);
+}
+void stepEvent(PhysicsSolver& solver, const ovk::solvers::PhysicsScene& scene, const PhysicsSolver::Event& e) {
+  solver.Step(scene, e);
+}
+
 }  // namespace
 
 SCRIPT_BINDINGS(table) {
@@ -38,5 +45,7 @@ SCRIPT_BINDINGS(table) {
   table.bindClass<PhysicsSolver>("ovk.solvers", "PhysicsSolver")
       .staticMethod<&attachNew>("Attach", scripting::MemberOptions{"self", "constants"}.asInternal())
       .method<&PhysicsSolver::ResolveBallCueImpact>("ResolveBallCueImpact", {"b", "cue", "vel", "jaw", "pitch", "offset"})
-      .method<&PhysicsSolver::CacheCoeff>("CacheCoeff", {"ball"});
+      .method<&PhysicsSolver::CacheCoeff>("CacheCoeff", {"ball"})
+      .method<&nextEvent>("GetNextEvent", {"scene"})
+      .method<&stepEvent>("Step", {"scene", "e"});
 }

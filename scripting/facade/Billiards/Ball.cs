@@ -47,7 +47,7 @@ namespace ovk.objects
 
 namespace ovk.solvers
 {
-    public partial class PhysicsSolver
+    public sealed partial class PhysicsSolver
     {
         public enum EventType { None = 0, StateTransition = 1, BallCollision = 2, CushionCollision = 3, PocketCollision = 4 }
 

@@ -63,7 +63,7 @@ namespace ovk.solvers
         public bool Planar;
     }
 
-    public partial class PhysicsSolver
+    public sealed partial class PhysicsSolver : global::Engine.NativeValue
     {
         public PhysicsSolver(PhysicsSolverConstants constants) { Attach(this, constants); }
     }

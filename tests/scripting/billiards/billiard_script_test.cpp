@@ -3,6 +3,7 @@
 // and the queries compute natively.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +16,10 @@
 
 #include "module/billiards/objects/ball.h"
 #include "module/billiards/objects/cue.h"
+#include "module/billiards/objects/cushion.h"
+#include "module/billiards/objects/hole.h"
+#include "module/billiards/util_billiards.h"
+#include "module/billiards/solvers/physics_scene.h"
 #include "module/billiards/solvers/physics_solver.h"
 #include "scripting/binding/thunk.h"
 #include "scripting/runtime/domain.h"
@@ -89,6 +94,62 @@ TEST_F(BilliardScriptTest, AStrikeFromTheScriptGivesTheNativeBits) {
   ASSERT_GT(ball.Velocity.x, 0.0);
   EXPECT_EQ(script("Strike"), "True Normal Stationary " + bits(ball.Velocity) + " " + bits(ball.AngularVelocity) + " " +
                                   bits(ball.VelCoeff) + " " + bits(ball.AccCoeff) + " 0 " + bits(cue.InverseMass));
+}
+
+// The same table, shot and loop run natively: the script's log and queries must match to the
+// bit.
+std::string nativeShot() {
+  using namespace ovk::objects;
+  using ovk::solvers::PhysicsSolver;
+  const engine::Quaternion rot(0.0f, 0.0f, 0.0f, 1.0f);
+  std::vector<Ball> balls{Ball(0, {-0.56, 0.0, 0.0}, rot, 0.1555, 0.028575), Ball(1, {0.5, 0.0, 0.01}, rot, 0.1555, 0.028575)};
+  std::vector<Hole> holes;
+  const double px[] = {-1.12, 0.0, 1.12, 1.12, 0.0, -1.12};
+  const double pz[] = {-0.56, -0.56, -0.56, 0.56, 0.56, 0.56};
+  for (int i = 0; i < 6; ++i) holes.emplace_back(i, 0.05, engine::double3{px[i], 0.0, pz[i]});
+  std::vector<Cushion> cushions{Cushion(0, {-1.07, 0.0, -0.53}, {1.07, 0.0, -0.53}, 0.0114f),
+                                Cushion(1, {1.09, 0.0, -0.51}, {1.09, 0.0, 0.51}, 0.0114f),
+                                Cushion(2, {1.07, 0.0, 0.53}, {-1.07, 0.0, 0.53}, 0.0114f),
+                                Cushion(3, {-1.09, 0.0, 0.51}, {-1.09, 0.0, -0.51}, 0.0114f)};
+  PhysicsSolver solver(billiards_test::tableConstants(true));
+  Cue cue(0, 0.567, 1.4732, 0.007, {0.75, 0.75, 0.87});
+  const bool struck = solver.ResolveBallCueImpact(balls[0], cue, 4.0, 0.0, 0.0, {0.0, 0.0});
+  balls[0].State = Ball::StateType::Struck;
+  ovk::BilliardManagedScene managed(ovk::makeArray(balls), ovk::makeArray(holes), ovk::makeArray(cushions),
+                                    ovk::makeArray<Polygon>());
+  ovk::solvers::PhysicsScene scene(managed, engine::Allocator::Persistent);
+  std::vector<PhysicsSolver::Event> events;
+  std::string log;
+  for (int n = 0; n < 300; ++n) {
+    const PhysicsSolver::Event e = solver.GetNextEvent(scene);
+    if (e.Type == PhysicsSolver::EventType::None) break;
+    events.push_back(e);
+    log += std::to_string(int(e.Type)) + " " + std::to_string(e.BallIndex) + " " + std::to_string(e.OtherIndex) + " " +
+           bits(e.Time) + "\n";
+    solver.Step(scene, e);
+  }
+  const std::vector<Ball> after = scene.Balls.ToArray();
+  std::string pocketed;
+  for (int id : UtilBilliards::GetPocketedBalls(ovk::makeArray(after)))
+    pocketed += (pocketed.empty() ? "" : ",") + std::to_string(id);
+  const PhysicsSolver::Event firstPocket = UtilBilliards::GetPhysicsSolverEvent(
+      std::span<const PhysicsSolver::Event>(events),
+      [](const PhysicsSolver::Event& e) { return e.Type == PhysicsSolver::EventType::PocketCollision; });
+  std::string text = std::string(struck ? "True" : "False") + " " + std::to_string(events.size()) + " cushions " +
+                     std::to_string(UtilBilliards::GetDistinctCushionHitNum(std::span<const PhysicsSolver::Event>(events))) +
+                     " pocketed " + pocketed + " first " + std::to_string(int(firstPocket.Type)) + " " +
+                     std::to_string(firstPocket.BallIndex) + " " + bits(after[0].Position) + " " + bits(after[1].Position) +
+                     " 1.09\n" + log;
+  scene.Dispose();
+  return text;
+}
+
+TEST_F(BilliardScriptTest, AShotBuiltAndRunByTheScriptMatchesTheNativeRun) {
+  const std::string expected = nativeShot();
+  // The shot does something: the object ball is hit and events follow.
+  EXPECT_GT(std::count(expected.begin(), expected.end(), '\n'), 3);
+  EXPECT_EQ(script("Shot"), expected);
+  EXPECT_EQ(script("Shot"), expected);
 }
 
 }  // namespace

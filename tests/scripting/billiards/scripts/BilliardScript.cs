@@ -94,5 +94,52 @@ namespace BilliardTests
             return struck + " " + ball.State + " " + ball.Motion + " " + Bits(ball.Velocity) + " " + Bits(ball.AngularVelocity) +
                    " " + Bits(ball.VelCoeff) + " " + Bits(ball.AccCoeff) + " " + cue.GetIdentifier() + " " + Bits(cue.InverseMass);
         }
+            // A rectangular table with six pockets, the cue ball and one object ball on the long
+        // axis; the cue ball is struck and the scene searched and stepped to rest. Returns
+        // the event log (type, ball, other, time bits) and the queries over it.
+        public static string Shot()
+        {
+            var rot = new Quaternion(0f, 0f, 0f, 1f);
+            var balls = new Ball[2];
+            balls[0] = new Ball(0, new double3(-0.56, 0.0, 0.0), rot, 0.1555, 0.028575);
+            balls[1] = new Ball(1, new double3(0.5, 0.0, 0.01), rot, 0.1555, 0.028575);
+            var holes = new Hole[6];
+            double[] px = { -1.12, 0.0, 1.12, 1.12, 0.0, -1.12 };
+            double[] pz = { -0.56, -0.56, -0.56, 0.56, 0.56, 0.56 };
+            for (int i = 0; i < 6; i++) holes[i] = new Hole(i, 0.05, new double3(px[i], 0.0, pz[i]));
+            var cushions = new Cushion[4];
+            cushions[0] = new Cushion(0, new double3(-1.07, 0.0, -0.53), new double3(1.07, 0.0, -0.53), 0.0114f);
+            cushions[1] = new Cushion(1, new double3(1.09, 0.0, -0.51), new double3(1.09, 0.0, 0.51), 0.0114f);
+            cushions[2] = new Cushion(2, new double3(1.07, 0.0, 0.53), new double3(-1.07, 0.0, 0.53), 0.0114f);
+            cushions[3] = new Cushion(3, new double3(-1.09, 0.0, 0.51), new double3(-1.09, 0.0, -0.51), 0.0114f);
+
+            var solver = new PhysicsSolver(TableConstants());
+            var cue = new Cue(0, 0.567, 1.4732, 0.007,
+                              new PhysicsImpactParameters { NormalRestitution = 0.75, TangentialRestitution = 0.75, Friction = 0.87 });
+            bool struck = solver.ResolveBallCueImpact(ref balls[0], cue, 4.0, 0.0, 0.0, new double2(0.0, 0.0));
+            balls[0].State = Ball.StateType.Struck;
+
+            var scene = new PhysicsScene(balls, holes, cushions);
+            var log = new System.Text.StringBuilder();
+            var events = new System.Collections.Generic.List<PhysicsSolver.Event>();
+            for (int n = 0; n < 300; n++)
+            {
+                PhysicsSolver.Event e = solver.GetNextEvent(scene);
+                if (e.Type == PhysicsSolver.EventType.None) break;
+                events.Add(e);
+                log.Append((int)e.Type).Append(' ').Append(e.BallIndex).Append(' ').Append(e.OtherIndex).Append(' ')
+                   .Append(Bits(e.Time)).Append('\n');
+                solver.Step(scene, e);
+            }
+            Ball[] after = scene.Balls;
+            PhysicsSolver.Event[] all = events.ToArray();
+            int[] pocketed = Util.GetPocketedBalls(after);
+            PhysicsSolver.Event firstPocket = Util.GetPhysicsSolverEvent(all, e => e.Type == PhysicsSolver.EventType.PocketCollision);
+            string text = struck + " " + all.Length + " cushions " + Util.GetDistinctCushionHitNum(all) + " pocketed " +
+                          string.Join(",", pocketed) + " first " + (int)firstPocket.Type + " " + firstPocket.BallIndex + " " +
+                          Bits(after[0].Position) + " " + Bits(after[1].Position) + " " + cushions[1][0].x + "\n" + log;
+            scene.Dispose();
+            return text;
+        }
     }
 }
