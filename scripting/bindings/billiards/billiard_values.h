@@ -32,3 +32,19 @@ SCRIPTING_NATIVE_VALUE(std::shared_ptr<ovk::solvers::PhysicsSolver>, "ovk.solver
 SCRIPTING_BLITTABLE_STRUCT(ovk::objects::Hole, "ovk.objects", "Hole")
 SCRIPTING_BLITTABLE_STRUCT(ovk::objects::Cushion, "ovk.objects", "Cushion")
 SCRIPTING_NATIVE_VALUE(ovk::solvers::PhysicsScene, "ovk.solvers", "PhysicsScene")
+
+#include "module/billiards/solvers/poly2.h"
+#include "module/billiards/solvers/poly4.h"
+
+SCRIPTING_BLITTABLE_STRUCT(ovk::solvers::Poly2, "ovk.solvers", "Poly2")
+SCRIPTING_BLITTABLE_STRUCT(ovk::solvers::Poly4, "ovk.solvers", "Poly4")
+
+namespace billiard_bindings {
+// A root finder's answer as it crosses to the facade, which hands it on as (bool, out root).
+struct FoundRoot {
+  double Root = 0.0;
+  std::int32_t Found = 0;
+};
+}  // namespace billiard_bindings
+
+SCRIPTING_BLITTABLE_NESTED_STRUCT(billiard_bindings::FoundRoot, "ovk.solvers", "Poly4Solver", "FoundRoot")

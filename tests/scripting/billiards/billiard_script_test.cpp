@@ -21,6 +21,7 @@
 #include "module/billiards/util_billiards.h"
 #include "module/billiards/solvers/physics_scene.h"
 #include "module/billiards/solvers/physics_solver.h"
+#include "module/billiards/solvers/poly4_solver.h"
 #include "scripting/binding/thunk.h"
 #include "scripting/runtime/domain.h"
 #include "scripting/runtime/invoke.h"
@@ -150,6 +151,13 @@ TEST_F(BilliardScriptTest, AShotBuiltAndRunByTheScriptMatchesTheNativeRun) {
   EXPECT_GT(std::count(expected.begin(), expected.end(), '\n'), 3);
   EXPECT_EQ(script("Shot"), expected);
   EXPECT_EQ(script("Shot"), expected);
+}
+
+TEST_F(BilliardScriptTest, RootFindersAnswerThroughOutParameters) {
+  // x^4 - 16 refined natively to the same bits; no interval to search for hi <= 0.
+  double root = 0.0;
+  ASSERT_TRUE(ovk::solvers::Poly4Solver::SmallestRealRoot(10.0, ovk::solvers::Poly4(1.0, 0.0, 0.0, 0.0, -16.0), root, 1e-12));
+  EXPECT_EQ(script("Roots"), "True 2 True 2 True 2 True " + bits(root) + " False 0 0 5 -16");
 }
 
 }  // namespace

@@ -141,5 +141,19 @@ namespace BilliardTests
             scene.Dispose();
             return text;
         }
+            // The root finders through the facade's out parameters.
+        public static string Roots()
+        {
+            double a, b, c, d, e;
+            var p2 = new Poly2(1.0, 0.0, -4.0);
+            bool sa = p2.SmallestPositiveRoot(100.0, out a);
+            bool sb = p2.LargestPositiveRoot(out b);
+            bool sc = new Poly4(0.0, 0.0, 1.0, 0.0, -4.0).SmallestPositiveRoot(10.0, 1e-10, out c, false);
+            var p4 = new Poly4(1.0, 0.0, 0.0, 0.0, -16.0);
+            bool sd = Poly4Solver.SmallestRealRoot(10.0, p4, out d, 1e-12);
+            bool se = Poly4Solver.SmallestRealRoot(0.0, p4, out e);
+            return sa + " " + a + " " + sb + " " + b + " " + sc + " " + c + " " + sd + " " + Bits(d) + " " + se + " " + e +
+                   " " + p4.Evaluate(2.0) + " " + p2.Evaluate(3.0) + " " + p4.c0;
+        }
     }
 }
