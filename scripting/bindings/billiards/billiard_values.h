@@ -48,3 +48,11 @@ struct FoundRoot {
 }  // namespace billiard_bindings
 
 SCRIPTING_BLITTABLE_NESTED_STRUCT(billiard_bindings::FoundRoot, "ovk.solvers", "Poly4Solver", "FoundRoot")
+
+#include "module/billiards/solvers/physics_job.h"
+#include "module/billiards/solvers/physics_job_constants.h"
+#include "module/billiards/solvers/physics_job_output.h"
+
+SCRIPTING_BLITTABLE_STRUCT(ovk::solvers::PhysicsJobConstants, "ovk.solvers", "PhysicsJobConstants")
+SCRIPTING_NATIVE_VALUE(ovk::solvers::PhysicsJobOutput, "ovk.solvers", "PhysicsJobOutput")
+SCRIPTING_NATIVE_VALUE(std::shared_ptr<ovk::solvers::PhysicsJob>, "ovk.solvers", "PhysicsJob")

@@ -160,4 +160,11 @@ TEST_F(BilliardScriptTest, RootFindersAnswerThroughOutParameters) {
   EXPECT_EQ(script("Roots"), "True 2 True 2 True 2 True " + bits(root) + " False 0 0 5 -16");
 }
 
+TEST_F(BilliardScriptTest, TheShotInJobBatchesGivesTheSameEvents) {
+  const std::string direct = nativeShot();
+  const std::string header = direct.substr(0, direct.find('\n'));
+  const std::string pocketed = header.substr(header.find("pocketed ") + 9, header.find(" first") - header.find("pocketed ") - 9);
+  EXPECT_EQ(script("JobShot"), pocketed + " True" + direct.substr(direct.find('\n')));
+}
+
 }  // namespace

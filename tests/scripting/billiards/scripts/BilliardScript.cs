@@ -94,10 +94,7 @@ namespace BilliardTests
             return struck + " " + ball.State + " " + ball.Motion + " " + Bits(ball.Velocity) + " " + Bits(ball.AngularVelocity) +
                    " " + Bits(ball.VelCoeff) + " " + Bits(ball.AccCoeff) + " " + cue.GetIdentifier() + " " + Bits(cue.InverseMass);
         }
-            // A rectangular table with six pockets, the cue ball and one object ball on the long
-        // axis; the cue ball is struck and the scene searched and stepped to rest. Returns
-        // the event log (type, ball, other, time bits) and the queries over it.
-        public static string Shot()
+        static PhysicsScene StruckTable(PhysicsSolver solver, out bool struck, out Cushion[] cushions)
         {
             var rot = new Quaternion(0f, 0f, 0f, 1f);
             var balls = new Ball[2];
@@ -107,19 +104,29 @@ namespace BilliardTests
             double[] px = { -1.12, 0.0, 1.12, 1.12, 0.0, -1.12 };
             double[] pz = { -0.56, -0.56, -0.56, 0.56, 0.56, 0.56 };
             for (int i = 0; i < 6; i++) holes[i] = new Hole(i, 0.05, new double3(px[i], 0.0, pz[i]));
-            var cushions = new Cushion[4];
+            cushions = new Cushion[4];
             cushions[0] = new Cushion(0, new double3(-1.07, 0.0, -0.53), new double3(1.07, 0.0, -0.53), 0.0114f);
             cushions[1] = new Cushion(1, new double3(1.09, 0.0, -0.51), new double3(1.09, 0.0, 0.51), 0.0114f);
             cushions[2] = new Cushion(2, new double3(1.07, 0.0, 0.53), new double3(-1.07, 0.0, 0.53), 0.0114f);
             cushions[3] = new Cushion(3, new double3(-1.09, 0.0, 0.51), new double3(-1.09, 0.0, -0.51), 0.0114f);
 
-            var solver = new PhysicsSolver(TableConstants());
             var cue = new Cue(0, 0.567, 1.4732, 0.007,
                               new PhysicsImpactParameters { NormalRestitution = 0.75, TangentialRestitution = 0.75, Friction = 0.87 });
-            bool struck = solver.ResolveBallCueImpact(ref balls[0], cue, 4.0, 0.0, 0.0, new double2(0.0, 0.0));
+            struck = solver.ResolveBallCueImpact(ref balls[0], cue, 4.0, 0.0, 0.0, new double2(0.0, 0.0));
             balls[0].State = Ball.StateType.Struck;
 
-            var scene = new PhysicsScene(balls, holes, cushions);
+            return new PhysicsScene(balls, holes, cushions);
+        }
+
+        // A rectangular table with six pockets, the cue ball and one object ball on the long
+        // axis; the cue ball is struck and the scene searched and stepped to rest. Returns
+        // the event log (type, ball, other, time bits) and the queries over it.
+        public static string Shot()
+        {
+            var solver = new PhysicsSolver(TableConstants());
+            bool struck;
+            Cushion[] cushions;
+            var scene = StruckTable(solver, out struck, out cushions);
             var log = new System.Text.StringBuilder();
             var events = new System.Collections.Generic.List<PhysicsSolver.Event>();
             for (int n = 0; n < 300; n++)
@@ -154,6 +161,34 @@ namespace BilliardTests
             bool se = Poly4Solver.SmallestRealRoot(0.0, p4, out e);
             return sa + " " + a + " " + sb + " " + b + " " + sc + " " + c + " " + sd + " " + Bits(d) + " " + se + " " + e +
                    " " + p4.Evaluate(2.0) + " " + p2.Evaluate(3.0) + " " + p4.c0;
+        }
+            // The same shot in batches of a job run on a worker: its events, as the Shot's log.
+        public static string JobShot()
+        {
+            var solver = new PhysicsSolver(TableConstants());
+            bool struck;
+            Cushion[] cushions;
+            var scene = StruckTable(solver, out struck, out cushions);
+            var constants = new PhysicsJobConstants { MaximumEventsPerStep = 8, MinimumEventTime = 0.25 };
+            var output = new PhysicsJobOutput(constants);
+            var job = new PhysicsJob(solver, scene, output, constants);
+            var log = new System.Text.StringBuilder();
+            int batches = 0;
+            for (bool done = false; !done && batches < 200; batches++)
+            {
+                Util.DoScheduleComplete(job);
+                PhysicsSolver.Event[] events = output.Events;
+                for (int i = 0; i < output.GetEventCount(); i++)
+                {
+                    PhysicsSolver.Event e = events[i];
+                    if (e.Type == PhysicsSolver.EventType.None) { done = true; break; }
+                    log.Append((int)e.Type).Append(' ').Append(e.BallIndex).Append(' ').Append(e.OtherIndex).Append(' ')
+                       .Append(Bits(e.Time)).Append('\n');
+                }
+            }
+            string pocketed = string.Join(",", Util.GetPocketedBalls(job.Scene.Balls));
+            job.Dispose();
+            return pocketed + " " + (batches > 1) + "\n" + log;
         }
     }
 }
