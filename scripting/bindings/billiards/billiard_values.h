@@ -56,3 +56,7 @@ SCRIPTING_BLITTABLE_NESTED_STRUCT(billiard_bindings::FoundRoot, "ovk.solvers", "
 SCRIPTING_BLITTABLE_STRUCT(ovk::solvers::PhysicsJobConstants, "ovk.solvers", "PhysicsJobConstants")
 SCRIPTING_NATIVE_VALUE(ovk::solvers::PhysicsJobOutput, "ovk.solvers", "PhysicsJobOutput")
 SCRIPTING_NATIVE_VALUE(std::shared_ptr<ovk::solvers::PhysicsJob>, "ovk.solvers", "PhysicsJob")
+
+#include "module/billiards/objects/polygon.h"
+
+SCRIPTING_NATIVE_VALUE(ovk::objects::Polygon, "ovk.objects", "Polygon")

@@ -31,6 +31,14 @@ std::vector<int> pocketedBalls(const std::vector<Ball>& balls) {
   return collect(UtilBilliards::GetPocketedBalls(ovk::makeArray(balls)));
 }
 
+std::vector<int> ballsOutside(const ovk::objects::Polygon& polygon, const std::vector<Ball>& balls) {
+  return collect(UtilBilliards::GetBallsOutsidePolygon(polygon, ovk::makeArray(balls)));
+}
+
+std::vector<int> ballsInside(const ovk::objects::Polygon& polygon, const std::vector<Ball>& balls) {
+  return collect(UtilBilliards::GetBallsInsidePolygon(polygon, ovk::makeArray(balls)));
+}
+
 bool containsItem(const std::vector<int>& list, int itemId) {
   return UtilBilliards::ContainsItem(std::span<const int>(list), itemId);
 }
@@ -42,5 +50,7 @@ SCRIPT_BINDINGS(table) {
       .staticMethod<&physicsSolverEvent>("GetPhysicsSolverEvent", {"events", "predicate"})
       .staticMethod<&distinctCushionHitNum>("GetDistinctCushionHitNum", {"events"})
       .staticMethod<&pocketedBalls>("GetPocketedBalls", {"balls"})
+      .staticMethod<&ballsOutside>("GetBallsOutsidePolygon", {"polygon", "balls"})
+      .staticMethod<&ballsInside>("GetBallsInsidePolygon", {"polygon", "balls"})
       .staticMethod<&containsItem>("ContainsItem", {"list", "itemId"});
 }

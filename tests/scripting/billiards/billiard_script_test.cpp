@@ -77,6 +77,11 @@ TEST_F(BilliardScriptTest, PocketedBallsAndTheirMembership) {
   EXPECT_EQ(script("Pocketed"), "1,3 True False");
 }
 
+TEST_F(BilliardScriptTest, BallsInsideAndOutsideAnOutline) {
+  // Balls at x = 0 and 0.1 lie in the square, 0.2 and 0.3 outside.
+  EXPECT_EQ(script("InsideOutside"), "0,1 2,3 7 7 4 True 7");
+}
+
 TEST_F(BilliardScriptTest, EventQueriesWithAScriptPredicate) {
   // Balls 1 and 2 hit a cushion (the last event has both indices 0 and does not count); the
   // pocket event is found by the script's delegate; no match is the empty event.

@@ -190,5 +190,15 @@ namespace BilliardTests
             job.Dispose();
             return pocketed + " " + (batches > 1) + "\n" + log;
         }
+            // The rack's balls against a square around the first two.
+        public static string InsideOutside()
+        {
+            var square = new Polygon(7, new[] { new Vector3(-0.05f, 0f, -0.05f), new Vector3(0.15f, 0f, -0.05f),
+                                                new Vector3(0.15f, 0f, 0.05f), new Vector3(-0.05f, 0f, 0.05f) });
+            Ball[] balls = Rack();
+            return string.Join(",", Util.GetBallsInsidePolygon(square, balls)) + " " +
+                   string.Join(",", Util.GetBallsOutsidePolygon(square, balls)) + " " + square.Identifier + " " +
+                   square.GetIdentifier() + " " + square.Points.Length + " " + square.Equals(square) + " " + square.GetHashCode();
+        }
     }
 }
