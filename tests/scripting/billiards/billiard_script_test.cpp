@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/game_object.h"
+#include "module/billiards/fendo/fendo_ball.h"
+#include "module/billiards/fendo/fendo_cushion.h"
 #include "module/billiards/objects/ball.h"
 #include "module/billiards/objects/cue.h"
 #include "module/billiards/objects/cushion.h"
@@ -170,6 +173,18 @@ TEST_F(BilliardScriptTest, TheShotInJobBatchesGivesTheSameEvents) {
   const std::string header = direct.substr(0, direct.find('\n'));
   const std::string pocketed = header.substr(header.find("pocketed ") + 9, header.find(" first") - header.find("pocketed ") - 9);
   EXPECT_EQ(script("JobShot"), pocketed + " True" + direct.substr(direct.find('\n')));
+}
+
+TEST_F(BilliardScriptTest, TableComponentsAddedByTheScript) {
+  EXPECT_EQ(script("Components"), "0.1555 0.028575 1 5 0.25 -0.125 5 0.567 0.87 0.007 True 2 0.01 0 True False True");
+  engine::GameObject* host = engine::GameObject::Find("ball 5");
+  ASSERT_TRUE(host);
+  auto* ball = host->GetComponent<ovk::fendo::FendoBall>();
+  ASSERT_TRUE(ball);
+  EXPECT_EQ(ball->Identifier, 5);
+  auto* cushion = host->GetComponent<ovk::fendo::FendoCushion>();
+  ASSERT_TRUE(cushion && cushion->Points);
+  EXPECT_EQ(cushion->Points->size(), 2u);
 }
 
 }  // namespace

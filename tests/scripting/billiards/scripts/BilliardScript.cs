@@ -200,5 +200,26 @@ namespace BilliardTests
                    string.Join(",", Util.GetBallsOutsidePolygon(square, balls)) + " " + square.Identifier + " " +
                    square.GetIdentifier() + " " + square.Points.Length + " " + square.Equals(square) + " " + square.GetHashCode();
         }
+            // The table's components added by the script, with their defaults and the records
+        // they stand for.
+        public static string Components()
+        {
+            var host = new GameObject("ball 5");
+            host.transform.position = new Vector3(0.25f, 0f, -0.125f);
+            var ball = host.AddComponent<ovk.fendo.FendoBall>();
+            string defaults = ball.Mass + " " + ball.Radius + " " + ball.ModelScaleFactor;
+            ball.Identifier = 5;
+            Ball data = ball.Data;
+            var cue = host.AddComponent<ovk.fendo.FendoCue>();
+            var cushion = host.AddComponent<ovk.fendo.FendoCushion>();
+            bool noPoints = cushion.Points == null;
+            cushion.Points = new[] { new Vector3(0f, 0f, 0f), new Vector3(1f, 0f, 0f) };
+            var hole = host.AddComponent<ovk.fendo.FendoHole>();
+            var polygon = host.AddComponent<ovk.fendo.FendoPolygon>();
+            return defaults + " " + data.Identifier + " " + data.Position.x + " " + data.Position.z + " " + ball.GetIdentifier() +
+                   " " + cue.Data.Mass + " " + cue.ImpactParameters.Friction + " " + cue.CueTipRadius + " " + noPoints + " " +
+                   cushion.Points.Length + " " + cushion.handleRadius + " " + hole.Radius + " " + (polygon.Points == null) + " " +
+                   polygon.DrawMesh + " " + (host.GetComponent<ovk.fendo.FendoBall>() == ball);
+        }
     }
 }
