@@ -122,7 +122,7 @@ std::string nativeShot() {
                                 Cushion(3, {-1.09, 0.0, 0.51}, {-1.09, 0.0, -0.51}, 0.0114f)};
   PhysicsSolver solver(billiards_test::tableConstants(true));
   Cue cue(0, 0.567, 1.4732, 0.007, {0.75, 0.75, 0.87});
-  const bool struck = solver.ResolveBallCueImpact(balls[0], cue, 4.0, 0.0, 0.0, {0.0, 0.0});
+  const bool struck = solver.ResolveBallCueImpact(balls[0], cue, 4.0, 90.0, 0.0, {0.0, 0.0});
   balls[0].State = Ball::StateType::Struck;
   ovk::BilliardManagedScene managed(ovk::makeArray(balls), ovk::makeArray(holes), ovk::makeArray(cushions),
                                     ovk::makeArray<Polygon>());
@@ -185,6 +185,14 @@ TEST_F(BilliardScriptTest, TableComponentsAddedByTheScript) {
   auto* cushion = host->GetComponent<ovk::fendo::FendoCushion>();
   ASSERT_TRUE(cushion && cushion->Points);
   EXPECT_EQ(cushion->Points->size(), 2u);
+}
+
+TEST_F(BilliardScriptTest, ATableOfComponentsConvertedAndShot) {
+  // Two balls, six pockets and the closed polyline's seven segments (the third runs from
+  // z = -0.5 to 0.5 on the x > 0 rail), positions widened from floats; the cue ball hits the
+  // object ball, the rails take hits, nothing drops and both balls come to rest.
+  EXPECT_EQ(script("ComponentTable"),
+            "2 6 7 -0.5 0.5 1.125 0.0078125 True True BallCollision 0,1 True [] Stationary Stationary");
 }
 
 }  // namespace

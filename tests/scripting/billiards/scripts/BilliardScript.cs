@@ -112,7 +112,7 @@ namespace BilliardTests
 
             var cue = new Cue(0, 0.567, 1.4732, 0.007,
                               new PhysicsImpactParameters { NormalRestitution = 0.75, TangentialRestitution = 0.75, Friction = 0.87 });
-            struck = solver.ResolveBallCueImpact(ref balls[0], cue, 4.0, 0.0, 0.0, new double2(0.0, 0.0));
+            struck = solver.ResolveBallCueImpact(ref balls[0], cue, 4.0, 90.0, 0.0, new double2(0.0, 0.0));
             balls[0].State = Ball.StateType.Struck;
 
             return new PhysicsScene(balls, holes, cushions);
@@ -220,6 +220,74 @@ namespace BilliardTests
                    " " + cue.Data.Mass + " " + cue.ImpactParameters.Friction + " " + cue.CueTipRadius + " " + noPoints + " " +
                    cushion.Points.Length + " " + cushion.handleRadius + " " + hole.Radius + " " + (polygon.Points == null) + " " +
                    polygon.DrawMesh + " " + (host.GetComponent<ovk.fendo.FendoBall>() == ball);
+        }
+            // A table laid out as components (pockets on objects, cushion polylines, two balls),
+        // converted to records and shot in job batches; the converted scene and the events'
+        // answers as text.
+        public static string ComponentTable()
+        {
+            var table = new GameObject("component table");
+            float[] px = { -1.125f, 0f, 1.125f, 1.125f, 0f, -1.125f };
+            float[] pz = { -0.5625f, -0.5625f, -0.5625f, 0.5625f, 0.5625f, 0.5625f };
+            var holes = new ovk.fendo.FendoHole[6];
+            for (int i = 0; i < 6; i++)
+            {
+                var pocket = new GameObject("pocket " + i);
+                pocket.transform.position = new Vector3(px[i], 0f, pz[i]);
+                holes[i] = pocket.AddComponent<ovk.fendo.FendoHole>();
+                holes[i].Identifier = i;
+                holes[i].Radius = 0.05;
+            }
+            var rail = table.AddComponent<ovk.fendo.FendoCushion>();
+            rail.Identifier = 0;
+            rail.Height = 0.0114f;
+            rail.Points = new[] { new Vector3(-1.0625f, 0f, -0.53125f), new Vector3(1.0625f, 0f, -0.53125f),
+                                  new Vector3(1.09375f, 0f, -0.5f), new Vector3(1.09375f, 0f, 0.5f),
+                                  new Vector3(1.0625f, 0f, 0.53125f), new Vector3(-1.0625f, 0f, 0.53125f),
+                                  new Vector3(-1.09375f, 0f, 0.5f), new Vector3(-1.09375f, 0f, -0.5f) };
+            var balls = new ovk.fendo.FendoBall[2];
+            for (int i = 0; i < 2; i++)
+            {
+                var b = new GameObject("component ball " + i);
+                b.transform.position = new Vector3(i == 0 ? -0.5625f : 0.5f, 0f, i == 0 ? 0f : 0.0078125f);
+                balls[i] = b.AddComponent<ovk.fendo.FendoBall>();
+                balls[i].Identifier = i;
+            }
+            Ball[] records = ovk.BilliardSceneConversion.ToManaged(balls);
+            Hole[] pockets = ovk.BilliardSceneConversion.ToManaged(holes);
+            Cushion[] segments = ovk.BilliardSceneConversion.ToManaged(new[] { rail });
+
+            var solver = new PhysicsSolver(TableConstants());
+            var cue = new Cue(0, 0.567, 1.4732, 0.007,
+                              new PhysicsImpactParameters { NormalRestitution = 0.75, TangentialRestitution = 0.75, Friction = 0.87 });
+            bool struck = solver.ResolveBallCueImpact(ref records[0], cue, 6.0, 90.0, 0.0, new double2(0.0, 0.0));
+            records[0].State = Ball.StateType.Struck;
+            var constants = new PhysicsJobConstants { MaximumEventsPerStep = 16, MinimumEventTime = 0.5 };
+            var output = new PhysicsJobOutput(constants);
+            var job = new PhysicsJob(solver, new PhysicsScene(records, pockets, segments), output, constants);
+            var all = new System.Collections.Generic.List<PhysicsSolver.Event>();
+            for (int batch = 0; batch < 200; batch++)
+            {
+                Util.DoScheduleComplete(job);
+                PhysicsSolver.Event[] events = output.Events;
+                bool done = false;
+                for (int i = 0; i < output.GetEventCount(); i++)
+                {
+                    if (events[i].Type == PhysicsSolver.EventType.None) { done = true; break; }
+                    all.Add(events[i]);
+                }
+                if (done) break;
+            }
+            PhysicsSolver.Event[] shot = all.ToArray();
+            PhysicsSolver.Event ballHit = Util.GetPhysicsSolverEvent(shot, e => e.Type == PhysicsSolver.EventType.BallCollision);
+            Ball[] after = job.Scene.Balls;
+            string text = records.Length + " " + pockets.Length + " " + segments.Length + " " + segments[2].P0.z + " " +
+                          segments[2][1].z + " " + pockets[3].Position.x + " " + records[1].Position.z + " " + struck + " " +
+                          (shot.Length > 3) + " " + ballHit.Type + " " + ballHit.BallIndex + "," + ballHit.OtherIndex + " " +
+                          (Util.GetDistinctCushionHitNum(shot) > 0) + " [" + string.Join(",", Util.GetPocketedBalls(after)) + "] " +
+                          after[0].Motion + " " + after[1].Motion;
+            job.Dispose();
+            return text;
         }
     }
 }
