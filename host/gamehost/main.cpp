@@ -1,7 +1,8 @@
 // gamehost: a desktop host program. It embeds the module through its C interface the way an
-// app does: it makes the module, prints every message the module sends ("<-"), sends
-// "gameinit" for each game in turn ("->"), runs its frames in real time or with a fixed frame
-// time, sends "unload", lets the tear-down finish, and ends the module before it exits.
+// app does: it makes the module, prints every message the module sends ("<-") and what it
+// sends itself ("->", credentials masked), sends "gameinit" for each game in turn, runs its
+// frames in real time or with a fixed frame time, sends "unload", lets the tear-down finish,
+// and ends the module before it exits.
 
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "engine/platform/device_info.h"
 #include "host/c_abi.h"
 #include "host/gamehost/gamehost_options.h"
+#include "module/shell/credential_mask.h"
 
 namespace {
 
@@ -40,7 +42,9 @@ class Session {
   Session(gamemodule* module, const gamehost::Options& options) : module_(module), options_(options) {}
 
   bool send(const std::string& json) {
-    std::printf("-> %s\n", json.c_str());
+    // What is printed is a log too: credentials in it are masked as the module masks them.
+    Json parsed = Json::parse(json, nullptr, /*allow_exceptions=*/false);
+    std::printf("-> %s\n", parsed.is_discarded() ? json.c_str() : Manager::maskedJsonText(parsed).c_str());
     std::fflush(stdout);
     if (gamemodule_send_to_game(module_, json.c_str())) return true;
     std::printf("   (refused)\n");

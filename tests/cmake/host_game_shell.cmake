@@ -38,7 +38,10 @@ if(TARGET host_game_shell_tests)
     OUTPUT ${host_game_shell_games}/game_broken/ab)
   add_dependencies(host_game_shell_tests host_game_shell_game_one host_game_shell_game_two
     host_game_shell_game_broken)
-  target_compile_definitions(host_game_shell_tests PRIVATE GAMES_ROOT="${host_game_shell_games}")
+  target_compile_definitions(host_game_shell_tests PRIVATE GAMES_ROOT="${host_game_shell_games}"
+    SAMPLE_GAME="${CMAKE_BINARY_DIR}/samples/hello_game")
+  # The sample game's target is made once the whole tree is configured.
+  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL add_dependencies host_game_shell_tests sample_hello_game)
 endif()
 
 if(TARGET host_game_shell_jni_tests)

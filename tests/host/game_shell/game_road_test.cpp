@@ -192,4 +192,25 @@ TEST_F(GameRoadTest, CodeThatIsNoAssemblyIsReportedOnceAndTheNextGameStillRuns) 
   ASSERT_GE(until(is("test", "started")), 0);
 }
 
+// The sample game that ./run demo shows, at fixed 1/60 s frames: each of its own lines.
+TEST_F(GameRoadTest, TheSampleGameSaysWhatItLoadedAndLetsGo) {
+  frames(2);
+  nlohmann::json init = {{"key", "gamemgr"}, {"method", "gameinit"}, {"userid", "u"}, {"path", SAMPLE_GAME}};
+  send(init.dump());
+  auto said = [&](const std::string& start) {
+    return until([&](const Received& m) {
+      return m.method == "uop_navite_log" && m.value("uLogHelloGame").rfind(start, 0) == 0;
+    });
+  };
+  EXPECT_GE(said("GameStart: run "), 0);
+  EXPECT_GE(said("UI template HelloPanel(Clone) is up with 2 children"), 0);
+  EXPECT_GE(said("sprite star loaded"), 0);
+  EXPECT_GE(said("a click sound plays"), 0);
+  EXPECT_GE(said("banner image 64x16 loaded"), 0);
+  EXPECT_GE(said("one second later: "), 0);
+  EXPECT_GE(index(is("playerprefs", "setint")), 0);
+  send(R"({"key":"gamemgr","method":"unload"})");
+  EXPECT_GE(said("GameClear: letting go after "), 0);
+}
+
 }  // namespace
