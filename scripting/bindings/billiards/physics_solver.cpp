@@ -1,6 +1,8 @@
 // The solver as a script object holding its constants, with the calls a script makes on one
 // ball: the cue strike and the position polynomial of the ball's motion.
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "scripting/binding/binding_unit.h"
 #include "scripting/bindings/billiards/billiard_values.h"
@@ -28,6 +30,14 @@ void stepEvent(PhysicsSolver& solver, const ovk::solvers::PhysicsScene& scene, c
   solver.Step(scene, e);
 }
 
+// The display step: the sampled balls come back as a new array the facade copies into the
+// script's own.
+std::vector<Ball> stepBalls(PhysicsSolver& solver, const ovk::solvers::PhysicsScene& scene, std::vector<Ball> balls,
+                            double dt) {
+  solver.Step(scene, std::span<Ball>(balls), dt);
+  return balls;
+}
+
 }  // namespace
 
 SCRIPT_BINDINGS(table) {
@@ -47,5 +57,6 @@ SCRIPT_BINDINGS(table) {
       .method<&PhysicsSolver::ResolveBallCueImpact>("ResolveBallCueImpact", {"b", "cue", "vel", "jaw", "pitch", "offset"})
       .method<&PhysicsSolver::CacheCoeff>("CacheCoeff", {"ball"})
       .method<&nextEvent>("GetNextEvent", {"scene"})
-      .method<&stepEvent>("Step", {"scene", "e"});
+      .method<&stepEvent>("Step", {"scene", "e"})
+      .method<&stepBalls>("StepBalls", scripting::MemberOptions{"scene", "balls", "dt"}.asInternal());
 }

@@ -66,5 +66,13 @@ namespace ovk.solvers
     public sealed partial class PhysicsSolver : global::Engine.NativeValue
     {
         public PhysicsSolver(PhysicsSolverConstants constants) { Attach(this, constants); }
+
+        // Samples the scene dt ahead into balls (each keeps its Rotation); the scene stays.
+        public void Step(PhysicsScene scene, ovk.objects.Ball[] balls, double dt)
+        {
+            if (balls == null) throw new System.NullReferenceException();
+            ovk.objects.Ball[] sampled = StepBalls(scene, balls, dt);
+            System.Array.Copy(sampled, balls, sampled.Length);
+        }
     }
 }

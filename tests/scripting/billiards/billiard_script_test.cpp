@@ -127,6 +127,8 @@ std::string nativeShot() {
   ovk::BilliardManagedScene managed(ovk::makeArray(balls), ovk::makeArray(holes), ovk::makeArray(cushions),
                                     ovk::makeArray<Polygon>());
   ovk::solvers::PhysicsScene scene(managed, engine::Allocator::Persistent);
+  std::vector<Ball> sampled = scene.Balls.ToArray();
+  solver.Step(scene, std::span<Ball>(sampled), 0.05);
   std::vector<PhysicsSolver::Event> events;
   std::string log;
   for (int n = 0; n < 300; ++n) {
@@ -148,7 +150,7 @@ std::string nativeShot() {
                      std::to_string(UtilBilliards::GetDistinctCushionHitNum(std::span<const PhysicsSolver::Event>(events))) +
                      " pocketed " + pocketed + " first " + std::to_string(int(firstPocket.Type)) + " " +
                      std::to_string(firstPocket.BallIndex) + " " + bits(after[0].Position) + " " + bits(after[1].Position) +
-                     " 1.09\n" + log;
+                     " " + bits(sampled[0].Position) + " 1.09\n" + log;
   scene.Dispose();
   return text;
 }

@@ -127,6 +127,8 @@ namespace BilliardTests
             bool struck;
             Cushion[] cushions;
             var scene = StruckTable(solver, out struck, out cushions);
+            var sampled = scene.Balls;
+            solver.Step(scene, sampled, 0.05);
             var log = new System.Text.StringBuilder();
             var events = new System.Collections.Generic.List<PhysicsSolver.Event>();
             for (int n = 0; n < 300; n++)
@@ -144,7 +146,7 @@ namespace BilliardTests
             PhysicsSolver.Event firstPocket = Util.GetPhysicsSolverEvent(all, e => e.Type == PhysicsSolver.EventType.PocketCollision);
             string text = struck + " " + all.Length + " cushions " + Util.GetDistinctCushionHitNum(all) + " pocketed " +
                           string.Join(",", pocketed) + " first " + (int)firstPocket.Type + " " + firstPocket.BallIndex + " " +
-                          Bits(after[0].Position) + " " + Bits(after[1].Position) + " " + cushions[1][0].x + "\n" + log;
+                          Bits(after[0].Position) + " " + Bits(after[1].Position) + " " + Bits(sampled[0].Position) + " " + cushions[1][0].x + "\n" + log;
             scene.Dispose();
             return text;
         }
