@@ -192,6 +192,33 @@ TEST_F(GameRoadTest, CodeThatIsNoAssemblyIsReportedOnceAndTheNextGameStillRuns) 
   ASSERT_GE(until(is("test", "started")), 0);
 }
 
+// A game that ends itself from script code: the tear-down waits until the script's call has
+// returned, and the next game starts as after an "unload".
+TEST_F(GameRoadTest, AGameThatClearsItselfFromScriptCodeEndsAfterTheCall) {
+  frames(2);
+  send(gameinit("game_one"));
+  ASSERT_GE(until(is("test", "started")), 0);
+  log_.clear();
+  send(R"({"key":"game","method":"quit"})");
+  int quit = until(is("test", "quit"));
+  ASSERT_GE(quit, 0);
+  EXPECT_EQ(inbox_[std::size_t(quit)].value("manager"), "still there");
+  frames(5);
+  EXPECT_EQ(linesAmong({"GameClear of the first game", "Fendo ResourceManager CleanUp", "Fendo AppDomainManager CleanUp"}),
+            (std::vector<std::string>{"GameClear of the first game", "Fendo ResourceManager CleanUp",
+                                      "Fendo AppDomainManager CleanUp"}));
+  // No failure on the way (the next entry's start-up writes its path lines, "---...", at the
+  // error level).
+  for (const auto& e : log_.entries())
+    if (e.type == engine::LogType::Error && e.message.rfind("---", 0) != 0) ADD_FAILURE() << e.message;
+
+  inbox_.clear();
+  send(gameinit("game_two"));
+  int started = until(is("test", "started"));
+  ASSERT_GE(started, 0);
+  EXPECT_EQ(inbox_[std::size_t(started)].value("game"), "second");
+}
+
 // The sample game that ./run demo shows, at fixed 1/60 s frames: each of its own lines.
 TEST_F(GameRoadTest, TheSampleGameSaysWhatItLoadedAndLetsGo) {
   frames(2);

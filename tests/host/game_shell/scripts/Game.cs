@@ -57,8 +57,20 @@ namespace HotFixProject
             ky_update.doUpdate("game.frames", dt => frames++);
             ky_update.doLater("game.later", () => Report("later", new Dictionary<string, string> {
                 {"game", Name}, {"counted", frames > 0 ? "frames" : "none"}}), 0.25f);
-            kyNative.AddListener("game", message => Report("heard", new Dictionary<string, string> {
-                {"game", Name}, {"header", GameManager.ApiRequestHeader == null ? "none" : "kept"}}));
+            kyNative.AddListener("game", message =>
+            {
+                if ((string)message["method"] == "quit")
+                {
+                    // The game ends itself from its own code: the domain it runs in must
+                    // outlive this call.
+                    GameManager.Instance.Clear();
+                    Report("quit", new Dictionary<string, string> {
+                        {"game", Name}, {"manager", GameManager.Instance != null ? "still there" : "gone"}});
+                    return;
+                }
+                Report("heard", new Dictionary<string, string> {
+                    {"game", Name}, {"header", GameManager.ApiRequestHeader == null ? "none" : "kept"}});
+            });
         }
 
         public static void GameClear()
