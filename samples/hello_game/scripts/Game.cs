@@ -56,7 +56,14 @@ namespace HotFixProject
             AudioManager.PlayEffect("click", 1f, 0f, false);
             Say("a click sound plays");
 
-            string folder = (string)GameManager.GameData["path"];
+            // The image is a plain file beside the bundles of the game folder the host named.
+            JsonData data = GameManager.GameData;
+            if (data == null || !data.ContainsKey("path"))
+            {
+                Say("no game folder was given: no image to load");
+                return;
+            }
+            string folder = (string)data["path"];
             TextureManage.Instance.GetTextureData("file://" + folder + "/ab/images/banner.png", texture =>
                 Say(texture == null ? "the banner image did not load"
                                     : "banner image " + texture.width + "x" + texture.height + " loaded"));

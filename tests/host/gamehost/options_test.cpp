@@ -1,0 +1,46 @@
+// gamehost's command line: what each option sets, and what it refuses.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/gamehost/gamehost_options.h"
+
+namespace {
+
+TEST(GamehostOptions, OptionsSetTheRunAndGamesComeInOrder) {
+  auto parsed = gamehost::parse({"--fixed-step", "--fps", "30", "--seconds", "0.5", "--settle", "4", "--send",
+                                 R"({"key":"pel","method":"nop_ping_death"})", "--user", "u", "--game-type", "pool",
+                                 "--game-version", "7", "--screen-height", "2340", "--content", "/c", "--game-name",
+                                 "one", "two"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  const auto& o = *parsed.options;
+  EXPECT_TRUE(o.fixedStep);
+  EXPECT_EQ(o.framesPerSecond, 30.0f);
+  EXPECT_EQ(o.seconds, 0.5f);
+  EXPECT_EQ(o.settleFrames, 4);
+  EXPECT_EQ(o.sends, std::vector<std::string>{R"({"key":"pel","method":"nop_ping_death"})"});
+  EXPECT_EQ(o.userId, "u");
+  EXPECT_EQ(o.gameType, "pool");
+  EXPECT_EQ(o.gameVersion, "7");
+  EXPECT_EQ(o.screenHeight, "2340");
+  EXPECT_EQ(o.streamingAssets, "/c");
+  EXPECT_TRUE(o.gameNames);
+  EXPECT_EQ(o.games, (std::vector<std::string>{"one", "two"}));
+}
+
+TEST(GamehostOptions, ACommandLineThatIsNotUnderstoodIsRefused) {
+  const std::vector<std::vector<std::string>> refused = {
+      {}, {"--fps", "0", "g"}, {"--fps", "fast", "g"}, {"--seconds", "-1", "g"}, {"--settle", "2.5", "g"},
+      {"--send"}, {"--unknown", "g"}, {"g", "--user"},
+  };
+  for (const auto& arguments : refused) {
+    auto parsed = gamehost::parse(arguments);
+    EXPECT_FALSE(parsed.options) << (arguments.empty() ? "(nothing)" : arguments[0]);
+    EXPECT_FALSE(parsed.error.empty());
+  }
+  EXPECT_TRUE(gamehost::parse({"--help"}).help);
+}
+
+}  // namespace
