@@ -40,7 +40,7 @@ namespace HotFixProject
 
         public static void GameStart()
         {
-            Debug.Log("GameStart of the " + Name + " game");
+            Loger.Debug("GameStart of the " + Name + " game");
             starts++;
             JsonData data = GameManager.GameData;
             Report("started", new Dictionary<string, string> {
@@ -75,7 +75,7 @@ namespace HotFixProject
 
         public static void GameClear()
         {
-            Debug.Log("GameClear of the " + Name + " game after " + (frames > 0 ? "its frames" : "no frames"));
+            Loger.Debug("GameClear of the " + Name + " game after " + (frames > 0 ? "its frames" : "no frames"));
         }
     }
 }
