@@ -20,6 +20,7 @@
 #include "scripting/runtime/domain.h"
 #include "scripting/runtime/invoke.h"
 #include "tests/module/framework/bridge_fixture.h"
+#include "tests/scripting/support/script_statics.h"
 
 namespace {
 
@@ -52,17 +53,12 @@ class ContentScriptTest : public testing_support::BridgeTest {
   // A static method of ContentTests.ContentScript.
   template <class R, class... A>
   R script(const char* name, A... args) {
-    scripting::DomainScope scope(*domain_);
-    MonoClass* klass = domain_->findClass("ContentTests.ContentScript");
-    EXPECT_NE(klass, nullptr);
-    scripting::Thunk<R(A...)> thunk(scripting::findMethod(klass, name, int(sizeof...(A))));
-    return thunk.invokeStatic(args...);
+    return testing_support::callScriptStatic<R>(*domain_, "ContentTests.ContentScript", name, args...);
   }
 
   template <class Condition>
   void stepUntil(Condition done, int maxFrames = 60) {
-    for (int i = 0; i < maxFrames && !done(); ++i) step();
-    ASSERT_TRUE(done());
+    testing_support::stepUntil([this] { step(); }, done, maxFrames);
   }
 
   void loadManifest() {

@@ -32,6 +32,7 @@
 #include "scripting/runtime/invoke.h"
 #include "tests/engine/media/image_fixtures.h"
 #include "tests/module/framework/bridge_fixture.h"
+#include "tests/scripting/support/script_statics.h"
 
 namespace {
 
@@ -86,17 +87,12 @@ class UiScriptTest : public testing_support::BridgeTest {
   // A static method of UiTests.UiScript.
   template <class R, class... A>
   R script(const char* name, A... args) {
-    scripting::DomainScope scope(*domain_);
-    MonoClass* klass = domain_->findClass("UiTests.UiScript");
-    EXPECT_NE(klass, nullptr);
-    scripting::Thunk<R(A...)> thunk(scripting::findMethod(klass, name, int(sizeof...(A))));
-    return thunk.invokeStatic(args...);
+    return testing_support::callScriptStatic<R>(*domain_, "UiTests.UiScript", name, args...);
   }
 
   template <class Condition>
   void stepUntil(Condition done, int maxFrames = 60) {
-    for (int i = 0; i < maxFrames && !done(); ++i) step();
-    ASSERT_TRUE(done());
+    testing_support::stepUntil([this] { step(); }, done, maxFrames);
   }
 
   // A file of the test's own folder; its file URL.
