@@ -1,6 +1,5 @@
 #include "tools/abpack/generated_files.h"
 
-#include <jpeglib.h>
 #include <sndfile.h>
 
 #include <cmath>
@@ -22,31 +21,6 @@ std::vector<std::uint8_t> colorOf(const Json& spec, const char* key, std::vector
   return c;
 }
 
-std::vector<std::uint8_t> encodeJpeg(int width, int height, const std::vector<std::uint8_t>& rgba) {
-  jpeg_compress_struct info;
-  jpeg_error_mgr err;
-  info.err = jpeg_std_error(&err);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = JDIMENSION(width);
-  info.image_height = JDIMENSION(height);
-  info.input_components = 4;
-  info.in_color_space = JCS_EXT_RGBA;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 95, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW row = const_cast<std::uint8_t*>(rgba.data()) + std::size_t(info.next_scanline) * width * 4;
-    jpeg_write_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_compress(&info);
-  std::vector<std::uint8_t> out(buffer, buffer + size);
-  jpeg_destroy_compress(&info);
-  std::free(buffer);
-  return out;
-}
 
 struct WavBuffer {
   std::vector<std::uint8_t> bytes;
@@ -143,7 +117,7 @@ bool GenerateFile(const Json& spec, std::vector<std::uint8_t>& out, std::string&
     if (*image == "png") {
       out = engine::EncodePng(width, height, rgba.data());
     } else if (*image == "jpeg") {
-      out = encodeJpeg(width, height, rgba);
+      out = engine::EncodeJpeg(width, height, rgba.data());
     } else {
       error = "unknown image format " + image->get<std::string>();
       return false;

@@ -1,11 +1,8 @@
 #pragma once
 // Small images made at run time with the libraries' own encoders (giflib's EGif writer,
-// libwebpmux's animation encoder, libjpeg), for the decoder tests and the decode benchmark.
-
-#include <cstdio>  // before jpeglib.h, which needs FILE
+// libwebpmux's animation encoder, the engine's JPEG encoder), for the decoder tests and the decode benchmark.
 
 #include <gif_lib.h>
-#include <jpeglib.h>
 #include <webp/encode.h>
 #include <webp/mux.h>
 
@@ -14,6 +11,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "engine/image/image_codec.h"
 
 namespace media_fixtures {
 
@@ -150,33 +149,7 @@ inline std::vector<std::uint8_t> SolidRgba(int width, int height, std::uint8_t r
 
 // A baseline JPEG of RGBA pixels (alpha dropped), top row first.
 inline Bytes EncodeJpeg(int width, int height, const std::vector<std::uint8_t>& rgba) {
-  jpeg_compress_struct info;
-  jpeg_error_mgr errors;
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = JDIMENSION(width);
-  info.image_height = JDIMENSION(height);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 95, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<std::uint8_t> row(std::size_t(width) * 3);
-  while (info.next_scanline < info.image_height) {
-    const std::uint8_t* in = rgba.data() + std::size_t(info.next_scanline) * width * 4;
-    for (int x = 0; x < width; ++x)
-      for (int c = 0; c < 3; ++c) row[std::size_t(x) * 3 + c] = in[x * 4 + c];
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  Bytes out(buffer, buffer + size);
-  jpeg_destroy_compress(&info);
-  std::free(buffer);
-  return out;
+  return engine::EncodeJpeg(width, height, rgba.data());
 }
 
 }  // namespace media_fixtures
