@@ -11,6 +11,7 @@
 
 #include "host/jni_entry.h"
 #include "host/jni_env.h"
+#include "tests/host/support/test_jvm.h"
 #include "tests/support/log_capture.h"
 
 // The JVM uses SIGSEGV for its own checks and keeps its memory to the end of the process:
@@ -23,21 +24,7 @@ namespace {
 const std::string kGames = GAMES_ROOT;
 
 JNIEnv* startJvm() {
-  static JavaVM* vm = nullptr;
-  static JNIEnv* env = nullptr;
-  if (vm) return env;
-  std::string classPath = std::string("-Djava.class.path=") + HOST_JAVA_CLASS_PATH;
-  JavaVMOption options[] = {{const_cast<char*>(classPath.c_str()), nullptr}, {const_cast<char*>("-Xrs"), nullptr}};
-  JavaVMInitArgs args{};
-  args.version = JNI_VERSION_1_8;
-  args.nOptions = sizeof(options) / sizeof(options[0]);
-  args.options = options;
-  args.ignoreUnrecognized = JNI_FALSE;
-  void* rawEnv = nullptr;
-  if (JNI_CreateJavaVM(&vm, &rawEnv, &args) != JNI_OK) return nullptr;
-  env = static_cast<JNIEnv*>(rawEnv);
-  if (JNI_OnLoad(vm, nullptr) != JNI_VERSION_1_6) return nullptr;
-  return env;
+  return testing_support::startTestJvm(HOST_JAVA_CLASS_PATH, {"-Xrs"});
 }
 
 // The transcript lines that start with the text, in order.

@@ -13,6 +13,7 @@
 #include "host/module_host.h"
 #include "module/framework/ky_native.h"
 #include "module/framework/native_android.h"
+#include "tests/host/support/test_jvm.h"
 #include "tests/support/log_capture.h"
 
 // The JVM uses SIGSEGV for its own checks and keeps its memory to the end of the process:
@@ -27,23 +28,7 @@ using Record = std::vector<std::string>;
 // One JVM per process (a JVM cannot be started twice), with the module bound as JNI_OnLoad
 // binds it on a device.
 JNIEnv* startJvm() {
-  static JavaVM* vm = nullptr;
-  static JNIEnv* env = nullptr;
-  if (vm) return env;
-  std::string classPath = std::string("-Djava.class.path=") + HOST_JAVA_CLASS_PATH;
-  JavaVMOption options[] = {{const_cast<char*>(classPath.c_str()), nullptr},
-                            {const_cast<char*>("-Xcheck:jni"), nullptr},
-                            {const_cast<char*>("-Xrs"), nullptr}};
-  JavaVMInitArgs args{};
-  args.version = JNI_VERSION_1_8;
-  args.nOptions = sizeof(options) / sizeof(options[0]);
-  args.options = options;
-  args.ignoreUnrecognized = JNI_FALSE;
-  void* rawEnv = nullptr;
-  if (JNI_CreateJavaVM(&vm, &rawEnv, &args) != JNI_OK) return nullptr;
-  env = static_cast<JNIEnv*>(rawEnv);
-  if (JNI_OnLoad(vm, nullptr) != JNI_VERSION_1_6) return nullptr;
-  return env;
+  return testing_support::startTestJvm(HOST_JAVA_CLASS_PATH, {"-Xcheck:jni", "-Xrs"});
 }
 
 class JniBridgeTest : public ::testing::Test {
