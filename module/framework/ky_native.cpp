@@ -6,6 +6,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/exception.h"
 #include "engine/core/game_object.h"
+#include "module/content/version_manager.h"
 #include "module/framework/ky_player_prefs.h"
 #include "module/framework/ky_update.h"
 #include "module/framework/loger.h"
@@ -17,9 +18,6 @@ namespace {
 
 constexpr const char* kStartTag = "kyNative.Start";
 constexpr const char* kSendKey = "kyNative.SendToNative";
-// The SDK version the bridge states when it starts (the version manager's CVersion).
-constexpr const char* kSdkVersion = "2480";
-
 // Why a host text was refused, without any of its content: game-init messages carry user
 // ids and secrets, and the parser's own messages quote the text.
 std::optional<std::string> refusal(const Json& parsed) {
@@ -64,7 +62,7 @@ void kyNative::Start() {
     SendToNative("native", "start");
     SendToNative("pel", "start");
   }
-  Pelmar_log::l(std::string("SDK version: ") + kSdkVersion, kStartTag);
+  Pelmar_log::l("SDK version: " + Manager::VersionManager::CVersion(), kStartTag);
 }
 
 bool kyNative::SendToGame(const std::string& data) {
