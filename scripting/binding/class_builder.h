@@ -105,6 +105,10 @@ class ClassBuilder {
     class_.addConstant({std::move(name), "float", csFloatLiteral(value)});
     return *this;
   }
+  ClassBuilder& constant(std::string name, double value) {
+    class_.addConstant({std::move(name), "double", csDoubleLiteral(value)});
+    return *this;
+  }
   ClassBuilder& constant(std::string name, bool value) {
     class_.addConstant({std::move(name), "bool", value ? "true" : "false"});
     return *this;

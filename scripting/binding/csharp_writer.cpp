@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <vector>
@@ -275,6 +276,16 @@ std::string csFloatLiteral(float value) {
   std::string text(buffer, result.ptr);
   if (text.find_first_of(".e") == std::string::npos) text += ".0";
   return text + "f";
+}
+
+std::string csDoubleLiteral(double value) {
+  if (std::isnan(value)) return "double.NaN";
+  if (std::isinf(value)) return value > 0 ? "double.PositiveInfinity" : "double.NegativeInfinity";
+  char buffer[32];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  std::string text(buffer, result.ptr);
+  if (text.find_first_of(".e") == std::string::npos) text += ".0";
+  return text + "d";
 }
 
 }  // namespace scripting

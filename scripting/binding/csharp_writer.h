@@ -18,5 +18,7 @@ std::string writeFacadeSource(const BindingTable& table, FacadePart part = Facad
 // C# literals for constants.
 std::string csStringLiteral(std::string_view text);
 std::string csFloatLiteral(float value);
+// The shortest text that reads back as the same double; the infinities and NaN by name.
+std::string csDoubleLiteral(double value);
 
 }  // namespace scripting

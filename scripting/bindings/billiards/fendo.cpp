@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "module/billiards/fendo/fendo_ball.h"
-#include "module/billiards/fendo/fendo_ball_shadow.h"
 #include "module/billiards/fendo/fendo_cue.h"
 #include "module/billiards/fendo/fendo_cushion.h"
 #include "module/billiards/fendo/fendo_hole.h"
@@ -23,8 +22,6 @@ FENDO_FIELD(FendoBall, Identifier)
 FENDO_FIELD(FendoBall, Mass)
 FENDO_FIELD(FendoBall, Radius)
 FENDO_FIELD(FendoBall, ModelScaleFactor)
-FENDO_FIELD(FendoBallShadow, Identifier)
-FENDO_FIELD(FendoBallShadow, ModelScaleFactor)
 FENDO_FIELD(FendoCue, Identifier)
 FENDO_FIELD(FendoCue, Mass)
 FENDO_FIELD(FendoCue, Length)
@@ -64,13 +61,6 @@ SCRIPT_BINDINGS(table) {
       FENDO_PROPERTY(FendoBall, ModelScaleFactor)
       .method<&FendoBall::GetIdentifier>("GetIdentifier")
       .property<&FendoBall::Data>("Data");
-
-  table.bindClass<FendoBallShadow>("ovk.fendo", "FendoBallShadow")
-      .base<engine::Behaviour>()
-      .addable()
-      FENDO_PROPERTY(FendoBallShadow, Identifier)
-      FENDO_PROPERTY(FendoBallShadow, ModelScaleFactor)
-      .method<&FendoBallShadow::SetPos>("SetPos", {"pos"});
 
   table.bindClass<FendoCue>("ovk.fendo", "FendoCue")
       .base<engine::Behaviour>()

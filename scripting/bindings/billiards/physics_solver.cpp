@@ -53,6 +53,7 @@ SCRIPT_BINDINGS(table) {
       .method<&Cue::GetIdentifier>("GetIdentifier");
 
   table.bindClass<PhysicsSolver>("ovk.solvers", "PhysicsSolver")
+      .constant("Infinity", PhysicsSolver::Infinity)
       .staticMethod<&attachNew>("Attach", scripting::MemberOptions{"self", "constants"}.asInternal())
       .method<&PhysicsSolver::ResolveBallCueImpact>("ResolveBallCueImpact", {"b", "cue", "vel", "jaw", "pitch", "offset"})
       .method<&PhysicsSolver::CacheCoeff>("CacheCoeff", {"ball"})

@@ -1,5 +1,5 @@
-// The conversion from the table's components to the solver's records for scripts: a script
-// gathers the components, converts them and builds its physics scene from the records.
+// The two scene containers are plain script classes (their arrays are the script's own);
+// the managed scene's constructor from components converts natively, one array at a time.
 #include <optional>
 #include <vector>
 
@@ -10,6 +10,7 @@
 namespace {
 
 using namespace ovk::fendo;
+using scripting::MemberOptions;
 
 // A null array stays the null-reference failure of the conversion.
 template <class Record, class Component>
@@ -22,8 +23,11 @@ std::vector<Record> toManaged(std::optional<std::vector<engine::Ref<Component>>>
 }  // namespace
 
 SCRIPT_BINDINGS(table) {
-  table.bindStaticClass("ovk", "BilliardSceneConversion")
-      .staticMethod<&toManaged<ovk::objects::Ball, FendoBall>>("ToManaged", {"balls"})
-      .staticMethod<&toManaged<ovk::objects::Hole, FendoHole>>("ToManaged", {"holes"})
-      .staticMethod<&toManaged<ovk::objects::Cushion, FendoCushion>>("ToManaged", {"cushions"});
+  table.bindManagedClass("ovk", "BilliardManagedScene")
+      .staticMethod<&toManaged<ovk::objects::Ball, FendoBall>>("ConvertBalls", MemberOptions{"balls"}.asInternal())
+      .staticMethod<&toManaged<ovk::objects::Hole, FendoHole>>("ConvertHoles", MemberOptions{"holes"}.asInternal())
+      .staticMethod<&toManaged<ovk::objects::Cushion, FendoCushion>>("ConvertCushions",
+                                                                     MemberOptions{"cushions"}.asInternal())
+      .staticMethod<&toManaged<ovk::objects::Polygon, FendoPolygon>>("ConvertPolygons",
+                                                                     MemberOptions{"polygons"}.asInternal());
 }

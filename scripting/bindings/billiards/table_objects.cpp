@@ -1,9 +1,11 @@
 // The pockets and cushion segments of a table as script records, and the scene a solver
-// searches: its buffers are native, so a script reads its balls as a copy.
+// searches: its three buffers reach scripts as NativeArrays over the same memory.
+#include <optional>
 #include <vector>
 
 #include "scripting/binding/binding_unit.h"
 #include "scripting/bindings/billiards/billiard_values.h"
+#include "scripting/bindings/billiards/native_buffer.h"
 
 namespace {
 
@@ -20,13 +22,27 @@ Cushion makeCushion(int id, const engine::double3& p0, const engine::double3& p1
 }
 engine::double3 cushionPoint(Cushion& cushion, int i) { return cushion[i]; }
 
-void attachScene(MonoObject* self, std::vector<Ball> balls, std::vector<Hole> holes, std::vector<Cushion> cushions) {
-  ovk::BilliardManagedScene managed(ovk::makeArray(std::move(balls)), ovk::makeArray(std::move(holes)),
-                                    ovk::makeArray(std::move(cushions)), ovk::makeArray<ovk::objects::Polygon>());
-  scripting::attachNativeValue(self, PhysicsScene(managed, engine::Allocator::Persistent));
+// The managed scene's three arrays (the facade passes them on); a missing one is a
+// null-reference failure, as the record's constructor makes it.
+void attachScene(MonoObject* self, std::optional<std::vector<Ball>> balls, std::optional<std::vector<Hole>> holes,
+                 std::optional<std::vector<Cushion>> cushions, engine::Allocator allocator) {
+  auto array = [](auto& items) { return items ? ovk::makeArray(std::move(*items)) : nullptr; };
+  ovk::BilliardManagedScene managed(array(balls), array(holes), array(cushions), ovk::makeArray<ovk::objects::Polygon>());
+  scripting::attachNativeValue(self, PhysicsScene(managed, allocator));
 }
-std::vector<Ball> sceneBalls(PhysicsScene& scene) { return scene.Balls.ToArray(); }
 void disposeScene(PhysicsScene& scene) { scene.Dispose(); }
+
+using billiard_bindings::arrayOf;
+using billiard_bindings::bufferOf;
+using billiard_bindings::NativeBuffer;
+std::shared_ptr<NativeBuffer> sceneBalls(PhysicsScene& scene) { return bufferOf(scene.Balls); }
+void setSceneBalls(PhysicsScene& scene, const std::shared_ptr<NativeBuffer>& b) { scene.Balls = arrayOf<Ball>(b); }
+std::shared_ptr<NativeBuffer> sceneHoles(PhysicsScene& scene) { return bufferOf(scene.Holes); }
+void setSceneHoles(PhysicsScene& scene, const std::shared_ptr<NativeBuffer>& b) { scene.Holes = arrayOf<Hole>(b); }
+std::shared_ptr<NativeBuffer> sceneCushions(PhysicsScene& scene) { return bufferOf(scene.Cushions); }
+void setSceneCushions(PhysicsScene& scene, const std::shared_ptr<NativeBuffer>& b) {
+  scene.Cushions = arrayOf<Cushion>(b);
+}
 
 }  // namespace
 
@@ -46,8 +62,15 @@ SCRIPT_BINDINGS(table) {
       .method<&Cushion::GetHashCode>("GetHashCode", scripting::overriding())
       .method<&Cushion::GetIdentifier>("GetIdentifier");
 
+  table.bindEnum<engine::Allocator>("Engine", "Allocator",
+                                    {{"Invalid", 0}, {"None", 1}, {"Temp", 2}, {"TempJob", 3}, {"Persistent", 4}});
+
+  const auto internal = scripting::internalMember();
   table.bindClass<PhysicsScene>("ovk.solvers", "PhysicsScene")
-      .staticMethod<&attachScene>("Attach", scripting::MemberOptions{"self", "balls", "holes", "cushions"}.asInternal())
-      .property<&sceneBalls>("Balls")
+      .staticMethod<&attachScene>("Attach",
+                                  scripting::MemberOptions{"self", "balls", "holes", "cushions", "allocator"}.asInternal())
+      .property<&sceneBalls, &setSceneBalls>("BallsBuffer", internal)
+      .property<&sceneHoles, &setSceneHoles>("HolesBuffer", internal)
+      .property<&sceneCushions, &setSceneCushions>("CushionsBuffer", internal)
       .method<&disposeScene>("Dispose");
 }

@@ -13,7 +13,21 @@ namespace ovk.solvers
     // The events one batch found and how many of them are valid.
     public sealed partial class PhysicsJobOutput : global::Engine.NativeValue
     {
-        public PhysicsJobOutput(PhysicsJobConstants constants) { Attach(this, constants); }
+        // MaximumEventsPerStep empty events and a count of 0, made with the allocator.
+        public PhysicsJobOutput(PhysicsJobConstants constants, Engine.Allocator allocator) { Attach(this, constants, allocator); }
+
+        public Engine.NativeArray<PhysicsSolver.Event> Events
+        {
+            get { return new Engine.NativeArray<PhysicsSolver.Event>(EventsBuffer); }
+            set { EventsBuffer = value.Buffer; }
+        }
+
+        // One entry: how many events at the start of Events are valid.
+        public Engine.NativeArray<int> EventsCount
+        {
+            get { return new Engine.NativeArray<int>(EventsCountBuffer); }
+            set { EventsCountBuffer = value.Buffer; }
+        }
     }
 
     // One batch of a shot over a scene and an output it shares with its maker.

@@ -39,12 +39,34 @@ namespace ovk.objects
 
 namespace ovk.solvers
 {
-    // The balls, pockets and cushion segments a solver searches, in native buffers.
+    // The balls, pockets and cushion segments a solver searches, in native buffers that
+    // copies of the record share.
     public sealed partial class PhysicsScene : global::Engine.NativeValue
     {
-        public PhysicsScene(ovk.objects.Ball[] balls, ovk.objects.Hole[] holes, ovk.objects.Cushion[] cushions)
+        // Copies the managed scene's balls, pockets and segments into new buffers made with
+        // the allocator; its outlines are not needed here.
+        public PhysicsScene(ovk.BilliardManagedScene scene, Engine.Allocator allocator)
         {
-            Attach(this, balls, holes, cushions);
+            if (scene == null) throw new System.NullReferenceException();
+            Attach(this, scene.Balls, scene.Holes, scene.Cushions, allocator);
+        }
+
+        public Engine.NativeArray<ovk.objects.Ball> Balls
+        {
+            get { return new Engine.NativeArray<ovk.objects.Ball>(BallsBuffer); }
+            set { BallsBuffer = value.Buffer; }
+        }
+
+        public Engine.NativeArray<ovk.objects.Hole> Holes
+        {
+            get { return new Engine.NativeArray<ovk.objects.Hole>(HolesBuffer); }
+            set { HolesBuffer = value.Buffer; }
+        }
+
+        public Engine.NativeArray<ovk.objects.Cushion> Cushions
+        {
+            get { return new Engine.NativeArray<ovk.objects.Cushion>(CushionsBuffer); }
+            set { CushionsBuffer = value.Buffer; }
         }
     }
 }

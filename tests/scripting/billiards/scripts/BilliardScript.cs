@@ -115,7 +115,7 @@ namespace BilliardTests
             struck = solver.ResolveBallCueImpact(ref balls[0], cue, 4.0, 90.0, 0.0, new double2(0.0, 0.0));
             balls[0].State = Ball.StateType.Struck;
 
-            return new PhysicsScene(balls, holes, cushions);
+            return new PhysicsScene(new ovk.BilliardManagedScene(balls, holes, cushions, null), Allocator.Persistent);
         }
 
         // A rectangular table with six pockets, the cue ball and one object ball on the long
@@ -127,7 +127,7 @@ namespace BilliardTests
             bool struck;
             Cushion[] cushions;
             var scene = StruckTable(solver, out struck, out cushions);
-            var sampled = scene.Balls;
+            var sampled = scene.Balls.ToArray();
             solver.Step(scene, sampled, 0.05);
             var log = new System.Text.StringBuilder();
             var events = new System.Collections.Generic.List<PhysicsSolver.Event>();
@@ -140,7 +140,7 @@ namespace BilliardTests
                    .Append(Bits(e.Time)).Append('\n');
                 solver.Step(scene, e);
             }
-            Ball[] after = scene.Balls;
+            Ball[] after = scene.Balls.ToArray();
             PhysicsSolver.Event[] all = events.ToArray();
             int[] pocketed = Util.GetPocketedBalls(after);
             PhysicsSolver.Event firstPocket = Util.GetPhysicsSolverEvent(all, e => e.Type == PhysicsSolver.EventType.PocketCollision);
@@ -172,14 +172,14 @@ namespace BilliardTests
             Cushion[] cushions;
             var scene = StruckTable(solver, out struck, out cushions);
             var constants = new PhysicsJobConstants { MaximumEventsPerStep = 8, MinimumEventTime = 0.25 };
-            var output = new PhysicsJobOutput(constants);
+            var output = new PhysicsJobOutput(constants, Allocator.Persistent);
             var job = new PhysicsJob(solver, scene, output, constants);
             var log = new System.Text.StringBuilder();
             int batches = 0;
             for (bool done = false; !done && batches < 200; batches++)
             {
                 Util.DoScheduleComplete(job);
-                PhysicsSolver.Event[] events = output.Events;
+                NativeArray<PhysicsSolver.Event> events = output.Events;
                 for (int i = 0; i < output.GetEventCount(); i++)
                 {
                     PhysicsSolver.Event e = events[i];
@@ -188,7 +188,7 @@ namespace BilliardTests
                        .Append(Bits(e.Time)).Append('\n');
                 }
             }
-            string pocketed = string.Join(",", Util.GetPocketedBalls(job.Scene.Balls));
+            string pocketed = string.Join(",", Util.GetPocketedBalls(job.Scene.Balls.ToArray()));
             job.Dispose();
             return pocketed + " " + (batches > 1) + "\n" + log;
         }
@@ -255,9 +255,15 @@ namespace BilliardTests
                 balls[i] = b.AddComponent<ovk.fendo.FendoBall>();
                 balls[i].Identifier = i;
             }
-            Ball[] records = ovk.BilliardSceneConversion.ToManaged(balls);
-            Hole[] pockets = ovk.BilliardSceneConversion.ToManaged(holes);
-            Cushion[] segments = ovk.BilliardSceneConversion.ToManaged(new[] { rail });
+            var components = new ovk.BilliardFendoScene();
+            components.Balls = balls;
+            components.Holes = holes;
+            components.Cushions = new[] { rail };
+            components.Polygons = new ovk.fendo.FendoPolygon[0];
+            var managed = new ovk.BilliardManagedScene(components);
+            Ball[] records = managed.Balls;
+            Hole[] pockets = managed.Holes;
+            Cushion[] segments = managed.Cushions;
 
             var solver = new PhysicsSolver(TableConstants());
             var cue = new Cue(0, 0.567, 1.4732, 0.007,
@@ -265,13 +271,13 @@ namespace BilliardTests
             bool struck = solver.ResolveBallCueImpact(ref records[0], cue, 6.0, 90.0, 0.0, new double2(0.0, 0.0));
             records[0].State = Ball.StateType.Struck;
             var constants = new PhysicsJobConstants { MaximumEventsPerStep = 16, MinimumEventTime = 0.5 };
-            var output = new PhysicsJobOutput(constants);
-            var job = new PhysicsJob(solver, new PhysicsScene(records, pockets, segments), output, constants);
+            var output = new PhysicsJobOutput(constants, Allocator.Persistent);
+            var job = new PhysicsJob(solver, new PhysicsScene(managed, Allocator.Persistent), output, constants);
             var all = new System.Collections.Generic.List<PhysicsSolver.Event>();
             for (int batch = 0; batch < 200; batch++)
             {
                 Util.DoScheduleComplete(job);
-                PhysicsSolver.Event[] events = output.Events;
+                NativeArray<PhysicsSolver.Event> events = output.Events;
                 bool done = false;
                 for (int i = 0; i < output.GetEventCount(); i++)
                 {
@@ -282,7 +288,7 @@ namespace BilliardTests
             }
             PhysicsSolver.Event[] shot = all.ToArray();
             PhysicsSolver.Event ballHit = Util.GetPhysicsSolverEvent(shot, e => e.Type == PhysicsSolver.EventType.BallCollision);
-            Ball[] after = job.Scene.Balls;
+            Ball[] after = job.Scene.Balls.ToArray();
             string text = records.Length + " " + pockets.Length + " " + segments.Length + " " + segments[2].P0.z + " " +
                           segments[2][1].z + " " + pockets[3].Position.x + " " + records[1].Position.z + " " + struck + " " +
                           (shot.Length > 3) + " " + ballHit.Type + " " + ballHit.BallIndex + "," + ballHit.OtherIndex + " " +

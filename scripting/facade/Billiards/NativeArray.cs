@@ -1,0 +1,52 @@
+using System.Runtime.InteropServices;
+
+namespace Engine
+{
+    // The native side of a NativeArray<T>.
+    public sealed partial class NativeBuffer : global::Engine.NativeValue
+    {
+    }
+
+    // A fixed-size engine buffer of blittable structs, read and written in place: a write is
+    // seen by the job that uses the buffer, and a read sees what the job wrote. Copies share
+    // the buffer. Indexing is checked; any use after Dispose throws.
+    public struct NativeArray<T> where T : struct
+    {
+        static readonly int s_elementSize = Marshal.SizeOf(typeof(T));
+
+        readonly NativeBuffer m_buffer;
+
+        internal NativeArray(NativeBuffer buffer) { m_buffer = buffer; }
+
+        internal NativeBuffer Buffer { get { return m_buffer; } }
+
+        public bool IsCreated { get { return NativeBuffer.IsCreatedBuffer(m_buffer); } }
+
+        public int Length { get { return NativeBuffer.LengthOf(m_buffer); } }
+
+        public T this[int index]
+        {
+            get { return (T)Marshal.PtrToStructure(NativeBuffer.AddressOf(m_buffer, index, s_elementSize), typeof(T)); }
+            set { Marshal.StructureToPtr(value, NativeBuffer.AddressOf(m_buffer, index, s_elementSize), false); }
+        }
+
+        // A script array of the entries as they are now.
+        public T[] ToArray()
+        {
+            var items = new T[Length];
+            for (int i = 0; i < items.Length; i++) items[i] = this[i];
+            return items;
+        }
+
+        // Overwrites every entry; the lengths must match.
+        public void CopyFrom(T[] items)
+        {
+            if (items == null) throw new System.ArgumentNullException("array");
+            if (items.Length != Length)
+                throw new System.ArgumentException("The source and the buffer differ in length: " + items.Length + " and " + Length + ".");
+            for (int i = 0; i < items.Length; i++) this[i] = items[i];
+        }
+
+        public void Dispose() { NativeBuffer.DisposeBuffer(m_buffer); }
+    }
+}
