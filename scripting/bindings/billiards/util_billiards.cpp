@@ -1,42 +1,57 @@
-// The billiards questions of the scripts' global Util class. A script passes its arrays by
-// value, so a ball query's identifiers are collected at the call, from the balls as they
-// were passed.
+// The billiards questions of the scripts' global Util class. The ball queries are walked on
+// the script side (the facade's sequences read the script's array as it is when walked); each
+// ball is judged here by the module's own query, so both sides answer alike.
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "module/billiards/util_billiards.h"
 #include "scripting/binding/binding_unit.h"
 #include "scripting/bindings/billiards/billiard_values.h"
+#include "scripting/bindings/billiards/native_buffer.h"
 
 namespace {
 
 using Event = ovk::solvers::PhysicsSolver::Event;
+using billiard_bindings::NativeBuffer;
 using ovk::objects::Ball;
+using scripting::MemberOptions;
 
 Event physicsSolverEvent(const std::vector<Event>& events, const std::function<bool(Event)>& predicate) {
+  if (!predicate) engine::throwNullReference();
   return UtilBilliards::GetPhysicsSolverEvent(std::span<const Event>(events),
+                                              [&](const Event& e) { return predicate(e); });
+}
+// Over a job's event buffer in place: every entry of the buffer, as the native query reads it.
+Event physicsSolverEventIn(const std::shared_ptr<NativeBuffer>& events, const std::function<bool(Event)>& predicate) {
+  if (!predicate) engine::throwNullReference();
+  return UtilBilliards::GetPhysicsSolverEvent(billiard_bindings::arrayOf<Event>(events),
                                               [&](const Event& e) { return predicate(e); });
 }
 
 int distinctCushionHitNum(const std::vector<Event>& events) {
   return UtilBilliards::GetDistinctCushionHitNum(std::span<const Event>(events));
 }
-
-std::vector<int> collect(const ovk::BallIdSequence& sequence) {
-  std::vector<int> ids;
-  for (int id : sequence) ids.push_back(id);
-  return ids;
+int distinctCushionHitNumIn(const std::shared_ptr<NativeBuffer>& events) {
+  return UtilBilliards::GetDistinctCushionHitNum(billiard_bindings::arrayOf<Event>(events));
 }
 
-std::vector<int> pocketedBalls(const std::vector<Ball>& balls) {
-  return collect(UtilBilliards::GetPocketedBalls(ovk::makeArray(balls)));
-}
+// The facade's query numbers.
+enum BallQuery { kPocketed = 0, kOutside = 1, kInside = 2 };
 
-std::vector<int> ballsOutside(const ovk::objects::Polygon& polygon, const std::vector<Ball>& balls) {
-  return collect(UtilBilliards::GetBallsOutsidePolygon(polygon, ovk::makeArray(balls)));
-}
-
-std::vector<int> ballsInside(const ovk::objects::Polygon& polygon, const std::vector<Ball>& balls) {
-  return collect(UtilBilliards::GetBallsInsidePolygon(polygon, ovk::makeArray(balls)));
+// Whether the module's query keeps the ball: the query over an array of that ball alone.
+bool ballPasses(int query, const ovk::objects::Polygon& polygon, const Ball& ball) {
+  const auto one = ovk::makeArray(std::vector<Ball>{ball});
+  switch (query) {
+    case kPocketed:
+      return !UtilBilliards::GetPocketedBalls(one).ToList().empty();
+    case kOutside:
+      return !UtilBilliards::GetBallsOutsidePolygon(polygon, one).ToList().empty();
+    case kInside:
+      return !UtilBilliards::GetBallsInsidePolygon(polygon, one).ToList().empty();
+    default:
+      throw engine::ArgumentOutOfRangeException("query");
+  }
 }
 
 bool containsItem(const std::vector<int>& list, int itemId) {
@@ -48,9 +63,9 @@ bool containsItem(const std::vector<int>& list, int itemId) {
 SCRIPT_BINDINGS(table) {
   table.bindStaticClass("", "Util")
       .staticMethod<&physicsSolverEvent>("GetPhysicsSolverEvent", {"events", "predicate"})
+      .staticMethod<&physicsSolverEventIn>("GetPhysicsSolverEventIn", MemberOptions{"events", "predicate"}.asInternal())
       .staticMethod<&distinctCushionHitNum>("GetDistinctCushionHitNum", {"events"})
-      .staticMethod<&pocketedBalls>("GetPocketedBalls", {"balls"})
-      .staticMethod<&ballsOutside>("GetBallsOutsidePolygon", {"polygon", "balls"})
-      .staticMethod<&ballsInside>("GetBallsInsidePolygon", {"polygon", "balls"})
-      .staticMethod<&containsItem>("ContainsItem", {"list", "itemId"});
+      .staticMethod<&distinctCushionHitNumIn>("GetDistinctCushionHitNumIn", MemberOptions{"events"}.asInternal())
+      .staticMethod<&ballPasses>("BallPasses", MemberOptions{"query", "polygon", "ball"}.asInternal())
+      .staticMethod<&containsItem>("ContainsItemIn", MemberOptions{"list", "itemId"}.asInternal());
 }

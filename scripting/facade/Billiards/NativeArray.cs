@@ -8,9 +8,9 @@ namespace Engine
     }
 
     // A fixed-size engine buffer of blittable structs, read and written in place: a write is
-    // seen by the job that uses the buffer, and a read sees what the job wrote. Copies share
-    // the buffer. Indexing is checked; any use after Dispose throws.
-    public struct NativeArray<T> where T : struct
+    // seen by the job that uses the buffer, and a read sees what the job wrote. Every handle
+    // to the buffer shares it. Indexing is checked; any use after Dispose throws.
+    public sealed class NativeArray<T> where T : struct
     {
         static readonly int s_elementSize = Marshal.SizeOf(typeof(T));
 
@@ -18,7 +18,8 @@ namespace Engine
 
         internal NativeArray(NativeBuffer buffer) { m_buffer = buffer; }
 
-        internal NativeBuffer Buffer { get { return m_buffer; } }
+        // The buffer behind a handle; none behind null.
+        internal static NativeBuffer BufferOf(NativeArray<T> array) { return array == null ? null : array.m_buffer; }
 
         public bool IsCreated { get { return NativeBuffer.IsCreatedBuffer(m_buffer); } }
 

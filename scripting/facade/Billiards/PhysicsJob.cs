@@ -19,14 +19,14 @@ namespace ovk.solvers
         public Engine.NativeArray<PhysicsSolver.Event> Events
         {
             get { return new Engine.NativeArray<PhysicsSolver.Event>(EventsBuffer); }
-            set { EventsBuffer = value.Buffer; }
+            set { EventsBuffer = Engine.NativeArray<PhysicsSolver.Event>.BufferOf(value); }
         }
 
         // One entry: how many events at the start of Events are valid.
         public Engine.NativeArray<int> EventsCount
         {
             get { return new Engine.NativeArray<int>(EventsCountBuffer); }
-            set { EventsCountBuffer = value.Buffer; }
+            set { EventsCountBuffer = Engine.NativeArray<int>.BufferOf(value); }
         }
     }
 

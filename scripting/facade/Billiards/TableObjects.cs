@@ -54,19 +54,19 @@ namespace ovk.solvers
         public Engine.NativeArray<ovk.objects.Ball> Balls
         {
             get { return new Engine.NativeArray<ovk.objects.Ball>(BallsBuffer); }
-            set { BallsBuffer = value.Buffer; }
+            set { BallsBuffer = Engine.NativeArray<ovk.objects.Ball>.BufferOf(value); }
         }
 
         public Engine.NativeArray<ovk.objects.Hole> Holes
         {
             get { return new Engine.NativeArray<ovk.objects.Hole>(HolesBuffer); }
-            set { HolesBuffer = value.Buffer; }
+            set { HolesBuffer = Engine.NativeArray<ovk.objects.Hole>.BufferOf(value); }
         }
 
         public Engine.NativeArray<ovk.objects.Cushion> Cushions
         {
             get { return new Engine.NativeArray<ovk.objects.Cushion>(CushionsBuffer); }
-            set { CushionsBuffer = value.Buffer; }
+            set { CushionsBuffer = Engine.NativeArray<ovk.objects.Cushion>.BufferOf(value); }
         }
     }
 }

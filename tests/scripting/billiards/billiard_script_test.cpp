@@ -4,13 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,50 +19,13 @@
 #include "module/billiards/solvers/physics_scene.h"
 #include "module/billiards/solvers/physics_solver.h"
 #include "module/billiards/solvers/poly4_solver.h"
-#include "scripting/binding/thunk.h"
-#include "scripting/runtime/domain.h"
-#include "scripting/runtime/invoke.h"
 #include "tests/module/billiards/billiards_table.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/scripting/billiards/billiard_script_fixture.h"
 
 namespace {
 
-std::vector<char> scriptAssembly() {
-  std::ifstream in(BILLIARD_SCRIPT_ASSEMBLY, std::ios::binary);
-  if (!in) throw std::runtime_error(std::string("missing ") + BILLIARD_SCRIPT_ASSEMBLY);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string bits(double value) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%llx", static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value)));
-  return text;
-}
-std::string bits(const engine::double3& v) { return bits(v.x) + "," + bits(v.y) + "," + bits(v.z); }
-
-class BilliardScriptTest : public testing_support::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    static const std::vector<char> bytes = scriptAssembly();
-    domain_ = scripting::Domain::create("billiard script test");
-    domain_->loadAssembly(bytes, "BilliardScripts.dll");
-  }
-  void TearDown() override {
-    domain_.reset();
-    EngineTest::TearDown();
-  }
-
-  std::string script(const char* name) {
-    scripting::DomainScope scope(*domain_);
-    MonoClass* klass = domain_->findClass("BilliardTests.BilliardScript");
-    EXPECT_NE(klass, nullptr);
-    scripting::Thunk<std::string()> thunk(scripting::findMethod(klass, name, 0));
-    return thunk.invokeStatic();
-  }
-
-  std::shared_ptr<scripting::Domain> domain_;
-};
+using billiard_script_test::bits;
+using billiard_script_test::BilliardScriptTest;
 
 TEST_F(BilliardScriptTest, ABallMadeByTheScriptIsTheNativeRecord) {
   // Stationary and Normal from the constructor, the inertia and inverse mass of a solid

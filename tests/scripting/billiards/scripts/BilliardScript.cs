@@ -6,7 +6,7 @@ namespace BilliardTests
 {
     // The billiards records and Util's ball queries as game code uses them; each case returns
     // what it saw as text.
-    public static class BilliardScript
+    public static partial class BilliardScript
     {
         static Ball[] Rack()
         {
@@ -31,7 +31,7 @@ namespace BilliardTests
 
         public static string Pocketed()
         {
-            int[] ids = Util.GetPocketedBalls(Rack());
+            var ids = Util.GetPocketedBalls(Rack());
             return string.Join(",", ids) + " " + Util.ContainsItem(ids, 3) + " " + Util.ContainsItem(ids, 2);
         }
 
@@ -142,7 +142,7 @@ namespace BilliardTests
             }
             Ball[] after = scene.Balls.ToArray();
             PhysicsSolver.Event[] all = events.ToArray();
-            int[] pocketed = Util.GetPocketedBalls(after);
+            var pocketed = Util.GetPocketedBalls(after);
             PhysicsSolver.Event firstPocket = Util.GetPhysicsSolverEvent(all, e => e.Type == PhysicsSolver.EventType.PocketCollision);
             string text = struck + " " + all.Length + " cushions " + Util.GetDistinctCushionHitNum(all) + " pocketed " +
                           string.Join(",", pocketed) + " first " + (int)firstPocket.Type + " " + firstPocket.BallIndex + " " +
