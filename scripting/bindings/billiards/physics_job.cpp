@@ -3,6 +3,7 @@
 // over the same memory the job writes.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "module/billiards/util_billiards.h"
@@ -51,7 +52,10 @@ void attachJob(MonoObject* self, const std::shared_ptr<PhysicsSolver>& solver, c
 }
 void executeJob(PhysicsJob& job) { job.Execute(); }
 void disposeJob(PhysicsJob& job) { job.Dispose(); }
-void resetJob(PhysicsJob& job, const std::vector<Ball>& balls) { job.Reset(balls); }
+void resetJob(PhysicsJob& job, const std::optional<std::vector<Ball>>& balls) {
+  if (!balls) engine::throwNullReference();
+  job.Reset(*balls);
+}
 PhysicsScene jobScene(PhysicsJob& job) { return job.Scene; }
 void setJobScene(PhysicsJob& job, const PhysicsScene& scene) { job.Scene = scene; }
 PhysicsJobOutput jobOutput(PhysicsJob& job) { return job.Output; }

@@ -22,11 +22,10 @@ Event physicsSolverEvent(const std::vector<Event>& events, const std::function<b
   return UtilBilliards::GetPhysicsSolverEvent(std::span<const Event>(events),
                                               [&](const Event& e) { return predicate(e); });
 }
-// Over a job's event buffer in place: every entry of the buffer, as the native query reads it.
+// Over every entry of a job's event buffer. The script's predicate runs between entries and
+// may dispose the buffer, so the entries are taken first: the walk never reads freed memory.
 Event physicsSolverEventIn(const std::shared_ptr<NativeBuffer>& events, const std::function<bool(Event)>& predicate) {
-  if (!predicate) engine::throwNullReference();
-  return UtilBilliards::GetPhysicsSolverEvent(billiard_bindings::arrayOf<Event>(events),
-                                              [&](const Event& e) { return predicate(e); });
+  return physicsSolverEvent(billiard_bindings::arrayOf<Event>(events).ToArray(), predicate);
 }
 
 int distinctCushionHitNum(const std::vector<Event>& events) {

@@ -78,10 +78,11 @@ TEST_F(BilliardScriptTest, TheToolsTableBrokenByTheScriptMatchesTheNativeBreak) 
 TEST_F(BilliardScriptTest, JobBuffersAreReadAndWrittenInPlace) {
   // Writes by the script reach the native count and events and the reverse; handles to a
   // buffer share it, a scene's with its job's; indexing is checked; the native queries read
-  // the event buffer itself; disposed buffers refuse use.
+  // the event buffer itself, and a predicate that disposes it mid-search ends nothing but the
+  // buffer; disposed buffers refuse use.
   EXPECT_EQ(script("Buffers"),
-            "3 1.5 4 2.5 True 4 IndexOutOfRangeException 7 4.25 1 2.5 False ObjectDisposedException "
-            "ObjectDisposedException");
+            "3 1.5 4 2.5 True 4 IndexOutOfRangeException 7 4.25 1 2.5 NullReferenceException None False "
+            "False ObjectDisposedException ObjectDisposedException");
 }
 
 TEST_F(BilliardScriptTest, ScenesFailAsTheirRecordsDo) {

@@ -148,6 +148,13 @@ namespace BilliardTests
             text.Append(' ').Append(output.GetAccumulatedEventTime()).Append(' ').Append(Util.GetDistinctCushionHitNum(output.Events))
                 .Append(' ').Append(Util.GetPhysicsSolverEvent(output.Events, e => e.Time > 2.0).Time);
 
+            text.Append(' ').Append(Failure(() => job.Reset(null)));
+
+            // A predicate that disposes the buffer being searched ends nothing but the buffer.
+            var doomed = new PhysicsJobOutput(constants, Allocator.Persistent);
+            PhysicsSolver.Event none = Util.GetPhysicsSolverEvent(doomed.Events, e => { doomed.Dispose(); return false; });
+            text.Append(' ').Append(none.Type).Append(' ').Append(doomed.Events.IsCreated);
+
             job.Dispose();
             text.Append(' ').Append(output.Events.IsCreated).Append(' ').Append(Failure(() => { var e = events[0]; }));
             text.Append(' ').Append(Failure(() => { int n = scene.Balls.Length; }));
