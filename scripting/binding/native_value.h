@@ -88,6 +88,14 @@ struct Marshal<T> {
   }
 };
 
+// A native value that may be none (a null std::shared_ptr) for a member that returns it:
+// null reaches the script as null, where the plain marshalling makes a script object that
+// holds nothing. Bind the member with withResultType(NativeValueClass<T>::csName).
+template <NativeValue T>
+MonoObject* nativeValueOrNull(const T& value) {
+  return value ? Marshal<T>::toIcall(value) : nullptr;
+}
+
 // The receiver of a member bound on X for a native value std::shared_ptr<X>.
 template <class X>
 X& nativeValueReceiver(MonoObject* self) {

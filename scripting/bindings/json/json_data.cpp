@@ -39,11 +39,11 @@ bool isDouble(Json& value) { return value.is_number_float(); }
 bool isBoolean(Json& value) { return value.is_boolean(); }
 bool isNull(Json& value) { return value.is_null(); }
 
-// A member or element as a new JsonData; null when there is none.
-JsonBox member(Json& value, const std::string& name) {
+// A member as a new JsonData; null (not a JsonData holding nothing) when there is none.
+MonoObject* member(Json& value, const std::string& name) {
   if (!value.is_object()) throw engine::InvalidOperationException("the JSON value is not an object");
   auto found = value.find(name);
-  return found == value.end() ? nullptr : box(*found);
+  return found == value.end() ? nullptr : scripting::nativeValueOrNull(box(*found));
 }
 void setMember(Json& value, const std::string& name, JsonBox item) {
   if (value.is_null()) value = Json::object();
@@ -117,7 +117,7 @@ SCRIPT_BINDINGS(table) {
       .property<&isDouble>("IsDouble")
       .property<&isBoolean>("IsBoolean")
       .property<&isNull>("IsNull")
-      .method<&member>("Member", internal)
+      .method<&member>("Member", internal.withResultType(scripting::NativeValueClass<JsonBox>::csName))
       .method<&setMember>("SetMember", internal)
       .method<&element>("Element", internal)
       .method<&add>("Add", {"value"})

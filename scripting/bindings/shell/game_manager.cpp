@@ -9,6 +9,9 @@ namespace {
 
 using Manager::GameManager;
 using scripting::JsonBox;
+using scripting::MemberOptions;
+
+const char* const kJsonData = scripting::NativeValueClass<JsonBox>::csName;
 
 GameManager* instance() { return GameManager::Instance(); }
 
@@ -19,9 +22,10 @@ std::optional<kyFramework::Json> valueOf(const JsonBox& box) {
   return box ? std::optional<kyFramework::Json>(*box) : std::nullopt;
 }
 
-JsonBox gameData() { return boxOf(GameManager::GameData); }
+// None reaches the script as null.
+MonoObject* gameData() { return scripting::nativeValueOrNull(boxOf(GameManager::GameData)); }
 void setGameData(JsonBox value) { GameManager::GameData = valueOf(value); }
-JsonBox apiRequestHeader() { return boxOf(GameManager::ApiRequestHeader); }
+MonoObject* apiRequestHeader() { return scripting::nativeValueOrNull(boxOf(GameManager::ApiRequestHeader)); }
 void setApiRequestHeader(JsonBox value) { GameManager::ApiRequestHeader = valueOf(value); }
 bool test() { return GameManager::TEST; }
 void setTest(bool value) { GameManager::TEST = value; }
@@ -38,7 +42,8 @@ SCRIPT_BINDINGS(table) {
       .method<&GameManager::Init>("Init")
       .method<&GameManager::Clear>("Clear")
       .staticMethod<&GameManager::LogProfiler>("LogProfiler")
-      .staticProperty<&gameData, &setGameData>("GameData")
-      .staticProperty<&apiRequestHeader, &setApiRequestHeader>("ApiRequestHeader")
+      .staticProperty<&gameData, &setGameData>("GameData", MemberOptions().withResultType(kJsonData))
+      .staticProperty<&apiRequestHeader, &setApiRequestHeader>("ApiRequestHeader",
+                                                               MemberOptions().withResultType(kJsonData))
       .staticProperty<&test, &setTest>("TEST");
 }

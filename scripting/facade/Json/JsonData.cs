@@ -1,7 +1,8 @@
 namespace Engine
 {
     // A JSON value of the engine's object model: what script listeners of host messages
-    // receive. Reading a member or an element gives a copy of it.
+    // receive. Reading a member or an element gives a copy of it; a member that is not there
+    // reads as null.
     public sealed partial class JsonData : NativeValue
     {
         private JsonData() { }
@@ -19,7 +20,8 @@ namespace Engine
         public static implicit operator JsonData(long value) { return FromLong(value); }
         public static implicit operator JsonData(double value) { return FromDouble(value); }
         public static implicit operator JsonData(bool value) { return FromBool(value); }
-        public static explicit operator string(JsonData data) { return data == null ? null : data.AsText(); }
+        // A missing member reads as null; null and the JSON null give a null text.
+        public static explicit operator string(JsonData data) { return data == null || data.IsNull ? null : data.AsText(); }
         public static explicit operator int(JsonData data) { return Required(data).AsInt(); }
         public static explicit operator long(JsonData data) { return Required(data).AsLong(); }
         public static explicit operator float(JsonData data) { return (float)Required(data).AsDouble(); }

@@ -46,6 +46,18 @@ namespace ScriptTests
                    profile.friend.name + "/" + profile.ratio;
         }
 
+        // A member that is not there reads as null; so does a text cast of it or of the JSON
+        // null, while a number cast of nothing is refused.
+        public static string Missing()
+        {
+            JsonData data = JsonData.Parse("{\"n\":null,\"t\":\"x\"}");
+            string number;
+            try { number = ((int)data["missing"]).ToString(); }
+            catch (System.InvalidCastException) { number = "refused"; }
+            return (data["missing"] == null) + ":" + ((string)data["missing"] == null) + ":" + ((string)data["n"] == null) +
+                   ":" + data["n"].IsNull + ":" + (string)data["t"] + ":" + number + ":" + data.ContainsKey("missing");
+        }
+
         public static string Data()
         {
             JsonData data = JsonData.Parse("{\"k\":[1,2.5,\"t\",true,null]}");
