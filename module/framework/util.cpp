@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/debug.h"
 #include "engine/core/exception.h"
 #include "engine/image/texture2d.h"
 #include "engine/input/input.h"
@@ -47,11 +48,36 @@ void Util::StartCoroutine(std::shared_ptr<engine::IEnumerator> routine) {
 engine::RoutineHandle Util::StartCoro(std::shared_ptr<engine::IEnumerator> routine) {
   engine::Behaviour* host = routineHost.tryGet();
   if (!host) return {};
+  return start(*host, std::move(routine), {});
+}
+
+engine::RoutineHandle Util::start(engine::Behaviour& host, std::shared_ptr<engine::IEnumerator> routine,
+                                  std::string methodName) {
   std::erase_if(started_, [](const Started& s) { return !s.handle.running(); });
   std::weak_ptr<engine::IEnumerator> watched = routine;
-  engine::RoutineHandle handle = host->StartCoroutine(std::move(routine));
-  if (handle.running()) started_.push_back({std::move(watched), handle});
+  engine::RoutineHandle handle = host.StartCoroutine(std::move(routine));
+  if (handle.running()) started_.push_back({std::move(watched), handle, std::move(methodName)});
   return handle;
+}
+
+void Util::StartCoroutine(const std::string& ie) {
+  engine::Behaviour* host = routineHost.tryGet();
+  if (!host) return;
+  auto* methods = dynamic_cast<RoutineMethods*>(host);
+  std::shared_ptr<engine::IEnumerator> routine = methods ? methods->RoutineNamed(ie) : nullptr;
+  if (!routine) {
+    engine::Debug::LogError("Coroutine '" + ie + "' couldn't be started: the routine host '" + host->name() +
+                            "' has no routine method of that name.");
+    return;
+  }
+  start(*host, std::move(routine), ie);
+}
+
+void Util::StopCoroutine(const std::string& ie) {
+  engine::Behaviour* host = routineHost.tryGet();
+  if (!host) return;
+  for (const Started& s : started_)
+    if (!s.methodName.empty() && s.methodName == ie) host->StopCoroutine(s.handle);
 }
 
 void Util::StopCoroutine(const engine::RoutineHandle& handle) {

@@ -18,6 +18,16 @@ class Texture2D;
 
 class Util {
  public:
+  // What a routine host offers to StartCoroutine(string): the routines of its own methods,
+  // looked up by method name. A host that does not implement it (the game manager) has no
+  // routine methods, so every name finds nothing there.
+  class RoutineMethods {
+   public:
+    virtual ~RoutineMethods() = default;
+    // A new routine of the method of that name, or null when there is none.
+    virtual std::shared_ptr<engine::IEnumerator> RoutineNamed(const std::string& methodName) = 0;
+  };
+
   // The component that hosts Util's routines: the game manager sets itself here when it is
   // created. Without a live one the routine operations do nothing.
   static inline engine::Ref<engine::Behaviour> routineHost;
@@ -28,6 +38,11 @@ class Util {
   static void StopCoroutine(const engine::RoutineHandle& handle);
   // Stops a routine started through Util, found by its enumerator object.
   static void StopCoroutine(const std::shared_ptr<engine::IEnumerator>& routine);
+  // Starts the routine of the host's method of that name. A name the host does not offer is
+  // an engine error line and starts nothing.
+  static void StartCoroutine(const std::string& ie);
+  // Stops every routine started by that method name that still runs.
+  static void StopCoroutine(const std::string& ie);
 
   // The unsigned angle between the vectors in degrees; 0 when either is (nearly) zero.
   static float ComputeAngleInVector3(const engine::Vector3& from, const engine::Vector3& to);
@@ -49,6 +64,9 @@ class Util {
   struct Started {
     std::weak_ptr<engine::IEnumerator> routine;
     engine::RoutineHandle handle;
+    std::string methodName;  // empty unless started by name
   };
+  static engine::RoutineHandle start(engine::Behaviour& host, std::shared_ptr<engine::IEnumerator> routine,
+                                     std::string methodName);
   static inline std::vector<Started> started_;
 };

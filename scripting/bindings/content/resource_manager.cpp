@@ -140,7 +140,9 @@ SCRIPT_BINDINGS(table) {
       .staticMethod<&ResourceManager::GenSpriteByTex>("GenSpriteByTex", {"tex"})
       .method<&loadClip>("LoadClip", {"abName", "assetName", "func"})
       .method<&loadUI>("LoadUI", {"abName", "assetName", "func"})
-      .method<&loadBundle>("AsyncLoadAssetBundle", {"abname", "callback"})
+      // The bundle reaches the callback as a plain object (null on failure).
+      .method<&loadBundle>("AsyncLoadAssetBundle",
+                           MemberOptions{"abname", "callback"}.withType(1, "global::System.Action<object, string>"))
       .method<&ResourceManager::_NeedLoad>("_NeedLoad", {"abName"})
       .method<&ResourceManager::Clear>("Clear")
       .staticMethod<&ResourceManager::LoadBundleOrAssetError>("LoadBundleOrAssetError",

@@ -31,6 +31,8 @@ std::optional<StringMap> mapOf(const std::optional<std::vector<std::string>>& ke
 
 engine::Ref<kyNative> bridge() { return kyNative::ins; }
 void setBridge(engine::Ref<kyNative> value) { kyNative::ins = value; }
+// The host's entry; a refused text is reported by the bridge's own error line.
+void sendToGame(kyNative& bridge, const std::string& data) { bridge.SendToGame(data); }
 void addListener(const std::string& key, kyNative::Listener action) { kyNative::AddListener(key, std::move(action)); }
 void sendToNative(const std::string& key, const std::string& method, std::optional<std::vector<std::string>> keys,
                   std::vector<std::string> values) {
@@ -72,7 +74,7 @@ SCRIPT_BINDINGS(table) {
       .staticProperty<&bridge, &setBridge>("ins")
       .method<&kyNative::Awake>("Awake")
       .method<&kyNative::Start>("Start")
-      .method<&kyNative::SendToGame>("SendToGame", {"data"})
+      .method<&sendToGame>("SendToGame", {"data"})
       .staticMethod<&addListener>("AddListener", MemberOptions{"key", "action"}.withType(1, kJsonListener))
       .staticMethod<&kyNative::RemoveListener>("RemoveListener", {"key"})
       .staticMethod<&sendToNative>("SendToNativeMap", MemberOptions{"key", "method", "keys", "values"}.asInternal())

@@ -42,6 +42,13 @@ void setTotalTime(float value) {
   S::TotalTime = value;
 }
 
+// None without a live instance: null for the script.
+template <class S>
+MonoObject* tweener(const Key& key, std::function<void(float)> update, float _duration, float _delay,
+                    std::function<void()> _finish) {
+  return scripting::nativeValueOrNull(S::Tweener(key, std::move(update), _duration, _delay, std::move(_finish)));
+}
+
 template <class S>
 void bindScheduler(scripting::BindingTable& table, const char* name) {
   table.bindClass<S>("kyFramework", name)
@@ -60,9 +67,10 @@ void bindScheduler(scripting::BindingTable& table, const char* name) {
       .template staticMethod<&S::RemoveLateUpdate>("RemoveLateUpdate", {"key"})
       .template staticMethod<&S::RemoveInterval>("RemoveInterval", {"key"})
       .template staticMethod<&S::ClearLater>("ClearLater", {"key"})
-      .template staticMethod<&S::Tweener>("Tweener", MemberOptions{"key", "update", "_duration", "_delay", "_finish"}
+      .template staticMethod<&tweener<S>>("Tweener", MemberOptions{"key", "update", "_duration", "_delay", "_finish"}
                                                          .withDefault(3, "0f")
-                                                         .withDefault(4, "null"))
+                                                         .withDefault(4, "null")
+                                                         .withResultType(scripting::NativeValueClass<Tweener>::csName))
       .template staticMethod<&S::RemoveTweener>("RemoveTweener", {"key", "tweener"})
       .template staticMethod<&S::ClearTweener>("ClearTweener", {"key"})
       .template staticMethod<&S::doApplicationQuit>("doApplicationQuit", {"key", "action"})
@@ -97,6 +105,8 @@ SCRIPT_BINDINGS(table) {
   table.bindEnum<ky_tweenType>("kyFramework", "ky_tweenType", {{"ONCE", 0}, {"LOOP", 1}, {"PINGPONG", 2}});
 
   bindScheduler<kyFramework::ky_update>(table, "ky_update");
+  table.bindClass<kyFramework::ky_update>("kyFramework", "ky_update")
+      .staticMethod<&kyFramework::ky_update::TryRun>("TryRun", {"action"});
   bindScheduler<kyFramework::ky_update_unsafe>(table, "ky_update_unsafe");
 
   table.bindClass<ky_tweener>("kyFramework", "ky_tweener")

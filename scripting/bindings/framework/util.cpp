@@ -1,5 +1,6 @@
 // Util's native members: routines on the live game manager, the vector angle, texture
-// measures and the pointer-input wrappers. The reference-clearing helpers are the facade's.
+// measures and the pointer-input wrappers. The reference-clearing helpers and the object
+// measure by serialisation are the facade's.
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -50,6 +51,10 @@ void stopCoroutineRoutine(scripting::ScriptEnumerator routine) {
   }
 }
 
+// By method name: the routine host's own routine methods (the game manager has none).
+void startCoroutineNamed(const std::string& ie) { Util::StartCoroutine(ie); }
+void stopCoroutineNamed(const std::string& ie) { Util::StopCoroutine(ie); }
+
 std::vector<std::uint8_t> rawTextureData(engine::Texture2D* texture) { return Util::GetRawTextureData(texture); }
 std::int64_t textureMemory(engine::Texture2D* texture) { return Util::GetRuntimeMemorySizeLongTextureData(texture); }
 std::string pngBase64(engine::Texture2D* texture) { return Util::PngByteArratToString(texture); }
@@ -62,6 +67,8 @@ SCRIPT_BINDINGS(table) {
       .staticMethod<&startCoro>("StartCoro", MemberOptions{"routine"}.withResultType("global::Engine.Coroutine"))
       .staticMethod<&stopCoroutineHandle>("StopCoroutine", {"handle"})
       .staticMethod<&stopCoroutineRoutine>("StopCoroutine", {"routine"})
+      .staticMethod<&startCoroutineNamed>("StartCoroutine", {"ie"})
+      .staticMethod<&stopCoroutineNamed>("StopCoroutine", {"ie"})
       .staticMethod<&Util::ComputeAngleInVector3>("ComputeAngleInVector3", {"from", "to"})
       .staticMethod<&rawTextureData>("GetRawTextureData", {"texture"})
       .staticMethod<&textureMemory>("GetRuntimeMemorySizeLongTextureData", {"texture"})

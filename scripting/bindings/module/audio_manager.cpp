@@ -1,4 +1,5 @@
-// Manager.AudioManager: the music and effect calls the game scripts make, and its two switches.
+// Manager.AudioManager: the music and effect calls the game scripts make, its two switches, and
+// its creation (scripts may add it, as start-up does).
 #include "module/content/audio_manager.h"
 
 #include "scripting/binding/binding_unit.h"
@@ -17,6 +18,7 @@ void setIsEffect(bool value) { AudioManager::isEffect = value; }
 SCRIPT_BINDINGS(table) {
   table.bindClass<AudioManager>("Manager", "AudioManager")
       .base<engine::Behaviour>()
+      .addable()
       .method<&AudioManager::Init>("Init")
       .staticMethod<&AudioManager::Reset>("Reset")
       .staticMethod<&AudioManager::Clear>("Clear")

@@ -39,15 +39,18 @@ namespace ContentTests
             manager.LoadAssetSprite("ui/icons", "atlas", "cancel", s => seen.Add("atlas sprite " + s.name + " at " + s.rect.x));
             manager.LoadClip("sound", "boom", c => seen.Add("clip " + c.name + " " + c.samples + " " + c.frequency));
             manager.LoadAssetSprite("common", "nothing", s => seen.Add("missing " + (s == null)));
-            manager.AsyncLoadAssetBundle("common", (bundle, error) =>
-                seen.Add("bundle " + bundle.name + " " + bundle.Contains("Star") + " [" + error + "]"));
+            manager.AsyncLoadAssetBundle("common", (loaded, error) =>
+            {
+                var bundle = (AssetBundle)loaded;
+                seen.Add("bundle " + bundle.name + " " + bundle.Contains("Star") + " [" + error + "]");
+            });
         }
 
         // Called once the bundle above is loaded: answered before the call returns.
         public static string LoadedBundleAtOnce()
         {
             string answer = null;
-            ResourceManager.Instance.AsyncLoadAssetBundle("common", (bundle, error) => answer = bundle.name);
+            ResourceManager.Instance.AsyncLoadAssetBundle("common", (bundle, error) => answer = ((AssetBundle)bundle).name);
             return answer;
         }
 

@@ -1,0 +1,89 @@
+using System;
+using System.Collections.Generic;
+using Engine;
+using kyFramework;
+using Manager;
+
+namespace FrameworkTests
+{
+    public class Pair { public int first; public int second = 2; }
+    public class Deep { public Deep next; }
+
+    // What a game script does with Util, the scheduler, the game manager's values and the log.
+    // Each step answers with text for the test to read.
+    public static class FrameworkScript
+    {
+        public static void StartNamed(string name) { Util.StartCoroutine(name); }
+
+        public static void StopNamed(string name) { Util.StopCoroutine(name); }
+
+        // The serialiser's answer for an engine object and for none.
+        public static string MemorySize(Texture2D texture, bool none)
+        {
+            try
+            {
+                return Util.GetObjectMemorySize(none ? null : texture).ToString();
+            }
+            catch (Exception e)
+            {
+                return e.GetType().Name + ": " + e.Message;
+            }
+        }
+
+        // A failing action is reported, not thrown; the others run; none does nothing.
+        public static string TryRun()
+        {
+            var ran = new List<string>();
+            ky_update.TryRun(() => { throw new InvalidOperationException("tried and failed"); });
+            ky_update.TryRun(() => ran.Add("ran"));
+            ky_update.TryRun(null);
+            return string.Join(",", ran.ToArray());
+        }
+
+        public static string Tweener()
+        {
+            ky_tweener tween = ky_update.Tweener("framework.tween", v => { }, 1f);
+            return tween == null ? "none" : "tweener " + tween.duration;
+        }
+
+        public static string GameValues()
+        {
+            JsonData data = GameManager.GameData;
+            JsonData header = GameManager.ApiRequestHeader;
+            string game = data == null ? "no data" : (string)data["path"] + " " + ((string)data["missing"] == null);
+            return game + "|" + (header == null ? "no header" : header.ToJson());
+        }
+
+        public static void DropGameData() { GameManager.GameData = null; }
+
+        public static string DebugJson()
+        {
+            var deep = new Deep();
+            Deep at = deep;
+            for (int i = 0; i < 120; i++)
+            {
+                at.next = new Deep();
+                at = at.next;
+            }
+            Loger.DebugJson("none", null);
+            Loger.DebugJson(null);
+            Loger.DebugJson("pair", new Pair());
+            Loger.DebugJson(new Pair());
+            Loger.DebugJson("deep", deep);
+            try
+            {
+                Loger.DebugJson(deep);
+                return "not thrown";
+            }
+            catch (JsonException)
+            {
+                return "thrown";
+            }
+        }
+
+        public static bool AddAudio(GameObject holder) { return holder.AddComponent<AudioManager>() != null; }
+
+        // The host's entry as a script may call it: nothing comes back, a refused text included.
+        public static void SendToGame(string data) { kyNative.ins.SendToGame(data); }
+    }
+}
