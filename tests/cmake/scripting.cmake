@@ -9,6 +9,17 @@ endif()
 
 set(SCRIPTING_TEST_ASSEMBLY_DIR ${CMAKE_BINARY_DIR}/scripting/tests)
 
+# A suite's C# scripts (tests/scripting/<suite>/scripts/*.cs) compiled against the facade into
+# <assembly>.dll, built before the suite, whose code finds the file through the definition
+# <define>.
+function(scripting_suite_scripts suite assembly define)
+  set(dir ${SCRIPTING_TEST_ASSEMBLY_DIR}/${suite})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scripting/${suite}/scripts/*.cs)
+  scripting_csharp_assembly(scripting_${suite}_scripts OUTPUT ${dir}/${assembly}.dll SOURCES ${sources})
+  add_dependencies(scripting_${suite}_tests scripting_${suite}_scripts)
+  target_compile_definitions(scripting_${suite}_tests PRIVATE ${define}="${dir}/${assembly}.dll")
+endfunction()
+
 if(TARGET scripting_runtime_tests)
   # The tests' own natives: an extension unit linked into the test binary and into a
   # generator that writes their C# declarations for the test scripts.

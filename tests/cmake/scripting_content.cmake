@@ -2,17 +2,13 @@
 # against the facade at build time and the bundles it loads, packed from
 # tests/scripting/content/fixtures. The binary carries the label "mono" (tests/cmake/scripting.cmake).
 if(TARGET scripting_content_tests)
-  set(content_script_dir ${CMAKE_BINARY_DIR}/scripting/tests/content)
-  file(GLOB content_script_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scripting/content/scripts/*.cs)
-  scripting_csharp_assembly(scripting_content_scripts
-    OUTPUT ${content_script_dir}/ContentScripts.dll SOURCES ${content_script_sources})
+  scripting_suite_scripts(content ContentScripts CONTENT_SCRIPT_ASSEMBLY)
   set(content_root ${CMAKE_BINARY_DIR}/fixtures/scripting_content)
   abpack_pack(scripting_content_fixtures
     DESCRIPTION ${CMAKE_SOURCE_DIR}/tests/scripting/content/fixtures/bundles.json
     SOURCE ${CMAKE_SOURCE_DIR}/tests/scripting/content/fixtures
     OUTPUT ${content_root})
-  add_dependencies(scripting_content_tests scripting_content_scripts scripting_content_fixtures)
+  add_dependencies(scripting_content_tests scripting_content_fixtures)
   target_link_libraries(scripting_content_tests PRIVATE host)
-  target_compile_definitions(scripting_content_tests PRIVATE
-    CONTENT_SCRIPT_ASSEMBLY="${content_script_dir}/ContentScripts.dll" CONTENT_ROOT="${content_root}/")
+  target_compile_definitions(scripting_content_tests PRIVATE CONTENT_ROOT="${content_root}/")
 endif()

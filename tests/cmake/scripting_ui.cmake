@@ -2,17 +2,13 @@
 # against the facade at build time, and the sound bundle its audio calls load, packed from
 # tests/scripting/ui/fixtures. The binary carries the label "mono" (tests/cmake/scripting.cmake).
 if(TARGET scripting_ui_tests)
-  set(ui_script_dir ${CMAKE_BINARY_DIR}/scripting/tests/ui)
-  file(GLOB ui_script_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scripting/ui/scripts/*.cs)
-  scripting_csharp_assembly(scripting_ui_scripts
-    OUTPUT ${ui_script_dir}/UiScripts.dll SOURCES ${ui_script_sources})
+  scripting_suite_scripts(ui UiScripts UI_SCRIPT_ASSEMBLY)
   set(ui_content_root ${CMAKE_BINARY_DIR}/fixtures/scripting_ui)
   abpack_pack(scripting_ui_fixtures
     DESCRIPTION ${CMAKE_SOURCE_DIR}/tests/scripting/ui/fixtures/sound.json
     SOURCE ${CMAKE_SOURCE_DIR}/tests/scripting/ui/fixtures
     OUTPUT ${ui_content_root})
-  add_dependencies(scripting_ui_tests scripting_ui_scripts scripting_ui_fixtures)
+  add_dependencies(scripting_ui_tests scripting_ui_fixtures)
   target_link_libraries(scripting_ui_tests PRIVATE host)
-  target_compile_definitions(scripting_ui_tests PRIVATE
-    UI_SCRIPT_ASSEMBLY="${ui_script_dir}/UiScripts.dll" UI_SCRIPT_CONTENT_ROOT="${ui_content_root}/")
+  target_compile_definitions(scripting_ui_tests PRIVATE UI_SCRIPT_CONTENT_ROOT="${ui_content_root}/")
 endif()

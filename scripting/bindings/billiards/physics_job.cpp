@@ -9,7 +9,7 @@
 #include "module/billiards/util_billiards.h"
 #include "scripting/binding/binding_unit.h"
 #include "scripting/bindings/billiards/billiard_values.h"
-#include "scripting/bindings/billiards/native_buffer.h"
+#include "scripting/bindings/engine/native_buffer.h"
 
 namespace {
 
@@ -21,9 +21,9 @@ using ovk::solvers::PhysicsScene;
 using ovk::solvers::PhysicsSolver;
 using scripting::MemberOptions;
 
-using billiard_bindings::arrayOf;
-using billiard_bindings::bufferOf;
-using billiard_bindings::NativeBuffer;
+using engine_bindings::arrayOf;
+using engine_bindings::bufferOf;
+using engine_bindings::NativeBuffer;
 
 void attachOutput(MonoObject* self, const PhysicsJobConstants& constants, engine::Allocator allocator) {
   scripting::attachNativeValue(self, PhysicsJobOutput(constants, allocator));

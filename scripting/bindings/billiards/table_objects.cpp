@@ -5,7 +5,7 @@
 
 #include "scripting/binding/binding_unit.h"
 #include "scripting/bindings/billiards/billiard_values.h"
-#include "scripting/bindings/billiards/native_buffer.h"
+#include "scripting/bindings/engine/native_buffer.h"
 
 namespace {
 
@@ -32,9 +32,9 @@ void attachScene(MonoObject* self, std::optional<std::vector<Ball>> balls, std::
 }
 void disposeScene(PhysicsScene& scene) { scene.Dispose(); }
 
-using billiard_bindings::arrayOf;
-using billiard_bindings::bufferOf;
-using billiard_bindings::NativeBuffer;
+using engine_bindings::arrayOf;
+using engine_bindings::bufferOf;
+using engine_bindings::NativeBuffer;
 std::shared_ptr<NativeBuffer> sceneBalls(PhysicsScene& scene) { return bufferOf(scene.Balls); }
 void setSceneBalls(PhysicsScene& scene, const std::shared_ptr<NativeBuffer>& b) { scene.Balls = arrayOf<Ball>(b); }
 std::shared_ptr<NativeBuffer> sceneHoles(PhysicsScene& scene) { return bufferOf(scene.Holes); }

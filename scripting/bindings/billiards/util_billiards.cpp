@@ -8,12 +8,12 @@
 #include "module/billiards/util_billiards.h"
 #include "scripting/binding/binding_unit.h"
 #include "scripting/bindings/billiards/billiard_values.h"
-#include "scripting/bindings/billiards/native_buffer.h"
+#include "scripting/bindings/engine/native_buffer.h"
 
 namespace {
 
 using Event = ovk::solvers::PhysicsSolver::Event;
-using billiard_bindings::NativeBuffer;
+using engine_bindings::NativeBuffer;
 using ovk::objects::Ball;
 using scripting::MemberOptions;
 
@@ -25,14 +25,14 @@ Event physicsSolverEvent(const std::vector<Event>& events, const std::function<b
 // Over every entry of a job's event buffer. The script's predicate runs between entries and
 // may dispose the buffer, so the entries are taken first: the walk never reads freed memory.
 Event physicsSolverEventIn(const std::shared_ptr<NativeBuffer>& events, const std::function<bool(Event)>& predicate) {
-  return physicsSolverEvent(billiard_bindings::arrayOf<Event>(events).ToArray(), predicate);
+  return physicsSolverEvent(engine_bindings::arrayOf<Event>(events).ToArray(), predicate);
 }
 
 int distinctCushionHitNum(const std::vector<Event>& events) {
   return UtilBilliards::GetDistinctCushionHitNum(std::span<const Event>(events));
 }
 int distinctCushionHitNumIn(const std::shared_ptr<NativeBuffer>& events) {
-  return UtilBilliards::GetDistinctCushionHitNum(billiard_bindings::arrayOf<Event>(events));
+  return UtilBilliards::GetDistinctCushionHitNum(engine_bindings::arrayOf<Event>(events));
 }
 
 // The facade's query numbers.

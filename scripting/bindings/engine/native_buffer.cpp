@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "scripting/binding/binding_unit.h"
-#include "scripting/bindings/billiards/native_buffer.h"
+#include "scripting/bindings/engine/native_buffer.h"
 
 namespace {
 
-using billiard_bindings::NativeBuffer;
+using engine_bindings::NativeBuffer;
 using scripting::MemberOptions;
 
 // A script array that was never given a buffer fails as the engine's never-created one.

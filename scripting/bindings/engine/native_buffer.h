@@ -12,7 +12,7 @@
 #include "engine/jobs/object_disposed_exception.h"
 #include "scripting/binding/native_value.h"
 
-namespace billiard_bindings {
+namespace engine_bindings {
 
 class NativeBuffer {
  public:
@@ -62,6 +62,6 @@ engine::NativeArray<T> arrayOf(const std::shared_ptr<NativeBuffer>& buffer) {
   return typed->array();
 }
 
-}  // namespace billiard_bindings
+}  // namespace engine_bindings
 
-SCRIPTING_NATIVE_VALUE(std::shared_ptr<billiard_bindings::NativeBuffer>, "Engine", "NativeBuffer")
+SCRIPTING_NATIVE_VALUE(std::shared_ptr<engine_bindings::NativeBuffer>, "Engine", "NativeBuffer")
