@@ -158,7 +158,8 @@ GifTokenReader::Token GifTokenReader::readImage() {
   clip.right = std::clamp(desc.Left + desc.Width, clip.left, width_);
   clip.bottom = std::clamp(desc.Top + desc.Height, clip.top, height_);
   std::size_t clipRowBytes = std::size_t(clip.right - clip.left) * 4;
-  if (control_.disposal == DISPOSE_PREVIOUS) {
+  // A frame clipped to nothing keeps nothing beneath it (and copies nothing).
+  if (control_.disposal == DISPOSE_PREVIOUS && clipRowBytes > 0) {
     beneath_.resize(clipRowBytes * std::size_t(clip.bottom - clip.top));
     for (int y = clip.top; y < clip.bottom; ++y)
       std::memcpy(beneath_.data() + std::size_t(y - clip.top) * clipRowBytes,

@@ -126,6 +126,24 @@ TEST(GifDecoderTest, FramesBeyondTheScreenAreClippedAndInterlacedRowsLand) {
   EXPECT_EQ(At(f, 0, 0), kClear);
 }
 
+// A frame that lies beside the screen (on its rows, right of its edge) and restores what was beneath it: nothing is kept
+// or copied for it, and the frames around it draw as usual.
+TEST(GifDecoderTest, AFrameOffTheScreenRestoringThePreviousDrawsNothing) {
+  GifSpec spec = Screen(4, 4);
+  GifFrameSpec first = SolidGifFrame(0, 0, 4, 4, 0);
+  GifFrameSpec outside = SolidGifFrame(6, 1, 2, 2, 1);  // beside the screen, on its rows
+  outside.disposal = DISPOSE_PREVIOUS;
+  GifFrameSpec last = SolidGifFrame(0, 3, 1, 1, 2);
+  spec.frames = {first, outside, last};
+  std::string error;
+  auto decoded = engine::DecodeGif(media_fixtures::EncodeGif(spec), {}, &error);
+  ASSERT_TRUE(decoded) << error;
+  ASSERT_EQ(decoded->frames.size(), 3u);
+  EXPECT_EQ(At(decoded->frames[1], 3, 3), kRed);
+  EXPECT_EQ(At(decoded->frames[2], 0, 3), kBlue);
+  EXPECT_EQ(At(decoded->frames[2], 3, 3), kRed);
+}
+
 TEST(GifDecoderTest, TokenReaderWalksRecordsAndReadsComments) {
   GifSpec spec = Screen(2, 2);
   spec.frames = {SolidGifFrame(0, 0, 2, 2, 0), SolidGifFrame(0, 0, 1, 1, 1)};
