@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/exception.h"
+#include "scripting/runtime/cli_image_check.h"
 
 namespace scripting {
 namespace {
@@ -28,6 +29,9 @@ std::string uniqueImageName(std::string_view name) {
 MonoAssembly* loadAssemblyFromBytes(const char* data, std::size_t size, std::string_view name) {
   if (size == 0 || size > 0x7fffffff)
     throw engine::ArgumentException("assembly '" + std::string(name) + "' has no usable bytes");
+  // The runtime trusts the metadata and ends the process on a bad offset or index.
+  if (std::string problem = cliImageProblem(data, size); !problem.empty())
+    throw engine::Exception("assembly '" + std::string(name) + "' is not a readable image: " + problem);
   std::string imageName = uniqueImageName(name);
   MonoImageOpenStatus status = MONO_IMAGE_OK;
   MonoImage* image = mono_image_open_from_data_with_name(const_cast<char*>(data),

@@ -1,6 +1,6 @@
 # The script host's tests: one binary per folder under tests/scripting, C# test scripts
 # compiled against the facade at build time, and the label "mono" on every test that loads
-# Mono (the sanitizer pass leaves those out).
+# Mono (the sanitizer pass leaves those out; a folder can opt out below).
 
 file(GLOB scripting_test_folders LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/scripting/*)
 if(COMMAND test_suites AND NOT TARGET scripting_runtime_tests)
@@ -79,13 +79,15 @@ if(TARGET scripting_manager_tests)
     CODE_ROOT="${code_root}/code/" NO_CODE_ROOT="${code_root}/no_code/")
 endif()
 
-# Every scripting test binary loads Mono: add the label "mono" to each test it lists, once
+# Every scripting test binary loads Mono, except those of the folders listed here, which
+# test pure C++ over script bytes: add the label "mono" to each test the others list, once
 # CTest has read the discovered tests.
+set(scripting_folders_without_mono image_check)
 set(scripting_label_script ${CMAKE_CURRENT_BINARY_DIR}/scripting_mono_labels.cmake)
 set(scripting_label_text "")
 foreach(folder ${scripting_test_folders})
   get_filename_component(name ${folder} NAME)
-  if(TARGET scripting_${name}_tests)
+  if(TARGET scripting_${name}_tests AND NOT name IN_LIST scripting_folders_without_mono)
     string(APPEND scripting_label_text
       "foreach(test IN LISTS scripting_${name}_tests_TESTS)\n"
       "  set_tests_properties(\"\${test}\" PROPERTIES LABELS \"scripting;mono\")\n"
