@@ -12,6 +12,8 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -132,6 +134,32 @@ TEST(CliImageCheck, TheTestAssemblyHasTheExpectedShape) {
   EXPECT_EQ(b.at(layout.fieldSignature()), 0x06);
 }
 
+TEST(CliImageCheck, EveryTruncationIsRefused) {
+  // The last section's data runs to the end of the file.
+  const Bytes& whole = cycleScripts();
+  for (std::size_t size = 0; size < whole.size(); ++size)
+    ASSERT_NE(scripting::cliImageProblem(whole.data(), size), "") << size << " bytes";
+}
+
+TEST(CliImageCheck, RandomDamageIsReadWithinTheBytes) {
+  // Whatever the damage, the check reads inside the buffer (the sanitizer pass watches) and
+  // comes to an answer; some of it leaves a sound image. The facade has the kinds of rows and
+  // bodies (properties, events, generics, exception clauses) the small assembly lacks.
+  const Bytes facade = readFile(std::filesystem::path(IMAGE_CHECK_ASSEMBLY_ROOT) / "Facade.dll");
+  std::mt19937 random(7);
+  for (auto [original, rounds] : {std::pair{&cycleScripts(), 3000}, std::pair{&facade, 200}}) {
+    int refused = 0;
+    for (int round = 0; round < rounds; ++round) {
+      Bytes b = *original;
+      for (int changes = 1 + static_cast<int>(random() % 8); changes > 0; --changes)
+        b[random() % b.size()] = static_cast<char>(random());
+      refused += problemOf(b).empty() ? 0 : 1;
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_LT(refused, rounds);
+  }
+}
+
 struct Damage {
   const char* name;
   std::function<void(Bytes&, const Layout&)> apply;
@@ -222,6 +250,8 @@ const Damage kDamage[] = {
      [](Bytes& b, const Layout& l) { b.at(l.fileOffset(get(b, l.tableAt.at(6), 4))) &= ~3; },
      "unknown header format"},
 };
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
 
 class CliImageDamage : public testing::TestWithParam<Damage> {};
 
