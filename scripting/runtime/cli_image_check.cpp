@@ -492,7 +492,7 @@ class ImageCheck {
       }
       if (heap->present) fail("the metadata has two " + name + " streams");
       if (!md.holds(offset, size)) fail("the " + name + " stream lies outside the metadata");
-      heap->bytes = md.part(offset, size, "the " + name + " stream", streamName(heap));
+      heap->bytes = md.part(offset, size, "the " + name + " stream", heap->bytes.name());
       heap->present = true;
     }
     if (!tableStream_.present) fail("the metadata has no table stream");
@@ -509,14 +509,6 @@ class ImageCheck {
         lastStringNul_ = static_cast<int64_t>(i);
         break;
       }
-  }
-
-  std::string_view streamName(const Heap* heap) const {
-    if (heap == &tableStream_) return "the table stream";
-    if (heap == &strings_) return "the #Strings heap";
-    if (heap == &userStrings_) return "the #US heap";
-    if (heap == &blobs_) return "the #Blob heap";
-    return "the #GUID heap";
   }
 
   // -- Table stream --
@@ -863,7 +855,7 @@ class ImageCheck {
     std::vector<uint8_t> fieldData(rows(Field) + 1);
     constexpr uint8_t kHasRva = 1, kHasConstant = 2;
     for (uint32_t row = 0; row < rows(FieldRva); ++row) {
-      mapRva(cell(FieldRva, row, 0), 1, "the data of row " + std::to_string(row + 1) + " of the FieldRVA table");
+      mapRva(cell(FieldRva, row, 0), 1, [row] { return "the data of row " + std::to_string(row + 1) + " of the FieldRVA table"; });
       fieldData[cell(FieldRva, row, 1)] |= kHasRva;
     }
     for (uint32_t row = 0; row < rows(Constant); ++row) {
@@ -1059,8 +1051,13 @@ class ImageCheck {
   uint32_t cliRva_ = 0;
   uint32_t cliSize_ = 0;
   Bytes metadata_;
-  Bytes resources_;
-  Heap tableStream_, strings_, userStrings_, blobs_, guids_;
+  // Absent until the image gives them, named for the messages either way.
+  Bytes resources_{nullptr, 0, "the resources"};
+  Heap tableStream_{Bytes(nullptr, 0, "the table stream")};
+  Heap strings_{Bytes(nullptr, 0, "the #Strings heap")};
+  Heap userStrings_{Bytes(nullptr, 0, "the #US heap")};
+  Heap blobs_{Bytes(nullptr, 0, "the #Blob heap")};
+  Heap guids_{Bytes(nullptr, 0, "the #GUID heap")};
   bool uncompressed_ = false;
   int64_t lastStringNul_ = -1;
   uint8_t stringSize_ = 2, guidSize_ = 2, blobSize_ = 2;
