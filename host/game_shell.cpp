@@ -37,6 +37,7 @@ class AppDomainScriptHost final : public Manager::ScriptHost {
   std::optional<std::string> loadError() const override {
     AppDomainManager* current = live();
     if (!watch_ || !watch_->settled || !current || current != watch_->manager || current->isInit) return std::nullopt;
+    if (!current->loadFailure().empty()) return current->loadFailure();
     return watch_->reason;
   }
 

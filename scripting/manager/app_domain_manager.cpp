@@ -50,8 +50,13 @@ void AppDomainManager::_LoadTextAssetFinish(engine::TextAsset* asset) {
   }
   fs.emplace(asset->bytes().begin(), asset->bytes().end());
   if (!_appdomain) throw engine::NullReferenceException("Object reference not set to an instance of an object");
-  _appdomain->loadAssembly(*fs, CODE_DLL_FILE_NAME);
-  _InitializeKelvane();
+  try {
+    _appdomain->loadAssembly(*fs, CODE_DLL_FILE_NAME);
+    _InitializeKelvane();
+  } catch (const std::exception& e) {
+    loadFailure_ = e.what();
+    throw;
+  }
 }
 
 void AppDomainManager::_InitializeKelvane() {

@@ -61,6 +61,11 @@ class AppDomainManager : public IManager {
   // engine::KeyNotFoundException.
   MonoMethod* GetHotfixFunc(const std::string& className, const std::string& methodName);
 
+  // Why the assembly that arrived did not load (an unreadable image, a failing
+  // registration); empty while nothing failed. The failure itself still raises to the
+  // completion that delivered the asset.
+  const std::string& loadFailure() const { return loadFailure_; }
+
   // Drops the assembly's bytes; isStartInit = false; isInit stays.
   void Clear() override;
   // Clear, disposes of the domain, and drops the singleton.
@@ -83,6 +88,7 @@ class AppDomainManager : public IManager {
   // The assembly's bytes, and a symbol file's (only a development loader would set it).
   std::optional<std::vector<char>> fs;
   std::optional<std::vector<char>> p;
+  std::string loadFailure_;
 };
 
 }  // namespace Manager

@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <zip.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <random>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/c_abi.h"
+#include "scripting/runtime/cli_image_check.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -74,9 +80,10 @@ class GameRoadTest : public ::testing::Test {
   static std::function<bool(const Received&)> is(const std::string& key, const std::string& method) {
     return [=](const Received& m) { return m.key == key && m.method == method; };
   }
-  std::string gameinit(const std::string& game) {
+  std::string gameinit(const std::string& game) { return gameinitAt(kGames + "/" + game); }
+  std::string gameinitAt(const std::string& path) {
     return nlohmann::json{{"key", "gamemgr"}, {"method", "gameinit"}, {"userid", "u-7"},
-                          {"gameType", "test"}, {"path", kGames + "/" + game}}.dump();
+                          {"gameType", "test"}, {"path", path}}.dump();
   }
   // The engine log lines, in order, that contain one of the texts; each text once.
   std::vector<std::string> linesAmong(const std::vector<std::string>& texts) {
@@ -172,24 +179,73 @@ TEST_F(GameRoadTest, TwoGamesRunOneAfterTheOtherInOneProcess) {
   EXPECT_FALSE(log_.contains("SECRET"));
 }
 
-TEST_F(GameRoadTest, CodeThatIsNoAssemblyIsReportedOnceAndTheNextGameStillRuns) {
-  frames(2);
-  inbox_.clear();
-  send(gameinit("game_broken"));
-  auto failure = [](const Received& m) {
-    return !m.entries.empty() && m.entries[0].first == "uErrorGameEntrace.on_gameinit" &&
-           m.entries[0].second.find("did not load") != std::string::npos;
+// A copy of a game folder whose script assembly is damaged past its headers, as a corrupted
+// download would be: the image check refuses it before the runtime reads it.
+std::string damagedCopyOf(const std::string& game) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(testing::TempDir()) / ("damaged_" + game);
+  fs::remove_all(folder);
+  fs::copy(kGames + "/" + game, folder, fs::copy_options::recursive);
+  const std::string archive = (folder / "ab" / "code.ab").string();
+  int error = 0;
+  zip_t* zip = zip_open(archive.c_str(), 0, &error);
+  if (!zip) throw std::runtime_error("cannot open " + archive);
+  auto read = [&](const char* name) {
+    zip_stat_t stat;
+    zip_file_t* file = zip_stat(zip, name, 0, &stat) == 0 ? zip_fopen(zip, name, 0) : nullptr;
+    if (!file) throw std::runtime_error(std::string("no entry ") + name);
+    std::vector<char> bytes(stat.size);
+    zip_fread(file, bytes.data(), bytes.size());
+    zip_fclose(file);
+    return bytes;
   };
-  ASSERT_GE(until(failure), 0);
-  frames(60);
-  EXPECT_EQ(std::count_if(inbox_.begin(), inbox_.end(), failure), 1);
-  EXPECT_LT(index(is("test", "started")), 0);
+  const std::vector<char> index = read("bundle.json");
+  std::string entry;
+  const nlohmann::json bundle = nlohmann::json::parse(index.begin(), index.end());
+  for (const auto& asset : bundle.at("assets"))
+    if (asset.at("name") == "HotFixProject") entry = asset.at("file");
+  std::vector<char> image = read(entry.c_str());
+  // The first damage, of a fixed sequence, that the check finds; the headers stay whole.
+  for (unsigned seed = 1; scripting::cliImageProblem(image.data(), image.size()).empty(); ++seed) {
+    image = read(entry.c_str());
+    std::mt19937 random(seed);
+    for (int i = 0; i < 4; ++i) image[0x200 + random() % (image.size() - 0x200)] = char(random());
+  }
+  zip_source_t* source = zip_source_buffer(zip, image.data(), image.size(), 0);
+  if (!source || zip_file_add(zip, entry.c_str(), source, ZIP_FL_OVERWRITE) < 0) {
+    zip_source_free(source);
+    throw std::runtime_error("cannot replace " + entry);
+  }
+  if (zip_close(zip) != 0) throw std::runtime_error("cannot write " + archive);
+  return folder.string();
+}
 
-  send(R"({"key":"gamemgr","method":"unload"})");
-  frames(5);
-  inbox_.clear();
-  send(gameinit("game_one"));
-  ASSERT_GE(until(is("test", "started")), 0);
+// A game whose code is no assembly, and one whose assembly is damaged: one error line each,
+// the game never starts, and the next game runs.
+TEST_F(GameRoadTest, CodeThatIsNoAssemblyIsReportedOnceAndTheNextGameStillRuns) {
+  for (const std::string& path : {kGames + "/game_broken", damagedCopyOf("game_one")}) {
+    SCOPED_TRACE(path);
+    frames(2);
+    inbox_.clear();
+    send(gameinitAt(path));
+    auto failure = [](const Received& m) {
+      return !m.entries.empty() && m.entries[0].first == "uErrorGameEntrace.on_gameinit" &&
+             m.entries[0].second.find("did not load") != std::string::npos &&
+             m.entries[0].second.find("is not a readable image") != std::string::npos;
+    };
+    ASSERT_GE(until(failure), 0);
+    frames(60);
+    EXPECT_EQ(std::count_if(inbox_.begin(), inbox_.end(), failure), 1);
+    EXPECT_LT(index(is("test", "started")), 0);
+
+    send(R"({"key":"gamemgr","method":"unload"})");
+    frames(5);
+    inbox_.clear();
+    send(gameinit("game_one"));
+    ASSERT_GE(until(is("test", "started")), 0);
+    send(R"({"key":"gamemgr","method":"unload"})");
+    frames(5);
+  }
 }
 
 // A game that ends itself from script code: the tear-down waits until the script's call has
