@@ -31,6 +31,7 @@ void AppDomainManager::Init() {
 void AppDomainManager::InitCode() {
   isInit = false;
   isStartInit = true;
+  loadFailure_.clear();
   ResourceManager* resources = ResourceManager::Instance();
   if (!resources) return;
   // The manager may be gone (CleanUp) by the time the asset arrives.
