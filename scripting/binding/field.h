@@ -1,11 +1,15 @@
 #pragma once
 // Public data members as bound properties: fieldGetter<&T::member> reads the member and
 // fieldSetter<&T::member> assigns it, as functions a class builder binds like any other
-// getter and setter (their receiver is the class that declares the member).
+// getter and setter (their receiver is the class that declares the member). Static data
+// members and other variables the same way, without a receiver, for staticProperty.
 //
 //   table.bindClass<ky_toucher>("", "ky_toucher")
 //       .property<SCRIPTING_FIELD(&ky_toucher::beginPos)>("beginPos");
+//   table.bindClass<AudioManager>("Manager", "AudioManager")
+//       .staticProperty<SCRIPTING_STATIC_FIELD(&AudioManager::isMusic)>("isMusic");
 
+#include <type_traits>
 #include <utility>
 
 namespace scripting {
@@ -28,7 +32,20 @@ void fieldSetter(typename DataMember<decltype(Member)>::OwnerType& owner, typena
   owner.*Member = std::move(value);
 }
 
+template <auto* Variable>
+std::remove_cvref_t<decltype(*Variable)> staticFieldGetter() {
+  return *Variable;
+}
+
+template <auto* Variable>
+void staticFieldSetter(std::remove_cvref_t<decltype(*Variable)> value) {
+  *Variable = std::move(value);
+}
+
 }  // namespace scripting
 
 // The getter and setter of a data member, as the two arguments of ClassBuilder::property.
 #define SCRIPTING_FIELD(member) &::scripting::fieldGetter<member>, &::scripting::fieldSetter<member>
+// The getter and setter of a static data member, as the two arguments of
+// ClassBuilder::staticProperty.
+#define SCRIPTING_STATIC_FIELD(variable) &::scripting::staticFieldGetter<variable>, &::scripting::staticFieldSetter<variable>

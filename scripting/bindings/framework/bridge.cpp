@@ -8,6 +8,7 @@
 #include "module/framework/loger.h"
 #include "module/framework/native_android.h"
 #include "scripting/binding/binding_unit.h"
+#include "scripting/binding/field.h"
 #include "scripting/json/json_values.h"
 #include "scripting/runtime/managed_exception.h"
 
@@ -29,8 +30,6 @@ std::optional<StringMap> mapOf(const std::optional<std::vector<std::string>>& ke
   return map;
 }
 
-engine::Ref<kyNative> bridge() { return kyNative::ins; }
-void setBridge(engine::Ref<kyNative> value) { kyNative::ins = value; }
 // The host's entry; a refused text is reported by the bridge's own error line.
 void sendToGame(kyNative& bridge, const std::string& data) { bridge.SendToGame(data); }
 void addListener(const std::string& key, kyNative::Listener action) { kyNative::AddListener(key, std::move(action)); }
@@ -71,7 +70,7 @@ SCRIPT_BINDINGS(table) {
   table.bindClass<kyNative>("kyFramework", "kyNative")
       .base<engine::Behaviour>()
       .addable()
-      .staticProperty<&bridge, &setBridge>("ins")
+      .staticProperty<SCRIPTING_STATIC_FIELD(&kyNative::ins)>("ins")
       .method<&kyNative::Awake>("Awake")
       .method<&kyNative::Start>("Start")
       .method<&sendToGame>("SendToGame", {"data"})

@@ -4,6 +4,7 @@
 #include "module/framework/ky_update.h"
 #include "module/framework/ky_update_unsafe.h"
 #include "scripting/binding/binding_unit.h"
+#include "scripting/binding/field.h"
 
 SCRIPTING_NATIVE_VALUE(std::shared_ptr<kyFramework::ky_tweener>, "kyFramework", "ky_tweener")
 
@@ -17,31 +18,6 @@ using scripting::MemberOptions;
 
 const char* const kCurve = "global::kyFramework.ky_delegate_ff";
 
-template <class S>
-engine::Ref<S> instance() {
-  return S::ins;
-}
-template <class S>
-void setInstance(engine::Ref<S> value) {
-  S::ins = value;
-}
-template <class S>
-float timeScale() {
-  return S::TimeScale;
-}
-template <class S>
-void setTimeScale(float value) {
-  S::TimeScale = value;
-}
-template <class S>
-float totalTime() {
-  return S::TotalTime;
-}
-template <class S>
-void setTotalTime(float value) {
-  S::TotalTime = value;
-}
-
 // None without a live instance: null for the script.
 template <class S>
 MonoObject* tweener(const Key& key, std::function<void(float)> update, float _duration, float _delay,
@@ -54,9 +30,9 @@ void bindScheduler(scripting::BindingTable& table, const char* name) {
   table.bindClass<S>("kyFramework", name)
       .template base<engine::Behaviour>()
       .addable()
-      .template staticProperty<&instance<S>, &setInstance<S>>("ins")
-      .template staticProperty<&timeScale<S>, &setTimeScale<S>>("TimeScale")
-      .template staticProperty<&totalTime<S>, &setTotalTime<S>>("TotalTime")
+      .template staticProperty<SCRIPTING_STATIC_FIELD(&S::ins)>("ins")
+      .template staticProperty<SCRIPTING_STATIC_FIELD(&S::TimeScale)>("TimeScale")
+      .template staticProperty<SCRIPTING_STATIC_FIELD(&S::TotalTime)>("TotalTime")
       .template staticMethod<&S::doUpdate>("doUpdate", MemberOptions{"key", "action", "error_remove"}.withDefault(2, "true"))
       .template staticMethod<&S::doLateUpdate>("doLateUpdate",
                                                MemberOptions{"key", "action", "error_remove"}.withDefault(2, "true"))
@@ -80,8 +56,6 @@ void bindScheduler(scripting::BindingTable& table, const char* name) {
       .template method<&S::Update>("Update");
 }
 
-int nextId() { return ky_tweener::TWEENID; }
-void setNextId(int value) { ky_tweener::TWEENID = value; }
 void attachNew(MonoObject* self) { scripting::attachNativeValue(self, std::make_shared<ky_tweener>()); }
 
 #define TWEENER_FIELD(Field)                                                        \
@@ -111,7 +85,7 @@ SCRIPT_BINDINGS(table) {
 
   table.bindClass<ky_tweener>("kyFramework", "ky_tweener")
       .staticMethod<&attachNew>("Attach", scripting::internalMember())
-      .staticProperty<&nextId, &setNextId>("TWEENID")
+      .staticProperty<SCRIPTING_STATIC_FIELD(&ky_tweener::TWEENID)>("TWEENID")
       .property<&get_tween_id, &set_tween_id>("tween_id")
       .property<&get_event_finish, &set_event_finish>("event_finish")
       .property<&get_event_update, &set_event_update>("event_update")

@@ -3,17 +3,9 @@
 #include "module/content/audio_manager.h"
 
 #include "scripting/binding/binding_unit.h"
-
-namespace {
+#include "scripting/binding/field.h"
 
 using Manager::AudioManager;
-
-bool isMusic() { return AudioManager::isMusic; }
-void setIsMusic(bool value) { AudioManager::isMusic = value; }
-bool isEffect() { return AudioManager::isEffect; }
-void setIsEffect(bool value) { AudioManager::isEffect = value; }
-
-}  // namespace
 
 SCRIPT_BINDINGS(table) {
   table.bindClass<AudioManager>("Manager", "AudioManager")
@@ -30,6 +22,6 @@ SCRIPT_BINDINGS(table) {
       .staticMethod<&AudioManager::PlayEffect>("PlayEffect", {"name", "volume", "time", "repeat"})
       .staticMethod<&AudioManager::PlayMusic>("PlayMusic", {"_name", "_volume"})
       .staticMethod<&AudioManager::InitSetAudio>("InitSetAudio")
-      .staticProperty<&isMusic, &setIsMusic>("isMusic")
-      .staticProperty<&isEffect, &setIsEffect>("isEffect");
+      .staticProperty<SCRIPTING_STATIC_FIELD(&AudioManager::isMusic)>("isMusic")
+      .staticProperty<SCRIPTING_STATIC_FIELD(&AudioManager::isEffect)>("isEffect");
 }

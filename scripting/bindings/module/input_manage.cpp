@@ -12,6 +12,7 @@
 
 #include "engine/ui/input_field.h"
 #include "scripting/binding/binding_unit.h"
+#include "scripting/binding/field.h"
 #include "scripting/runtime/invoke.h"
 
 namespace {
@@ -82,15 +83,12 @@ void submit(engine::Ref<engine::InputField> input, InputManage::TextAction callb
   InputManage::OnSubmit(input.tryGet(), std::move(callback));
 }
 
-engine::Ref<InputManage> instance() { return InputManage::instance; }
-void setInstance(engine::Ref<InputManage> value) { InputManage::instance = value; }
-
 }  // namespace
 
 SCRIPT_BINDINGS(table) {
   table.bindClass<InputManage>("", "InputManage")
       .base<engine::Behaviour>()
-      .staticProperty<&instance, &setInstance>("instance")
+      .staticProperty<SCRIPTING_STATIC_FIELD(&InputManage::instance)>("instance")
       .method<&addListener>("Add", {"callback"})
       .method<&removeListener>("Remove",
                        scripting::MemberOptions{"callback"}.withType(0, "global::System.Action<global::Engine.KeyCode>"))

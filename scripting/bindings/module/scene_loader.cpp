@@ -2,18 +2,12 @@
 #include "module/ui/scene_loader.h"
 
 #include "scripting/binding/binding_unit.h"
-
-namespace {
-
-std::string sceneName() { return sceneLoader::scene_anme; }
-void setSceneName(std::string value) { sceneLoader::scene_anme = std::move(value); }
-
-}  // namespace
+#include "scripting/binding/field.h"
 
 SCRIPT_BINDINGS(table) {
   table.bindClass<sceneLoader>("", "sceneLoader")
       .base<engine::Behaviour>()
       .addable()
       .staticMethod<&sceneLoader::LoadScene>("LoadScene", {"name", "finish", "_reserve"})
-      .staticProperty<&sceneName, &setSceneName>("scene_anme");
+      .staticProperty<SCRIPTING_STATIC_FIELD(&sceneLoader::scene_anme)>("scene_anme");
 }

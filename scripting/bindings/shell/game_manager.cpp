@@ -3,6 +3,7 @@
 #include "module/shell/game_manager.h"
 
 #include "scripting/binding/binding_unit.h"
+#include "scripting/binding/field.h"
 #include "scripting/json/json_values.h"
 
 namespace {
@@ -27,8 +28,6 @@ MonoObject* gameData() { return scripting::nativeValueOrNull(boxOf(GameManager::
 void setGameData(JsonBox value) { GameManager::GameData = valueOf(value); }
 MonoObject* apiRequestHeader() { return scripting::nativeValueOrNull(boxOf(GameManager::ApiRequestHeader)); }
 void setApiRequestHeader(JsonBox value) { GameManager::ApiRequestHeader = valueOf(value); }
-bool test() { return GameManager::TEST; }
-void setTest(bool value) { GameManager::TEST = value; }
 
 }  // namespace
 
@@ -45,5 +44,5 @@ SCRIPT_BINDINGS(table) {
       .staticProperty<&gameData, &setGameData>("GameData", MemberOptions().withResultType(kJsonData))
       .staticProperty<&apiRequestHeader, &setApiRequestHeader>("ApiRequestHeader",
                                                                MemberOptions().withResultType(kJsonData))
-      .staticProperty<&test, &setTest>("TEST");
+      .staticProperty<SCRIPTING_STATIC_FIELD(&GameManager::TEST)>("TEST");
 }
