@@ -43,7 +43,13 @@ void loadLocked(PrefsState& s) {
   text << in.rdbuf();
   auto parsed = nlohmann::ordered_json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
   if (!parsed.is_object()) {
-    Debug::LogWarning("PlayerPrefs: the store file is unreadable and starts empty: " + path);
+    // The next save would overwrite it: what it held is kept beside it instead.
+    in.close();
+    const std::string kept = path + ".unreadable";
+    std::error_code error;
+    std::filesystem::rename(path, kept, error);
+    Debug::LogWarning("PlayerPrefs: the store file is unreadable and starts empty: " + path +
+                      (error ? " (it could not be set aside: " + error.message() + ")" : " (kept as " + kept + ")"));
     return;
   }
   for (auto& [key, value] : parsed.items())

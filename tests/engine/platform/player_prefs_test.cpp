@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/platform/device_info.h"
 #include "engine/platform/player_prefs.h"
@@ -42,7 +44,8 @@ TEST_F(EnginePrefsTest, SavedValuesAreReadBackFromTheFile) {
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("gone"));
 }
 
-TEST_F(EnginePrefsTest, AnUnreadableFileStartsEmpty) {
+// An unreadable store starts empty, and what it held is set aside before a save replaces it.
+TEST_F(EnginePrefsTest, AnUnreadableFileStartsEmptyAndIsKeptAside) {
   std::string file = (dir_ / "prefs.json").string();
   std::ofstream(file) << "{ not json";
   engine::PlayerPrefs::SetStorePath(file);
@@ -50,6 +53,12 @@ TEST_F(EnginePrefsTest, AnUnreadableFileStartsEmpty) {
   EXPECT_TRUE(log_.contains("unreadable"));
   engine::PlayerPrefs::SetString("a", "b");
   EXPECT_TRUE(engine::PlayerPrefs::Save());
+
+  std::ifstream kept(file + ".unreadable");
+  std::string text((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "{ not json");
+  engine::PlayerPrefs::SetStorePath(file);
+  EXPECT_EQ(engine::PlayerPrefs::GetString("a"), "b");
 }
 
 }  // namespace
