@@ -83,6 +83,7 @@ void WebService::startTransfer(const std::shared_ptr<WebRequest>& request) {
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!trustedRoots_.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, trustedRoots_.c_str());
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT, long(std::max(0, request->timeout)));

@@ -23,6 +23,11 @@ class WebService : public PlayerService {
   void abort(WebRequest& request);
   std::size_t inFlight() const { return transfers_.size() + files_.size(); }
 
+  // The PEM file of the roots that https servers are checked against; empty (the default)
+  // uses the system's store. Verification itself is never turned off.
+  void setTrustedRoots(std::string caFile) { trustedRoots_ = std::move(caFile); }
+  const std::string& trustedRoots() const { return trustedRoots_; }
+
  private:
   void pump();
   void startTransfer(const std::shared_ptr<WebRequest>& request);
@@ -38,6 +43,7 @@ class WebService : public PlayerService {
   std::vector<std::shared_ptr<WebRequest>> files_;
   std::vector<std::pair<void*, void*>> headersOf_;  // easy handle, its header list
   Player::PumpId pumpId_ = 0;
+  std::string trustedRoots_;
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/net/web_request.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -9,7 +12,8 @@
 #include <thread>
 
 #include "engine/image/texture2d.h"
-#include "tests/engine/net/loopback_http_server.h"
+#include "engine/net/web_service.h"
+#include "tests/support/net/http_test_server.h"
 #include "tests/support/engine_fixture.h"
 
 using namespace engine;
@@ -33,7 +37,7 @@ class WebRequests : public testing_support::EngineTest {
     Object::DestroyImmediate(t);
     return std::string(png.begin(), png.end());
   }
-  net_testing::LoopbackHttpServer server;
+  net_testing::HttpTestServer server;
 };
 
 TEST_F(WebRequests, AGetReadsTheBodyIntoMemoryAfterTheCallReturns) {
@@ -126,6 +130,35 @@ TEST_F(WebRequests, AnAbortedRequestCompletesAtOnceAsAConnectionError) {
   EXPECT_TRUE(operation->isDone());
   EXPECT_EQ(request->result(), WebRequestResult::ConnectionError);
   step();  // nothing left in flight touches the request
+}
+
+TEST_F(WebRequests, HttpsChecksTheServerCertificateAndItsName) {
+  net_testing::TestCertificates certificates;
+  WebService::current().setTrustedRoots(certificates.caFile());
+  struct Case {
+    const char* what;
+    net_testing::CertifiedKey identity;
+    bool accepted;
+  } cases[] = {
+      {"signed by the trusted root", certificates.leaf(), true},
+      {"for another host", certificates.wrongHost(), false},
+      {"expired", certificates.expired(), false},
+      {"self-signed", net_testing::TestCertificates::selfSigned(), false},
+  };
+  for (auto& c : cases) {
+    net_testing::HttpTestServer secure(c.identity);
+    secure.answer("/x", net_testing::Answer(200, "secret").withGzip());
+    auto request = WebRequest::Get(secure.url("/x"));
+    request->SendWebRequest();
+    finish(*request);
+    if (c.accepted) {
+      EXPECT_EQ(request->result(), WebRequestResult::Success) << c.what << ": " << request->error();
+      EXPECT_EQ(request->text(), "secret") << c.what;
+    } else {
+      EXPECT_EQ(request->result(), WebRequestResult::ConnectionError) << c.what;
+      EXPECT_EQ(request->text(), "") << c.what;
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The resource manager's web and local loaders, against a loopback server and local files.
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -9,7 +12,7 @@
 #include <thread>
 
 #include "engine/ui/image.h"
-#include "tests/engine/net/loopback_http_server.h"
+#include "tests/support/net/http_test_server.h"
 #include "tests/module/content/content_fixture.h"
 
 using namespace engine;
@@ -43,7 +46,7 @@ class WebLoaders : public content_testing::ResourceManagerTest {
     ResourceManagerTest::TearDown();
     for (auto& f : files) std::filesystem::remove(f);
   }
-  net_testing::LoopbackHttpServer server;
+  net_testing::HttpTestServer server;
   std::vector<std::filesystem::path> files;
 };
 
