@@ -49,6 +49,11 @@ class ScriptCallable<R(A...)> {
 
   // The delegate, while its domain lives.
   MonoObject* delegateObject() const { return state_->handle.target(); }
+  // Whether the delegate is of that domain, or of a domain that has ended.
+  bool belongsTo(const Domain& domain) const {
+    std::shared_ptr<Domain> own = state_->domain.lock();
+    return !own || own->unloaded() || own.get() == &domain;
+  }
 
  private:
   struct State {

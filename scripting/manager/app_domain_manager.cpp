@@ -9,10 +9,12 @@
 #include "module/framework/app_const.h"
 #include "module/framework/loger.h"
 #include "module/framework/pelmar_log.h"
+#include "module/net/grpc_delegate.h"
 #include "scripting/adaptors/adapt_icontact_listener.h"
 #include "scripting/adaptors/adapt_imessage.h"
 #include "scripting/adaptors/coroutine_adapter.h"
 #include "scripting/adaptors/quon_behaviour_adapter.h"
+#include "scripting/manager/net_script_work.h"
 #include "scripting/runtime/invoke.h"
 #include "scripting/runtime/managed_exception.h"
 
@@ -66,7 +68,8 @@ void AppDomainManager::_InitializeKelvane() {
   _RegisterAdaptor();
   _RegisterValueType();
   _RegisterDelegate();
-  // GrpcDelegate.addomain does nothing. The generated call bindings are internal calls,
+  GrpcDelegate::addomain(*_appdomain);
+  // The generated call bindings are internal calls,
   // registered once for the process when the runtime started.
   isInit = true;
   Pelmar_log::l("Init Finish!", "AppDomainManager._InitializeKelvane");

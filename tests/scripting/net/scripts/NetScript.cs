@@ -1,0 +1,80 @@
+using System;
+using System.Collections.Generic;
+using System.Threading;
+using Google.Protobuf;
+using kyFramework;
+
+namespace NetTests
+{
+    // A script message that only carries a text.
+    public class TextReply : IMessage
+    {
+        public string text;
+        public void MergeFrom(CodedInputStream input) { }
+        public void WriteTo(CodedOutputStream output) { }
+        public int CalculateSize() { return 0; }
+    }
+
+    // What a game script does with the RPC client, the host channel and the worker thread.
+    // Everything it sees is written into one log for the test to read.
+    public static class NetScript
+    {
+        static readonly object gate = new object();
+        static List<string> log = new List<string>();
+        static int mainThread;
+
+        static void Write(string line)
+        {
+            lock (gate) log.Add(line);
+        }
+
+        public static void Start()
+        {
+            mainThread = Thread.CurrentThread.ManagedThreadId;
+            GrpcClient.Init();
+            GrpcClientJava.Init();
+        }
+
+        public static string Log()
+        {
+            lock (gate)
+            {
+                string text = string.Join("|", log.ToArray());
+                log.Clear();
+                return text;
+            }
+        }
+
+        static string Where() { return Thread.CurrentThread.ManagedThreadId == mainThread ? "main" : "worker"; }
+
+        public static void Request(string method, string msg)
+        {
+            GrpcClientJava.GrpcToNative(method, msg, reply => Write(method + "=" + reply + "@" + Where()));
+        }
+
+        public static void Work(string text)
+        {
+            GrpcClient.Add(() => new TextReply { text = text + " made@" + Where() },
+                           m => Write(((TextReply)m).text + " got@" + Where()));
+        }
+
+        public static void Once(string text) { GrpcClientThread.instance.doOnce(() => Write(text + "@" + Where())); }
+
+        // A repeating action under a script object key, removed by the same object.
+        static object repeatKey = new object();
+        public static void Repeat(string text) { GrpcClientThread.instance.doThread(repeatKey, () => Write(text + "@" + Where())); }
+        public static void StopRepeat() { GrpcClientThread.instance.removeThread(repeatKey); }
+
+        public static string Members()
+        {
+            GrpcClient.head_region = "BR";
+            GrpcClient.head_uid = 77;
+            GrpcClient.IP = "10.1.1.1";
+            GrpcClient.Port = 9000;
+            Dictionary<string, string> head = GrpcClient.grpcHeadJava;
+            bool same = ReferenceEquals(GrpcClientThread.instance, GrpcClientThread.instance);
+            return GrpcClient.URL + " " + head.Count + " " + head["region"] + " " + head["Uid"] + " " + head["pkg"] + " " +
+                   GrpcClient.def_Port + " " + same;
+        }
+    }
+}
