@@ -2,3 +2,6 @@
 if(TARGET module_net_tests)
   target_link_libraries(module_net_tests PRIVATE host)
 endif()
+if(TARGET module_net_tests)
+  target_link_libraries(module_net_tests PRIVATE test_net_support)
+endif()

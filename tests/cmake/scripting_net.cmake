@@ -3,5 +3,5 @@
 # The binary carries the label "mono" (tests/cmake/scripting.cmake).
 if(TARGET scripting_net_tests)
   scripting_suite_scripts(net NetScripts NET_SCRIPT_ASSEMBLY)
-  target_link_libraries(scripting_net_tests PRIVATE host)
+  target_link_libraries(scripting_net_tests PRIVATE host test_net_support)
 endif()

@@ -2,7 +2,10 @@
 // facade (NetScripts.dll), and what they do when the script's game ends with work in flight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -14,6 +17,7 @@
 #include "scripting/runtime/domain.h"
 #include "tests/module/net/net_fixture.h"
 #include "tests/scripting/support/script_statics.h"
+#include "tests/support/net/http_test_server.h"
 
 namespace {
 
@@ -92,6 +96,28 @@ TEST_F(NetScriptTest, ScriptWorkRunsOnTheWorkerAndItsResultOnTheMainThread) {
   script<void>("StopRepeat");
   runPass();
   EXPECT_EQ(scriptLog(), "");
+}
+
+TEST_F(NetScriptTest, HttpAnswersReachTheScriptsCallbackInALaterFrame) {
+  net_testing::HttpTestServer server;
+  server.answer("/ok", {200, "fine"});
+  script<void>("Get", server.url("/ok"));
+  script<void>("Get", server.url("/missing"));
+  script<void>("Post", server.url("/ok"), std::string("{}"), std::string("application/json"));
+  std::string got;
+  testing_support::stepUntil([&] { step(); std::this_thread::sleep_for(std::chrono::milliseconds(1)); got += scriptLog(); },
+                             [&] { return std::count(got.begin(), got.end(), '@') == 3; }, 5000);
+  EXPECT_NE(got.find("200 OK fine@main"), std::string::npos) << got;
+  EXPECT_NE(got.find("404 NotFound no data@main"), std::string::npos) << got;
+  auto requests = server.requests();
+  auto post = std::find_if(requests.begin(), requests.end(), [](auto& r) { return r.method == "POST"; });
+  ASSERT_NE(post, requests.end());
+  EXPECT_EQ(post->header("content-type"), "application/json");
+  server.stop();
+  script<void>("Get", server.url("/ok"));
+  got.clear();
+  testing_support::stepUntil([&] { step(); got += scriptLog(); }, [&] { return !got.empty(); }, 5000);
+  EXPECT_EQ(got, "no answer");
 }
 
 // A game ends with a repeating action, one-shot work, a queued and a finished request and a

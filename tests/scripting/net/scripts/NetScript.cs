@@ -65,6 +65,21 @@ namespace NetTests
         public static void Repeat(string text) { GrpcClientThread.instance.doThread(repeatKey, () => Write(text + "@" + Where())); }
         public static void StopRepeat() { GrpcClientThread.instance.removeThread(repeatKey); }
 
+        static void HttpAnswer(Util_Http.HttpRsp rsp)
+        {
+            Write(rsp == null ? "no answer" : (int)rsp.code + " " + rsp.code + " " +
+                  (rsp.data == null ? "no data" : System.Text.Encoding.UTF8.GetString(rsp.data)) + "@" + Where());
+        }
+
+        public static void Get(string url) { Util_Http.GetCall(new Util_Http.HttpReq { url = url, callback = HttpAnswer }); }
+
+        public static void Post(string url, string body, string type)
+        {
+            var req = new Util_Http.HttpReq { url = url, data = System.Text.Encoding.UTF8.GetBytes(body), callback = HttpAnswer };
+            req.head["Content-Type"] = type;
+            Util_Http.PostCall(req);
+        }
+
         public static string Members()
         {
             GrpcClient.head_region = "BR";

@@ -1,0 +1,141 @@
+#include "engine/net/http_client.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+void initCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+}  // namespace
+
+struct HttpClient::Transfer {
+  CURL* easy = nullptr;
+  curl_slist* headers = nullptr;
+  HttpRequest request;
+  Done done;
+  std::vector<std::uint8_t> body;
+  std::size_t limit = 0;
+  bool overLimit = false;
+
+  ~Transfer() {
+    if (easy) curl_easy_cleanup(easy);
+    if (headers) curl_slist_free_all(headers);
+  }
+
+  static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* self = static_cast<Transfer*>(user);
+    std::size_t bytes = size * count;
+    if (self->body.size() + bytes > self->limit) {
+      self->overLimit = true;
+      return 0;  // ends the transfer with a write error
+    }
+    self->body.insert(self->body.end(), data, data + bytes);
+    return bytes;
+  }
+};
+
+HttpClient::HttpClient(Player& player) : player_(player) {
+  initCurlOnce();
+  multi_ = curl_multi_init();
+  pumpId_ = player_.addFramePump([this] { pump(); });
+}
+
+HttpClient::~HttpClient() {
+  player_.removeFramePump(pumpId_);
+  for (auto& transfer : transfers_) curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer->easy);
+  transfers_.clear();
+  failedAtStart_.clear();
+  curl_multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+HttpClient& HttpClient::current() { return Player::current().service<HttpClient>(); }
+
+void HttpClient::send(HttpRequest request, Done done) {
+  auto transfer = std::make_unique<Transfer>();
+  transfer->request = std::move(request);
+  transfer->done = std::move(done);
+  transfer->limit = bodyLimit_;
+  CURL* easy = transfer->easy = curl_easy_init();
+  if (!easy) {
+    failedAtStart_.push_back(std::move(transfer));
+    return;
+  }
+  const HttpRequest& r = transfer->request;
+  const bool secure = r.url.rfind("https://", 0) == 0;
+  curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  // Redirects never go from https down to http.
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 50L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!trustedRoots_.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, trustedRoots_.c_str());
+  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip");
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT, kTimeoutSeconds);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+  curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+  if (r.method == HttpRequest::Method::Post) {
+    curl_easy_setopt(easy, CURLOPT_POST, 1L);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(r.body.size()));
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.body.empty() ? "" : reinterpret_cast<const char*>(r.body.data()));
+    // A body without a type of its own goes out untyped, not as a form.
+    transfer->headers = curl_slist_append(transfer->headers, "Content-Type:");
+    transfer->headers = curl_slist_append(transfer->headers, "Expect:");
+  }
+  for (auto& [name, value] : r.headers)
+    transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+  if (transfer->headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+  curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
+  transfers_.push_back(std::move(transfer));
+}
+
+void HttpClient::pump() {
+  for (auto& transfer : std::exchange(failedAtStart_, {})) {
+    HttpResponse response;
+    response.error = "the transfer could not start";
+    transfer->done(std::move(response));
+  }
+  if (transfers_.empty()) return;
+  auto* multi = static_cast<CURLM*>(multi_);
+  int running = 0;
+  curl_multi_perform(multi, &running);
+  int left = 0;
+  while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    Transfer* raw = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&raw));
+    int code = int(message->data.result);
+    auto it = std::find_if(transfers_.begin(), transfers_.end(), [&](auto& t) { return t.get() == raw; });
+    if (it == transfers_.end()) continue;
+    std::unique_ptr<Transfer> transfer = std::move(*it);
+    transfers_.erase(it);
+    curl_multi_remove_handle(multi, transfer->easy);
+    finish(*transfer, code);
+  }
+}
+
+void HttpClient::finish(Transfer& transfer, int curlCode) {
+  HttpResponse response;
+  if (transfer.overLimit) {
+    response.error = "the response is longer than " + std::to_string(transfer.limit) + " bytes";
+  } else if (curlCode != CURLE_OK) {
+    response.error = curl_easy_strerror(static_cast<CURLcode>(curlCode));
+  } else {
+    response.answered = true;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
+    response.body = std::move(transfer.body);
+  }
+  transfer.done(std::move(response));
+}
+
+}  // namespace engine
