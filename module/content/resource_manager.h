@@ -57,7 +57,8 @@ class ResourceManager : public engine::Behaviour, public IManager {
   static std::string GetAbName(const std::string& abname);
   bool _NeedLoad(const std::string& abName) const;
 
-  // Typed loaders; every callback is answered, with none on failure.
+  // Typed loaders. A missing asset is answered with none. A bundle that fails is answered
+  // with none by LoadAsset only; the other loaders log and never call back.
   template <class T>
   void LoadAsset(const std::string& abName, const std::string& assetName, Callback<T> func) {
     loadTyped(abName, assetName, engine::AssetType::of<T>(), Failure::AnswerThenLog,
@@ -75,7 +76,8 @@ class ResourceManager : public engine::Behaviour, public IManager {
                 Callback<engine::AudioClip> func);
   void LoadUI(const std::string& abName, const std::string& assetName,
               Callback<engine::GameObject> func);
-  // Makes the scene's bundle loaded, then answers with sceneName as given (none on failure).
+  // Makes the scene's bundle loaded, then answers with sceneName as given; a bundle that
+  // fails is logged and never answered.
   void LoadScene(const std::string& sceneName, TextCallback func);
 
   // Web and local files.
@@ -100,7 +102,7 @@ class ResourceManager : public engine::Behaviour, public IManager {
   std::string GetABPath(const std::string& abName) const { return abName; }
 
  private:
-  enum class Failure { AnswerThenLog, WarnThenAnswer, ClipErrorThenAnswer };
+  enum class Failure { AnswerThenLog, Warn, ClipError };
   void ensureDownload();
   bool _HasDependentNoLoad(const std::string& abname) const;
   void loadTyped(const std::string& abName, const std::string& assetName, engine::AssetType type,

@@ -82,19 +82,18 @@ void ResourceManager::loadTyped(const std::string& abName, const std::string& as
   AsyncLoadAssetBundle(lowered, [self, lowered, assetName, type, failure, answer](
                                     engine::AssetBundle* bundle, const std::string& error) {
     if (!bundle) {
-      // Every caller is answered, with none, so that nobody waits for ever.
+      // Only the generic loader answers a failed bundle (with none); the others log and stay
+      // silent, and their callers rely on hearing nothing.
       switch (failure) {
         case Failure::AnswerThenLog:
           answer(nullptr);
           Loger::Error("加载AssetBundle失败：" + lowered);
           break;
-        case Failure::WarnThenAnswer:
+        case Failure::Warn:
           Loger::Warning(error);
-          answer(nullptr);
           break;
-        case Failure::ClipErrorThenAnswer:
+        case Failure::ClipError:
           Loger::Error("Can not load audioClip. Have not this ab:" + lowered);
-          answer(nullptr);
           break;
       }
       return;
@@ -107,7 +106,7 @@ void ResourceManager::loadTyped(const std::string& abName, const std::string& as
 
 void ResourceManager::LoadAssetSprite(const std::string& abname, const std::string& assetname,
                                       Callback<engine::Sprite> func) {
-  loadTyped(abname, assetname, engine::AssetType::of<engine::Sprite>(), Failure::WarnThenAnswer,
+  loadTyped(abname, assetname, engine::AssetType::of<engine::Sprite>(), Failure::Warn,
             [func](engine::Asset* asset) {
               if (func) func(dynamic_cast<engine::Sprite*>(asset));
             });
@@ -115,7 +114,7 @@ void ResourceManager::LoadAssetSprite(const std::string& abname, const std::stri
 
 void ResourceManager::LoadAssetSprite(const std::string& abname, const std::string& assetname,
                                       const std::string& spritename, Callback<engine::Sprite> func) {
-  loadTyped(abname, assetname, engine::AssetType::of<engine::SpriteAtlas>(), Failure::WarnThenAnswer,
+  loadTyped(abname, assetname, engine::AssetType::of<engine::SpriteAtlas>(), Failure::Warn,
             [func, spritename](engine::Asset* asset) {
               auto* atlas = dynamic_cast<engine::SpriteAtlas*>(asset);
               if (func) func(atlas ? atlas->GetSprite(spritename) : nullptr);
@@ -124,7 +123,7 @@ void ResourceManager::LoadAssetSprite(const std::string& abname, const std::stri
 
 void ResourceManager::LoadAssetSprites(const std::string& abname, const std::string& assetname,
                                        Callback<engine::SpriteAtlas> func) {
-  loadTyped(abname, assetname, engine::AssetType::of<engine::SpriteAtlas>(), Failure::WarnThenAnswer,
+  loadTyped(abname, assetname, engine::AssetType::of<engine::SpriteAtlas>(), Failure::Warn,
             [func](engine::Asset* asset) {
               if (func) func(dynamic_cast<engine::SpriteAtlas*>(asset));
             });
@@ -133,7 +132,7 @@ void ResourceManager::LoadAssetSprites(const std::string& abname, const std::str
 void ResourceManager::LoadClip(const std::string& abName, const std::string& assetName,
                                Callback<engine::AudioClip> func) {
   loadTyped(abName, assetName, engine::AssetType::of<engine::AudioClip>(),
-            Failure::ClipErrorThenAnswer, [func](engine::Asset* asset) {
+            Failure::ClipError, [func](engine::Asset* asset) {
               if (func) func(dynamic_cast<engine::AudioClip*>(asset));
             });
 }
@@ -146,7 +145,6 @@ void ResourceManager::LoadUI(const std::string& abName, const std::string& asset
                                                                  const std::string& error) {
     if (!bundle) {
       Loger::Error("Resource.LoadUI error:" + lowered + "." + assetName + "\n" + error);
-      if (func) func(nullptr);
       return;
     }
     if (!self.alive()) return;
@@ -166,7 +164,6 @@ void ResourceManager::LoadScene(const std::string& sceneName, TextCallback func)
                        [sceneName, func](engine::AssetBundle* bundle, const std::string& error) {
                          if (!bundle) {
                            Loger::Warning(error);
-                           if (func) func(std::nullopt);
                            return;
                          }
                          if (func) func(sceneName);

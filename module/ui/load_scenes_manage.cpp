@@ -12,23 +12,17 @@
 
 namespace {
 
-void report(const LoadScenesManage::Finish& finish, bool ok) {
-  if (finish) finish(ok);
-}
-
-// Loads the scene beside the open ones and lets it activate once the load is at 0.9.
+// Loads the scene beside the open ones and lets it activate once the load is at 0.9. Only
+// success is reported: a scene the bundle does not hold never calls finish.
 engine::Routine additiveLoad(std::string name, LoadScenesManage::Finish finish) {
   std::shared_ptr<engine::AsyncOperation> load =
       engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Additive);
-  if (!load) {
-    report(finish, false);
-    co_return;
-  }
+  if (!load) co_return;
   load->allowSceneActivation = false;
   while (load->progress() < 0.9f) co_yield nullptr;
   engine::Debug::Log(load->isDone() ? "加载并跳转完成！" : "还未加载并跳转完成！");
   load->allowSceneActivation = true;
-  report(finish, true);
+  if (finish) finish(true);
 }
 
 }  // namespace
@@ -53,30 +47,25 @@ void LoadScenesManage::LoadScene(const std::string& name, Finish finish, const s
   if (CanvasList.ContainsKey(name)) {
     for (auto& [key, canvas] : CanvasList) canvas->SetActive(key == name);
     engine::Debug::Log("============已经存在scence:" + name);
-    report(finish, true);
+    if (finish) finish(true);
     return;
   }
   if (!oldname.empty() && Canvas && Canvas->alive()) {
     Canvas->SetActive(false);
-    // A key that is taken keeps its canvas (the first registration wins); the load goes on.
-    if (!CanvasList.TryAdd(oldname, engine::Ref<engine::GameObject>(Canvas)) &&
-        CanvasList.at(oldname).unsafeGet() != Canvas)
-      engine::Debug::LogWarning("The scene key \"" + oldname + "\" already has another canvas; it keeps it.");
+    // A key that is taken is the caller's mistake: the duplicate-key error reaches it and
+    // nothing is loaded.
+    CanvasList.Add(oldname, engine::Ref<engine::GameObject>(Canvas));
   }
   engine::Debug::Log("============不存在scence:" + name);
   Manager::ResourceManager* resources = Manager::ResourceManager::Instance();
   if (!resources) {
     engine::Debug::LogWarning("No resource manager loads the scene \"" + name + "\".");
-    report(finish, false);
     return;
   }
   engine::Ref<Manager::ResourceManager> host(resources);
+  // The resource manager answers only when the bundle is in.
   resources->LoadScene(name, [host, finish](const std::optional<std::string>& loaded) {
-    if (!loaded || !host.alive()) {
-      report(finish, false);
-      return;
-    }
-    host->StartCoroutine(additiveLoad(*loaded, finish));
+    if (loaded && host.alive()) host->StartCoroutine(additiveLoad(*loaded, finish));
   });
 }
 

@@ -30,10 +30,11 @@ class LoadScenesManage {
 
   // A registered scene: its canvas shown, every other one hidden, finish(true) at once.
   // Otherwise `Canvas` (when alive, with a non-empty oldname) is hidden and registered under
-  // oldname, the scene's content bundle is loaded, then the scene itself beside the open
-  // ones with its activation held until the load reaches 0.9; then the activation is let go
-  // and finish(true) runs, a frame or more before the scene is active. A bundle or scene
-  // that cannot be loaded ends with finish(false).
+  // oldname (a taken oldname throws ArgumentException, before anything loads), the scene's
+  // content bundle is loaded, then the scene itself beside the open ones with its
+  // activation held until the load reaches 0.9; then the activation is let go and
+  // finish(true) runs, a frame or more before the scene is active. finish only ever hears
+  // success: a bundle or scene that cannot be loaded never calls it.
   static void LoadScene(const std::string& name, Finish finish, const std::string& oldname,
                         engine::GameObject* Canvas);
 

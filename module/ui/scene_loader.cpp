@@ -12,12 +12,8 @@ namespace {
 const char kSubscription = 0;
 
 // Calls a copy: the callback may start another load, which replaces onFinsh.
-void report(bool ok) {
-  if (auto finish = sceneLoader::onFinsh) finish(ok);
-}
-
-void reportFailure(const std::string& name) {
-  if (name == sceneLoader::scene_anme) report(false);
+void reportSuccess() {
+  if (auto finish = sceneLoader::onFinsh) finish(true);
 }
 
 }  // namespace
@@ -35,7 +31,6 @@ void sceneLoader::LoadScene(const std::string& name, Finish finish, bool _reserv
   kyFramework::ky_update* scheduler = kyFramework::ky_update::ins.tryGet();
   if (!scheduler) {
     engine::Debug::LogWarning("No scheduler to load the scene \"" + name + "\" from.");
-    reportFailure(name);
     return;
   }
   scheduler->gameObject()->AddComponent<sceneLoader>();
@@ -46,18 +41,10 @@ void sceneLoader::Start() {
   if (!scene.empty()) scene_anme = scene;
   std::string name = scene_anme;
   Loger::Debug("load_scene:" + name);
-  auto load = engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Single);
-  if (!load) {
-    reportFailure(name);
-    return;
-  }
-  // Success is heard through the active-scene notification; a load that ends without the
-  // scene active is reported here.
-  load->onCompleted([name](engine::AsyncOperation&) {
-    if (engine::SceneManager::GetActiveScene().name != name) reportFailure(name);
-  });
+  // Success is heard through the active-scene notification, and only success is reported.
+  engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Single);
 }
 
 void sceneLoader::onLoadScene(const engine::Scene&, const engine::Scene& b) {
-  if (b.name == scene_anme) report(true);
+  if (b.name == scene_anme) reportSuccess();
 }

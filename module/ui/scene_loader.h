@@ -5,8 +5,8 @@
 // own `scene` (when set) in the same way.
 //
 // onFinsh stays set after it ran: every later activation of a scene of that name reports
-// again. A load that cannot start (no scheduler, an unknown scene) or that ends without the
-// scene active reports false.
+// again. Only success is reported: a load that cannot start (no scheduler, an unknown scene)
+// or that ends without the scene active never calls it.
 
 #include <functional>
 #include <string>

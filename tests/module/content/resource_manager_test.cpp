@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/content/shader.h"
 #include "engine/content/text_asset.h"
@@ -157,16 +159,16 @@ TEST_F(ResourceLoading, AMissingAssetIsReportedOnceAndAnsweredWithNone) {
   EXPECT_EQ(linesWith("[ResourceManager.loadui_finish]bundleName=ui/icons.ab,assetName=ok"), 1);
 }
 
-TEST_F(ResourceLoading, EveryTypedLoaderOfAFailingBundleStillAnswers) {
+TEST_F(ResourceLoading, OnAFailingBundleOnlyTheGenericLoaderAnswers) {
   initManifest();
   Answer<TextAsset> asset;
   Answer<Sprite> sprite, atlasSprite;
   Answer<SpriteAtlas> atlas;
   Answer<AudioClip> clip;
   Answer<GameObject> ui;
-  bool sceneAnswered = false;
-  std::optional<std::string> scene = "unset";
+  int sceneAnswers = 0;
   std::vector<std::string> order;
+  std::vector<std::string> bundleAnswers;
   manager->LoadAsset<TextAsset>("Nowhere", "x", [&](TextAsset* a) {
     asset.called = true;
     asset.value = a;
@@ -177,19 +179,22 @@ TEST_F(ResourceLoading, EveryTypedLoaderOfAFailingBundleStillAnswers) {
   manager->LoadAssetSprites("nowhere", "x", into(atlas));
   manager->LoadClip("nowhere", "x", into(clip));
   manager->LoadUI("nowhere", "x", into(ui));
-  manager->LoadScene("Nowhere", [&](const std::optional<std::string>& name) {
-    sceneAnswered = true;
-    scene = name;
+  manager->LoadScene("Nowhere", [&](const std::optional<std::string>&) { ++sceneAnswers; });
+  manager->AsyncLoadAssetBundle("nowhere", [&](AssetBundle* bundle, const std::string& error) {
+    bundleAnswers.push_back(std::string(bundle ? "bundle" : "null") + "," + error);
   });
-  stepUntil([&] { return asset.called && sprite.called && atlasSprite.called && atlas.called &&
-                         clip.called && ui.called && sceneAnswered; });
+  stepUntil([&] { return asset.called && !bundleAnswers.empty(); });
+  steps(5);
   EXPECT_EQ(order, std::vector<std::string>{"answered first"});
-  EXPECT_FALSE(asset.value.alive() || sprite.value.alive() || atlas.value.alive() ||
-               clip.value.alive() || ui.value.alive());
-  EXPECT_EQ(scene, std::nullopt);
+  EXPECT_FALSE(asset.value.alive());
+  EXPECT_EQ(bundleAnswers, std::vector<std::string>{"null,error"});
+  // The others log and never call back.
+  EXPECT_EQ(sprite.calls + atlasSprite.calls + atlas.calls + clip.calls + ui.calls + sceneAnswers, 0);
   EXPECT_TRUE(log().contains("加载AssetBundle失败：nowhere"));
   EXPECT_TRUE(log().contains("Can not load audioClip. Have not this ab:nowhere"));
   EXPECT_TRUE(log().contains("Resource.LoadUI error:nowhere.x\nerror"));
+  std::vector<std::string> warnings = log().messages(LogType::Warning);
+  EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "error"), 4);  // both sprite forms, the atlas, the scene
 }
 
 TEST_F(ResourceLoading, ClearUnloadsBundlesWithTheirAssetsAndCleanUpEndsTheManager) {

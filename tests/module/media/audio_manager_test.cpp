@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_sink.h"
 #include "module/content/asset_bundle_download_info.h"
@@ -230,6 +231,25 @@ TEST_F(AudioManagerTest, MusicVolumeIsClampedAndNeedsAClip) {
   }
 }
 
+TEST_F(AudioManagerTest, AFailedSoundBundlePlaysNothingAndLeavesTheSourcesAsTheyWere) {
+  // Sources that hold clips of their own, and a "sound.ab" that cannot load.
+  engine::AudioClip* own = engine::AudioClip::Create("own", 800, 1, 8000);
+  music()->setClip(own);
+  for (int i = 0; i < 10; ++i) effect(i)->setClip(own);
+  AssetBundleDownloadInfo::AB_PATH = std::string(MEDIA_CONTENT_ROOT) + "missing/";
+  AudioManager::PlayMusic("music", 0.5f);
+  AudioManager::PlayEffect("click", 0.5f, 2.0f, true);
+  steps(10);
+  EXPECT_TRUE(log().contains("Can not load audioClip. Have not this ab:sound.ab"));
+  EXPECT_EQ(clipName(music()), "own");
+  EXPECT_FLOAT_EQ(music()->volume(), 1.0f);
+  EXPECT_FALSE(music()->isPlaying());
+  EXPECT_EQ(clipName(effect(0)), "own");
+  EXPECT_FLOAT_EQ(effect(0)->volume(), 1.0f);
+  EXPECT_FALSE(effect(0)->isPlaying());
+  for (float sample : lastLeft()) ASSERT_EQ(sample, 0.0f);
+}
+
 TEST_F(AudioManagerTest, CallsWithoutSourcesDoNothing) {
   AudioManager::Clear();
   EXPECT_FALSE(AudioManager::as_music.alive());
@@ -251,11 +271,16 @@ TEST_F(AudioManagerTest, CallsWithoutSourcesDoNothing) {
   AudioManager::PlayMusic("music", 1.0f);
   stepUntil([&] { return music()->isPlaying(); });
 
-  // A destroyed instance counts as absent.
+  // A destroyed instance counts as absent: Reset builds nothing, PlayEffect takes no source.
+  engine::Ref<engine::GameObject> sound(manager->sound.get());
+  engine::AudioSource* before = music();
   engine::Object::DestroyImmediate(manager);
   AudioManager::Reset();
+  EXPECT_TRUE(sound.alive());
+  EXPECT_EQ(music(), before);
   AudioManager::PlayEffect("click", 1.0f, 0.0f, true);
-  step();
+  steps(10);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(clipName(effect(i)), "(none)") << i;
 }
 
 }  // namespace

@@ -88,15 +88,17 @@ TEST_F(SceneSwitching, AnUnregisteredSceneLoadsBesideTheOthersBehindTheActivatio
   EXPECT_TRUE(main->activeSelf());
 }
 
-TEST_F(SceneSwitching, ALoadThatCannotHappenStillFinishesWithFailure) {
+TEST_F(SceneSwitching, ALoadThatCannotHappenNeverFinishes) {
   LoadScenesManage::LoadScene("Nowhere", record(), "", nullptr);  // no such bundle
-  framesUntil([&] { return !finished.empty(); });
-  EXPECT_EQ(finished, (std::vector<std::string>{"failed"}));
+  steps(10);
+  EXPECT_TRUE(log().contains("============不存在scence:Nowhere"));
+  EXPECT_FALSE(log().messages(engine::LogType::Warning).empty());  // the resource manager's
+  EXPECT_TRUE(finished.empty());
 
-  finished.clear();
   engine::Object::DestroyImmediate(resources->gameObject());
   LoadScenesManage::LoadScene("Hall", record(), "", nullptr);
-  EXPECT_EQ(finished, (std::vector<std::string>{"failed"}));
+  steps(3);
+  EXPECT_TRUE(finished.empty());
 }
 
 TEST_F(SceneSwitching, TheRegistryNeverHandsOutADestroyedCanvas) {
@@ -109,16 +111,26 @@ TEST_F(SceneSwitching, TheRegistryNeverHandsOutADestroyedCanvas) {
   framesUntil([&] { return !finished.empty(); });
   EXPECT_EQ(finished, (std::vector<std::string>{"ok"}));
 
-  // A taken old key keeps its canvas, and the load goes on.
+}
+
+TEST_F(SceneSwitching, ATakenOldKeyIsADuplicateKeyErrorBeforeAnythingLoads) {
   auto* first = engine::GameObject::Create("First", true);
   auto* second = engine::GameObject::Create("Second", true);
   LoadScenesManage::AddCanvas("scene_main", first);
-  finished.clear();
-  LoadScenesManage::LoadScene("Hall", record(), "scene_main", second);
-  EXPECT_FALSE(second->activeSelf());
-  EXPECT_EQ(LoadScenesManage::CanvasList.at("scene_main").unsafeGet(), first);
-  framesUntil([&] { return !finished.empty(); });
-  EXPECT_EQ(finished, (std::vector<std::string>{"ok"}));
+  for (engine::GameObject* canvas : {second, first}) {  // another canvas, or the same one again
+    SCOPED_TRACE(canvas->name());
+    log().clear();
+    EXPECT_THROW(LoadScenesManage::LoadScene("Hall", record(), "scene_main", canvas),
+                 engine::ArgumentException);
+    EXPECT_FALSE(canvas->activeSelf());  // hidden before the add was refused
+    EXPECT_EQ(LoadScenesManage::CanvasList.at("scene_main").unsafeGet(), first);
+    EXPECT_EQ(LoadScenesManage::scene_anme, "Hall");
+    EXPECT_FALSE(log().contains("============不存在scence:Hall"));
+    steps(10);
+    EXPECT_TRUE(finished.empty());
+    EXPECT_EQ(engine::GameObject::Find("HallCanvas"), nullptr);
+  }
+  EXPECT_FALSE(presentBundle(*resources->loadedBundles(), "scene/hall.ab"));
 }
 
 TEST_F(SceneSwitching, TheSceneLoaderReplacesTheScenesAndReportsTheActivation) {
@@ -141,18 +153,19 @@ TEST_F(SceneSwitching, TheSceneLoaderReplacesTheScenesAndReportsTheActivation) {
   EXPECT_EQ(finished, (std::vector<std::string>{"ok"}));
 }
 
-TEST_F(SceneSwitching, ASceneLoaderThatCannotLoadReportsFailure) {
+TEST_F(SceneSwitching, ASceneLoaderThatCannotLoadNeverReports) {
   sceneLoader::LoadScene("Unknown", record(), false);
-  step();
-  EXPECT_EQ(finished, (std::vector<std::string>{"failed"}));
+  steps(3);
+  EXPECT_TRUE(log().contains("Scene 'Unknown' couldn't be loaded"));
+  EXPECT_TRUE(finished.empty());
 
-  finished.clear();
   engine::Object::DestroyImmediate(scheduler->gameObject());
   sceneLoader::LoadScene("Lobby", record(), false);
-  EXPECT_EQ(finished, (std::vector<std::string>{"failed"}));
+  steps(3);
+  EXPECT_TRUE(finished.empty());
 }
 
-TEST_F(SceneSwitching, ASceneThatNeverBecomesActiveReportsFailure) {
+TEST_F(SceneSwitching, ASceneThatNeverBecomesActiveNeverReports) {
   bool bundleIn = false;
   resources->LoadScene("Hall", [&](const std::optional<std::string>& name) { bundleIn = name.has_value(); });
   framesUntil([&] { return bundleIn; });
@@ -160,18 +173,27 @@ TEST_F(SceneSwitching, ASceneThatNeverBecomesActiveReportsFailure) {
   sceneLoader::LoadScene("Hall", record(), false);
   step();  // the loader asks for the scene
   engine::AssetBundle::UnloadAllAssetBundles(true);  // its bundle goes before it activates
-  framesUntil([&] { return !finished.empty(); });
-  EXPECT_EQ(finished, (std::vector<std::string>{"failed"}));
+  steps(10);
+  EXPECT_TRUE(finished.empty());
   EXPECT_NE(engine::SceneManager::GetActiveScene().name, "Hall");
 }
 
 TEST_F(SceneSwitching, ALoaderPlacedInASceneLoadsItsOwnScene) {
-  sceneLoader::onFinsh = record();
+  // A load through LoadScene subscribes and leaves its callback set.
+  engine::SceneManager::RegisterScene("Garden", [] { engine::GameObject::Create("GardenRoot"); });
+  sceneLoader::LoadScene("Garden", record(), false);
+  framesUntil([&] { return !finished.empty(); });
+  ASSERT_EQ(finished, (std::vector<std::string>{"ok"}));
+
+  // The placed loader's own scene replaces the name, so its activation is the one reported.
+  finished.clear();
   auto* placed = engine::GameObject::Create("Loader")->AddComponent<sceneLoader>();
   placed->scene = "Lobby";
-  steps(3);
+  framesUntil([&] { return !finished.empty(); });
   EXPECT_EQ(sceneLoader::scene_anme, "Lobby");
+  EXPECT_TRUE(log().contains("load_scene:Lobby"));
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Lobby");
+  EXPECT_EQ(finished, (std::vector<std::string>{"ok"}));
 }
 
 }  // namespace

@@ -223,7 +223,7 @@ TEST_F(UiScriptTest, InputFieldCallbacksPauseAndAFailedSceneLoad) {
   steps(3);
   player().pause(true);
   player().pause(false);
-  EXPECT_EQ(script<std::string>("ShellEvents"), "loaded False;paused True;paused False; scene nowhere");
+  EXPECT_EQ(script<std::string>("ShellEvents"), "paused True;paused False; scene nowhere");  // a failed load never reports
 }
 
 }  // namespace
