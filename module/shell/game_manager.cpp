@@ -84,8 +84,6 @@ void GameManager::Awake() {
 }
 
 void GameManager::OnDisable() {
-  // Routines stop with the object: a clear waiting for the next frame is dropped with them.
-  clearPending_ = false;
   // Destroying the object disables every component on it before any is destroyed: the
   // tear-down runs then, while the managers beside this one still live.
   if (gameObject()->destroyPending() && _instance.tryGet() == this) Clear();
@@ -108,25 +106,11 @@ void GameManager::Init() {
 }
 
 void GameManager::Clear() {
+  // Asked from script code, the steps run during the call all the same: the script reads
+  // the cleared state when Clear returns. Only the domain's unload waits for the script's
+  // call to return (the script host defers it).
   if (clearing_) return;
-  // The tear-down disposes of the domain a calling script runs in: it waits for the next
-  // frame, when no script code is on the stack. An object that is going cannot wait; the
-  // domain then unloads as the script's call returns.
-  if (ScriptHost::InScriptCall() && isActiveAndEnabled() && !gameObject()->destroyPending()) {
-    if (!clearPending_) {
-      clearPending_ = true;
-      StartCoroutine(clearAfterScriptCall());
-    }
-    return;
-  }
   clearNow();
-}
-
-engine::Routine GameManager::clearAfterScriptCall() {
-  co_yield nullptr;
-  clearPending_ = false;
-  // A game ended meanwhile (its object destroyed at "unload") has been cleared already.
-  if (_instance.tryGet() == this) Clear();
 }
 
 void GameManager::clearNow() {

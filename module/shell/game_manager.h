@@ -11,7 +11,6 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/core/routine.h"
 #include "engine/platform/memory_stats.h"
 #include "module/framework/host_message.h"
 #include "module/shell/i_manager.h"
@@ -50,7 +49,8 @@ class GameManager : public engine::Behaviour, public IManager {
   // Ends the game: "GameClear", then the scheduler, the bridge's listeners, audio, the UI
   // layers, the image caches, the resource manager (with the entry's object) and the script
   // host, then unused assets and a collection, and the memory report. Asked from inside
-  // script code, it runs in the next frame, after the script's call has returned.
+  // script code it runs at once as well; the script host unloads the domain once the
+  // script's call has returned.
   void Clear() override;
 
   // The memory report to the host log.
@@ -59,11 +59,8 @@ class GameManager : public engine::Behaviour, public IManager {
   static std::string ProfilerText(const engine::MemoryStats& engine, std::int64_t scriptHeapSize,
                                   std::int64_t scriptUsedSize);
 
-  bool clearPending() const { return clearPending_; }
-
  private:
   void clearNow();
-  engine::Routine clearAfterScriptCall();
 
   static inline engine::Ref<GameManager> _instance;
   // The script's optional entries, looked up at start and never called.
@@ -73,7 +70,6 @@ class GameManager : public engine::Behaviour, public IManager {
   ScriptHost::MethodHandle fromHotfixApplicationPause = nullptr;
   ScriptHost::MethodHandle fromHotfixApplicationQuit = nullptr;
   bool clearing_ = false;
-  bool clearPending_ = false;
 };
 
 }  // namespace Manager

@@ -101,8 +101,11 @@ void AppDomainManager::_RegisterDelegate() {
 MonoObject* AppDomainManager::Invoke(const std::string& type, const std::string& method, MonoObject* instance,
                                      MonoArray* p) {
   if (!_appdomain) throw engine::NullReferenceException("Object reference not set to an instance of an object");
-  scripting::DomainScope scope(*_appdomain);
-  MonoClass* klass = _appdomain->findClass(type);
+  // The script may dispose of this manager's domain (CleanUp) before it returns: the domain
+  // outlives the call, and unloads as the call leaves it.
+  std::shared_ptr<scripting::Domain> domain = _appdomain;
+  scripting::DomainScope scope(*domain);
+  MonoClass* klass = domain->findClass(type);
   if (!klass) return nullptr;
   int count = p ? static_cast<int>(mono_array_length(p)) : 0;
   MonoMethod* found = scripting::findMethod(klass, method.c_str(), count);
@@ -113,7 +116,8 @@ MonoObject* AppDomainManager::Invoke(const std::string& type, const std::string&
 MonoObject* AppDomainManager::Invoke(MonoMethod* m, MonoObject* instance, MonoArray* p) {
   if (!_appdomain) throw engine::NullReferenceException("Object reference not set to an instance of an object");
   if (!m) throw engine::ArgumentNullException("m");
-  scripting::DomainScope scope(*_appdomain);
+  std::shared_ptr<scripting::Domain> domain = _appdomain;  // see above
+  scripting::DomainScope scope(*domain);
   int expected = scripting::parameterCountOf(m);
   int given = p ? static_cast<int>(mono_array_length(p)) : 0;
   if (expected != given)

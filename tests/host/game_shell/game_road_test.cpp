@@ -250,7 +250,7 @@ TEST_F(GameRoadTest, CodeThatIsNoAssemblyIsReportedOnceAndTheNextGameStillRuns) 
 
 // A game that ends itself from script code: the tear-down waits until the script's call has
 // returned, and the next game starts as after an "unload".
-TEST_F(GameRoadTest, AGameThatClearsItselfFromScriptCodeEndsAfterTheCall) {
+TEST_F(GameRoadTest, AGameThatClearsItselfFromScriptCodeSeesTheTearDownDoneAndItsDomainGoesAfterTheCall) {
   frames(2);
   send(gameinit("game_one"));
   ASSERT_GE(until(is("test", "started")), 0);
@@ -258,7 +258,9 @@ TEST_F(GameRoadTest, AGameThatClearsItselfFromScriptCodeEndsAfterTheCall) {
   send(R"({"key":"game","method":"quit"})");
   int quit = until(is("test", "quit"));
   ASSERT_GE(quit, 0);
-  EXPECT_EQ(inbox_[std::size_t(quit)].value("manager"), "still there");
+  EXPECT_EQ(inbox_[std::size_t(quit)].value("manager"), "gone");
+  EXPECT_EQ(inbox_[std::size_t(quit)].value("data"), "gone");
+  EXPECT_EQ(inbox_[std::size_t(quit)].value("cleared"), "yes");
   frames(5);
   EXPECT_EQ(linesAmong({"GameClear of the first game", "Fendo ResourceManager CleanUp", "Fendo AppDomainManager CleanUp"}),
             (std::vector<std::string>{"GameClear of the first game", "Fendo ResourceManager CleanUp",

@@ -51,10 +51,17 @@ void FakeScriptHost::Invoke(const std::string&, const std::string& methodName) {
   try {
     found->second();
   } catch (...) {
-    --depth;
+    leaveCall();
     throw;
   }
-  --depth;
+  leaveCall();
+}
+
+void FakeScriptHost::leaveCall() {
+  if (--depth == 0 && unloadPending) {
+    unloadPending = false;
+    live = false;
+  }
 }
 
 void FakeScriptHost::CleanUp() {
@@ -62,7 +69,10 @@ void FakeScriptHost::CleanUp() {
   init_ = false;
   startInit_ = false;
   error_.reset();
-  live = false;
+  if (depth > 0)
+    unloadPending = true;
+  else
+    live = false;
 }
 
 int FakeScriptHost::count(const std::string& call) const {

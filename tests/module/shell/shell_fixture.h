@@ -28,7 +28,10 @@ class FakeScriptHost : public Manager::ScriptHost {
   std::vector<std::string> calls;
   // The frame in which the code became ready.
   int readyFrame = -1;
+  // The domain exists; as in the real host, a CleanUp during a script call takes it away
+  // only when the outermost call returns.
   bool live = true;
+  bool unloadPending = false;
   int depth = 0;
 
   void Init() override;
@@ -44,6 +47,7 @@ class FakeScriptHost : public Manager::ScriptHost {
   int count(const std::string& call) const;
 
  private:
+  void leaveCall();
   bool init_ = false;
   bool startInit_ = false;
   std::optional<std::string> error_;

@@ -132,27 +132,30 @@ TEST_F(TearDownTest, UnloadRunsGameClearThenEveryManagerInOrderEvenWhenGameClear
   EXPECT_EQ(scripts.count("CleanUp"), 1);
 }
 
-TEST_F(TearDownTest, AClearAskedFromScriptCodeRunsInTheNextFrameOutsideTheScript) {
+TEST_F(TearDownTest, AClearAskedFromScriptCodeRunsDuringTheCallAndTheDomainGoesAfterIt) {
   startGame();
-  int depthAtCleanUp = -1;
+  Manager::GameManager::GameData = kyFramework::Json::parse(R"({"path":"x"})");
+  int depthAtGameClear = -1;
+  std::vector<std::string> seenByScript;
   scripts.methods["Quit"] = [&] {
     Manager::GameManager::Instance()->Clear();
-    EXPECT_TRUE(scripts.live) << "the domain went while its script ran";
+    // What the script sees as Clear returns: every step has run.
+    seenByScript.push_back(Manager::GameManager::Instance() ? "instance" : "no instance");
+    seenByScript.push_back(Manager::GameManager::GameData ? "data" : "no data");
+    seenByScript.push_back("GameClear " + std::to_string(scripts.count("GameClear")));
+    seenByScript.push_back("CleanUp " + std::to_string(scripts.count("CleanUp")));
+    seenByScript.push_back(scripts.live ? "domain" : "no domain");
   };
   scripts.methods["GameClear"] = [&] {
-    depthAtCleanUp = scripts.depth;
+    depthAtGameClear = scripts.depth;
     // A clear asked again from inside the game's own clear changes nothing.
     Manager::GameManager::Instance()->Clear();
   };
   scripts.Invoke("HotFixProject.Game", "Quit");
-  EXPECT_EQ(scripts.count("GameClear"), 0);
-  EXPECT_TRUE(Manager::GameManager::Instance()->clearPending());
-
-  steps(2);
-  EXPECT_EQ(scripts.count("GameClear"), 1);
-  EXPECT_EQ(depthAtCleanUp, 1);  // only the game's own GameClear was running
-  EXPECT_EQ(scripts.count("CleanUp"), 1);
-  EXPECT_EQ(Manager::GameManager::Instance(), nullptr);
+  EXPECT_EQ(seenByScript,
+            (std::vector<std::string>{"no instance", "no data", "GameClear 1", "CleanUp 1", "domain"}));
+  EXPECT_EQ(depthAtGameClear, 2);  // inside the script's own call
+  EXPECT_FALSE(scripts.live);      // gone once the call returned
   steps(3);
   EXPECT_EQ(scripts.count("GameClear"), 1);
   EXPECT_EQ(scripts.count("CleanUp"), 1);

@@ -17,6 +17,13 @@ namespace HotFixProject
         public static string Text() { return "from the game"; }
         public static int Started() { return started; }
         public static void Fail() { throw new System.InvalidOperationException("the game failed"); }
+
+        // Disposes of its own domain, then goes on running in it.
+        public static void EndItself()
+        {
+            Manager.AppDomainManager.Instance.CleanUp();
+            Debug.Log("still running after CleanUp: " + Text());
+        }
     }
 
     public class BaseEntry

@@ -74,6 +74,18 @@ TEST_F(AppDomainManagerTest, InitTwiceReplacesTheDomainAndKeepsTheFlags) {
   EXPECT_THROW(manager().GetHotfixFunc("HotFixProject.Game", "GameStart"), engine::KeyNotFoundException);
 }
 
+TEST_F(AppDomainManagerTest, ADomainDisposedByItsOwnScriptUnloadsAsTheCallReturns) {
+  startGame();
+  std::weak_ptr<scripting::Domain> domain = manager().Appdomain();
+  log().clear();
+  EXPECT_EQ(manager().Invoke("HotFixProject.Game", "EndItself", nullptr, nullptr), nullptr);
+  EXPECT_EQ(linesWith("still running after CleanUp: from the game"), 1);
+  EXPECT_FALSE(AppDomainManager::Existing());
+  EXPECT_TRUE(domain.expired());
+  for (const auto& entry : log().entries())
+    EXPECT_NE(entry.type, engine::LogType::Error) << entry.message;
+}
+
 TEST_F(AppDomainManagerTest, ClearKeepsTheReadyFlag) {
   startGame();
   manager().Clear();

@@ -17,6 +17,7 @@ namespace HotFixProject
 #endif
         static int frames;
         static int starts;
+        static bool cleared;
 
         static void Report(string method, Dictionary<string, string> map)
         {
@@ -61,11 +62,13 @@ namespace HotFixProject
             {
                 if ((string)message["method"] == "quit")
                 {
-                    // The game ends itself from its own code: the domain it runs in must
-                    // outlive this call.
+                    // The game ends itself from its own code: the tear-down has run when Clear
+                    // returns, and the domain it runs in outlives this call.
                     GameManager.Instance.Clear();
                     Report("quit", new Dictionary<string, string> {
-                        {"game", Name}, {"manager", GameManager.Instance != null ? "still there" : "gone"}});
+                        {"game", Name}, {"manager", GameManager.Instance != null ? "still there" : "gone"},
+                        {"data", GameManager.GameData != null ? "still there" : "gone"},
+                        {"cleared", cleared ? "yes" : "no"}});
                     return;
                 }
                 Report("heard", new Dictionary<string, string> {
@@ -75,6 +78,7 @@ namespace HotFixProject
 
         public static void GameClear()
         {
+            cleared = true;
             Loger.Debug("GameClear of the " + Name + " game after " + (frames > 0 ? "its frames" : "no frames"));
         }
     }
