@@ -33,14 +33,12 @@ namespace {
 
 constexpr const char* kChannels[] = {"gamemgr", "pel", "pelMain"};
 
-// The content-bundle root of a "path" member: an existing folder, reached without "..".
+// The content-bundle root of a "path" member, reached without "..". A folder that does not
+// exist is the manifest load's to report: the host hears of it as a load error.
 std::string pathRoot(const std::string& path) {
   for (const auto& part : std::filesystem::path(path))
     if (part == "..")
       throw engine::ArgumentException("the game folder \"" + path + "\" leaves its parent folder");
-  std::error_code error;
-  if (!std::filesystem::is_directory(path, error))
-    throw engine::ArgumentException("the game folder \"" + path + "\" is not an existing folder");
   return path + "/ab/";
 }
 

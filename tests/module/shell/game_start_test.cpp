@@ -22,6 +22,7 @@ struct RootCase {
   const char* members;  // the JSON members besides "key" and "method"
   std::string root;     // the content-bundle root afterwards
   bool refused;         // reported as a failure of the step, without a manifest load
+  bool loadError;       // the manifest load fails, reported to the host as a load error
 };
 
 TEST_F(ShellTest, TheBundleRootComesFromPathOrGameAndLeavesNoContentRoot) {
@@ -30,13 +31,13 @@ TEST_F(ShellTest, TheBundleRootComesFromPathOrGameAndLeavesNoContentRoot) {
   engine::Device::setInfo(device);
   const std::string kept = "kept/";
   const RootCase cases[] = {
-      {R"("path":")" SHELL_GAMES R"(/game_a")", kGames + "/game_a/ab/", false},
-      {R"("path":"  ","game":"game_a")", kGames + "/game_a/ab/", false},
-      {R"("userid":"u")", kept, false},
-      {R"("path":")" SHELL_GAMES R"(/game_a/../game_a")", kept, true},
-      {R"("path":")" SHELL_GAMES R"(/no_such_game")", kept, true},
-      {R"("game":"../game_a")", kept, true},
-      {R"("game":"/tmp")", kept, true},
+      {R"("path":")" SHELL_GAMES R"(/game_a")", kGames + "/game_a/ab/", false, false},
+      {R"("path":"  ","game":"game_a")", kGames + "/game_a/ab/", false, false},
+      {R"("userid":"u")", kept, false, true},
+      {R"("path":")" SHELL_GAMES R"(/game_a/../game_a")", kept, true, false},
+      {R"("path":")" SHELL_GAMES R"(/no_such_game")", kGames + "/no_such_game/ab/", false, true},
+      {R"("game":"../game_a")", kept, true, false},
+      {R"("game":"/tmp")", kept, true, false},
   };
   for (const auto& c : cases) {
     AssetBundleDownloadInfo::AB_PATH = kept;
@@ -49,6 +50,13 @@ TEST_F(ShellTest, TheBundleRootComesFromPathOrGameAndLeavesNoContentRoot) {
     bool askedForManifest = false;
     for (const auto& line : manifestAsked) askedForManifest = askedForManifest || line == "===========InitAB";
     EXPECT_EQ(askedForManifest, !c.refused) << c.members;
+    steps(3);
+    auto loadErrors = host().messages("pel", "uop_load_error");
+    EXPECT_EQ(loadErrors.size(), c.loadError ? 1u : 0u) << c.members;
+    if (c.loadError && !loadErrors.empty()) {
+      const std::string* file = loadErrors[0].find("filePath");
+      EXPECT_TRUE(file && *file == "file://" + c.root + "ab") << c.members;
+    }
   }
 }
 
