@@ -13,6 +13,7 @@ using scheduler_testing::caseName;
 using scheduler_testing::Reported;
 using scheduler_testing::SchedulerTest;
 using scheduler_testing::Trace;
+using scheduler_testing::UnsafeSchedulerTest;
 
 TEST_F(SchedulerTest, StartWritesTheInitLine) {
   step();
@@ -30,6 +31,33 @@ TEST_F(SchedulerTest, ANewerInstanceDestroysTheOlderOnesObjectAndStartsEmpty) {
   EXPECT_FALSE(old.alive());
   EXPECT_EQ(newer->gameObject()->scene(), engine::kKeptScene);
   EXPECT_EQ(trace, (Trace{"new@2", "new@3"}));
+}
+
+// A newer instance made before the frame step: the older one's object goes at the end of
+// that frame, so the older still runs its step in it (the clock advances twice); from then
+// on only the newer runs.
+template <class Scheduler, class Fixture>
+void olderInstanceRunsItsLastStep(Fixture& test) {
+  Scheduler::doUpdate("old", test.updateMarker("old"));
+  Scheduler::doLater(Key(), test.marker("old later"), 0.0f);
+  test.step(0.1f);  // merged: both run from the next frame on
+  const float before = Scheduler::TotalTime;
+  engine::GameObject::Create("second")->template AddComponent<Scheduler>();
+  Scheduler::doUpdate("new", test.updateMarker("new"));
+  test.step(0.1f);
+  EXPECT_FLOAT_EQ(Scheduler::TotalTime - before, 0.2f);
+  EXPECT_EQ(test.trace, (Trace{"old@2", "old later@2"}));
+  test.steps(2, 0.1f);
+  EXPECT_FLOAT_EQ(Scheduler::TotalTime - before, 0.4f);
+  EXPECT_EQ(test.trace, (Trace{"old@2", "old later@2", "new@3", "new@4"}));
+}
+
+TEST_F(SchedulerTest, AnOlderInstanceReplacedBeforeTheFrameStepStillRunsThatStep) {
+  olderInstanceRunsItsLastStep<ky_update>(*this);
+}
+
+TEST_F(UnsafeSchedulerTest, AnOlderInstanceReplacedBeforeTheFrameStepStillRunsThatStep) {
+  olderInstanceRunsItsLastStep<kyFramework::ky_update_unsafe>(*this);
 }
 
 TEST_F(SchedulerTest, WithoutALiveInstanceEveryOperationDoesNothing) {
