@@ -3,27 +3,26 @@
 #include <atomic>
 #include <exception>
 
-#include "engine/core/debug.h"
 #include "engine/core/exception.h"
+#include "module/framework/loger.h"
+#include "module/framework/pelmar_log.h"
 
 namespace kyFramework {
 namespace {
 
-// Echoes to the engine log the way the host log's engine echo reads: "[tag]" and the text.
-class EngineLogReport final : public FailureReport {
+// The host log (with its engine echo) and the debug-gated engine log, from the first frame
+// on: whether the bridge component is up yet changes nothing here.
+class HostLogReport final : public FailureReport {
  public:
   void report(const std::string& tag, const std::string& message,
               const std::string& stackText) override {
-    engine::Debug::LogError("[" + tag + "]" + message);
-    engine::Debug::LogError(stackText);
+    Pelmar_log::e(message, stackText, tag);
   }
-  void info(const std::string& tag, const std::string& text) override {
-    engine::Debug::Log("[" + tag + "]" + text);
-  }
-  void debugError(const std::string& message) override { engine::Debug::LogError(message); }
+  void info(const std::string& tag, const std::string& text) override { Pelmar_log::l(text, tag); }
+  void debugError(const std::string& message) override { Loger::Error(message); }
 };
 
-EngineLogReport defaultReport;
+HostLogReport defaultReport;
 std::atomic<FailureReport*> installed{nullptr};
 
 }  // namespace

@@ -1,8 +1,7 @@
 #pragma once
 // Where the framework core sends what it logs about the callbacks it runs: caught failures
-// and notable events for the host log, and the debug-gated engine error lines. The logging
-// layer installs its own implementation; until then the default writes to the engine log.
-// Tests install a capturing one.
+// and notable events for the host log, and the debug-gated engine error lines. The default
+// sends them to the host log and the debug-gated engine log; tests install a capturing one.
 
 #include <string>
 

@@ -50,7 +50,6 @@ void kyNative::Awake() {
   }
   engine::GameObject::DontDestroyOnLoad(gameObject());
   ins = engine::Ref<kyNative>(this);
-  Pelmar_log::InstallAsFailureReport();
   AddListener("playerprefs", &ky_PlayerPrefs::SendToGame);
 }
 

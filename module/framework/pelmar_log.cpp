@@ -13,16 +13,6 @@ void sendEntry(const std::string& name, const std::string& text) {
   Loger::nativeLog(map);
 }
 
-class HostLogReport final : public kyFramework::FailureReport {
- public:
-  void report(const std::string& tag, const std::string& message,
-              const std::string& stackText) override {
-    Pelmar_log::e(message, stackText, tag);
-  }
-  void info(const std::string& tag, const std::string& text) override { Pelmar_log::l(text, tag); }
-  void debugError(const std::string& message) override { Loger::Error(message); }
-};
-
 }  // namespace
 
 void Pelmar_log::l(const std::string& log, const std::string& d) {
@@ -54,9 +44,4 @@ void Pelmar_log::e(const std::string& message, const std::string& stackTrace,
   Loger::nativeLog(map);
   engine::Debug::LogError("[" + d + "]" + message);
   engine::Debug::LogError(stackTrace);
-}
-
-void Pelmar_log::InstallAsFailureReport() {
-  static HostLogReport report;
-  kyFramework::installFailureReport(&report);
 }

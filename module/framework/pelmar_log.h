@@ -8,7 +8,6 @@
 #include <exception>
 #include <string>
 
-#include "module/framework/failure_report.h"
 #include "module/framework/host_message.h"
 
 class Pelmar_log {
@@ -22,7 +21,4 @@ class Pelmar_log {
   static void e(const std::exception& e, const std::string& d = "");
   // The exception form, from its parts.
   static void e(const std::string& message, const std::string& stackTrace, const std::string& d);
-
-  // Makes the host log the scheduler's report of failed callbacks and notable events.
-  static void InstallAsFailureReport();
 };

@@ -102,6 +102,48 @@ TEST_F(HostLog, TheSchedulersFailureReportsGoToTheHostLog) {
   EXPECT_EQ(sent[0], (Entries{{"uErrorGameLoop.logic_update", "tick failed"}, {"uStackTrace", "at Tick()"}}));
 }
 
+// The scheduler's reports read the same before the bridge component wakes as after it.
+class ReportsBeforeTheBridge : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    kyFramework::native_android::SetHost(host_);
+    kyFramework::installFailureReport(nullptr);
+    engine::GameObject::Create("ky_update")->AddComponent<kyFramework::ky_update>();
+    Loger::isDebug = false;
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    kyFramework::kyNative::Clear();
+    kyFramework::native_android::SetHost(nullptr);
+  }
+  // What one throwing update and one throwing TryRun leave: the engine error lines and the
+  // host entries.
+  std::pair<std::vector<std::string>, std::vector<Entries>> failures(const std::string& key) {
+    host_->clear();
+    log().clear();
+    kyFramework::ky_update::TryRun([] { throw engine::Exception("try failed", "at Try()"); });
+    kyFramework::ky_update::doUpdate(kyFramework::Key(key),
+                                     [](float) { throw engine::Exception("tick failed", "at Tick()"); });
+    steps(4);
+    std::vector<Entries> sent;
+    for (const auto& m : host_->messages("pel", "uop_navite_log"))
+      if (m.entries[0].first.rfind("uError", 0) == 0) sent.push_back(m.entries);
+    return {log().messages(engine::LogType::Error), sent};
+  }
+  std::shared_ptr<host::RecordingHost> host_ = std::make_shared<host::RecordingHost>();
+};
+
+TEST_F(ReportsBeforeTheBridge, MatchThoseAfterItWakes) {
+  const auto expected = [](const std::string& key) {
+    return std::pair{std::vector<std::string>{"[" + key + ".logic_update]tick failed", "at Tick()"},
+                     std::vector<Entries>{{{"uError" + key + ".logic_update", "tick failed"}, {"uStackTrace", "at Tick()"}}}};
+  };
+  EXPECT_EQ(failures("Early"), expected("Early"));  // no TryRun lines with the debug flag off
+  engine::GameObject::Create("kyNative")->AddComponent<kyFramework::kyNative>();
+  steps(2);
+  EXPECT_EQ(failures("Late"), expected("Late"));
+}
+
 TEST(LogerTest, TheEngineLinesAreGatedByTheDebugFlagButDebugJsonIsNot) {
   testing_support::LogCapture log;
   Loger::isDebug = false;
