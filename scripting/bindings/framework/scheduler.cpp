@@ -63,7 +63,6 @@ void attachNew(MonoObject* self) { scripting::attachNativeValue(self, std::make_
   void set_##Field(ky_tweener& t, decltype(ky_tweener::Field) v) { t.Field = std::move(v); }
 TWEENER_FIELD(tween_id)
 TWEENER_FIELD(event_finish)
-TWEENER_FIELD(event_update)
 TWEENER_FIELD(isRemove)
 TWEENER_FIELD(TType)
 TWEENER_FIELD(duration)
@@ -72,6 +71,9 @@ TWEENER_FIELD(isForward)
 TWEENER_FIELD(isPlaying)
 TWEENER_FIELD(isFinish)
 #undef TWEENER_FIELD
+auto get_event_update(ky_tweener& t) { return t.event_update; }
+// Through the tweener's own setter: a script may replace the event from inside it.
+void set_event_update(ky_tweener& t, std::function<void()> v) { t.setUpdateEvent(std::move(v)); }
 
 }  // namespace
 

@@ -105,13 +105,17 @@ TEST_F(FrameworkScriptTest, RoutinesStartAndStopByMethodName) {
   EXPECT_TRUE(log().entries().empty());
 }
 
-// The game manager, the routine host of a game, offers no routine methods: its own routine
-// of tear-down is not one a script can name.
+// The game manager, the routine host of a game, offers no routine methods: none of its own
+// methods is one a script can start by name.
 TEST_F(FrameworkScriptTest, TheGameManagerHasNoRoutineMethods) {
   engine::GameObject::Create("GameEntrance")->AddComponent<Manager::GameManager>();
   ASSERT_TRUE(Util::routineHost.alive());
-  startNamed("clearAfterScriptCall");
-  EXPECT_TRUE(log().contains("Coroutine 'clearAfterScriptCall' couldn't be started: the routine host 'GameEntrance'"));
+  startNamed("Clear");
+  EXPECT_TRUE(log().contains("Coroutine 'Clear' couldn't be started: the routine host 'GameEntrance'"));
+}
+
+TEST_F(FrameworkScriptTest, ATweenersUpdateEventReplacesItselfSafely) {
+  EXPECT_EQ(script<std::string>("ReplaceTheUpdateEventFromInside"), "first,tail 1,second,second");
 }
 
 TEST_F(FrameworkScriptTest, ObjectMeasureFailsWithTheSerialisersError) {

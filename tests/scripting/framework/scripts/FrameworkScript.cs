@@ -40,6 +40,27 @@ namespace FrameworkTests
             return string.Join(",", ran.ToArray());
         }
 
+        // An update event that replaces itself: the rest of it still runs, and the new event
+        // runs from the next advance on.
+        public static string ReplaceTheUpdateEventFromInside()
+        {
+            var events = new List<string>();
+            var tween = new ky_tweener();
+            tween.duration = 10f;
+            tween.PlayForwards();
+            string tail = "tail";
+            tween.event_update = () =>
+            {
+                events.Add("first");
+                tween.event_update = () => events.Add("second");
+                events.Add(tail + " " + events.Count);
+            };
+            tween.tweenUpdate(0.1f);
+            tween.tweenUpdate(0.1f);
+            tween.tweenUpdate(0.1f);
+            return string.Join(",", events.ToArray());
+        }
+
         public static string Tweener()
         {
             ky_tweener tween = ky_update.Tweener("framework.tween", v => { }, 1f);
