@@ -3,6 +3,7 @@
 #include "engine/content/component_registry.h"
 #include "engine/content/object_tree.h"
 #include "engine/scene/scene_manager.h"
+#include "module/framework/check_test.h"
 #include "module/framework/ky_native.h"
 #include "module/framework/ky_update.h"
 #include "module/shell/game_entrance.h"
@@ -34,6 +35,7 @@ void Register() {
   engine::ComponentRegistry::Register<kyFramework::ky_update>("ky_update");
   engine::ComponentRegistry::Register<kyFramework::kyNative>("kyNative");
   engine::ComponentRegistry::Register<GameEntrance>("GameEntrance");
+  engine::ComponentRegistry::Register<CheckTest>("CheckTest");
   engine::SceneManager::RegisterScene(kName, [] { buildRoots(false); });
   engine::SceneManager::RegisterScene(kEmptyScene, [] {});
 }

@@ -13,8 +13,8 @@ inline constexpr const char* kName = "start";
 // The scene the resource manager switches to when a game ends.
 inline constexpr const char* kEmptyScene = "empty";
 
-// Registers the start scene's component types and the scenes "start" and "empty"; safe to
-// call more than once.
+// Registers the framework's and the start scene's component types and the scenes "start"
+// and "empty"; safe to call more than once.
 void Register();
 // The object trees of the start scene's roots.
 const nlohmann::ordered_json& Roots();

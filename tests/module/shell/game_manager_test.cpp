@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/content/object_tree.h"
 #include "engine/platform/player_prefs.h"
 #include "module/shell/game_manager.h"
 #include "tests/module/shell/shell_fixture.h"
@@ -45,6 +46,26 @@ TEST(GameManagerProfiler, TheReportShowsEachFigureInMegabytes) {
             "QuonHeapSize:9.536743mb\n"
             "QuonUsedSize:5.000488mb\n"
             "AllocatedMemoryForGraphics:9.536743E-07mb\n");
+}
+
+// A test-build object, placed in content by its component's type name.
+TEST_F(ShellTest, ACheckTestObjectLivesOnlyWhileTestModeIsOn) {
+  const auto tree = nlohmann::ordered_json::parse(R"({"name":"TestOnly","components":[{"type":"CheckTest"}]})");
+  const engine::AssetResolver resolver;
+  engine::Ref<engine::GameObject> active(engine::BuildObjectTree(tree, nullptr, resolver));
+  engine::Ref<engine::GameObject> inactive(engine::BuildObjectTree(tree, nullptr, resolver));
+  inactive->SetActive(false);
+  steps(3);
+  EXPECT_TRUE(active.alive());
+
+  Manager::GameManager::TEST = false;
+  step();  // checked in this frame, gone at its end
+  EXPECT_FALSE(active.alive());
+  steps(2);
+  EXPECT_TRUE(inactive.alive());  // only an active object checks
+  inactive->SetActive(true);
+  step();
+  EXPECT_FALSE(inactive.alive());
 }
 
 }  // namespace
