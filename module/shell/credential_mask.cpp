@@ -2,19 +2,57 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace Manager {
 namespace {
 
-constexpr std::array<std::string_view, 11> kCredentialWords = {
-    "token", "auth", "password", "passwd", "secret", "credential", "cookie", "session",
-    "apikey", "api_key", "api-key"};
+// Word parts that name a credential wherever they stand in a name.
+constexpr std::array<std::string_view, 16> kCredentialWords = {
+    "token",  "tokens",      "auth",        "authorization", "authentication", "password",
+    "passwd", "pwd",         "secret",      "secrets",       "credential",     "credentials",
+    "cookie", "cookies",     "signature",   "jwt"};
+// Two word parts that name a credential together ("access_key", "sessionId"), written as
+// they read glued; glued in one word they name it too ("apikey").
+constexpr std::array<std::string_view, 6> kCredentialPairs = {
+    "accesskey", "apikey", "privatekey", "secretkey", "sessionid", "sessionkey"};
 
-std::string lowerAscii(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return lower;
+bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool isLower(char c) { return c >= 'a' && c <= 'z'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The word parts of a name, in lower case: split at every character that is not a letter or
+// a digit and at camel-case steps ("xAuthToken", "APIKey" → "api", "key").
+std::vector<std::string> wordsOf(std::string_view name) {
+  std::vector<std::string> words;
+  std::string word;
+  auto flush = [&] {
+    if (!word.empty()) words.push_back(std::move(word));
+    word.clear();
+  };
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    if (!isUpper(c) && !isLower(c) && !isDigit(c)) {
+      flush();
+      continue;
+    }
+    if (isUpper(c) && i > 0) {
+      const char before = name[i - 1];
+      const bool afterLower = isLower(before) || isDigit(before);
+      const bool endsAcronym = isUpper(before) && i + 1 < name.size() && isLower(name[i + 1]);
+      if (afterLower || endsAcronym) flush();
+    }
+    word += isUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  flush();
+  return words;
+}
+
+template <std::size_t N>
+bool among(const std::array<std::string_view, N>& set, std::string_view word) {
+  for (std::string_view entry : set)
+    if (entry == word) return true;
+  return false;
 }
 
 kyFramework::Json maskValue(const kyFramework::Json& value);
@@ -45,9 +83,13 @@ kyFramework::Json maskValue(const kyFramework::Json& value) {
 }  // namespace
 
 bool isCredentialName(std::string_view name) {
-  const std::string lower = lowerAscii(name);
-  for (std::string_view word : kCredentialWords)
-    if (lower.find(word) != std::string::npos) return true;
+  const std::vector<std::string> words = wordsOf(name);
+  // "session" alone is the session itself; "sessionCount" is not.
+  if (words.size() == 1 && words[0] == "session") return true;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (among(kCredentialWords, words[i]) || among(kCredentialPairs, words[i])) return true;
+    if (i + 1 < words.size() && among(kCredentialPairs, words[i] + words[i + 1])) return true;
+  }
   return false;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // Log texts of host messages that carry credentials: the message as compact JSON with the
 // value of every token or credential member replaced by a mask, at any depth, also inside
-// text members that hold JSON themselves. Names are matched without regard to letter case:
-// a name naming a token, an authorisation, a password, a secret, a credential, a cookie, a
-// session or an API key is a credential.
+// text members that hold JSON themselves. A name is read as its word parts (split at
+// punctuation and camel-case steps, without regard to letter case): one naming a token, an
+// authorisation, a password, a secret, a credential, a cookie or a signature, a pair such as
+// "access key", "API key" or "session id", or the name "session" alone, makes it a
+// credential; a word that merely contains one ("author", "sessionCount") does not.
 
 #include <string>
 #include <string_view>
