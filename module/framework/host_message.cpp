@@ -1,15 +1,9 @@
 #include "module/framework/host_message.h"
 
+#include "module/framework/util_json.h"
+
 namespace kyFramework {
 
-Json mapToJson(const StringMap& map) {
-  Json object = Json::object();
-  for (const auto& [name, value] : map) object[name] = value;
-  return object;
-}
-
-std::string dumpCompact(const Json& value) {
-  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string dumpCompact(const Json& value) { return writeJson(value); }
 
 }  // namespace kyFramework

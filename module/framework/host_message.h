@@ -13,9 +13,8 @@ namespace kyFramework {
 using Json = nlohmann::ordered_json;
 using StringMap = engine::OrderedDictionary<std::string, std::string>;
 
-// The map as a JSON object of strings, in the map's order.
-Json mapToJson(const StringMap& map);
-// Compact JSON text; ill-formed UTF-8 inside strings becomes U+FFFD instead of failing.
+// Compact JSON text from the module's one writer (writeJson, util_json.h); ill-formed UTF-8
+// inside strings becomes U+FFFD instead of failing.
 std::string dumpCompact(const Json& value);
 
 }  // namespace kyFramework

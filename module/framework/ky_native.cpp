@@ -12,6 +12,7 @@
 #include "module/framework/loger.h"
 #include "module/framework/native_android.h"
 #include "module/framework/pelmar_log.h"
+#include "module/framework/util_json.h"
 
 namespace kyFramework {
 namespace {
@@ -124,7 +125,7 @@ void kyNative::testSendToGame(const std::string& key, const std::string& method,
   if (data)
     for (const auto& [name, value] : *data) map.Set(name, value);
   map.Set("method", method);
-  callListener(lowerKey(key), mapToJson(map));
+  callListener(lowerKey(key), Util_Json::DictToJson(map));
 }
 
 void kyNative::testSendToGame(const std::string& key, const std::string& /*method*/,
