@@ -8,6 +8,7 @@
 
 #include "engine/content/text_asset.h"
 #include "module/content/resource_manager.h"
+#include "module/framework/framework_component_types.h"
 #include "module/shell/script_host.h"
 #include "module/shell/start_scene.h"
 #include "module/ui/ui_module_component_types.h"
@@ -115,6 +116,7 @@ void WireGameShell() {
   if (wired) return;
   wired = true;
   RegisterUiModuleComponentTypes();
+  RegisterFrameworkComponentTypes();
   StartScene::Register();
   Manager::ScriptHost::Provider provider;
   provider.instance = [] {

@@ -14,6 +14,7 @@
 #include "module/content/resource_manager.h"
 #include "module/content/texture_manage.h"
 #include "module/framework/ky_native.h"
+#include "module/framework/ky_quon_behaviour.h"
 #include "module/framework/ky_update.h"
 #include "module/framework/pelmar_log.h"
 #include "module/framework/util.h"
@@ -126,6 +127,7 @@ void GameManager::clearNow() {
     engine::Debug::LogError(engine::stackTraceOf(e));
   }
   if (auto* scheduler = kyFramework::ky_update::ins.tryGet()) cleanUpKeepingHostMessages(*scheduler);
+  kyFramework::ky_QuonBehaviour::Clear();
   kyFramework::kyNative::Clear();
   AudioManager::Clear();
   if (UIQuonManager* layers = UIQuonManager::Instance()) layers->CleanUp();
