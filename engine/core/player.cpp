@@ -1,6 +1,7 @@
 #include "engine/core/player.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/component.h"
 #include "engine/core/debug.h"
@@ -67,6 +68,7 @@ void Player::step(float deltaTime) {
     }
   }
   runStarts();
+  runFixedSteps();
   runUpdates(false);
   runDueRoutines(false);
   runUpdates(true);
@@ -86,6 +88,48 @@ Player::PumpId Player::addFramePump(std::function<void()> pump) {
 
 void Player::removeFramePump(PumpId id) {
   std::erase_if(pumps_, [&](auto& p) { return p.first == id; });
+}
+
+Player::FixedStepId Player::addFixedStep(std::function<void(float)> handler) {
+  FixedStepId id = nextFixedStepId_++;
+  fixedSteps_.emplace_back(id, std::move(handler));
+  return id;
+}
+
+void Player::removeFixedStep(FixedStepId id) {
+  std::erase_if(fixedSteps_, [&](auto& s) { return s.first == id; });
+}
+
+void Player::setFixedDeltaTime(float seconds) {
+  if (!(seconds > 0.0f) || !std::isfinite(seconds))
+    throw ArgumentException("The fixed time step must be positive and finite.");
+  fixedDeltaTime_ = seconds;
+}
+
+void Player::setMaximumFixedSteps(int steps) {
+  if (steps < 1) throw ArgumentException("At least one fixed step per frame is needed.");
+  maximumFixedSteps_ = steps;
+}
+
+void Player::runFixedSteps() {
+  fixedAccumulator_ += deltaTime_;
+  int steps = 0;
+  while (fixedAccumulator_ >= fixedDeltaTime_ && steps < maximumFixedSteps_) {
+    fixedAccumulator_ -= fixedDeltaTime_;
+    ++steps;
+    inFixedStep_ = true;
+    // Handlers added during the pass run from the next step on.
+    for (std::size_t i = 0, n = fixedSteps_.size(); i < n && i < fixedSteps_.size(); ++i) {
+      auto handler = fixedSteps_[i].second;
+      try {
+        handler(fixedDeltaTime_);
+      } catch (const std::exception& e) {
+        Debug::LogException(e);
+      }
+    }
+    inFixedStep_ = false;
+  }
+  if (fixedAccumulator_ >= fixedDeltaTime_) fixedAccumulator_ = std::fmod(fixedAccumulator_, static_cast<double>(fixedDeltaTime_));
 }
 
 void Player::guarded(Behaviour* behaviour, void (Behaviour::*method)()) {
@@ -329,5 +373,6 @@ float Time::unscaledDeltaTime() { return Player::current().unscaledDeltaTime(); 
 float Time::timeScale() { return Player::current().timeScale(); }
 void Time::setTimeScale(float scale) { Player::current().setTimeScale(scale); }
 int Time::frameCount() { return Player::current().frameCount(); }
+float Time::fixedDeltaTime() { return Player::current().fixedDeltaTime(); }
 
 }  // namespace engine

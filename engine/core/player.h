@@ -1,6 +1,7 @@
 #pragma once
 // The player runs frames. step(dt) is one frame, in this order: frame pumps (web and download
-// completions); Start of components added since the last frame; Update of every live
+// completions); Start of components added since the last frame; the fixed-update pass (as
+// many fixed steps as the frame's game time holds, at most maximumFixedSteps); Update of every live
 // component in creation order; routines that are due; LateUpdate; routines waiting for the
 // end of the frame; deferred destroys. Nothing here reads the wall clock.
 
@@ -51,6 +52,21 @@ class Player {
   PumpId addFramePump(std::function<void()> pump);
   void removeFramePump(PumpId id);
 
+  // The fixed-update pass: every fixed step runs the registered handlers (physics) in
+  // registration order with fixedDeltaTime. Game time left over carries to the next frame;
+  // what lies beyond maximumFixedSteps steps in one frame is dropped, so a long frame never
+  // makes the next ones slower still.
+  using FixedStepId = std::uint64_t;
+  FixedStepId addFixedStep(std::function<void(float)> handler);
+  void removeFixedStep(FixedStepId id);
+  float fixedDeltaTime() const { return fixedDeltaTime_; }
+  // Throws ArgumentException unless positive and finite.
+  void setFixedDeltaTime(float seconds);
+  int maximumFixedSteps() const { return maximumFixedSteps_; }
+  // Throws ArgumentException below 1.
+  void setMaximumFixedSteps(int steps);
+  bool inFixedStep() const { return inFixedStep_; }
+
   void pause(bool paused);
   void quit();
   bool quitRequested() const { return quitRequested_; }
@@ -97,6 +113,7 @@ class Player {
   void runDueRoutines(bool endOfFrame);
 
   void runStarts();
+  void runFixedSteps();
   void runUpdates(bool late);
   void processDestroys();
   void compact();
@@ -110,6 +127,12 @@ class Player {
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
   std::vector<std::pair<PumpId, std::function<void()>>> pumps_;
   PumpId nextPumpId_ = 1;
+  std::vector<std::pair<FixedStepId, std::function<void(float)>>> fixedSteps_;
+  FixedStepId nextFixedStepId_ = 1;
+  double fixedAccumulator_ = 0.0;
+  float fixedDeltaTime_ = 0.02f;
+  int maximumFixedSteps_ = 8;
+  bool inFixedStep_ = false;
   std::size_t holes_ = 0;
 
   double time_ = 0.0;
@@ -134,6 +157,7 @@ struct Time {
   static float timeScale();
   static void setTimeScale(float scale);
   static int frameCount();
+  static float fixedDeltaTime();
 };
 
 }  // namespace engine
