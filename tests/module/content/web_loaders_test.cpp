@@ -103,17 +103,22 @@ TEST_F(WebLoaders, LocalImagesLoadAsTexturesAndSpritesOrAnswerNone) {
   // The form with an image shows the sprite, and leaves the image alone on failure.
   auto* shown = GameObject::Create("Shown", true)->AddComponent<Image>();
   auto* untouched = GameObject::Create("Untouched", true)->AddComponent<Image>();
+  Ref<Sprite> earlier(Manager::ResourceManager::GenSpriteByTex(texture.get()));
+  untouched->setSprite(earlier);
   shown->setEnabled(false);
   untouched->setEnabled(false);
   calls = 0;
   Ref<Sprite> shownSprite;
+  Sprite* failed = reinterpret_cast<Sprite*>(1);
   manager->LoadLocalSprite(path, shown, [&](Sprite* s) { shownSprite = s, ++calls; });
-  manager->LoadLocalSprite("/no/such/image.png", untouched, [&](Sprite*) { ++calls; });
+  manager->LoadLocalSprite("/no/such/image.png", untouched, [&](Sprite* s) { failed = s, ++calls; });
   waitFor([&] { return calls == 2; });
   EXPECT_TRUE(shown->enabled());
+  ASSERT_TRUE(shownSprite.alive());
   EXPECT_EQ(shown->sprite().tryGet(), shownSprite.tryGet());
+  EXPECT_EQ(failed, nullptr);
   EXPECT_FALSE(untouched->enabled());
-  EXPECT_FALSE(untouched->sprite().alive());
+  EXPECT_EQ(untouched->sprite().tryGet(), earlier.tryGet());
 
   EXPECT_EQ(Manager::ResourceManager::GenSpriteByTex(nullptr), nullptr);
   Sprite* whole = Manager::ResourceManager::GenSpriteByTex(texture.get());
