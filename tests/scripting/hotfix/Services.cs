@@ -19,6 +19,7 @@ namespace HotFixProject
     {
         public static List<string> events = new List<string>();
         static ky_tweener tween;
+        static List<string> tweenValues = new List<string>();
         static int curveCalls;
 
         public static void UseScheduler()
@@ -31,7 +32,9 @@ namespace HotFixProject
             ky_update.doLater(later, () => events.Add("later"), 0.02f);
             ky_update.doLater("cancelled", () => events.Add("cancelled"), 0.02f);
             ky_update.ClearLater("cancelled");
-            tween = ky_update.Tweener("tween", dt => { }, 0.05f);
+            // Four frames of 0.01 s: the update hears the curve's values of a quarter, a half,
+            // three quarters and the whole.
+            tween = ky_update.Tweener("tween", v => tweenValues.Add(v.ToString("F2")), 0.04f);
             tween.SetCuve(x => { curveCalls++; return x * x; });
         }
 
@@ -39,7 +42,7 @@ namespace HotFixProject
 
         public static string TweenState()
         {
-            return tween.TweenValue + " " + (curveCalls > 0) + " " + tween.isFinish;
+            return string.Join(" ", tweenValues.ToArray()) + " " + (curveCalls > 0) + " " + tween.isFinish;
         }
 
         public static void UseBridge()

@@ -23,7 +23,7 @@ TEST_F(GameServicesTest, SchedulerCallbacksWithScriptKeysAndACurve) {
   call("StopScheduler");
   steps(3, 0.01f);
   EXPECT_EQ(text("Events"), "interval 0,update,interval 1,later");
-  EXPECT_EQ(text("TweenState"), "1 True True");
+  EXPECT_EQ(text("TweenState"), "0.06 0.25 0.56 1.00 True True");  // x * x, not x
 }
 
 TEST_F(GameServicesTest, BridgeAndPreferences) {
