@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
-#include "engine/input/screen.h"
 #include "engine/math/mathf.h"
+#include "engine/platform/soft_keyboard.h"
 #include "engine/ui/input_field.h"
 
 KeyCodeListener::KeyCodeListener(std::function<void(engine::KeyCode)> action)
@@ -51,9 +51,15 @@ void InputManage::OnSubmit(engine::InputField* input, TextAction callback) {
   if (input && input->alive()) input->onSubmit.AddListener(std::move(callback));
 }
 
-int InputManage::GetKeyboardHeight(bool /*includeInput*/) { return 0; }
+int InputManage::GetKeyboardHeight(bool includeInput) {
+  const engine::SoftKeyboardState keyboard = engine::SoftKeyboard::state();
+  if (!keyboard.hasView || !keyboard.hasInputDialog) return 0;
+  const int input = includeInput ? keyboard.inputWindowHeight.value_or(0) : 0;
+  return keyboard.displayHeight - input - keyboard.visibleFrameHeight;
+}
 
 float InputManage::GetKeyboardHeightRatio(bool includeInput) {
-  float display = static_cast<float>(engine::Screen::height());
+  const float display = static_cast<float>(engine::SoftKeyboard::state().displayHeight);
+  if (display <= 0.0f) return 0.0f;  // no display measured: nothing covers it
   return engine::Mathf::Clamp01(static_cast<float>(GetKeyboardHeight(includeInput)) / display);
 }

@@ -49,10 +49,11 @@ class InputManage : public engine::Behaviour {
   static void InputFildEndEditListener(engine::InputField* input, TextAction callback);
   static void OnSubmit(engine::InputField* input, TextAction callback);
 
-  // The soft keyboard's height in pixels. It is read from the Android player's views; this
-  // engine has none, which is the failure case: 0.
+  // The soft keyboard's height in pixels, as the platform measures its views: the display's
+  // height less the visible frame of the player's view and, with includeInput, less the
+  // input dialog's window. Without the view or the dialog (a desktop host) it is 0.
   static int GetKeyboardHeight(bool includeInput);
-  // The height over the display height, within 0 to 1.
+  // The height over the display's height, within 0 to 1 (0 while no display is measured).
   static float GetKeyboardHeightRatio(bool includeInput);
 
   void Awake() override;

@@ -6,6 +6,7 @@
 #include "engine/core/rect_transform.h"
 #include "engine/input/clipboard.h"
 #include "engine/input/input.h"
+#include "engine/platform/soft_keyboard.h"
 #include "engine/ui/text.h"
 #include "module/ui/button_detection.h"
 #include "module/ui/custom_input_field.h"
@@ -142,8 +143,31 @@ TEST_F(InputWidgets, InputFieldsTellTheScriptsAboutTheirText) {
   field->AppendText("go");
   events().click(screen({0, 500}));
   EXPECT_EQ(journal, (Journal{"select (focused)", "value g", "value go", "end go", "deselect"}));
-  EXPECT_EQ(InputManage::GetKeyboardHeight(true), 0);
-  EXPECT_EQ(InputManage::GetKeyboardHeightRatio(false), 0.0f);
+}
+
+TEST_F(InputWidgets, TheKeyboardHeightIsWhatTheVisibleFrameLeavesOfTheDisplay) {
+  struct Case {
+    const char* what;
+    engine::SoftKeyboardState keyboard;
+    int height, heightWithInput;
+    float ratio;
+  };
+  const Case cases[] = {
+      {"desktop: no view, no dialog", {}, 0, 0, 0.0f},
+      {"no dialog", {true, 1500, false, 120, 2340}, 0, 0, 0.0f},
+      {"no view", {false, 1500, true, 120, 2340}, 0, 0, 0.0f},
+      {"keyboard up", {true, 1404, true, 120, 2340}, 936, 816, 0.4f},
+      {"dialog without a window", {true, 1404, true, std::nullopt, 2340}, 936, 936, 0.4f},
+      {"keyboard down", {true, 2340, true, 120, 2340}, 0, -120, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::SoftKeyboard::setState(c.keyboard);
+    EXPECT_EQ(InputManage::GetKeyboardHeight(false), c.height);
+    EXPECT_EQ(InputManage::GetKeyboardHeight(true), c.heightWithInput);
+    EXPECT_FLOAT_EQ(InputManage::GetKeyboardHeightRatio(false), c.ratio);
+  }
+  engine::SoftKeyboard::reset();
 }
 
 TEST_F(InputWidgets, TheTapAreaAsksTheHostForTextInput) {

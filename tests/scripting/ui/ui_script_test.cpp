@@ -16,6 +16,7 @@
 #include "engine/image/image_codec.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
+#include "engine/platform/soft_keyboard.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "module/content/asset_bundle_download_info.h"
@@ -217,7 +218,10 @@ TEST_F(UiScriptTest, KeysReachTheLastListenerUntilTheScriptRemovesIt) {
 
 TEST_F(UiScriptTest, InputFieldCallbacksPauseAndAFailedSceneLoad) {
   script<std::string>("BuildLayer");
-  EXPECT_EQ(script<std::string>("UseInputField"), "select;changed abc;deselect; height 0");
+  // The keyboard as the platform measures it: 2340 - 120 - 1404 pixels with the input dialog.
+  engine::SoftKeyboard::setState({true, 1404, true, 120, 2340});
+  EXPECT_EQ(script<std::string>("UseInputField"), "select;changed abc;deselect; height 816");
+  engine::SoftKeyboard::reset();
 
   script<void>("ListenToTheShell");
   steps(3);
