@@ -1,5 +1,7 @@
 #include "module/shell/game_manager.h"
 
+#include <unicode/uloc.h>
+
 #include <locale>
 #include <memory>
 #include <vector>
@@ -82,6 +84,9 @@ void GameManager::Awake() {
   // C++ library defaults, which are process-wide and so every thread's, become the classic
   // locale, whose number rules are en-US's. Each script domain sets "en-US" as it is made.
   std::locale::global(std::locale::classic());
+  // The current culture that culture-aware parsing reads (ICU's default locale).
+  UErrorCode status = U_ZERO_ERROR;
+  uloc_setDefault("en_US", &status);
 }
 
 void GameManager::OnDisable() {
