@@ -3,22 +3,17 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <mutex>
 
 #include "engine/content/content_service.h"
 #include "engine/content/file_bytes.h"
 #include "engine/core/debug.h"
 #include "engine/image/texture2d.h"
+#include "engine/net/curl_transfer.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* kFilePrefix = "file://";
-
-void initCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 bool startsWith(const std::string& text, const char* prefix) {
   return text.rfind(prefix, 0) == 0;
@@ -46,7 +41,7 @@ std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) 
 }  // namespace
 
 WebService::WebService(Player& player) : player_(player) {
-  initCurlOnce();
+  InitCurl();
   multi_ = curl_multi_init();
   pumpId_ = player_.addFramePump([this] { pump(); });
 }
@@ -76,16 +71,7 @@ void WebService::startTransfer(const std::shared_ptr<WebRequest>& request) {
     files_.push_back(request);  // fails at the next pump like any transfer
     return;
   }
-  curl_easy_setopt(easy, CURLOPT_URL, request->url().c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!trustedRoots_.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, trustedRoots_.c_str());
-  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  ConfigureCurlTransfer(easy, request->url(), trustedRoots_);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT, long(std::max(0, request->timeout)));
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request->data_);
@@ -194,8 +180,7 @@ void WebService::complete(WebRequest& request, int curlCode) {
   }
   request.responseCode_ = status;
   if (status >= 400) {
-    request.finish(WebRequestResult::ProtocolError, status,
-                   "HTTP/1.1 " + std::to_string(status) + " " + reasonPhrase(status));
+    request.finish(WebRequestResult::ProtocolError, status, HttpStatusError(status));
     return;
   }
   decode(request);
@@ -230,25 +215,6 @@ void WebService::decode(WebRequest& request) {
     }
   }
   request.finish(WebRequestResult::Success, code, std::string());
-}
-
-std::string WebService::reasonPhrase(long status) {
-  switch (status) {
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 408: return "Request Timeout";
-    case 410: return "Gone";
-    case 429: return "Too Many Requests";
-    case 500: return "Internal Server Error";
-    case 501: return "Not Implemented";
-    case 502: return "Bad Gateway";
-    case 503: return "Service Unavailable";
-    case 504: return "Gateway Timeout";
-    default: return "Error";
-  }
 }
 
 }  // namespace engine

@@ -35,7 +35,6 @@ class WebService : public PlayerService {
   void complete(WebRequest& request, int curlCode);
   void decode(WebRequest& request);
   void releaseHandle(WebRequest& request);
-  static std::string reasonPhrase(long status);
 
   Player& player_;
   void* multi_ = nullptr;
