@@ -47,6 +47,9 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   void SetRequestHeader(const std::string& name, const std::string& value);
   // Seconds; 0 waits as long as the transfer goes on.
   int timeout = 0;
+  // The most body bytes an http(s) answer may have; a longer one fails as a connection
+  // error before more is held. 0: no bound.
+  std::uint64_t maxBytes = 0;
 
   Kind kind() const { return kind_; }
   const std::string& url() const { return url_; }
@@ -84,6 +87,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   std::string statusLine_;
   std::vector<std::uint8_t> data_;
   std::uint64_t expectedBytes_ = 0;
+  bool tooLarge_ = false;
   Ref<Texture2D> texture_;
   Ref<AssetBundle> bundle_;
   std::shared_ptr<WebRequestAsyncOperation> operation_;

@@ -32,13 +32,18 @@ bool filePathOf(const std::string& url, std::string& path) {
   return false;
 }
 
-std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
-  auto* body = static_cast<std::vector<std::uint8_t>*>(user);
-  body->insert(body->end(), data, data + size * count);
-  return size * count;
-}
-
 }  // namespace
+
+std::size_t WebService::onBody(char* data, std::size_t size, std::size_t count, void* user) {
+  auto& request = *static_cast<WebRequest*>(user);
+  const std::size_t n = size * count;
+  if (request.maxBytes && request.data_.size() + n > request.maxBytes) {
+    request.tooLarge_ = true;
+    return 0;
+  }
+  request.data_.insert(request.data_.end(), data, data + n);
+  return n;
+}
 
 WebService::WebService(Player& player) : player_(player) {
   InitCurl();
@@ -74,7 +79,7 @@ void WebService::startTransfer(const std::shared_ptr<WebRequest>& request) {
   ConfigureCurlTransfer(easy, request->url(), trustedRoots_);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT, long(std::max(0, request->timeout)));
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request->data_);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
   curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());
   curl_slist* headers = nullptr;
   for (auto& [name, value] : request->headers_)
@@ -175,7 +180,8 @@ void WebService::complete(WebRequest& request, int curlCode) {
   if (curlCode != CURLE_OK) {
     request.data_.clear();
     request.finish(WebRequestResult::ConnectionError, status,
-                   curl_easy_strerror(static_cast<CURLcode>(curlCode)));
+                   request.tooLarge_ ? "The answer is larger than " + std::to_string(request.maxBytes) + " bytes"
+                                     : curl_easy_strerror(static_cast<CURLcode>(curlCode)));
     return;
   }
   request.responseCode_ = status;

@@ -29,6 +29,7 @@ class WebService : public PlayerService {
   const std::string& trustedRoots() const { return trustedRoots_; }
 
  private:
+  static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* request);
   void pump();
   void startTransfer(const std::shared_ptr<WebRequest>& request);
   void readFile(WebRequest& request);

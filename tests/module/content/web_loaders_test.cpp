@@ -1,9 +1,6 @@
 // The resource manager's web and local loaders, against a loopback server and local files.
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
