@@ -97,8 +97,10 @@ void VersionManager::LoadServerConf() {
   Loger::Debug("----------------- load Server Conf : " + url);
   _downLoad.loadTXT(
       url,
-      [this, url](const std::optional<std::string>&, const std::string& text) {
-        _serverConf = std::make_shared<VersionFile>(text);
+      [this, url](const std::optional<std::string>& error, const std::string& text) {
+        // An error page is not a list: a failed fetch reads as a blank list, which counts as
+        // missing.
+        _serverConf = std::make_shared<VersionFile>(error && !error->empty() ? std::string() : text);
         if (!signatureKey) {
           acceptServerConf(url);
           return;
@@ -111,7 +113,7 @@ void VersionManager::LoadServerConf() {
                 fail("The content list failed its signature check and is refused: " + url);
                 return;
               }
-              _serverSignature = signature;
+              _serverSignature = trimmed(signature);
               acceptServerConf(url);
             },
             1024);
@@ -135,8 +137,9 @@ void VersionManager::acceptServerConf(const std::string& url) {
   if (_serverConf->dicAB)
     for (const auto& [path, entry] : *_serverConf->dicAB)
       if (!(entry.fileSize >= 0.0f && entry.fileSize <= kMaxFileKilobytes)) {
+        const std::string message = "The content list " + url + " gives " + path + " a size out of bounds and is refused";
         _serverConf.reset();
-        fail("The content list " + url + " gives " + path + " a size out of bounds and is refused");
+        fail(message);
         return;
       }
   CompareVersion();
