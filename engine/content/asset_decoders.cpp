@@ -157,8 +157,12 @@ Asset* AssetBundle::decode(Entry& entry, std::string& error) {
           data.is_object() && data.contains("name") && data["name"].is_string()
               ? data["name"].get<std::string>()
               : entry.name;
-      auto* shader = store.create<Shader>(shaderName, data.is_object() ? data.value("properties", Json::object()) : Json::object());
-      return shader;
+      if (!data.is_object()) return store.create<Shader>(shaderName, Json::object());
+      RenderState state;
+      if (!Shader::ReadRenderState(data.value("state", Json::object()), state, error)) return nullptr;
+      return store.create<Shader>(shaderName, data.value("properties", Json::object()),
+                                  data.value("vertex", std::string()),
+                                  data.value("fragment", std::string()), std::move(state));
     }
     case AssetKind::Material: {
       Json data;
@@ -181,6 +185,11 @@ Asset* AssetBundle::decode(Entry& entry, std::string& error) {
         float v[4];
         if (readFloats(value, v, 4)) material->SetVector(key, Vector4(v[0], v[1], v[2], v[3]));
       }
+      const Json keywords = data.value("keywords", Json::array());
+      for (const auto& keyword : keywords)
+        if (keyword.is_string()) material->EnableKeyword(keyword.get<std::string>());
+      if (data.contains("renderQueue") && data["renderQueue"].is_number_integer())
+        material->setRenderQueue(data["renderQueue"].get<int>());
       const Json textures = data.value("textures", Json::object());
       for (auto& [key, value] : textures.items()) {
         Texture2D* texture = value.is_string() ? LoadAsset<Texture2D>(value.get<std::string>())

@@ -1,14 +1,21 @@
 #pragma once
-// A shader as data: its name (what materials and Find look it up by) and its declared
-// properties.
+// A shader: its name (what materials and Find look it up by), its declared properties, its
+// GLSL ES 3.00 vertex and fragment source and its render state. A shader without source is
+// data only: what it draws is the error shader's magenta.
 
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/content/asset.h"
+#include "engine/content/render_state.h"
 
 namespace engine {
+
+struct Color;
+struct Vector4;
+struct Matrix4x4;
+class Texture;
 
 class Shader : public Asset {
  public:
@@ -16,13 +23,53 @@ class Shader : public Asset {
       : properties_(std::move(properties)) {
     setName(std::move(shaderName));
   }
-  const nlohmann::ordered_json& properties() const { return properties_; }
+  Shader(std::string shaderName, nlohmann::ordered_json properties, std::string vertexSource,
+         std::string fragmentSource, RenderState state)
+      : properties_(std::move(properties)),
+        vertexSource_(std::move(vertexSource)),
+        fragmentSource_(std::move(fragmentSource)),
+        state_(std::move(state)) {
+    setName(std::move(shaderName));
+  }
 
-  // The first live shader of that name among the current player's assets, or null.
+  // Name to type ("float", "color", "vector", "texture", "matrix"), or name to
+  // {"type", "default"}.
+  const nlohmann::ordered_json& properties() const { return properties_; }
+  const std::string& vertexSource() const { return vertexSource_; }
+  const std::string& fragmentSource() const { return fragmentSource_; }
+  const RenderState& renderState() const { return state_; }
+  bool hasSource() const { return !vertexSource_.empty() && !fragmentSource_.empty(); }
+  int renderQueue() const { return state_.queue; }
+
+  // The shader of that name: the first live one among the current player's assets, else
+  // the built-in one, else null.
   static Shader* Find(const std::string& name);
+  // The process-wide number of a property name; the same name always gives the same number.
+  static int PropertyToID(const std::string& name);
+  static const std::string& PropertyName(int id);
+
+  // Values of the current player that every material lacking the property draws with.
+  static void SetGlobalFloat(const std::string& name, float value);
+  static void SetGlobalFloat(int id, float value);
+  static void SetGlobalColor(const std::string& name, const Color& value);
+  static void SetGlobalVector(const std::string& name, const Vector4& value);
+  static void SetGlobalVector(int id, const Vector4& value);
+  static void SetGlobalMatrix(const std::string& name, const Matrix4x4& value);
+  static void SetGlobalTexture(const std::string& name, Texture* texture);
+  static void SetGlobalTexture(int id, Texture* texture);
+  static float GetGlobalFloat(const std::string& name);
+  static Vector4 GetGlobalVector(const std::string& name);
+  static Texture* GetGlobalTexture(const std::string& name);
+
+  // Reads the source and state of a shader asset's JSON (see docs/bundles.md); false with
+  // the reason in error when a state value is not understood.
+  static bool ReadRenderState(const nlohmann::ordered_json& json, RenderState& state, std::string& error);
 
  private:
   nlohmann::ordered_json properties_;
+  std::string vertexSource_;
+  std::string fragmentSource_;
+  RenderState state_;
 };
 
 }  // namespace engine

@@ -42,6 +42,10 @@ class GameObject : public Object {
   // The render layer, 0 to 31 (see layer_mask.h); a value outside is refused with an error.
   int layer() const { return layer_; }
   void setLayer(int layer);
+  // A label that finds objects of a role ("MainCamera" marks the main camera).
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+  bool CompareTag(const std::string& tag) const { return tag_ == tag; }
   // Keeps this object's root (and so the object) when scenes are unloaded.
   static void DontDestroyOnLoad(Object* object);
 
@@ -97,6 +101,7 @@ class GameObject : public Object {
   bool activeInHierarchy_ = true;
   SceneHandle scene_ = 0;
   int layer_ = 0;
+  std::string tag_ = "Untagged";
 };
 
 }  // namespace engine

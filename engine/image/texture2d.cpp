@@ -66,6 +66,7 @@ Color Texture2D::GetPixel(int x, int y) const { return GetPixel32(x, y).toColor(
 void Texture2D::SetPixel(int x, int y, const Color& color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   pixels_[index(x, y)] = Color32::FromColor(color);
+  touch();
 }
 
 std::vector<Color> Texture2D::GetPixels() const {
@@ -81,18 +82,21 @@ void Texture2D::SetPixels(const std::vector<Color>& colors) {
   if (colors.size() != pixels_.size())
     throw ArgumentException("SetPixels needs exactly width * height colours.");
   for (std::size_t i = 0; i < colors.size(); ++i) pixels_[i] = Color32::FromColor(colors[i]);
+  touch();
 }
 
 void Texture2D::SetPixels32(const std::vector<Color32>& colors) {
   if (colors.size() != pixels_.size())
     throw ArgumentException("SetPixels32 needs exactly width * height colours.");
   pixels_ = colors;
+  touch();
 }
 
 void Texture2D::LoadRawTextureData(const std::uint8_t* data, std::size_t size) {
   const std::size_t bpp = std::size_t(bytesPerPixel(format_));
   if (size != pixels_.size() * bpp)
     throw ArgumentException("LoadRawTextureData: not enough data provided (will result in overread).");
+  touch();
   for (std::size_t i = 0; i < pixels_.size(); ++i) {
     const std::uint8_t* p = data + i * bpp;
     switch (format_) {
@@ -150,6 +154,7 @@ bool Texture2D::LoadImage(const std::uint8_t* data, std::size_t size, std::strin
 void Texture2D::assign(const DecodedImage& image) {
   width_ = image.width;
   height_ = image.height;
+  touch();
   format_ = image.hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24;
   pixels_.resize(std::size_t(width_) * std::size_t(height_));
   // Files store the top row first; textures keep row 0 at the bottom.
@@ -179,6 +184,7 @@ bool Texture2D::Reinitialize(int width, int height) {
   if (width <= 0 || height <= 0 || std::int64_t(width) * height > kMaxImagePixels) return false;
   width_ = width;
   height_ = height;
+  touch();
   pixels_.assign(std::size_t(width) * std::size_t(height), Color32(0, 0, 0, 0));
   return true;
 }

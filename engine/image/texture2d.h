@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/asset.h"
+#include "engine/image/texture.h"
+#include "engine/math/rect.h"
 #include "engine/math/color.h"
 #include "engine/math/color32.h"
 
@@ -16,7 +17,7 @@ struct DecodedImage;
 
 enum class TextureFormat { Alpha8, RGB24, RGBA32, ARGB32 };
 
-class Texture2D : public Asset {
+class Texture2D : public Texture {
  public:
   Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32,
             bool mipChain = false, bool linear = false);
@@ -28,8 +29,8 @@ class Texture2D : public Asset {
   // A new texture from PNG or JPEG bytes, or null (with the reason in error).
   static Texture2D* FromImage(const std::uint8_t* data, std::size_t size, std::string* error = nullptr);
 
-  int width() const { return width_; }
-  int height() const { return height_; }
+  int width() const override { return width_; }
+  int height() const override { return height_; }
   TextureFormat format() const { return format_; }
   bool mipChain() const { return mipChain_; }
   bool linear() const { return linear_; }
@@ -53,10 +54,15 @@ class Texture2D : public Asset {
   bool LoadImage(const std::uint8_t* data, std::size_t size, std::string* error = nullptr);
   std::vector<std::uint8_t> EncodeToPNG() const;
 
-  // Textures live on the CPU here: nothing to upload.
-  void Apply(bool /*updateMipmaps*/ = true, bool /*makeNoLongerReadable*/ = false) {}
+  // The pixels are uploaded again before the next draw that samples them.
+  void Apply(bool /*updateMipmaps*/ = true, bool /*makeNoLongerReadable*/ = false) { touch(); }
   // New size, pixels cleared.
   bool Reinitialize(int width, int height);
+
+  // Copies the rectangle of the active render target whose bottom-left corner is (x, y) in
+  // the target's pixels into this texture at (destX, destY); what falls outside either is
+  // left out. Throws InvalidOperationException when nothing can be drawn.
+  void ReadPixels(const Rect& source, int destX, int destY, bool recalculateMipMaps = true);
 
  private:
   std::size_t index(int x, int y) const;

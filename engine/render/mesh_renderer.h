@@ -1,16 +1,10 @@
 #pragma once
-// Draws the object's mesh with a material (recorded only: nothing is drawn headless).
+// Draws the mesh of the object's mesh filter with the renderer's materials.
 
-#include "engine/content/material.h"
-#include "engine/core/component.h"
-#include "engine/core/ref.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 
-class MeshRenderer : public Component {
- public:
-  Ref<Material> sharedMaterial;
-  bool enabled = true;
-};
+class MeshRenderer : public Renderer {};
 
 }  // namespace engine

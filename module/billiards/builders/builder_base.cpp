@@ -66,7 +66,7 @@ fendo::FendoBall* BuilderBase::CreateBall(int id, double radius, double mass,
   object->transform()->setPosition(narrow(position));
   object->transform()->setRotation(rotation);
   object->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
-  object->AddComponent<engine::MeshRenderer>()->sharedMaterial = material;
+  object->AddComponent<engine::MeshRenderer>()->setSharedMaterial(material.tryGet());
   object->AddComponent<engine::SphereCollider>();
   auto* ball = object->AddComponent<fendo::FendoBall>();
   ball->Identifier = id;

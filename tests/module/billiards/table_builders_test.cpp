@@ -172,7 +172,7 @@ TEST_F(TableBuilders, RackPutsBallOneAtTheApexAndEightInTheMiddle) {
     EXPECT_EQ(ball->gameObject()->name(), "Ball_" + std::to_string(ball->Identifier));
     EXPECT_EQ(ball->Mass, 0.156);
     EXPECT_EQ(ball->Radius, R);
-    EXPECT_EQ(ball->GetComponent<engine::MeshRenderer>()->sharedMaterial.get(),
+    EXPECT_EQ(ball->GetComponent<engine::MeshRenderer>()->sharedMaterial(),
               (*rack->_materials)[static_cast<std::size_t>(ball->Identifier)].get());
     EXPECT_NE(ball->GetComponent<engine::MeshFilter>(), nullptr);
     EXPECT_NE(ball->GetComponent<engine::SphereCollider>(), nullptr);
