@@ -72,7 +72,7 @@ RoutineHandle Behaviour::StartCoroutine(Routine routine) {
 }
 
 RoutineHandle Behaviour::StartCoroutine(std::shared_ptr<IEnumerator> routine) {
-  if (!routine) throw ArgumentNullException("routine");
+  if (!routine) throw ArgumentNullException(ParamName("routine"));
   if (!alive() || !gameObject_->activeInHierarchy()) {
     Debug::LogError("A routine cannot start on the inactive object '" + name() + "'.");
     return {};

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -29,10 +30,52 @@ class Exception : public std::runtime_error {
   };
 
 ENGINE_EXCEPTION_KIND(NullReferenceException, Exception, "System.NullReferenceException")
-ENGINE_EXCEPTION_KIND(ArgumentException, Exception, "System.ArgumentException")
-ENGINE_EXCEPTION_KIND(ArgumentNullException, ArgumentException, "System.ArgumentNullException")
-ENGINE_EXCEPTION_KIND(ArgumentOutOfRangeException, ArgumentException,
-                      "System.ArgumentOutOfRangeException")
+
+// The parameter an argument failure names ("index", "hex"); scripts read it as ParamName.
+struct ParamName {
+  explicit ParamName(std::string parameter) : name(std::move(parameter)) {}
+  std::string name;
+};
+
+// An argument failure, optionally naming its parameter. Its text ends with the line the
+// managed runtime adds for a named parameter ("\nParameter name: index"), so native logs
+// read as the script sees the message.
+class ArgumentException : public Exception {
+ public:
+  using Exception::Exception;
+  ArgumentException(const std::string& message, const ParamName& parameter)
+      : Exception(parameter.name.empty() ? message : message + "\nParameter name: " + parameter.name),
+        plainMessage_(message),
+        paramName_(parameter.name) {}
+  const char* typeName() const override { return "System.ArgumentException"; }
+  // Empty when no parameter is named.
+  const std::string& paramName() const { return paramName_; }
+  // The message without the parameter line.
+  std::string plainMessage() const { return paramName_.empty() ? message() : plainMessage_; }
+
+ private:
+  std::string plainMessage_;
+  std::string paramName_;
+};
+
+class ArgumentNullException : public ArgumentException {
+ public:
+  using ArgumentException::ArgumentException;
+  // With the managed runtime's own message.
+  explicit ArgumentNullException(const ParamName& parameter)
+      : ArgumentException("Value cannot be null.", parameter) {}
+  const char* typeName() const override { return "System.ArgumentNullException"; }
+};
+
+class ArgumentOutOfRangeException : public ArgumentException {
+ public:
+  using ArgumentException::ArgumentException;
+  // With the managed runtime's own message.
+  explicit ArgumentOutOfRangeException(const ParamName& parameter)
+      : ArgumentException("Specified argument was out of the range of valid values.", parameter) {}
+  const char* typeName() const override { return "System.ArgumentOutOfRangeException"; }
+};
+
 ENGINE_EXCEPTION_KIND(IndexOutOfRangeException, Exception, "System.IndexOutOfRangeException")
 ENGINE_EXCEPTION_KIND(InvalidCastException, Exception, "System.InvalidCastException")
 ENGINE_EXCEPTION_KIND(InvalidOperationException, Exception, "System.InvalidOperationException")

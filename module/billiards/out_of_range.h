@@ -14,9 +14,7 @@ inline engine::ArgumentOutOfRangeException argumentOutOfRange() {
 }
 
 inline engine::ArgumentOutOfRangeException argumentOutOfRange(const std::string& parameterName) {
-  return engine::ArgumentOutOfRangeException(
-      "Specified argument was out of the range of valid values.\nParameter name: " +
-      parameterName);
+  return engine::ArgumentOutOfRangeException(engine::ParamName(parameterName));
 }
 
 }  // namespace ovk

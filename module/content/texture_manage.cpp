@@ -10,7 +10,7 @@ namespace {
 
 template <class Action>
 void requireAction(const Action& action, const char* name) {
-  if (!action) throw engine::ArgumentNullException(std::string("Value cannot be null.\nParameter name: ") + name);
+  if (!action) throw engine::ArgumentNullException(engine::ParamName(name));
 }
 
 // Sends a GET for the URL; the routine waits on the returned operation.

@@ -9,13 +9,12 @@ namespace kyFramework {
 
 [[noreturn]] inline void throwIndexOutOfRange() {
   throw engine::ArgumentOutOfRangeException(
-      "Index was out of range. Must be non-negative and less than the size of the "
-      "collection.\nParameter name: index");
+      "Index was out of range. Must be non-negative and less than the size of the collection.",
+      engine::ParamName("index"));
 }
 
 [[noreturn]] inline void throwNullArgument(const char* parameter) {
-  throw engine::ArgumentNullException(std::string("Value cannot be null.\nParameter name: ") +
-                                      parameter);
+  throw engine::ArgumentNullException(engine::ParamName(parameter));
 }
 
 }  // namespace kyFramework

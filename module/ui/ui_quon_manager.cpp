@@ -23,7 +23,7 @@ void UIQuonManager::Awake() {
 }
 
 void UIQuonManager::CreateLayer(const LayerKey& layer) {
-  if (!layer) throw engine::ArgumentNullException("layer");
+  if (!layer) throw engine::ArgumentNullException(engine::ParamName("layer"));
   if (!tranUIRoot_.alive()) _CreatUIRoot();
   if (!tranUIRoot_.alive()) {
     engine::Debug::LogWarning("There is no UIRootCanvas for the layer \"" + layer->lName + "\".");
@@ -42,7 +42,7 @@ void UIQuonManager::CreateLayers(const std::vector<LayerKey>& list) {
 }
 
 engine::Ref<engine::Transform> UIQuonManager::GetLayer(const LayerKey& layer) const {
-  if (!layer) throw engine::ArgumentNullException("layer");
+  if (!layer) throw engine::ArgumentNullException(engine::ParamName("layer"));
   const engine::Ref<engine::Transform>* stored = _layerDict.find(layer);
   return stored ? *stored : engine::Ref<engine::Transform>();
 }

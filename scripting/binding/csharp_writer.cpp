@@ -161,7 +161,7 @@ class Writer {
     std::string returnType = "void";
     if (result.kind == CsKind::Struct)
       params += (params.empty() ? "" : ", ") + std::string("out ") + table_.csName(result) + " __result";
-    else
+    else if (result.kind != CsKind::Void)  // a setter shares its property's result type, not its result
       returnType = resultType(member);
     return std::string(kInternalCall) + " static extern " + returnType + " " + member.externName + "(" + params + ");";
   }

@@ -62,7 +62,7 @@ MonoObject* newNativeValueObject(MonoClass* klass, std::unique_ptr<NativeValueBo
 }
 
 void attachNativeValueBox(MonoObject* scriptObject, std::unique_ptr<NativeValueBox> box) {
-  if (!scriptObject) throw engine::ArgumentNullException("scriptObject");
+  if (!scriptObject) throw engine::ArgumentNullException(engine::ParamName("scriptObject"));
   NativeValueBox*& held = slot(scriptObject, offsetIn(currentDomainOrThrow()));
   if (held) throw engine::InvalidOperationException("the script object has its native value already");
   held = box.release();

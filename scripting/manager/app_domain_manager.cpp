@@ -115,7 +115,7 @@ MonoObject* AppDomainManager::Invoke(const std::string& type, const std::string&
 
 MonoObject* AppDomainManager::Invoke(MonoMethod* m, MonoObject* instance, MonoArray* p) {
   if (!_appdomain) throw engine::NullReferenceException("Object reference not set to an instance of an object");
-  if (!m) throw engine::ArgumentNullException("m");
+  if (!m) throw engine::ArgumentNullException(engine::ParamName("m"));
   std::shared_ptr<scripting::Domain> domain = _appdomain;  // see above
   scripting::DomainScope scope(*domain);
   int expected = scripting::parameterCountOf(m);

@@ -51,25 +51,34 @@ MonoMethod* stringConstructor(MonoClass* klass, int count) {
 
 // A new exception through its constructor, run with an exception out-parameter (Mono's own
 // helpers end the process when a class lacks the constructor they expect); null when that
-// fails.
-MonoException* newException(MonoClass* klass, const std::string& message) {
-  // These two take the parameter name first.
+// fails. An argument failure gets the parameter it names.
+MonoException* newException(MonoClass* klass, const std::string& message, const std::string& paramName) {
+  static MonoClass* const argumentClass = mono_class_from_name(mono_get_corlib(), "System", "ArgumentException");
+  bool argument = mono_class_is_subclass_of(klass, argumentClass, 0);
+  // The runtime's two classes that take the parameter name first.
   std::string_view name = mono_class_get_name(klass);
   bool paramNameFirst = mono_class_get_image(klass) == mono_get_corlib() &&
                         (name == "ArgumentNullException" || name == "ArgumentOutOfRangeException");
-  MonoMethod* constructor = stringConstructor(klass, paramNameFirst ? 2 : 1);
+  bool twoTexts = paramNameFirst || (argument && !paramName.empty());
+  MonoMethod* constructor = stringConstructor(klass, twoTexts ? 2 : 1);
+  if (!constructor && twoTexts && !paramNameFirst) {
+    twoTexts = false;  // an argument class of the facade with a message constructor only
+    constructor = stringConstructor(klass, 1);
+  }
   if (!constructor) return nullptr;
   MonoObject* object = mono_object_new(currentMonoDomain(), klass);
   if (!object) return nullptr;
   MonoString* text = newManagedString(message);
+  MonoString* parameter = paramName.empty() ? nullptr : newManagedString(paramName);
   void* oneArg[] = {text};
-  void* twoArgs[] = {nullptr, text};
+  void* twoArgs[] = {paramNameFirst ? parameter : text, paramNameFirst ? text : parameter};
   MonoObject* failure = nullptr;
-  mono_runtime_invoke(constructor, object, paramNameFirst ? twoArgs : oneArg, &failure);
+  mono_runtime_invoke(constructor, object, twoTexts ? twoArgs : oneArg, &failure);
   return failure ? nullptr : reinterpret_cast<MonoException*>(object);
 }
 
-MonoException* exceptionByName(const std::string& typeName, const std::string& message) {
+MonoException* exceptionByName(const std::string& typeName, const std::string& message,
+                               const std::string& paramName = {}) {
   std::string nameSpace = "System";
   std::string name = "Exception";
   if (auto dot = typeName.rfind('.'); dot != std::string::npos) {
@@ -77,8 +86,8 @@ MonoException* exceptionByName(const std::string& typeName, const std::string& m
     name = typeName.substr(dot + 1);
   }
   if (MonoClass* klass = exceptionClassNamed(nameSpace, name))
-    if (MonoException* exception = newException(klass, message)) return exception;
-  return newException(mono_get_exception_class(), message);
+    if (MonoException* exception = newException(klass, message, paramName)) return exception;
+  return newException(mono_get_exception_class(), message, {});
 }
 
 }  // namespace
@@ -101,6 +110,8 @@ MonoException* toManagedException(const std::exception_ptr& failure) {
     if (original && mono_object_get_domain(original) == currentMonoDomain())
       return reinterpret_cast<MonoException*>(original);
     return exceptionByName(e.typeName(), e.message());
+  } catch (const engine::ArgumentException& e) {
+    return exceptionByName(e.typeName(), e.plainMessage(), e.paramName());
   } catch (const engine::Exception& e) {
     return exceptionByName(e.typeName(), e.message());
   } catch (const std::bad_alloc&) {

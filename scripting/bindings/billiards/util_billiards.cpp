@@ -49,7 +49,7 @@ bool ballPasses(int query, const ovk::objects::Polygon& polygon, const Ball& bal
     case kInside:
       return !UtilBilliards::GetBallsInsidePolygon(polygon, one).ToList().empty();
     default:
-      throw engine::ArgumentOutOfRangeException("query");
+      throw engine::ArgumentOutOfRangeException(engine::ParamName("query"));
   }
 }
 

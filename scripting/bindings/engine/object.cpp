@@ -25,7 +25,7 @@ engine::GameObject* findGameObject(const std::string& name) { return engine::Gam
 // A native component class bound as addable, or a script class derived from
 // Engine.Behaviour (hosted by an adaptor component).
 engine::Component* addComponent(engine::GameObject& host, ScriptType type) {
-  if (!type.klass) throw engine::ArgumentNullException("componentType");
+  if (!type.klass) throw engine::ArgumentNullException(engine::ParamName("componentType"));
   scripting::Domain& domain = scripting::currentDomainOrThrow();
   if (mono_class_get_image(type.klass) == domain.facadeImage()) {
     const scripting::BoundClass* bound = scripting::BindingTable::global().findByName(
@@ -43,7 +43,7 @@ engine::Component* addComponent(engine::GameObject& host, ScriptType type) {
 }
 
 engine::Component* getComponent(const engine::GameObject& host, ScriptType type) {
-  if (!type.klass) throw engine::ArgumentNullException("type");
+  if (!type.klass) throw engine::ArgumentNullException(engine::ParamName("type"));
   scripting::ObjectLinks& links = scripting::currentDomainOrThrow().links();
   for (const auto& component : host.components()) {
     if (!component->alive()) continue;

@@ -10,7 +10,7 @@ namespace {
 using Operation = std::shared_ptr<engine::AsyncOperation>;
 
 engine::RoutineHandle startCoroutine(engine::Behaviour& owner, scripting::ScriptEnumerator routine) {
-  if (!routine.object) throw engine::ArgumentNullException("routine");
+  if (!routine.object) throw engine::ArgumentNullException(engine::ParamName("routine"));
   auto domain = scripting::currentDomainOrThrow().shared_from_this();
   return owner.StartCoroutine(CoroutineAdapter::CreateCLRInstance(std::move(domain), routine.object));
 }

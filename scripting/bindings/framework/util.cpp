@@ -23,7 +23,7 @@ std::vector<std::weak_ptr<CoroutineAdapter::Adaptor>>& startedRoutines() {
 }
 
 std::shared_ptr<CoroutineAdapter::Adaptor> adapt(scripting::ScriptEnumerator routine) {
-  if (!routine.object) throw engine::ArgumentNullException("routine");
+  if (!routine.object) throw engine::ArgumentNullException(engine::ParamName("routine"));
   auto domain = scripting::currentDomainOrThrow().shared_from_this();
   auto adaptor = CoroutineAdapter::CreateCLRInstance(std::move(domain), routine.object);
   auto& started = startedRoutines();

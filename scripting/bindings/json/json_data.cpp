@@ -53,7 +53,7 @@ void setMember(Json& value, const std::string& name, JsonBox item) {
 JsonBox element(Json& value, int index) {
   if (!value.is_array()) throw engine::InvalidOperationException("the JSON value is not an array");
   if (index < 0 || index >= static_cast<int>(value.size()))
-    throw engine::ArgumentOutOfRangeException("index");
+    throw engine::ArgumentOutOfRangeException(engine::ParamName("index"));
   return box(value[static_cast<std::size_t>(index)]);
 }
 void add(Json& value, JsonBox item) {

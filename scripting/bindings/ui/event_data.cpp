@@ -8,7 +8,7 @@
 namespace scripting_ui {
 
 engine::BaseEventData& eventData(const EventData& data) {
-  if (!data) throw engine::ArgumentNullException("eventData");
+  if (!data) throw engine::ArgumentNullException(engine::ParamName("eventData"));
   return *data;
 }
 

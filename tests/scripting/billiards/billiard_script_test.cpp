@@ -33,6 +33,10 @@ TEST_F(BilliardScriptTest, ABallMadeByTheScriptIsTheNativeRecord) {
   EXPECT_EQ(script("BallRecord"), "2 Stationary Normal 0.2 True True -1 1 False True 2 2");
 }
 
+TEST_F(BilliardScriptTest, TheCushionIndexerNamesTheBadIndexAsItsParameter) {
+  EXPECT_EQ(script("CushionIndexErrors"), "ArgumentOutOfRangeException 2 True | ArgumentOutOfRangeException -1 True");
+}
+
 TEST_F(BilliardScriptTest, PocketedBallsAndTheirMembership) {
   EXPECT_EQ(script("Pocketed"), "1,3 True False");
 }

@@ -43,13 +43,24 @@ TEST_F(ExceptionsTest, NativeFailuresReachScriptsAsManagedExceptions) {
   };
   const Case cases[] = {
       {"argument", "System.ArgumentException:bad argument"},
-      {"null", "System.ArgumentNullException:value"},
+      {"null", "System.ArgumentNullException:Value cannot be null.\nParameter name: value"},
+      {"named", "System.ArgumentException:bad key\nParameter name: key"},
+      {"range", "System.ArgumentOutOfRangeException:Index was out of range.\nParameter name: index"},
       {"key", "System.Collections.Generic.KeyNotFoundException:no such key"},
       {"destroyed", "Engine.MissingReferenceException:gone"},
       {"std", "System.Exception:plain failure"},
       {"other", "System.Exception:an unknown native failure"},
   };
   for (const Case& c : cases) EXPECT_EQ(call<std::string>("Failure", std::string(c.kind)), c.expected) << c.kind;
+}
+
+TEST_F(ExceptionsTest, ANativeArgumentFailureKeepsTheParameterItNames) {
+  struct Case {
+    const char* kind;
+    const char* paramName;
+  };
+  const Case cases[] = {{"null", "value"}, {"named", "key"}, {"range", "index"}, {"argument", "null"}};
+  for (const Case& c : cases) EXPECT_EQ(call<std::string>("ParamNameOf", std::string(c.kind)), c.paramName) << c.kind;
 }
 
 TEST_F(ExceptionsTest, ScriptExceptionPassesThroughNativeFramesAndUnwindsThem) {

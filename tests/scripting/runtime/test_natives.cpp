@@ -84,7 +84,10 @@ void store(std::function<int(int)> function) { script_tests::storedFunction() = 
 
 void fail(const std::string& kind) {
   if (kind == "argument") throw engine::ArgumentException("bad argument");
-  if (kind == "null") throw engine::ArgumentNullException("value");
+  if (kind == "null") throw engine::ArgumentNullException(engine::ParamName("value"));
+  if (kind == "named") throw engine::ArgumentException("bad key", engine::ParamName("key"));
+  if (kind == "range")
+    throw engine::ArgumentOutOfRangeException("Index was out of range.", engine::ParamName("index"));
   if (kind == "key") throw engine::KeyNotFoundException("no such key");
   if (kind == "destroyed") throw engine::MissingReferenceException("gone");
   if (kind == "std") throw std::runtime_error("plain failure");

@@ -67,6 +67,19 @@ namespace ScriptTests
             }
         }
 
+        public static string ParamNameOf(string kind)
+        {
+            try
+            {
+                Natives.Fail(kind);
+                return "nothing thrown";
+            }
+            catch (ArgumentException e)
+            {
+                return e.ParamName ?? "null";
+            }
+        }
+
         public static string ThroughNative()
         {
             try

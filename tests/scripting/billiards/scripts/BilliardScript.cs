@@ -29,6 +29,26 @@ namespace BilliardTests
                    b.GetHashCode() + " " + b.GetIdentifier();
         }
 
+        // The indexer's failure for each bad index: its type, the parameter it names, and
+        // whether the message carries that name too.
+        public static string CushionIndexErrors()
+        {
+            var cushion = new Cushion(0, new double3(0.0, 0.0, 0.0), new double3(1.0, 0.0, 0.0), 0.01f);
+            var seen = new System.Collections.Generic.List<string>();
+            foreach (int i in new[] { 2, -1 })
+            {
+                try
+                {
+                    seen.Add("read " + cushion[i].x);
+                }
+                catch (System.ArgumentOutOfRangeException e)
+                {
+                    seen.Add(e.GetType().Name + " " + e.ParamName + " " + e.Message.EndsWith("Parameter name: " + i));
+                }
+            }
+            return string.Join(" | ", seen);
+        }
+
         public static string Pocketed()
         {
             var ids = Util.GetPocketedBalls(Rack());
