@@ -146,6 +146,12 @@ class Writer {
       args += (args.empty() ? "" : ", ") + std::string("out __result");
       return table_.csName(result) + " __result; " + member.externName + "(" + args + "); return __result;";
     }
+    if (result.kind == CsKind::Delegate) {
+      // The extern gives a script delegate or a native function: both leave as the declared type.
+      std::string type = resultType(member);
+      return "return (" + type + ")global::Engine.NativeFunction.AsDelegate(" + member.externName + "(" + args +
+             "), typeof(" + type + "));";
+    }
     return "return " + member.externName + "(" + args + ");";
   }
 
@@ -161,6 +167,8 @@ class Writer {
     std::string returnType = "void";
     if (result.kind == CsKind::Struct)
       params += (params.empty() ? "" : ", ") + std::string("out ") + table_.csName(result) + " __result";
+    else if (result.kind == CsKind::Delegate)
+      returnType = "object";
     else if (result.kind != CsKind::Void)  // a setter shares its property's result type, not its result
       returnType = resultType(member);
     return std::string(kInternalCall) + " static extern " + returnType + " " + member.externName + "(" + params + ");";

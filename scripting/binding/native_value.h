@@ -2,7 +2,9 @@
 // Native values owned by script objects: a routine handle, an asynchronous operation, a
 // coded stream. The script object is of a facade class derived from Engine.NativeValue,
 // whose field m_native holds the native value in a box; the box is freed when the script
-// object is finalized. Each trip of a value to the scripts makes a new script object.
+// object is finalized. A shared value (std::shared_ptr<X>) reaches the scripts as the same
+// script object each time while that object lives (see ObjectLinks); any other value makes a
+// new script object on each trip.
 //
 // A type joins with SCRIPTING_NATIVE_VALUE(type, "Namespace", "Name") at namespace scope,
 // and a C# class of that name derived from Engine.NativeValue. For a std::shared_ptr<X>,
@@ -17,6 +19,8 @@
 #include "engine/core/exception.h"
 #include "scripting/binding/class_cache.h"
 #include "scripting/binding/marshal.h"
+#include "scripting/binding/object_links.h"
+#include "scripting/runtime/domain.h"
 
 namespace scripting {
 
@@ -37,6 +41,11 @@ struct NativeValueClass {
 
 template <class T>
 concept NativeValue = NativeValueClass<T>::value;
+
+template <class T>
+struct IsSharedValue : std::false_type {};
+template <class X>
+struct IsSharedValue<std::shared_ptr<X>> : std::true_type {};
 
 #define SCRIPTING_NATIVE_VALUE(Type, NameSpace, Name)                      \
   template <>                                                              \
@@ -75,7 +84,12 @@ struct Marshal<T> {
     return box->value;
   }
   static MonoObject* toIcall(const T& value) {
-    return newNativeValueObject(elementClass(), std::make_unique<NativeValueOf<T>>(value));
+    if constexpr (IsSharedValue<T>::value) {
+      if (value)
+        return currentDomainOrThrow().links().valueObjectFor(
+            typeid(T), value.get(), &holds, [&] { return newObject(value); });
+    }
+    return newObject(value);
   }
   static MonoObject* toManaged(const T& value) { return toIcall(value); }
   static T fromManaged(MonoObject* object) { return fromIcall(object); }
@@ -85,6 +99,19 @@ struct Marshal<T> {
   static const CsType& cs() {
     static const CsType type = CsType::builtin(NativeValueClass<T>::csName);
     return type;
+  }
+
+ private:
+  static MonoObject* newObject(const T& value) {
+    return newNativeValueObject(elementClass(), std::make_unique<NativeValueOf<T>>(value));
+  }
+  // The script object still holds the value at `address`.
+  static bool holds(MonoObject* scriptObject, const void* address) {
+    if constexpr (IsSharedValue<T>::value) {
+      auto* box = dynamic_cast<NativeValueOf<T>*>(nativeValueOf(scriptObject));
+      return box && box->value.get() == address;
+    }
+    return false;
   }
 };
 

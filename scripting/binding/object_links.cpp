@@ -118,6 +118,32 @@ void ObjectLinks::bind(MonoObject* scriptObject, engine::Object* object) {
   if (links_.size() >= sweepAt_) sweep();
 }
 
+MonoObject* ObjectLinks::findValueObject(const std::type_info& type, const void* address, HoldsValue holds) {
+  std::lock_guard lock(mutex_);
+  if (GcHandle* found = values_.find(ValueKey{address, std::type_index(type)}))
+    if (MonoObject* existing = found->target(); existing && holds(existing, address)) return existing;
+  return nullptr;
+}
+
+MonoObject* ObjectLinks::rememberValueObject(const std::type_info& type, const void* address, HoldsValue holds,
+                                             MonoObject* made) {
+  ValueKey key{address, std::type_index(type)};
+  std::lock_guard lock(mutex_);
+  if (GcHandle* found = values_.find(key))
+    if (MonoObject* existing = found->target(); existing && holds(existing, address)) return existing;
+  // A handle whose object was collected (or let go of its value) is replaced: nothing can
+  // reach that object as this value any more.
+  values_.Set(key, GcHandle(made, GcHandle::Kind::Weak));
+  if (values_.size() >= sweepValuesAt_) {
+    std::vector<ValueKey> collected;
+    for (const auto& [held, handle] : values_)
+      if (!handle.target()) collected.push_back(held);
+    for (const ValueKey& gone : collected) values_.Remove(gone);
+    sweepValuesAt_ = std::max<std::size_t>(256, values_.size() * 2);
+  }
+  return made;
+}
+
 void ObjectLinks::sweep() {
   std::vector<int> collected;
   for (const auto& [id, link] : links_)
@@ -130,6 +156,7 @@ void ObjectLinks::clear() {
   std::lock_guard lock(mutex_);
   links_.Clear();
   classes_.Clear();
+  values_.Clear();
 }
 
 std::size_t ObjectLinks::size() const {

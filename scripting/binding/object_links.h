@@ -8,6 +8,10 @@
 // script object already bound to it, or a new one of its most derived bound class (made
 // without running a constructor). Links whose script object has been collected are swept
 // away; all of them go when the domain unloads.
+//
+// Shared native values (a std::shared_ptr<X> bound with SCRIPTING_NATIVE_VALUE) keep one
+// script object per native address in the same way, so that a value handed to scripts twice
+// is the same script object both times while that object lives.
 
 #include <mono/metadata/class.h>
 #include <mono/metadata/object.h>
@@ -15,6 +19,8 @@
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <typeindex>
+#include <typeinfo>
 
 #include "engine/core/object.h"
 #include "engine/core/ordered_dictionary.h"
@@ -49,6 +55,17 @@ class ObjectLinks {
   // Bound to a native object that is alive.
   static bool alive(MonoObject* scriptObject);
 
+  // The script object standing for the shared native value at `address` of type `type`:
+  // the one made before while it lives and still holds that value (`holds` checks), else a
+  // new one from `make`.
+  using HoldsValue = bool (*)(MonoObject* scriptObject, const void* address);
+  template <class Make>
+  MonoObject* valueObjectFor(const std::type_info& type, const void* address, HoldsValue holds, Make&& make) {
+    if (MonoObject* existing = findValueObject(type, address, holds)) return existing;
+    MonoObject* made = make();
+    return rememberValueObject(type, address, holds, made);
+  }
+
   // The facade class of a bound class in this domain.
   MonoClass* monoClassOf(const BoundClass& bound);
 
@@ -61,6 +78,21 @@ class ObjectLinks {
     engine::Ref<engine::Object> object;
     GcHandle scriptObject;  // weak
   };
+  struct ValueKey {
+    const void* address;
+    std::type_index type;
+    bool operator==(const ValueKey&) const = default;
+  };
+  struct ValueKeyHash {
+    std::size_t operator()(const ValueKey& key) const noexcept {
+      return std::hash<const void*>()(key.address) * 31 + key.type.hash_code();
+    }
+  };
+  MonoObject* findValueObject(const std::type_info& type, const void* address, HoldsValue holds);
+  // Keeps `made` unless another thread made one meanwhile; returns the one kept.
+  MonoObject* rememberValueObject(const std::type_info& type, const void* address, HoldsValue holds,
+                                  MonoObject* made);
+
   static Link* linkOf(MonoObject* scriptObject);
   void setLink(MonoObject* scriptObject, Link* link);
   // Removes links whose script object was collected. Lock held.
@@ -70,7 +102,9 @@ class ObjectLinks {
   mutable std::mutex mutex_;
   engine::OrderedDictionary<int, std::unique_ptr<Link>> links_;
   engine::OrderedDictionary<const BoundClass*, MonoClass*> classes_;
+  engine::OrderedDictionary<ValueKey, GcHandle, ValueKeyHash> values_;  // weak handles
   std::size_t sweepAt_ = 256;
+  std::size_t sweepValuesAt_ = 256;
 };
 
 }  // namespace scripting

@@ -1,5 +1,6 @@
 #pragma once
-// Script delegates as native callables. A delegate handed to native code becomes a
+// Script delegates as native callables, and native callables as delegates (see
+// native_function.h). A delegate handed to native code becomes a
 // std::function that holds it by GC handle and calls its Invoke through an unmanaged thunk,
 // entering the delegate's domain for the call (so it may be called from any thread). Once
 // that domain is unloaded, calling it throws engine::NullReferenceException.
@@ -16,6 +17,7 @@
 
 #include "engine/core/exception.h"
 #include "scripting/binding/marshal.h"
+#include "scripting/binding/native_function.h"
 #include "scripting/binding/thunk.h"
 #include "scripting/runtime/domain.h"
 #include "scripting/runtime/gc_handle.h"
@@ -76,14 +78,23 @@ struct Marshal<std::function<R(A...)>> {
     if (!delegate) return {};
     return ScriptCallable<R(A...)>(delegate);
   }
-  // Only functions made from script delegates go back: as those delegates.
+  // A function made from a script delegate goes back as that delegate; a native one as an
+  // Engine.NativeFunction, which the facade's member turns into a delegate of its declared
+  // type before the script sees it.
   static MonoObject* toIcall(const std::function<R(A...)>& function) {
     if (!function) return nullptr;
     if (auto* callable = function.template target<ScriptCallable<R(A...)>>())
       return callable->delegateObject();
-    throw engine::NotSupportedException("a native function cannot be handed to scripts");
+    return Marshal<std::shared_ptr<NativeFunction>>::toIcall(makeNativeFunction(function));
   }
-  static MonoObject* toManaged(const std::function<R(A...)>& function) { return toIcall(function); }
+  // An argument of a call into scripts has no facade member to wrap it: only script
+  // delegates go that way.
+  static MonoObject* toManaged(const std::function<R(A...)>& function) {
+    if (!function) return nullptr;
+    if (auto* callable = function.template target<ScriptCallable<R(A...)>>())
+      return callable->delegateObject();
+    throw engine::NotSupportedException("a native function cannot be handed to a script callback");
+  }
   static std::function<R(A...)> fromManaged(MonoObject* delegate) { return fromIcall(delegate); }
   static MonoClass* elementClass() { return mono_get_object_class(); }
   static const CsType& cs() {

@@ -147,6 +147,13 @@ TEST_F(FrameworkScriptTest, TweenerIsNoneWithoutAScheduler) {
   EXPECT_EQ(script<std::string>("Tweener"), "none");
 }
 
+TEST_F(FrameworkScriptTest, TheSchedulersUpdateEventIsADelegateTheScriptCallsAndAddsTo) {
+  EXPECT_EQ(script<std::string>("TweenerEvents"), "own");
+  steps(3);
+  // The scheduler's own event, then the script's, on each step the tweener advances.
+  EXPECT_EQ(script<std::string>("Heard"), "own,own,added,own,added");
+}
+
 TEST_F(FrameworkScriptTest, GameValuesAreNullUntilSet) {
   EXPECT_EQ(script<std::string>("GameValues"), "no data|no header");
   Manager::GameManager::GameData = kyFramework::Json::parse(R"({"path":"/games/one"})");

@@ -66,5 +66,14 @@ namespace HotFixProject
                    (manager.GetHotfixFunc("HotFixProject.Game", "Nope") == null) + ":" + Manager.AppDomainManager.CODE_AB_NAME +
                    ":" + (manager.Appdomain != null);
         }
+
+        // The manager read twice is one object: one key of a dictionary.
+        public static string SameManager()
+        {
+            var keys = new Dictionary<object, int>();
+            keys[Manager.AppDomainManager.Instance] = 1;
+            keys[Manager.AppDomainManager.Instance] = 2;
+            return ReferenceEquals(Manager.AppDomainManager.Instance, Manager.AppDomainManager.Instance) + " " + keys.Count;
+        }
     }
 }

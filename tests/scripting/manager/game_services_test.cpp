@@ -45,5 +45,10 @@ TEST_F(GameServicesTest, ScriptsReachTheManager) {
   EXPECT_EQ(text("SelfInspect"), "True:from the game:12:True:code.ab:True");
 }
 
+TEST_F(GameServicesTest, TheManagerIsOneScriptObject) {
+  startGame();
+  EXPECT_EQ(text("SameManager"), "True 1");
+}
+
 }  // namespace
 }  // namespace manager_tests

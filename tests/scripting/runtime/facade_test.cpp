@@ -16,5 +16,16 @@ TEST_F(FacadeTest, PropertySettersReturnNothing) {
   EXPECT_EQ(callStatic<std::string>("ScriptTests.FacadeProbe", "SettersWithAResult"), "");
 }
 
+TEST_F(FacadeTest, AnObjectHandedOutAgainIsTheSameScriptObject) {
+  // Pairs: a shared native value, an engine object found and made, a component read twice;
+  // then two fresh values, and the held value again after a collection.
+  EXPECT_EQ(callStatic<std::string>("ScriptTests.FacadeProbe", "SameObjects"), "True True True False True 3");
+}
+
+TEST_F(FacadeTest, ANativeCallbackReadsBackAsAWorkingDelegate) {
+  EXPECT_EQ(callStatic<std::string>("ScriptTests.FacadeProbe", "NativeCallbacks"),
+            "native direct,native fired,native again | script fired | 4.5");
+}
+
 }  // namespace
 }  // namespace script_tests

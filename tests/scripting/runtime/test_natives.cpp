@@ -12,6 +12,7 @@
 #include "engine/math/vector3.h"
 #include "scripting/adaptors/adapted_values.h"
 #include "scripting/binding/binding_extension.h"
+#include "scripting/bindings/engine/routine_values.h"
 
 namespace script_tests {
 
@@ -101,6 +102,41 @@ void destroyNow(engine::GameObject* object) { engine::Object::DestroyImmediate(o
 int sizeOfMade(std::function<std::shared_ptr<engine::IMessage>()> make) { return make()->CalculateSize(); }
 int sizeOf(std::shared_ptr<engine::IMessage> message) { return message ? message->CalculateSize() : -1; }
 
+// One operation handed out on every call, and a fresh one on each call.
+std::shared_ptr<engine::AsyncOperation> heldOperation() {
+  static auto operation = std::make_shared<engine::AsyncOperation>();
+  return operation;
+}
+std::shared_ptr<engine::AsyncOperation> freshOperation() { return std::make_shared<engine::AsyncOperation>(); }
+
+// A callback field that native code sets to a function of its own, as components do.
+std::vector<std::string>& nativeHeard() {
+  static std::vector<std::string> heard;
+  return heard;
+}
+std::function<void(std::string)>& listenerField() {
+  static std::function<void(std::string)> field;
+  return field;
+}
+void resetListener() {
+  nativeHeard().clear();
+  listenerField() = [](std::string text) { nativeHeard().push_back("native " + text); };
+}
+std::function<void(std::string)> getListener() { return listenerField(); }
+void setListener(std::function<void(std::string)> listener) { listenerField() = std::move(listener); }
+void fireListener(const std::string& text) {
+  if (listenerField()) listenerField()(text);
+}
+std::string heardNatively() {
+  std::string out;
+  for (const std::string& text : nativeHeard()) out += (out.empty() ? "" : ",") + text;
+  return out;
+}
+// A native function with a result and value-type arguments.
+std::function<float(int, float)> nativeScale() {
+  return [](int count, float factor) { return static_cast<float>(count) * factor; };
+}
+
 bool unloadOwnDomain() {
   scripting::Domain* domain = scripting::Domain::current();
   domain->unload();
@@ -136,5 +172,12 @@ SCRIPT_BINDING_EXTENSION(table) {
       .staticMethod<&destroyNow>("DestroyNow")
       .staticMethod<&unloadOwnDomain>("UnloadOwnDomain")
       .staticMethod<&sizeOfMade>("SizeOfMade")
-      .staticMethod<&sizeOf>("SizeOf");
+      .staticMethod<&sizeOf>("SizeOf")
+      .staticMethod<&heldOperation>("HeldOperation")
+      .staticMethod<&freshOperation>("FreshOperation")
+      .staticMethod<&resetListener>("ResetListener")
+      .staticProperty<&getListener, &setListener>("Listener")
+      .staticMethod<&fireListener>("FireListener", {"text"})
+      .staticMethod<&heardNatively>("HeardNatively")
+      .staticMethod<&nativeScale>("NativeScale");
 }

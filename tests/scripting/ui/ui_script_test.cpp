@@ -144,6 +144,13 @@ TEST_F(UiScriptTest, CanvasUnitsOfA1080By2340ScreenAndAToucherDrag) {
   EXPECT_EQ(script<std::string>("Drag"), "begin 375,750;move 375,0;up; from 375 at 750");
 }
 
+TEST_F(UiScriptTest, TheInputsPointerDownEventKeepsWorkingWhenTheScriptAddsToIt) {
+  EXPECT_EQ(script<std::string>("InputToucherDown"), "True script 375,750");
+  steps(2);
+  // The input's own handler ran too: it asked the host for text input.
+  EXPECT_EQ(sent("ky_input", "enableinput").size(), 1u);
+}
+
 TEST_F(UiScriptTest, MusicAndAnEffectFromTheScriptReachTheNullSinkAtTheirVolumes) {
   script<void>("PlayAudio");
   engine::AudioSource* music = nullptr;

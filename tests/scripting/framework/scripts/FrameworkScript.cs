@@ -67,6 +67,22 @@ namespace FrameworkTests
             return tween == null ? "none" : "tweener " + tween.duration;
         }
 
+        static ky_tweener eventsTween;
+        static readonly List<string> heard = new List<string>();
+
+        // The update event the scheduler gave its tweener, read back, called, and added to.
+        public static string TweenerEvents()
+        {
+            heard.Clear();
+            eventsTween = ky_update.Tweener("framework.events", v => heard.Add("own"), 1f);
+            System.Action update = eventsTween.event_update;
+            update();
+            eventsTween.event_update += () => heard.Add("added");
+            return string.Join(",", heard.ToArray());
+        }
+
+        public static string Heard() { return string.Join(",", heard.ToArray()); }
+
         public static string GameValues()
         {
             JsonData data = GameManager.GameData;

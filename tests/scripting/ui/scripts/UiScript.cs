@@ -74,6 +74,22 @@ namespace UiTests
             return string.Join(";", seen.ToArray()) + "; from " + toucher.beginPos.x + " at " + toucher.lastPos.x;
         }
 
+        // The text-input area's toucher: the pointer-down event the input set, read back and
+        // added to by the script.
+        public static string InputToucherDown()
+        {
+            var go = new GameObject("input area");
+            go.AddComponent<ky_input>();
+            var toucher = go.GetComponent<ky_toucher>();
+            var seen = new List<string>();
+            System.Action<Vector2> own = toucher.event_down;
+            toucher.event_down += p => seen.Add("script " + p.x + "," + p.y);
+            var data = new PointerEventData();
+            data.position = new Vector2(540, 1080);
+            toucher.OnPointerDown(data);
+            return (own != null) + " " + string.Join(";", seen.ToArray());
+        }
+
         public static void PlayAudio()
         {
             AudioManager.PlayMusic("music", 0.5f);
