@@ -79,6 +79,9 @@ void removeListener(InputManage& manager, MonoObject* delegate) {
 void valueChanged(engine::Ref<engine::InputField> input, InputManage::TextAction callback) {
   InputManage::InputFieldValueChangedListener(input.tryGet(), std::move(callback));
 }
+void endEdit(engine::Ref<engine::InputField> input, InputManage::TextAction callback) {
+  InputManage::InputFildEndEditListener(input.tryGet(), std::move(callback));
+}
 void submit(engine::Ref<engine::InputField> input, InputManage::TextAction callback) {
   InputManage::OnSubmit(input.tryGet(), std::move(callback));
 }
@@ -94,5 +97,7 @@ SCRIPT_BINDINGS(table) {
                        scripting::MemberOptions{"callback"}.withType(0, "global::System.Action<global::Engine.KeyCode>"))
       .staticMethod<&valueChanged>("InputFieldValueChangedListener", {"input", "callback"})
       .staticMethod<&submit>("OnSubmit", {"input", "callback"})
-      .staticMethod<&InputManage::GetKeyboardHeight>("GetKeyboardHeight", {"includeInput"});
+      .staticMethod<&endEdit>("InputFildEndEditListener", {"input", "callback"})
+      .staticMethod<&InputManage::GetKeyboardHeight>("GetKeyboardHeight", {"includeInput"})
+      .staticMethod<&InputManage::GetKeyboardHeightRatio>("GetKeyboardHeightRatio", {"includeInput"});
 }

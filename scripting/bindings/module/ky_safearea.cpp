@@ -4,4 +4,10 @@
 
 #include "scripting/binding/binding_unit.h"
 
-SCRIPT_BINDINGS(table) { table.bindClass<ky_safearea>("", "ky_safearea").base<engine::Behaviour>().addable(); }
+SCRIPT_BINDINGS(table) {
+  table.bindClass<ky_safearea>("", "ky_safearea")
+      .base<engine::Behaviour>()
+      .addable()
+      .property<&ky_safearea::RT>("RT")
+      .method<&ky_safearea::SetRect>("SetRect", {"left", "right", "upper", "lower"});
+}

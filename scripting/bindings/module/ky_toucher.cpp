@@ -8,9 +8,7 @@
 
 namespace {
 
-using scripting::MemberOptions;
 using scripting_ui::EventData;
-using scripting_ui::kPointerEventData;
 using scripting_ui::pointerEventData;
 
 #define HANDLER(Name) \
@@ -23,7 +21,6 @@ HANDLER(OnPointerUp)
 HANDLER(OnPointerExit)
 #undef HANDLER
 
-MemberOptions eventData() { return MemberOptions{"eventData"}.withType(0, kPointerEventData); }
 
 }  // namespace
 
@@ -40,12 +37,12 @@ SCRIPT_BINDINGS(table) {
       .property<SCRIPTING_FIELD(&ky_toucher::beginPos)>("beginPos")
       .property<SCRIPTING_FIELD(&ky_toucher::lastPos)>("lastPos")
       .property<SCRIPTING_FIELD(&ky_toucher::deltaPos)>("deltaPos")
-      .method<&OnBeginDrag>("OnBeginDrag", eventData())
-      .method<&OnDrag>("OnDrag", eventData())
-      .method<&OnEndDrag>("OnEndDrag", eventData())
-      .method<&OnPointerDown>("OnPointerDown", eventData())
-      .method<&OnPointerUp>("OnPointerUp", eventData())
-      .method<&OnPointerExit>("OnPointerExit", eventData())
+      .method<&OnBeginDrag>("OnBeginDrag", scripting_ui::pointerHandler())
+      .method<&OnDrag>("OnDrag", scripting_ui::pointerHandler())
+      .method<&OnEndDrag>("OnEndDrag", scripting_ui::pointerHandler())
+      .method<&OnPointerDown>("OnPointerDown", scripting_ui::pointerHandler())
+      .method<&OnPointerUp>("OnPointerUp", scripting_ui::pointerHandler())
+      .method<&OnPointerExit>("OnPointerExit", scripting_ui::pointerHandler())
       .staticMethod<&ky_toucher::ViewToCanvas>("ViewToCanvas", {"x", "y", "z"})
       .staticMethod<&ky_toucher::ScreenH>("ScreenH");
 }

@@ -28,7 +28,10 @@ SCRIPT_BINDINGS(table) {
       .staticProperty<&UIQuonManager::Instance>("Instance")
       .method<&UIQuonManager::Init>("Init")
       .method<&UIQuonManager::CreateLayer>("CreateLayer", {"layer"})
-      .method<&UIQuonManager::GetLayer>("GetLayer", {"layer"});
+      .method<&UIQuonManager::GetLayer>("GetLayer", {"layer"})
+      .method<&UIQuonManager::CreateLayers>("CreateLayers", {"list"})
+      .method<&UIQuonManager::Clear>("Clear")
+      .method<&UIQuonManager::CleanUp>("CleanUp");
 
   table.bindClass<LayerObj>("", "UIQuonManager.LayerObj")
       .staticMethod<&attachNew>("Attach", scripting::internalMember())

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/ui/event_data.h"
+#include "scripting/binding/binding_table.h"
 #include "scripting/binding/native_value.h"
 
 SCRIPTING_NATIVE_VALUE(std::shared_ptr<engine::BaseEventData>, "Engine.EventSystems", "BaseEventData")
@@ -16,6 +17,11 @@ using EventData = std::shared_ptr<engine::BaseEventData>;
 
 // The C# type of a parameter that takes pointer event data.
 inline constexpr const char* kPointerEventData = "global::Engine.EventSystems.PointerEventData";
+
+// A pointer handler's one parameter: "eventData", pointer event data.
+inline scripting::MemberOptions pointerHandler() {
+  return scripting::MemberOptions{"eventData"}.withType(0, kPointerEventData);
+}
 
 // The event data a handler was given; throws ArgumentNullException for none.
 engine::BaseEventData& eventData(const EventData& data);

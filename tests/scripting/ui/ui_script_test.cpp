@@ -23,9 +23,11 @@
 #include "module/content/audio_manager.h"
 #include "module/content/resource_manager.h"
 #include "module/content/texture_manage.h"
+#include "engine/input/clipboard.h"
 #include "module/ui/application_manager.h"
 #include "module/ui/input_manage.h"
 #include "module/ui/ky_left_to_right.h"
+#include "module/ui/load_scenes_manage.h"
 #include "module/ui/scene_loader.h"
 #include "module/ui/ui_quon_manager.h"
 #include "scripting/binding/thunk.h"
@@ -149,6 +151,27 @@ TEST_F(UiScriptTest, TheInputsPointerDownEventKeepsWorkingWhenTheScriptAddsToIt)
   steps(2);
   // The input's own handler ran too: it asked the host for text input.
   EXPECT_EQ(sent("ky_input", "enableinput").size(), 1u);
+}
+
+TEST_F(UiScriptTest, MembersScriptsReachWithoutTheShellsOwnCallsAreDeclaredAndWork) {
+  struct Case {
+    const char* step;
+    const char* seen;
+  };
+  const Case cases[] = {
+      {"Forwarders", "down 10;up 11;begin 1;drag 2;end 3;tdown 5;tmove 6;tup 7;texit 8 True"},
+      {"Layers", "2 b True True"},
+      {"Scenes", "finished True False True scene_other 2 True True Hall True"},
+      {"Layout", "-2 2 True"},
+      {"Widgets", "True True True True 0 True"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(testing_support::callScriptStatic<std::string>(*domain_, "UiTests.UiReach", c.step), c.seen) << c.step;
+  EXPECT_EQ(engine::Clipboard::text(), "copied");
+  steps(2);
+  EXPECT_EQ(sent("ky_input", "enableinput").size(), 1u);
+  LoadScenesManage::CanvasList.Clear();
+  LoadScenesManage::pCout = 0;
 }
 
 TEST_F(UiScriptTest, MusicAndAnEffectFromTheScriptReachTheNullSinkAtTheirVolumes) {

@@ -1,0 +1,16 @@
+// LoadScenesManage: the registry of scene canvases and the additive scene switch, the
+// player count that picks a game canvas's key, and the application's quit.
+#include "module/ui/load_scenes_manage.h"
+
+#include "engine/core/game_object.h"
+#include "scripting/binding/binding_unit.h"
+#include "scripting/binding/field.h"
+
+SCRIPT_BINDINGS(table) {
+  table.bindClass<LoadScenesManage>("", "LoadScenesManage")
+      .staticProperty<SCRIPTING_STATIC_FIELD(&LoadScenesManage::scene_anme)>("scene_anme")
+      .staticProperty<SCRIPTING_STATIC_FIELD(&LoadScenesManage::pCout)>("pCout")
+      .staticMethod<&LoadScenesManage::AddCanvas>("AddCanvas", {"name", "canvas"})
+      .staticMethod<&LoadScenesManage::LoadScene>("LoadScene", {"name", "finish", "oldname", "Canvas"})
+      .staticMethod<&LoadScenesManage::QuitProject>("QuitProject");
+}
