@@ -1,6 +1,7 @@
 #include "module/framework/framework_component_types.h"
 
 #include "engine/content/component_registry.h"
+#include "module/framework/debug_helpers.h"
 #include "module/framework/destroy_listener.h"
 #include "module/framework/ky_quon_behaviour.h"
 
@@ -24,4 +25,8 @@ void configureQuon(kyFramework::ky_QuonBehaviour& quon, const Json& p, const Ass
 void RegisterFrameworkComponentTypes() {
   ComponentRegistry::Register<kyFramework::ky_QuonBehaviour>("ky_QuonBehaviour", configureQuon);
   ComponentRegistry::Register<kyFramework::destroyListener>("destroyListener");
+  ComponentRegistry::Register<kyFramework::test_nPoint>(
+      "test_nPoint", [](kyFramework::test_nPoint& point, const Json& p, const AssetResolver&) {
+        if (auto n = p.find("nValue"); n != p.end() && n->is_number()) point.nValue = n->get<float>();
+      });
 }
