@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/debug.h"
+#include "engine/physics/box2d_shapes.h"
 #include "engine/physics/physics2d.h"
 
 namespace engine {
@@ -23,21 +24,6 @@ void describeCommon(const Collider2D& c, std::vector<float>& key) {
 void describePoints(const std::vector<Vector2>& points, std::vector<float>& key) {
   key.push_back(static_cast<float>(points.size()));
   for (auto& p : points) key.insert(key.end(), {p.x, p.y});
-}
-
-// Whether the library makes a real polygon of these points: some three of them, after
-// points closer than it welds are merged, span an area. (Of less it makes a stand-in box.)
-bool spansArea(const std::vector<b2Vec2>& v) {
-  const float weld = 0.5f * b2_linearSlop;
-  for (std::size_t i = 0; i < v.size(); ++i)
-    for (std::size_t j = i + 1; j < v.size(); ++j) {
-      if (b2DistanceSquared(v[i], v[j]) <= weld * weld) continue;
-      for (std::size_t k = j + 1; k < v.size(); ++k)
-        if (std::fabs(b2Cross(v[j] - v[i], v[k] - v[i])) > b2_linearSlop * b2_linearSlop &&
-            b2DistanceSquared(v[i], v[k]) > weld * weld && b2DistanceSquared(v[j], v[k]) > weld * weld)
-          return true;
-    }
-  return false;
 }
 
 b2Fixture* addFixture(b2Body& body, b2FixtureDef& def, const b2Shape& shape) {
@@ -71,7 +57,7 @@ void BoxCollider2D::addShapes(const Placement& place, std::vector<b2Fixture*>& o
   float hx = size.x * 0.5f, hy = size.y * 0.5f;
   std::vector<b2Vec2> corners = {toB2(place(offset + Vector2{-hx, -hy})), toB2(place(offset + Vector2{hx, -hy})),
                                  toB2(place(offset + Vector2{hx, hy})), toB2(place(offset + Vector2{-hx, hy}))};
-  if (!spansArea(corners)) {
+  if (!box2dPolygonSpansArea(corners)) {
     Debug::LogError("The box collider of '" + name() + "' is too small to collide.");
     return;
   }
@@ -114,7 +100,7 @@ void PolygonCollider2D::addShapes(const Placement& place, std::vector<b2Fixture*
   }
   std::vector<b2Vec2> vertices;
   for (auto& p : points) vertices.push_back(toB2(place(offset + p)));
-  if (!spansArea(vertices)) {
+  if (!box2dPolygonSpansArea(vertices)) {
     Debug::LogError("The polygon collider of '" + name() + "' has no area.");
     return;
   }
