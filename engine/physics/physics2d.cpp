@@ -17,6 +17,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/receivers.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/physics/transform_pose.h"
 
 namespace engine {
 namespace {
@@ -26,17 +27,10 @@ Vector2 fromB2(const b2Vec2& v) { return {v.x, v.y}; }
 
 float angleOf(const Transform& t) { return t.eulerAngles().z * Mathf::Deg2Rad; }
 
-// The product of the local scales up the hierarchy: exact where the scales are, where the
-// scale read back through rotated matrices is not (and would rebuild shapes for nothing).
-Vector2 scaleOf(const Transform* t) {
-  Vector2 scale{1.0f, 1.0f};
-  for (; t; t = t->parent()) scale = {scale.x * t->localScale().x, scale.y * t->localScale().y};
-  return scale;
+Vector2 scale2D(const Transform* t) {
+  Vector3 s = scaleOf(t);
+  return {s.x, s.y};
 }
-
-// Exactly the same, where the vectors' own comparison allows for rounding.
-bool same(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-bool same(const Quaternion& a, const Quaternion& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 
 Collider2D* colliderOf(const b2Fixture* fixture) {
   return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
@@ -44,15 +38,8 @@ Collider2D* colliderOf(const b2Fixture* fixture) {
 
 }  // namespace
 
-GameObject* Collision2D::gameObject() const {
-  auto* c = collider.tryGet();
-  return c ? c->gameObject() : nullptr;
-}
-
-Transform* Collision2D::transform() const {
-  auto* c = collider.tryGet();
-  return c ? c->transform() : nullptr;
-}
+GameObject* Collision2D::gameObject() const { return objectOf(collider); }
+Transform* Collision2D::transform() const { return transformOf(collider); }
 
 PhysicsWorld2D::PhysicsWorld2D(Player& player) : player_(player), world_(b2Vec2(0.0f, -9.81f)) {
   fixedStep_ = player.addFixedStep([this](float dt) { simulate(dt); });
@@ -153,7 +140,7 @@ void PhysicsWorld2D::sync() {
     Rigidbody2D* rb = c->gameObject()->GetComponentInParent<Rigidbody2D>();
     if (rb && !rb->body_) rb = nullptr;  // not live: the collider stands alone
     Transform* t = c->transform();
-    Vector2 scale = scaleOf(t);
+    Vector2 scale = scale2D(t);
     key.clear();
     c->describe(key);
     key.insert(key.end(), {scale.x, scale.y, static_cast<float>(rb ? rb->GetInstanceID() : 0)});
@@ -181,7 +168,7 @@ void PhysicsWorld2D::sync() {
 void PhysicsWorld2D::build(Collider2D& collider, Rigidbody2D* rb, std::vector<float>&& key) {
   Transform* t = collider.transform();
   Collider2D::Placement place;
-  place.scale = scaleOf(t);
+  place.scale = scale2D(t);
   b2Body* body = nullptr;
   if (rb) {
     body = rb->body_;
@@ -264,45 +251,34 @@ void PhysicsWorld2D::notify() {
                                    manifold->points[i].normalImpulse, manifold->points[i].tangentImpulse});
   }
   pairs_.endReport([](const auto& pair, ContactPhase phase) {
-    for (int side = 0; side < 2; ++side) {
-      Collider2D* self = (side == 0 ? pair.a : pair.b).tryGet();
-      const Ref<Collider2D>& otherRef = side == 0 ? pair.b : pair.a;
-      if (!self) continue;
-      Collider2D* other = otherRef.tryGet();
-      GameObject* objects[2] = {self->gameObject(), nullptr};
-      if (auto* rb = self->attachedRigidbody(); rb && rb->gameObject() != self->gameObject())
-        objects[1] = rb->gameObject();
-      if (pair.trigger) {
-        for (GameObject* object : objects)
-          notifyReceivers<CollisionReceiver2D>(object, [&](CollisionReceiver2D& r) {
-            if (phase == ContactPhase::Enter) r.OnTriggerEnter2D(other);
-            if (phase == ContactPhase::Stay) r.OnTriggerStay2D(other);
-            if (phase == ContactPhase::Exit) r.OnTriggerExit2D(other);
-          });
-        continue;
-      }
-      Collision2D record;
-      record.collider = otherRef;
-      record.otherCollider = Ref<Collider2D>(self);
-      record.rigidbody = Ref<Rigidbody2D>(other ? other->attachedRigidbody() : nullptr);
-      record.otherRigidbody = Ref<Rigidbody2D>(self->attachedRigidbody());
-      bool beforeStep = phase == ContactPhase::Enter;
-      record.relativeVelocity = velocityOf(other, beforeStep) - velocityOf(self, beforeStep);
-      if (phase != ContactPhase::Exit) {
-        // The pair's normals point from its first collider to its second: into the second.
-        float sign = side == 1 ? 1.0f : -1.0f;
-        for (auto p : pair.extra.points) {
-          p.normal = p.normal * sign;
-          record.contacts.push_back(p);
-        }
-      }
-      for (GameObject* object : objects)
-        notifyReceivers<CollisionReceiver2D>(object, [&](CollisionReceiver2D& r) {
+    answerPair<CollisionReceiver2D>(
+        pair,
+        [&](Collider2D& self, const Ref<Collider2D>& otherRef, float sign) {
+          Collider2D* other = otherRef.tryGet();
+          Collision2D record;
+          record.collider = otherRef;
+          record.otherCollider = Ref<Collider2D>(&self);
+          record.rigidbody = Ref<Rigidbody2D>(other ? other->attachedRigidbody() : nullptr);
+          record.otherRigidbody = Ref<Rigidbody2D>(self.attachedRigidbody());
+          bool beforeStep = phase == ContactPhase::Enter;
+          record.relativeVelocity = velocityOf(other, beforeStep) - velocityOf(&self, beforeStep);
+          if (phase != ContactPhase::Exit)
+            for (auto p : pair.extra.points) {
+              p.normal = p.normal * sign;
+              record.contacts.push_back(p);
+            }
+          return record;
+        },
+        [&](CollisionReceiver2D& r, Collider2D* other) {
+          if (phase == ContactPhase::Enter) r.OnTriggerEnter2D(other);
+          if (phase == ContactPhase::Stay) r.OnTriggerStay2D(other);
+          if (phase == ContactPhase::Exit) r.OnTriggerExit2D(other);
+        },
+        [&](CollisionReceiver2D& r, const Collision2D& record) {
           if (phase == ContactPhase::Enter) r.OnCollisionEnter2D(record);
           if (phase == ContactPhase::Stay) r.OnCollisionStay2D(record);
           if (phase == ContactPhase::Exit) r.OnCollisionExit2D(record);
         });
-    }
   });
 }
 

@@ -27,4 +27,40 @@ void notifyReceivers(GameObject* object, Call&& call) {
   }
 }
 
+// The object or transform of the component behind a weak handle; null once it is gone.
+template <class C>
+GameObject* objectOf(const Ref<C>& ref) {
+  auto* c = ref.tryGet();
+  return c ? c->gameObject() : nullptr;
+}
+template <class C>
+Transform* transformOf(const Ref<C>& ref) {
+  auto* c = ref.tryGet();
+  return c ? c->transform() : nullptr;
+}
+
+// Answers one notification of a touching pair on both sides, the pair's first collider
+// first. Each side's object hears it, and its rigidbody's object when that is another one.
+// A trigger pair calls onTrigger(receiver, other collider or null); a collision pair makes
+// the side's record with makeRecord(self, other, sign) (sign -1 for the first collider,
+// whose contact normals the pair keeps pointing away from it) and calls
+// onCollision(receiver, record).
+template <class Receiver, class Pair, class MakeRecord, class OnTrigger, class OnCollision>
+void answerPair(const Pair& pair, MakeRecord&& makeRecord, OnTrigger&& onTrigger, OnCollision&& onCollision) {
+  for (int side = 0; side < 2; ++side) {
+    auto* self = (side == 0 ? pair.a : pair.b).tryGet();
+    const auto& other = side == 0 ? pair.b : pair.a;
+    if (!self) continue;
+    GameObject* objects[2] = {self->gameObject(), nullptr};
+    if (auto* rb = self->attachedRigidbody(); rb && rb->gameObject() != self->gameObject()) objects[1] = rb->gameObject();
+    if (pair.trigger) {
+      for (GameObject* object : objects)
+        notifyReceivers<Receiver>(object, [&](Receiver& r) { onTrigger(r, other.tryGet()); });
+      continue;
+    }
+    auto record = makeRecord(*self, other, side == 1 ? 1.0f : -1.0f);
+    for (GameObject* object : objects) notifyReceivers<Receiver>(object, [&](Receiver& r) { onCollision(r, record); });
+  }
+}
+
 }  // namespace engine

@@ -11,7 +11,7 @@
 #include "engine/content/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/physics/sphere_collider.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "tests/module/billiards/eight_pool_table.h"

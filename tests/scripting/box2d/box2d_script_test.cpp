@@ -92,7 +92,7 @@ TEST_F(Box2DScriptTest, AScriptWorldStepsBitForBitAsTheSameWorldMadeNatively) {
 }
 
 TEST_F(Box2DScriptTest, TheTestGameUsesJointsListenerFilterRaysAndDestroysWithEverythingAttached) {
-  // The crate rests at 1.01 (ground and crate each carry the polygon skin of 0.005), the ray
+  // The crate rests at 1.01 (the polygons' skins keep it a hair above the ground), the ray
   // meets its top at 1.51 and the query finds crate and ground; destroying the bob ends the
   // hinge, not the rod, which ends with its own body.
   EXPECT_EQ(script("Game"),
