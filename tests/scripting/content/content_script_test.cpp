@@ -77,6 +77,14 @@ TEST_F(ContentScriptTest, BundleNamesFollowTheSuffixRuleAndTheManifest) {
   EXPECT_EQ(script<std::string>("Names"), "A.ab b.ab True True False");
 }
 
+TEST_F(ContentScriptTest, AFailingBundleAnswersOnlyItsOwnCallback) {
+  loadManifest();
+  script<void>("LoadFromAFailingBundle");
+  stepUntil([&] { return !script<std::string>("Seen").empty(); });
+  steps(5);
+  EXPECT_EQ(script<std::string>("Seen"), "failed bundle True [error]");
+}
+
 TEST_F(ContentScriptTest, SpritesAnAtlasAClipAndABundleAnswerTheScript) {
   loadManifest();
   script<void>("LoadAll");

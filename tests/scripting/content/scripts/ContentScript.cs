@@ -46,6 +46,21 @@ namespace ContentTests
             });
         }
 
+        // A bundle that cannot load: its own callback hears (null, "error"); the typed, UI and
+        // scene loaders never call back.
+        public static void LoadFromAFailingBundle()
+        {
+            ResourceManager manager = ResourceManager.Instance;
+            manager.LoadAssetSprite("nowhere", "x", s => seen.Add("never sprite"));
+            manager.LoadAssetSprite("nowhere", "x", "y", s => seen.Add("never atlas sprite"));
+            manager.LoadAssetSprites("nowhere", "x", a => seen.Add("never atlas"));
+            manager.LoadClip("nowhere", "x", c => seen.Add("never clip"));
+            manager.LoadUI("nowhere", "x", o => seen.Add("never ui"));
+            manager.LoadScene("Nowhere", name => seen.Add("never scene"));
+            manager.AsyncLoadAssetBundle("nowhere", (bundle, error) =>
+                seen.Add("failed bundle " + (bundle == null) + " [" + error + "]"));
+        }
+
         // Called once the bundle above is loaded: answered before the call returns.
         public static string LoadedBundleAtOnce()
         {
