@@ -13,7 +13,6 @@
 #include "module/shell/start_scene.h"
 #include "module/ui/ui_module_component_types.h"
 #include "scripting/manager/app_domain_manager.h"
-#include "scripting/runtime/domain.h"
 #include "scripting/runtime/mono_runtime.h"
 
 namespace host {
@@ -126,7 +125,6 @@ void WireGameShell() {
   provider.existing = []() -> Manager::ScriptHost* {
     return AppDomainManager::Existing() ? &scriptHost() : nullptr;
   };
-  provider.inScriptCall = [] { return scripting::MonoRuntime::started() && scripting::Domain::current() != nullptr; };
   provider.collectGarbage = [] {
     if (scripting::MonoRuntime::started()) mono_gc_collect(mono_gc_max_generation());
   };

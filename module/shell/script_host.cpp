@@ -24,11 +24,6 @@ ScriptHost* ScriptHost::Existing() {
   return current.existing ? current.existing() : nullptr;
 }
 
-bool ScriptHost::InScriptCall() {
-  auto& current = provider();
-  return current.inScriptCall && current.inScriptCall();
-}
-
 void ScriptHost::CollectGarbage() {
   if (auto& collect = provider().collectGarbage) collect();
 }

@@ -47,8 +47,6 @@ class ScriptHost : public IManager {
     std::function<ScriptHost*()> instance;
     // The live host, or null; never makes one.
     std::function<ScriptHost*()> existing;
-    // Script code is on this thread's stack (a native call made by a script is running).
-    std::function<bool()> inScriptCall;
     // A full collection of the script heap.
     std::function<void()> collectGarbage;
     // The script heap's size and its used part, in bytes.
@@ -61,8 +59,7 @@ class ScriptHost : public IManager {
   static ScriptHost* Instance();
   // The live host if there is one.
   static ScriptHost* Existing();
-  // The runtime's services; without a provider: false, nothing, 0.
-  static bool InScriptCall();
+  // The runtime's services; without a provider: nothing, 0.
   static void CollectGarbage();
   static std::int64_t HeapSize();
   static std::int64_t UsedHeapSize();

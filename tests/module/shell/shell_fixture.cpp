@@ -90,7 +90,6 @@ void ShellTest::SetUp() {
     return static_cast<Manager::ScriptHost*>(&scripts);
   };
   provider.existing = [this]() -> Manager::ScriptHost* { return scripts.live ? &scripts : nullptr; };
-  provider.inScriptCall = [this] { return scripts.depth > 0; };
   Manager::ScriptHost::SetProvider(std::move(provider));
   StartScene::Open();
   steps(2);
