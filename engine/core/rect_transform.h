@@ -19,6 +19,12 @@ class RectTransform : public Transform {
   // Position of the pivot relative to the anchor reference point.
   const Vector2& anchoredPosition() const { return anchoredPosition_; }
   void setAnchoredPosition(const Vector2& v) { anchoredPosition_ = v; }
+  // The anchored position with the local z.
+  Vector3 anchoredPosition3D() const { return {anchoredPosition_.x, anchoredPosition_.y, localPosition_.z}; }
+  void setAnchoredPosition3D(const Vector3& v) {
+    anchoredPosition_ = Vector2(v.x, v.y);
+    localPosition_.z = v.z;
+  }
   // Size beyond the distance between the anchors.
   const Vector2& sizeDelta() const { return sizeDelta_; }
   void setSizeDelta(const Vector2& v) { sizeDelta_ = v; }

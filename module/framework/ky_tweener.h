@@ -53,6 +53,8 @@ class ky_tweener {
   }
   // Sets the curve; an empty one removes it.
   void SetCuve(ky_delegate_ff _curve);
+  // The curve set, or an empty one.
+  const ky_delegate_ff& curve() const { return _curve_func; }
   // Play time 0, not playing, not finished.
   void Reset();
   // Restart from time 0 as a one-shot tween.

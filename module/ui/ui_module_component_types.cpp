@@ -19,6 +19,7 @@
 #include "module/ui/reset_shader.h"
 #include "module/ui/scene_loader.h"
 #include "module/ui/scroll_view.h"
+#include "module/ui/tween/ky_animation_curve.h"
 #include "module/ui/ui_quon_manager.h"
 
 namespace {
@@ -26,6 +27,12 @@ namespace {
 using engine::AssetResolver;
 using engine::ComponentRegistry;
 using Json = ComponentRegistry::Json;
+
+// A curve component's editor fields: "_curve" (see engine::ReadAnimationCurve) and, for
+// the cached kind, "CurvePointCount".
+void readCurve(const Json& properties, engine::AnimationCurve& curve) {
+  if (auto it = properties.find("_curve"); it != properties.end()) curve = engine::ReadAnimationCurve(*it);
+}
 
 void readText(const Json& properties, const char* key, std::string& out) {
   if (auto it = properties.find(key); it != properties.end() && it->is_string()) out = it->get<std::string>();
@@ -49,6 +56,15 @@ void RegisterUiModuleComponentTypes() {
   ComponentRegistry::Register<ky_lrText>("ky_lrText");
   ComponentRegistry::Register<ky_safearea>("ky_safearea");
   ComponentRegistry::Register<NoDrawRaycast>("NoDrawRaycast");
+  ComponentRegistry::Register<kyFramework::ky_animationCurve>(
+      "ky_animationCurve",
+      [](kyFramework::ky_animationCurve& c, const Json& p, const AssetResolver&) { readCurve(p, c._curve); });
+  ComponentRegistry::Register<kyFramework::ky_animationCurve2>(
+      "ky_animationCurve2", [](kyFramework::ky_animationCurve2& c, const Json& p, const AssetResolver&) {
+        readCurve(p, c._curve);
+        if (auto it = p.find("CurvePointCount"); it != p.end() && it->is_number_integer())
+          c.CurvePointCount = it->get<int>();
+      });
   ComponentRegistry::Register<sceneLoader>(
       "sceneLoader", [](sceneLoader& loader, const Json& p, const AssetResolver&) { readText(p, "scene", loader.scene); });
   ComponentRegistry::Register<resetShader>("resetShader", [](resetShader& shader, const Json& p, const AssetResolver&) {

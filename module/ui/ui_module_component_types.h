@@ -5,7 +5,8 @@
 // and the components without editor fields: "UIQuonManager", "CanvasManage",
 // "ApplicationManager", "InputManage", "ButtonDetection", "ky_drag", "ky_touch",
 // "ky_toucher", "ky_input", "ky_lrPos", "ky_lrScale", "ky_lrText", "ky_safearea",
-// "NoDrawRaycast". The mirroring components' ignore lists are set by code.
+// "NoDrawRaycast"; the named curves "ky_animationCurve" {"_curve"} and "ky_animationCurve2"
+// {"_curve", "CurvePointCount"}. The mirroring components' ignore lists are set by code.
 
 // Registers the toolkit's own types too; safe to call more than once.
 void RegisterUiModuleComponentTypes();
