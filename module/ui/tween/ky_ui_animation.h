@@ -165,6 +165,9 @@ class ky_uiAnimation : public engine::Behaviour {
   void Update() override;
 
  private:
+  // Tests read the buffers and the pool through it.
+  friend class UiAnimationInspector;
+
   struct BufferData {
     Key key;
     std::vector<std::shared_ptr<ky_tweener>> tweeners;
