@@ -30,8 +30,9 @@ using Json = ComponentRegistry::Json;
 
 // A curve component's editor fields: "_curve" (see engine::ReadAnimationCurve) and, for
 // the cached kind, "CurvePointCount".
-void readCurve(const Json& properties, engine::AnimationCurve& curve) {
-  if (auto it = properties.find("_curve"); it != properties.end()) curve = engine::ReadAnimationCurve(*it);
+void readCurve(const Json& properties, std::shared_ptr<engine::AnimationCurve>& curve) {
+  if (auto it = properties.find("_curve"); it != properties.end())
+    curve = std::make_shared<engine::AnimationCurve>(engine::ReadAnimationCurve(*it));
 }
 
 void readText(const Json& properties, const char* key, std::string& out) {

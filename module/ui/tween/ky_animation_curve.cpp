@@ -9,6 +9,15 @@
 
 namespace kyFramework {
 
+std::shared_ptr<engine::AnimationCurve> linearCurve() {
+  return std::make_shared<engine::AnimationCurve>(engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f));
+}
+
+const engine::AnimationCurve& curveOf(const std::shared_ptr<engine::AnimationCurve>& curve) {
+  if (!curve) engine::throwNullReference();
+  return *curve;
+}
+
 template <class C>
 C* CurveRegistry<C>::find(const std::string* name) {
   if (!name) throw engine::ArgumentNullException("key");
@@ -51,7 +60,7 @@ float ky_animationCurve2::Curve(float _value) {
     throw engine::IndexOutOfRangeException("Index was outside the bounds of the array.");
   float& cached = points[std::size_t(slot)];
   if (cached != 0.0f) return cached;
-  cached = _curve.Evaluate(_value);
+  cached = curveOf(_curve).Evaluate(_value);
   return cached;
 }
 

@@ -6,6 +6,7 @@
 // the value every later input of that slot receives, and a value of 0 marks an empty slot.
 // Property tweens look their curve up in the ky_animationCurve2 registry only.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@
 #include "engine/core/ref.h"
 
 namespace kyFramework {
+
+// A new straight line from (0, 0) to (1, 1).
+std::shared_ptr<engine::AnimationCurve> linearCurve();
+// The curve, or NullReferenceException for none.
+const engine::AnimationCurve& curveOf(const std::shared_ptr<engine::AnimationCurve>& curve);
 
 // The registry of one curve class: name (exact, case-sensitive) to component. Removal goes
 // by name alone, so destroying a component whose name another one took over since removes
@@ -36,14 +42,15 @@ class CurveRegistry {
 
 class ky_animationCurve : public engine::Behaviour {
  public:
-  // The straight line from (0, 0) to (1, 1) until the content sets another.
-  engine::AnimationCurve _curve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  // The straight line from (0, 0) to (1, 1) until the content sets another. Shared: a
+  // script that edits the curve it read edits the component's.
+  std::shared_ptr<engine::AnimationCurve> _curve = linearCurve();
 
   // The component registered under name, or null; a null name throws ArgumentNullException.
   static ky_animationCurve* getCurve(const std::string* name);
   static ky_animationCurve* getCurve(const std::string& name) { return getCurve(&name); }
-  // The curve at _value.
-  float Curve(float _value) const { return _curve.Evaluate(_value); }
+  // The curve at _value; without a curve, NullReferenceException.
+  float Curve(float _value) const { return curveOf(_curve).Evaluate(_value); }
 
   void Awake() override;
   void OnDestroy() override;
@@ -54,7 +61,7 @@ class ky_animationCurve2 : public engine::Behaviour {
  public:
   // The number of cache intervals; set before the component wakes.
   int CurvePointCount = 100;
-  engine::AnimationCurve _curve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  std::shared_ptr<engine::AnimationCurve> _curve = linearCurve();
 
   static ky_animationCurve2* getCurve(const std::string* name);
   static ky_animationCurve2* getCurve(const std::string& name) { return getCurve(&name); }

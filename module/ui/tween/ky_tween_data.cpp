@@ -118,6 +118,14 @@ void ky_tweenDataFloat::MoveTo(float to) {
 void ky_tweenDataFloat::CreateTween_ImageFill() { attachLogic(std::make_shared<Tween::ky_tweenImageFill>()); }
 void ky_tweenDataFloat::CreateTween_CanvasGroup() { attachLogic(std::make_shared<Tween::ky_tweenCanvasGroup>()); }
 
+void ky_tweenDataFloatMaterial::CreateTween_MaterialFloat() {
+  attachLogic(std::make_shared<Tween::ky_tweenMaterialFloat>());
+}
+
+void ky_tweenDataColorMaterial::CreateTween_MaterialColor() {
+  attachLogic(std::make_shared<Tween::ky_tweenMaterialColor>());
+}
+
 void ky_tweenDataInt::Play() {
   ft_value = int(unsigned(toData) - unsigned(fromData));
   ky_tweenDataBase::Play();

@@ -1,6 +1,9 @@
 #include "module/ui/tween/ky_tween_logic.h"
 
+#include <vector>
+
 #include "engine/core/game_object.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace kyFramework::Tween {
 
@@ -20,6 +23,26 @@ C* cached(engine::Ref<C>& cache, engine::Transform* trans) {
 // is none.
 engine::RectTransform* rectOf(engine::Ref<engine::RectTransform>& cache, engine::Transform* trans) {
   if (!cache.alive()) cache = engine::Ref<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(trans));
+  return cache.tryGet();
+}
+
+// The renderer's materials: for now the one material of a mesh renderer.
+std::vector<engine::Material*> rendererMaterials(engine::Transform* trans) {
+  std::vector<engine::Material*> out;
+  auto* renderer = trans ? trans->GetComponent<engine::MeshRenderer>() : nullptr;
+  if (!renderer) return out;
+  if (engine::Material* m = renderer->sharedMaterial.tryGet()) out.push_back(m);
+  return out;
+}
+
+// The cached material, else entry `index` of the renderer's list (cached); null when
+// there is none.
+engine::Material* materialOf(engine::Ref<engine::Material>& cache, engine::Transform* trans, int index) {
+  if (cache.alive()) return cache.get();
+  const std::vector<engine::Material*> list = rendererMaterials(trans);
+  if (list.empty() || index >= int(list.size())) return nullptr;
+  if (index < 0) throw engine::IndexOutOfRangeException("Index was outside the bounds of the array.");
+  cache = engine::Ref<engine::Material>(list[std::size_t(index)]);
   return cache.tryGet();
 }
 
@@ -82,6 +105,20 @@ void ky_tweenColor::Logic(engine::Transform* trans, float v) {
 }
 void ky_tweenColor::SetValueToFrom() {
   if (auto* g = cached(renderer, target())) tweenData->fromData = g->color();
+}
+
+void ky_tweenMaterialFloat::Logic(engine::Transform* trans, float v) {
+  if (auto* m = materialOf(mat, trans, tweenData->materialIndex)) m->SetFloat(tweenData->propertyName, tweenData->GetValue(v));
+}
+void ky_tweenMaterialFloat::SetValueToFrom() {
+  if (auto* m = materialOf(mat, target(), tweenData->materialIndex)) tweenData->fromData = m->GetFloat(tweenData->propertyName);
+}
+
+void ky_tweenMaterialColor::Logic(engine::Transform* trans, float v) {
+  if (auto* m = materialOf(mat, trans, tweenData->materialIndex)) m->SetColor(tweenData->propertyName, tweenData->GetValue(v));
+}
+void ky_tweenMaterialColor::SetValueToFrom() {
+  if (auto* m = materialOf(mat, target(), tweenData->materialIndex)) tweenData->fromData = m->GetColor(tweenData->propertyName);
 }
 
 void ky_tweenLocalRot::Logic(engine::Transform* trans, float v) { trans->setLocalRotation(tweenData->GetValue(v)); }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/content/material.h"
 #include "engine/core/exception.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/ref.h"
@@ -122,6 +123,20 @@ class ky_tweenColor : public ky_tweenLogicBase<ky_tweenDataColor> {
   KY_TWEEN_LOGIC_MEMBERS(ky_tweenColor)
  private:
   engine::Ref<engine::Graphic> renderer;
+};
+// A float or colour property of one of the renderer's materials, found by name. The
+// material at materialIndex is looked up while none is kept: no renderer, no materials or
+// an index past the list leave the tween silent; a negative index throws
+// IndexOutOfRangeException.
+class ky_tweenMaterialFloat : public ky_tweenLogicBase<ky_tweenDataFloatMaterial> {
+  KY_TWEEN_LOGIC_MEMBERS(ky_tweenMaterialFloat)
+ private:
+  engine::Ref<engine::Material> mat;
+};
+class ky_tweenMaterialColor : public ky_tweenLogicBase<ky_tweenDataColorMaterial> {
+  KY_TWEEN_LOGIC_MEMBERS(ky_tweenMaterialColor)
+ private:
+  engine::Ref<engine::Material> mat;
 };
 class ky_tweenLocalRot : public ky_tweenQuaternion {
   KY_TWEEN_LOGIC_MEMBERS(ky_tweenLocalRot)

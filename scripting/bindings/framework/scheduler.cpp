@@ -5,8 +5,7 @@
 #include "module/framework/ky_update_unsafe.h"
 #include "scripting/binding/binding_unit.h"
 #include "scripting/binding/field.h"
-
-SCRIPTING_NATIVE_VALUE(std::shared_ptr<kyFramework::ky_tweener>, "kyFramework", "ky_tweener")
+#include "scripting/bindings/framework/tweener_value.h"
 
 namespace {
 

@@ -41,7 +41,7 @@ TEST_F(NamedCurves, RegisterUnderTheirObjectNameHideItAndLeaveByNameAlone) {
   EXPECT_EQ(ky_animationCurve2::getCurve("bounce"), nullptr);  // removed by name
 
   auto* plain = GameObject::Create("plain")->AddComponent<ky_animationCurve>();
-  plain->_curve = AnimationCurve({Keyframe(0, 0, 0, 0), Keyframe(1, 1, 0, 0)});
+  plain->_curve = std::make_shared<engine::AnimationCurve>(AnimationCurve({Keyframe(0, 0, 0, 0), Keyframe(1, 1, 0, 0)}));
   EXPECT_EQ(ky_animationCurve::getCurve("plain")->Curve(0.25f), 0.15625f);
   EXPECT_EQ(plain->Curve(0.5f), 0.5f);
   engine::Object::DestroyImmediate(second->gameObject());
@@ -57,7 +57,7 @@ TEST_F(NamedCurves, TheCacheKeepsTheFirstValueOfEachSlot) {
 
   // A new curve: cached slots keep their values, the slot holding 0 is evaluated again.
   EXPECT_EQ(c->Curve(0.0f), 0.0f);
-  c->_curve = AnimationCurve::Constant(0.0f, 1.0f, 3.0f);
+  c->_curve = std::make_shared<engine::AnimationCurve>(AnimationCurve::Constant(0.0f, 1.0f, 3.0f));
   EXPECT_EQ(c->Curve(0.0f), 3.0f);
   EXPECT_NEAR(c->Curve(0.505f), 0.505f, 1e-6f);
 

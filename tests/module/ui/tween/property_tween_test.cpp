@@ -423,9 +423,9 @@ INSTANTIATE_TEST_SUITE_P(Durations, NoDuration,
 TEST_F(TweenTest, NamedCurvesShapeTheProgressAndNaNLeavesThePropertyAlone) {
   auto* holder = engine::GameObject::Create("twice");
   auto* curve = holder->AddComponent<kyFramework::ky_animationCurve2>();
-  curve->_curve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 2.0f);  // doubles
+  curve->_curve = std::make_shared<engine::AnimationCurve>(engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 2.0f));  // doubles
   auto* broken = engine::GameObject::Create("broken")->AddComponent<kyFramework::ky_animationCurve2>();
-  broken->_curve = engine::AnimationCurve({engine::Keyframe(0, 0, 0, NAN), engine::Keyframe(1, 1, NAN, 0)});
+  broken->_curve = std::make_shared<engine::AnimationCurve>(engine::AnimationCurve({engine::Keyframe(0, 0, 0, NAN), engine::Keyframe(1, 1, NAN, 0)}));
 
   struct CurveCase {
     const char* curve;
