@@ -12,6 +12,7 @@
 #include "engine/core/exception.h"
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "module/framework/ky_update.h"
@@ -181,6 +182,45 @@ TEST_F(TweenTest, ColourAndRotationLogicsAttachedByCreateLogicWriteTheirTraces) 
     EXPECT_TRUE(spun->localRotation().Equals(Quaternion::Lerp(qFrom, qTo, v)));
   }
   EXPECT_NEAR(spun->localEulerAngles().y, 90.0f, 1e-3f);
+}
+
+TEST_F(TweenTest, MaterialTweensWriteTheRenderersMaterialPropertyByName) {
+  Transform* target = object("target");
+  auto material = std::make_unique<engine::Material>("Unlit");
+  target->gameObject()->AddComponent<engine::MeshRenderer>()->sharedMaterial = material.get();
+  material->SetFloat("_Glow", 0.5f);
+
+  auto glow = std::make_shared<kyFramework::ky_tweenDataFloatMaterial>("_Glow", 0.0f, 2.0f);
+  prepare(*glow, target, 1.0f);
+  glow->CreateTween_MaterialFloat();
+  glow->Tweener()->SetValueToFrom();
+  EXPECT_EQ(glow->fromData, 0.5f);
+  glow->Play();
+  const Color from(0, 0, 0, 1), to(1, 0.5f, 0.25f, 0);
+  auto tint = std::make_shared<kyFramework::ky_tweenDataColorMaterial>("_Tint", from, to);
+  prepare(*tint, target, 1.0f);
+  tint->setTweenTag("tint");
+  tint->CreateTween_MaterialColor();
+  tint->Play();
+  merge();
+  for (float v : onceProgress(0.25f, 1.0f, 4)) {
+    step(0.25f);
+    EXPECT_EQ(material->GetFloat("_Glow"), 0.5f + (2.0f - 0.5f) * v);
+    EXPECT_EQ(material->GetColor("_Tint").g, from.g + (to.g - from.g) * v);
+  }
+
+  // An index past the materials is silent; a negative one fails when first looked up.
+  auto past = std::make_shared<kyFramework::ky_tweenDataFloatMaterial>("_Glow", 7.0f, 9.0f, 1);
+  prepare(*past, target, 0.25f);
+  past->CreateTween_MaterialFloat();
+  past->Tweener()->SetValueToFrom();
+  past->Play();
+  steps(3, 0.25f);
+  EXPECT_EQ(material->GetFloat("_Glow"), 2.0f);
+  auto negative = std::make_shared<kyFramework::ky_tweenDataFloatMaterial>("_Glow", 7.0f, 9.0f, -1);
+  prepare(*negative, target, 0.25f);
+  negative->CreateTween_MaterialFloat();
+  EXPECT_THROW(negative->Tweener()->SetValueToFrom(), engine::IndexOutOfRangeException);
 }
 
 // --- GetValue ---

@@ -1,0 +1,97 @@
+// The tween engine's cost per tween per frame, each against a bare loop in the same run that
+// writes the same transforms from precomputed values: 10,000 and 64,000 property tweens on
+// local positions (goal: at most 3 times the bare loop), and 10,000 ready-made moves of the
+// UI animation runner. The table's items per second give ns per tween per frame
+// (1e9 / items_per_second).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/ratio_reporter.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/player.h"
+#include "module/framework/ky_update.h"
+#include "module/shell/game_manager.h"
+#include "module/ui/tween/ky_tween_data.h"
+#include "module/ui/tween/ky_ui_animation.h"
+
+namespace {
+
+using engine::Transform;
+using engine::Vector3;
+
+constexpr int kFew = 10000;
+constexpr int kMany = 64000;
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct Scene {
+  explicit Scene(int count) {
+    engine::Debug::SetEcho(false);
+    Manager::GameManager::TEST = false;
+    engine::GameObject::Create("scheduler")->AddComponent<kyFramework::ky_update>();
+    for (int i = 0; i < count; ++i) targets.push_back(engine::GameObject::Create("t")->transform());
+    player.step(kFrame);  // Start
+  }
+  engine::Player player;
+  std::vector<Transform*> targets;
+};
+
+Vector3 fromOf(int i) { return Vector3(float(i), 0.0f, 0.0f); }
+Vector3 toOf(int i) { return Vector3(float(i), 10.0f, -5.0f); }
+
+// Writes each transform the value a tween would, computed before the loop.
+void BareLoop(benchmark::State& state) {
+  const int count = int(state.range(0));
+  Scene scene(count);
+  std::vector<Vector3> values;
+  for (int i = 0; i < count; ++i) values.push_back(fromOf(i) + (toOf(i) - fromOf(i)) * 0.5f);
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < scene.targets.size(); ++i) scene.targets[i]->setLocalPosition(values[i]);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
+void PropertyTweens(benchmark::State& state) {
+  const int count = int(state.range(0));
+  Scene scene(count);
+  std::vector<std::shared_ptr<kyFramework::ky_tweenDataVector3>> tweens;
+  for (int i = 0; i < count; ++i) {
+    auto data = std::make_shared<kyFramework::ky_tweenDataVector3>(fromOf(i), toOf(i));
+    data->SetCommonData(std::make_shared<kyFramework::ky_tweenCommonData>(1.0e9f));
+    data->transform = scene.targets[std::size_t(i)];
+    data->CreateTween_LocalPos();
+    data->Play();
+    tweens.push_back(std::move(data));
+  }
+  scene.player.step(kFrame);  // merged
+  for (auto _ : state) scene.player.step(kFrame);
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
+void UiAnimationMoves(benchmark::State& state) {
+  const int count = int(state.range(0));
+  Scene scene(count);
+  for (int i = 0; i < count; ++i)
+    kyFramework::ky_uiAnimation::MoveTo(scene.targets[std::size_t(i)], toOf(i), 1.0e9f);
+  scene.player.step(kFrame);  // the runner starts
+  for (auto _ : state) scene.player.step(kFrame);
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
+BENCHMARK(BareLoop)->Arg(kFew)->Arg(kMany);
+BENCHMARK(PropertyTweens)->Arg(kFew)->Arg(kMany);
+BENCHMARK(UiAnimationMoves)->Arg(kFew);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string few = std::to_string(kFew), many = std::to_string(kMany);
+  return bench_support::runWithRatios(argc, argv,
+                                      {{"PropertyTweens/" + few, "BareLoop/" + few},
+                                       {"PropertyTweens/" + many, "BareLoop/" + many},
+                                       {"UiAnimationMoves/" + few, "BareLoop/" + few}});
+}
