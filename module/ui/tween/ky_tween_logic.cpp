@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 
 namespace kyFramework::Tween {
 
@@ -26,13 +26,11 @@ engine::RectTransform* rectOf(engine::Ref<engine::RectTransform>& cache, engine:
   return cache.tryGet();
 }
 
-// The renderer's materials: for now the one material of a mesh renderer.
+// The renderer's own material instances (made on first use); none without a renderer.
 std::vector<engine::Material*> rendererMaterials(engine::Transform* trans) {
-  std::vector<engine::Material*> out;
-  auto* renderer = trans ? trans->GetComponent<engine::MeshRenderer>() : nullptr;
-  if (!renderer) return out;
-  if (engine::Material* m = renderer->sharedMaterial.tryGet()) out.push_back(m);
-  return out;
+  auto* renderer = trans ? trans->GetComponent<engine::Renderer>() : nullptr;
+  if (!renderer) return {};
+  return renderer->materials();
 }
 
 // The cached material, else entry `index` of the renderer's list (cached); null when

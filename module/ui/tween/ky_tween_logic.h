@@ -124,7 +124,8 @@ class ky_tweenColor : public ky_tweenLogicBase<ky_tweenDataColor> {
  private:
   engine::Ref<engine::Graphic> renderer;
 };
-// A float or colour property of one of the renderer's materials, found by name. The
+// A float or colour property of one of the renderer's own material instances, found by
+// name. The
 // material at materialIndex is looked up while none is kept: no renderer, no materials or
 // an index past the list leave the tween silent; a negative index throws
 // IndexOutOfRangeException.

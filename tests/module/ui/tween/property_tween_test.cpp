@@ -184,11 +184,12 @@ TEST_F(TweenTest, ColourAndRotationLogicsAttachedByCreateLogicWriteTheirTraces) 
   EXPECT_NEAR(spun->localEulerAngles().y, 90.0f, 1e-3f);
 }
 
-TEST_F(TweenTest, MaterialTweensWriteTheRenderersMaterialPropertyByName) {
+TEST_F(TweenTest, MaterialTweensWriteThePropertyOfTheRenderersOwnMaterialByName) {
   Transform* target = object("target");
-  auto material = std::make_unique<engine::Material>("Unlit");
-  target->gameObject()->AddComponent<engine::MeshRenderer>()->sharedMaterial = material.get();
-  material->SetFloat("_Glow", 0.5f);
+  auto shared = std::make_unique<engine::Material>("Unlit");
+  shared->SetFloat("_Glow", 0.5f);
+  auto* renderer = target->gameObject()->AddComponent<engine::MeshRenderer>();
+  renderer->setSharedMaterial(shared.get());
 
   auto glow = std::make_shared<kyFramework::ky_tweenDataFloatMaterial>("_Glow", 0.0f, 2.0f);
   prepare(*glow, target, 1.0f);
@@ -203,11 +204,13 @@ TEST_F(TweenTest, MaterialTweensWriteTheRenderersMaterialPropertyByName) {
   tint->CreateTween_MaterialColor();
   tint->Play();
   merge();
+  engine::Material* material = renderer->materials().at(0);  // the instance
   for (float v : onceProgress(0.25f, 1.0f, 4)) {
     step(0.25f);
     EXPECT_EQ(material->GetFloat("_Glow"), 0.5f + (2.0f - 0.5f) * v);
     EXPECT_EQ(material->GetColor("_Tint").g, from.g + (to.g - from.g) * v);
   }
+  EXPECT_EQ(shared->GetFloat("_Glow"), 0.5f);  // the asset stays
 
   // An index past the materials is silent; a negative one fails when first looked up.
   auto past = std::make_shared<kyFramework::ky_tweenDataFloatMaterial>("_Glow", 7.0f, 9.0f, 1);
