@@ -43,6 +43,15 @@ float readPixelsPerUnit(const Json& spec) {
   return it != spec.end() && it->is_number() ? it->get<float>() : 100.0f;
 }
 
+// The nine-slice border [left, bottom, right, top] in pixels, none by default.
+void readBorder(const Json& spec, Sprite* sprite) {
+  auto it = spec.find("border");
+  if (!sprite || it == spec.end() || !it->is_array() || it->size() != 4) return;
+  float b[4];
+  for (std::size_t i = 0; i < 4; ++i) b[i] = (*it)[i].is_number() ? (*it)[i].get<float>() : 0.0f;
+  sprite->setBorder(Vector4(b[0], b[1], b[2], b[3]));
+}
+
 }  // namespace
 
 bool AssetBundle::readPayload(const Entry& entry, Bytes& out, std::string& error) const {
@@ -122,6 +131,7 @@ Asset* AssetBundle::decode(Entry& entry, std::string& error) {
         return nullptr;
       }
       Sprite* sprite = Sprite::Create(texture, rect, readPivot(spec), readPixelsPerUnit(spec));
+      readBorder(spec, sprite);
       if (!sprite) error = "its rectangle does not fit its texture";
       return sprite;
     }
@@ -140,6 +150,7 @@ Asset* AssetBundle::decode(Entry& entry, std::string& error) {
             return nullptr;
           }
           Sprite* sprite = Sprite::Create(texture, rect, readPivot(s), readPixelsPerUnit(s));
+          readBorder(s, sprite);
           if (!sprite) {
             error = "an atlas sprite does not fit its texture";
             Object::DestroyImmediate(atlas);

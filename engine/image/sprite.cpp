@@ -25,4 +25,19 @@ Sprite* Sprite::Create(Texture2D* texture, const Rect& rect, const Vector2& pivo
   return AssetStore::current().create<Sprite>(texture, rect, pivot, pixelsPerUnit);
 }
 
+Vector4 Sprite::outerUV() const {
+  Texture2D* t = texture();
+  if (!t) return Vector4(0, 0, 1, 1);
+  const float w = float(t->width()), h = float(t->height());
+  return Vector4(rect_.x / w, rect_.y / h, rect_.xMax() / w, rect_.yMax() / h);
+}
+
+Vector4 Sprite::innerUV() const {
+  Texture2D* t = texture();
+  if (!t) return Vector4(0, 0, 1, 1);
+  const float w = float(t->width()), h = float(t->height());
+  return Vector4((rect_.x + border_.x) / w, (rect_.y + border_.y) / h, (rect_.xMax() - border_.z) / w,
+                 (rect_.yMax() - border_.w) / h);
+}
+
 }  // namespace engine

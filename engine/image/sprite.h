@@ -8,6 +8,7 @@
 #include "engine/image/texture2d.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
+#include "engine/math/vector4.h"
 
 namespace engine {
 
@@ -29,6 +30,14 @@ class Sprite : public Asset {
   // The size in world units.
   Vector2 size() const { return {rect_.width / pixelsPerUnit_, rect_.height / pixelsPerUnit_}; }
 
+  // The nine-slice border in pixels: left, bottom, right, top (x, y, z, w).
+  const Vector4& border() const { return border_; }
+  void setBorder(const Vector4& border) { border_ = border; }
+  // Texture coordinates of the rectangle (outer) and of the part inside the border (inner):
+  // u min, v min, u max, v max.
+  Vector4 outerUV() const;
+  Vector4 innerUV() const;
+
  protected:
   void dropReferences() override { texture_.reset(); }
 
@@ -37,6 +46,7 @@ class Sprite : public Asset {
   Rect rect_;
   Vector2 pivot_;
   float pixelsPerUnit_;
+  Vector4 border_;
 };
 
 }  // namespace engine

@@ -144,7 +144,8 @@ float MaterialFloat(const Material* material, const Shader* shader, int id) {
   return 0.0f;
 }
 
-const ShaderProgram& BindMaterial(const Material* material, const DrawTransforms& t) {
+const ShaderProgram& BindMaterial(const Material* material, const DrawTransforms& t, bool replaceMainTexture,
+                                  Texture* mainTexture) {
   GraphicsDevice& device = GraphicsDevice::instance();
   Shader* shader = material ? material->shader() : nullptr;
   static const std::vector<std::string> noKeywords;
@@ -198,7 +199,8 @@ const ShaderProgram& BindMaterial(const Material* material, const DrawTransforms
       }
       case GL_SAMPLER_2D: {
         Texture* texture = material ? material->GetTexture(u.propertyId) : nullptr;
-        if (!texture && globals)
+        if (replaceMainTexture && u.propertyId == Material::kMainTexId()) texture = mainTexture;
+        else if (!texture && globals)
           if (const Ref<Texture>* g = lookup<Ref<Texture>>(globals->textures, u.propertyId)) texture = g->tryGet();
         glActiveTexture(GL_TEXTURE0 + GLenum(u.textureUnit));
         glBindTexture(GL_TEXTURE_2D, device.textureFor(texture));

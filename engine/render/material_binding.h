@@ -10,6 +10,7 @@ namespace engine {
 
 class Material;
 class Shader;
+class Texture;
 struct RenderState;
 
 struct DrawTransforms {
@@ -19,7 +20,10 @@ struct DrawTransforms {
 };
 
 // A null material, or one whose shader is missing or failed, draws with the error shader.
-const ShaderProgram& BindMaterial(const Material* material, const DrawTransforms& transforms);
+// With replaceMainTexture, _MainTex samples mainTexture (white when null) whatever the
+// material holds: a UI graphic's sprite drawn with a shared material.
+const ShaderProgram& BindMaterial(const Material* material, const DrawTransforms& transforms,
+                                  bool replaceMainTexture = false, Texture* mainTexture = nullptr);
 
 // A float the material's state reads: the material's value, else the global, else the
 // shader's default, else 0.

@@ -108,6 +108,15 @@ void Canvas::fitScreen() {
   rt->setPosition(Vector3(width / 2.0f, height / 2.0f, 0.0f));
 }
 
+std::vector<Canvas*> Canvas::allCanvases() {
+  CanvasRegistry& r = registry();
+  std::erase_if(r.canvases, [](const Ref<Canvas>& c) { return !c.alive(); });
+  std::vector<Canvas*> out;
+  for (auto& c : r.canvases)
+    if (c->isActiveAndEnabled()) out.push_back(c.get());
+  return out;
+}
+
 void Canvas::ForceUpdateCanvases() {
   CanvasRegistry& r = registry();
   std::erase_if(r.canvases, [](const Ref<Canvas>& c) { return !c.alive(); });

@@ -5,6 +5,8 @@
 // sets), placed so that world units are screen pixels. A nested canvas draws with its
 // parent's sorting order unless it overrides sorting.
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
@@ -81,6 +83,10 @@ class Canvas : public Behaviour {
   // Lays every enabled root canvas over the screen and rebuilds the meshes of graphics
   // whose vertices changed. Runs at the start of every frame and before every raycast.
   static void ForceUpdateCanvases();
+  // Every enabled canvas of the current player, in the order they were enabled.
+  static std::vector<Canvas*> allCanvases();
+  // The camera (a Camera component) that draws this canvas, or null.
+  Object* worldCameraObject() const { return worldCamera_.tryGet(); }
 
   void Awake() override;
   void OnEnable() override;

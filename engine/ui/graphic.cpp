@@ -1,10 +1,17 @@
 #include "engine/ui/graphic.h"
 
+#include <map>
+#include <memory>
+#include <string>
+
 #include "engine/core/game_object.h"
+#include "engine/core/player.h"
 #include "engine/core/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/raycast_filter.h"
+#include "engine/ui/stencil_material.h"
 
 namespace engine {
 
@@ -20,8 +27,41 @@ void Graphic::setMaterial(Ref<Material> material) {
   SetMaterialDirty();
 }
 
+void CanvasRenderer::SetPopMaterial(const Ref<Material>& material, int index) {
+  if (index >= 0 && index < popMaterialCount()) popMaterials_[std::size_t(index)] = material;
+}
+
+Material* CanvasRenderer::GetPopMaterial(int index) const {
+  return index >= 0 && index < popMaterialCount() ? popMaterials_[std::size_t(index)].tryGet() : nullptr;
+}
+
+namespace {
+// The default materials of a player's graphics, outside the asset store so that releasing
+// unused assets keeps them.
+struct DefaultGraphicMaterials : PlayerService {
+  explicit DefaultGraphicMaterials(Player&) {}
+  std::map<std::string, std::unique_ptr<Material>> materials;
+};
+}  // namespace
+
+Material* Graphic::defaultMaterialFor(const std::string& shaderName) {
+  auto& slot = Player::current().service<DefaultGraphicMaterials>().materials[shaderName];
+  if (!slot) {
+    slot = std::make_unique<Material>(Shader::Find(shaderName));
+    slot->setName("Default " + shaderName + " Material");
+  }
+  return slot.get();
+}
+
+Material* Graphic::defaultGraphicMaterial() { return defaultMaterialFor("UI/Default"); }
+
+Texture* Graphic::mainTexture() const {
+  Material* m = material_.tryGet();
+  return m ? m->mainTexture() : nullptr;
+}
+
 Ref<Material> Graphic::materialForRendering() const {
-  Ref<Material> current = material_;
+  Ref<Material> current = material_.alive() ? material_ : Ref<Material>(defaultMaterial());
   for (auto& c : gameObject()->components())
     if (auto* modifier = dynamic_cast<IMaterialModifier*>(c.get()); modifier && c->alive())
       current = modifier->GetModifiedMaterial(current);
@@ -72,6 +112,7 @@ void Graphic::SetAllDirty() {
 void Graphic::Rebuild() {
   mesh_.Clear();
   OnPopulateMesh(mesh_);
+  ++meshRevision_;
   for (std::size_t i = 0; i < gameObject()->components().size(); ++i) {
     Component* c = gameObject()->components()[i].get();
     if (auto* modifier = dynamic_cast<IMeshModifier*>(c); modifier && c->alive()) {
@@ -98,6 +139,30 @@ void Graphic::OnPopulateMesh(VertexHelper& vh) {
   vh.AddVert(Vector3(r.xMax(), r.yMin(), 0.0f), c, Vector4(1.0f, 0.0f, 0.0f, 0.0f));
   vh.AddTriangle(0, 1, 2);
   vh.AddTriangle(2, 3, 0);
+}
+
+Ref<Material> MaskableGraphic::GetModifiedMaterial(const Ref<Material>& baseMaterial) {
+  if (recalculateStencil) {
+    Transform* root = MaskUtilities::FindRootSortOverrideCanvas(transform());
+    stencilValue = maskable_ ? MaskUtilities::GetStencilDepth(transform(), root) : 0;
+    recalculateStencil = false;
+  }
+  Ref<Material> result = baseMaterial;
+  Mask* ownMask = GetComponent<Mask>();
+  if (stencilValue > 0 && !(ownMask && ownMask->MaskEnabled())) {
+    const int bits = (1 << stencilValue) - 1;
+    result = StencilMaterial::Add(baseMaterial, bits, StencilOp::Keep, CompareFunction::Equal, ColorWriteMask::All,
+                                  bits, 0);
+  }
+  StencilMaterial::Remove(maskMaterial_);
+  maskMaterial_ = result != baseMaterial ? result : Ref<Material>();
+  return result;
+}
+
+void MaskableGraphic::OnDisable() {
+  StencilMaterial::Remove(maskMaterial_);
+  maskMaterial_.reset();
+  recalculateStencil = true;
 }
 
 void MaskableGraphic::setMaskable(bool value) {

@@ -3,6 +3,10 @@
 // rays, and the mesh it builds over its rectangle. Subclasses fill the mesh in
 // OnPopulateMesh; mesh modifiers on the object rewrite it afterwards.
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
@@ -14,6 +18,23 @@ namespace engine {
 
 class Canvas;
 class RectTransform;
+class Texture;
+
+// What the canvas keeps of a graphic for drawing: the materials drawn after its children
+// (a stencil mask's unmask material) and whether it is culled by a rectangle mask.
+class CanvasRenderer {
+ public:
+  bool hasPopInstruction = false;
+  int popMaterialCount() const { return int(popMaterials_.size()); }
+  void setPopMaterialCount(int count) { popMaterials_.resize(std::size_t(count < 0 ? 0 : count)); }
+  // Index-checked: outside [0, popMaterialCount) is ignored (set) or null (get).
+  void SetPopMaterial(const Ref<Material>& material, int index);
+  Material* GetPopMaterial(int index) const;
+  bool cull = false;
+
+ private:
+  std::vector<Ref<Material>> popMaterials_;
+};
 
 class Graphic : public Behaviour {
  public:
@@ -25,8 +46,18 @@ class Graphic : public Behaviour {
   // The material as set; none means the canvas's default material.
   const Ref<Material>& material() const { return material_; }
   virtual void setMaterial(Ref<Material> material);
-  // The material passed through the object's material modifiers, in component order.
+  // The material passed through the object's material modifiers, in component order,
+  // starting from the material as set or the default UI material.
   Ref<Material> materialForRendering() const;
+  // The "UI/Default" material every graphic without its own draws with (one per player).
+  static Material* defaultGraphicMaterial();
+  // The player's shared material of a built-in shader.
+  static Material* defaultMaterialFor(const std::string& shaderName);
+  virtual Material* defaultMaterial() const { return defaultGraphicMaterial(); }
+  // The texture drawn: the material's main texture here; images and text have their own.
+  virtual Texture* mainTexture() const;
+  CanvasRenderer& canvasRenderer() { return canvasRenderer_; }
+  const CanvasRenderer& canvasRenderer() const { return canvasRenderer_; }
 
   RectTransform* rectTransform() const;
   // The nearest enabled canvas on this object or above it.
@@ -50,6 +81,8 @@ class Graphic : public Behaviour {
   void Rebuild();
   // The mesh of the last rebuild.
   const VertexHelper& mesh() const { return mesh_; }
+  // Grows with every rebuild; the canvas uploads its vertices again when it moves.
+  std::uint64_t meshRevision() const { return meshRevision_; }
 
   bool useLegacyMeshGeneration() const { return useLegacyMeshGeneration_; }
 
@@ -70,6 +103,8 @@ class Graphic : public Behaviour {
   bool materialDirty_ = true;
   bool layoutDirty_ = true;
   VertexHelper mesh_;
+  std::uint64_t meshRevision_ = 0;
+  CanvasRenderer canvasRenderer_;
 };
 
 // A graphic that masks above it can clip. The stencil bookkeeping is kept here for them.
@@ -78,18 +113,20 @@ class MaskableGraphic : public Graphic, public IMaterialModifier {
   bool maskable() const { return maskable_; }
   void setMaskable(bool value);
 
-  // Without a mask the base material is drawn as it is.
-  Ref<Material> GetModifiedMaterial(const Ref<Material>& baseMaterial) override {
-    return baseMaterial;
-  }
+  // Inside stencil masks: a copy of the base material that draws only where every mask
+  // above drew (stencil equal to the masks' bits); otherwise the base material.
+  Ref<Material> GetModifiedMaterial(const Ref<Material>& baseMaterial) override;
 
   // Set when the masks above may have changed; a mask-aware graphic recomputes its stencil
   // value from them and clears it.
   bool recalculateStencil = true;
   int stencilValue = 0;
 
+  void OnDisable() override;
+
  private:
   bool maskable_ = true;
+  Ref<Material> maskMaterial_;
 };
 
 }  // namespace engine

@@ -104,24 +104,4 @@ Rect Image::filledRect() const {
   return r;
 }
 
-void Image::OnPopulateMesh(VertexHelper& vh) {
-  vh.Clear();
-  if (type_ == Type::Filled && fillAmount_ <= 0.0f) return;
-  Rect whole = rectTransform()->rect();
-  Rect shown = filledRect();
-  Color32 c = Color32::FromColor(color());
-  // Texture coordinates follow the shown part of the rectangle.
-  auto uv = [&](float x, float y) {
-    float u = whole.width != 0.0f ? (x - whole.x) / whole.width : 0.0f;
-    float v = whole.height != 0.0f ? (y - whole.y) / whole.height : 0.0f;
-    return Vector4(u, v, 0.0f, 0.0f);
-  };
-  vh.AddVert(Vector3(shown.xMin(), shown.yMin(), 0.0f), c, uv(shown.xMin(), shown.yMin()));
-  vh.AddVert(Vector3(shown.xMin(), shown.yMax(), 0.0f), c, uv(shown.xMin(), shown.yMax()));
-  vh.AddVert(Vector3(shown.xMax(), shown.yMax(), 0.0f), c, uv(shown.xMax(), shown.yMax()));
-  vh.AddVert(Vector3(shown.xMax(), shown.yMin(), 0.0f), c, uv(shown.xMax(), shown.yMin()));
-  vh.AddTriangle(0, 1, 2);
-  vh.AddTriangle(2, 3, 0);
-}
-
 }  // namespace engine

@@ -58,10 +58,23 @@ class Image : public MaskableGraphic {
   // whole rectangle for the other types and methods.
   Rect filledRect() const;
 
+  // The sprite's texture; none without a sprite.
+  Texture* mainTexture() const override;
+  // The sprite's pixels per unit over the canvas's reference, times the multiplier.
+  float multipliedPixelsPerUnit() const;
+
  protected:
   void OnPopulateMesh(VertexHelper& vertexHelper) override;
 
  private:
+  // The rectangle drawn: the whole one, or with preserveAspect the largest part of it with
+  // the sprite's aspect, placed by the pivot.
+  Rect drawingRect() const;
+  void generateSimple(VertexHelper& vh) const;
+  void generateSliced(VertexHelper& vh) const;
+  void generateTiled(VertexHelper& vh) const;
+  void generateFilled(VertexHelper& vh) const;
+
   Ref<Sprite> sprite_;
   Ref<Sprite> overrideSprite_;
   Type type_ = Type::Simple;

@@ -2,6 +2,20 @@
 
 namespace engine {
 
+namespace {
+ITextGlyphSource* glyphs = nullptr;
+}  // namespace
+
+void Text::setGlyphSource(ITextGlyphSource* source) { glyphs = source; }
+ITextGlyphSource* Text::glyphSource() { return glyphs; }
+
+Texture* Text::mainTexture() const { return glyphs ? glyphs->glyphAtlas(*this) : nullptr; }
+
+void Text::OnPopulateMesh(VertexHelper& vertexHelper) {
+  vertexHelper.Clear();
+  if (glyphs) glyphs->PopulateGlyphQuads(*this, vertexHelper);
+}
+
 void Text::setText(std::string text) {
   if (text_ == text) return;
   text_ = std::move(text);

@@ -26,8 +26,28 @@ enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
 enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
 enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 
+class Text;
+class VertexHelper;
+
+// Lays a text element out into glyph quads over its rectangle, sampling a glyph atlas. The
+// text layout provides the one source of the process; without it texts draw nothing.
+class ITextGlyphSource {
+ public:
+  virtual ~ITextGlyphSource() = default;
+  virtual void PopulateGlyphQuads(const Text& text, VertexHelper& vertexHelper) = 0;
+  virtual Texture* glyphAtlas(const Text& text) = 0;
+};
+
 class Text : public MaskableGraphic {
  public:
+  static void setGlyphSource(ITextGlyphSource* source);
+  static ITextGlyphSource* glyphSource();
+
+  // The glyph atlas of the source; none without one.
+  Texture* mainTexture() const override;
+  // The "UI/Default Font" material: alpha from the atlas, colour from the vertices.
+  Material* defaultMaterial() const override { return defaultMaterialFor("UI/Default Font"); }
+
   virtual const std::string& text() const { return text_; }
   // A different text marks the vertices and the layout for rebuilding.
   virtual void setText(std::string text);
@@ -59,8 +79,8 @@ class Text : public MaskableGraphic {
   void setVerticalOverflow(VerticalWrapMode mode);
 
  protected:
-  // No generator yet: no quads.
-  void OnPopulateMesh(VertexHelper& vertexHelper) override { vertexHelper.Clear(); }
+  // The glyph source's quads; none without a source.
+  void OnPopulateMesh(VertexHelper& vertexHelper) override;
 
  private:
   template <class T>
