@@ -260,25 +260,19 @@ void Image::generateFilled(VertexHelper& vh) const {
   const Rect r = drawingRect();
   Vector4 v(r.xMin(), r.yMin(), r.xMax(), r.yMax());
   float tx0 = outer.x, ty0 = outer.y, tx1 = outer.z, ty1 = outer.w;
-  if (fillMethod_ == FillMethod::Horizontal) {
-    const float fill = (tx1 - tx0) * fillAmount_;
+  // A linear fill keeps the part of one axis from its origin (1: from the far end).
+  auto cut = [&](float& lo, float& hi, float& uvLo, float& uvHi) {
+    const float fill = (uvHi - uvLo) * fillAmount_;
     if (fillOrigin_ == 1) {
-      v.x = v.z - (v.z - v.x) * fillAmount_;
-      tx0 = tx1 - fill;
+      lo = hi - (hi - lo) * fillAmount_;
+      uvLo = uvHi - fill;
     } else {
-      v.z = v.x + (v.z - v.x) * fillAmount_;
-      tx1 = tx0 + fill;
+      hi = lo + (hi - lo) * fillAmount_;
+      uvHi = uvLo + fill;
     }
-  } else if (fillMethod_ == FillMethod::Vertical) {
-    const float fill = (ty1 - ty0) * fillAmount_;
-    if (fillOrigin_ == 1) {
-      v.y = v.w - (v.w - v.y) * fillAmount_;
-      ty0 = ty1 - fill;
-    } else {
-      v.w = v.y + (v.w - v.y) * fillAmount_;
-      ty1 = ty0 + fill;
-    }
-  }
+  };
+  if (fillMethod_ == FillMethod::Horizontal) cut(v.x, v.z, tx0, tx1);
+  else if (fillMethod_ == FillMethod::Vertical) cut(v.y, v.w, ty0, ty1);
   const Color32 c = Color32::FromColor(color());
   Vector2 xy[4], uv[4];
   corners(v, xy);

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "tests/engine/render/render_fixture.h"
+#include "tests/support/ui_element.h"
 
 namespace testing_support {
 
@@ -26,12 +27,7 @@ class CanvasTest : public RenderTest {
   template <class T = engine::Image>
   T* element(const std::string& name, engine::Vector2 centre, engine::Vector2 size,
              engine::GameObject* parent = nullptr) {
-    engine::GameObject* go = engine::GameObject::Create(name, true);
-    go->transform()->SetParent((parent ? parent : root)->transform(), false);
-    auto* rt = static_cast<engine::RectTransform*>(go->transform());
-    rt->setAnchoredPosition(centre);
-    rt->setSizeDelta(size);
-    return go->AddComponent<T>();
+    return testing_support::AddUiElement<T>(name, centre, size, parent ? parent : root);
   }
 
   // A w x h texture filled by f(x, y), point-sampled.

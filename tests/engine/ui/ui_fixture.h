@@ -17,6 +17,7 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/ui_element.h"
 
 namespace ui_testing {
 
@@ -42,12 +43,7 @@ class UiTest : public testing_support::EngineTest {
   template <class T = engine::Image>
   T* element(const std::string& name, engine::Vector2 centre = {0, 0},
              engine::Vector2 size = {100, 100}, engine::GameObject* parent = nullptr) {
-    engine::GameObject* go = engine::GameObject::Create(name, true);
-    go->transform()->SetParent((parent ? parent : root)->transform(), false);
-    auto* rt = static_cast<engine::RectTransform*>(go->transform());
-    rt->setAnchoredPosition(centre);
-    rt->setSizeDelta(size);
-    return go->AddComponent<T>();
+    return testing_support::AddUiElement<T>(name, centre, size, parent ? parent : root);
   }
 
   // A nested canvas with its own raycaster.
