@@ -55,6 +55,15 @@ struct IsSharedValue<std::shared_ptr<X>> : std::true_type {};
     static constexpr const char* csName = "global::" NameSpace "." Name;   \
   };
 
+// The same for a class of the global namespace.
+#define SCRIPTING_NATIVE_VALUE_GLOBAL(Type, Name)                           \
+  template <>                                                              \
+  struct scripting::NativeValueClass<Type> {                               \
+    static constexpr bool value = true;                                    \
+    static constexpr const char* fullName = Name;                          \
+    static constexpr const char* csName = "global::" Name;                 \
+  };
+
 // The box a script object carries; null for a script object without one (or null).
 NativeValueBox* nativeValueOf(MonoObject* scriptObject);
 // A new script object of the class carrying the box.

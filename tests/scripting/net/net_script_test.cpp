@@ -18,6 +18,7 @@
 #include "tests/module/net/net_fixture.h"
 #include "tests/scripting/support/script_statics.h"
 #include "tests/support/net/http_test_server.h"
+#include "tests/support/net/ws_test_server.h"
 
 namespace {
 
@@ -118,6 +119,31 @@ TEST_F(NetScriptTest, HttpAnswersReachTheScriptsCallbackInALaterFrame) {
   got.clear();
   testing_support::stepUntil([&] { step(); got += scriptLog(); }, [&] { return !got.empty(); }, 5000);
   EXPECT_EQ(got, "no answer");
+}
+
+TEST_F(NetScriptTest, WebSocketEventsReachTheScriptsOnTheMainThread) {
+  net_testing::WsTestServer server;
+  auto waitLog = [&](const std::string& fragment) {
+    std::string got;
+    testing_support::stepUntil(
+        [&] {
+          step();
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          got += scriptLog() + "|";
+        },
+        [&] { return got.find(fragment) != std::string::npos; }, 5000);
+    return got;
+  };
+  script<void>("SocketConnect", server.url());
+  std::string got = waitLog("got 1024 ping@main");
+  EXPECT_NE(got.find("connected True state 2@main"), std::string::npos) << got;
+  script<void>("SocketClear");
+
+  script<void>("Client2Connect", server.url());
+  got = waitLog("close 4001 done");
+  for (const char* event : {"open True True|", "message hello@main|", "binary 2|"})
+    EXPECT_NE(got.find(event), std::string::npos) << event << " in " << got;
+  EXPECT_EQ(script<std::string>("Client2BeforeConnect"), "NullReferenceException");
 }
 
 // A game ends with a repeating action, one-shot work, a queued and a finished request and a

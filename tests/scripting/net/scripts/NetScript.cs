@@ -80,6 +80,48 @@ namespace NetTests
             Util_Http.PostCall(req);
         }
 
+        // The process-wide WebSocket: connect, a receive loop, a text and a binary echo.
+        public static void SocketConnect(string url)
+        {
+            WebSocketClient.Connect(url, open =>
+            {
+                Write("connected " + open + " state " + WebSocketClient.State + "@" + Where());
+                if (!open) return;
+                WebSocketClient.ReceviceMsg(buffer => Write("got " + buffer.Length + " " +
+                                                            System.Text.Encoding.UTF8.GetString(buffer, 0, 4) + "@" + Where()));
+                WebSocketClient.SendMsgText("ping");
+            });
+        }
+
+        public static void SocketClear() { WebSocketClient.Clear(); }
+
+        // A connection object: its events into the log.
+        static WebSocketClient2 client2;
+        public static void Client2Connect(string url)
+        {
+            client2 = new WebSocketClient2();
+            client2.OnOnOpen = () => { Write("open " + client2.IsOpen + " " + (client2.socket != null)); client2.Send("hello"); client2.Send(new byte[] { 7, 8 }); };
+            client2.OnOnMessage = text => Write("message " + text + "@" + Where());
+            client2.OnOnBinary = bytes => { Write("binary " + bytes.Length); client2.Send("close:4001:done"); };
+            client2.OnOnClose = (code, why) => Write("close " + code + " " + why);
+            client2.OnOnError = m => Write("error " + m);
+            client2.OnNewOnError = (code, m) => Write("error code " + code);
+            client2.connect(url);
+        }
+
+        public static string Client2BeforeConnect()
+        {
+            try
+            {
+                new WebSocketClient2().Send("x");
+                return "sent";
+            }
+            catch (NullReferenceException)
+            {
+                return "NullReferenceException";
+            }
+        }
+
         public static string Members()
         {
             GrpcClient.head_region = "BR";
