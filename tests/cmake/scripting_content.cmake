@@ -9,6 +9,6 @@ if(TARGET scripting_content_tests)
     SOURCE ${CMAKE_SOURCE_DIR}/tests/scripting/content/fixtures
     OUTPUT ${content_root})
   add_dependencies(scripting_content_tests scripting_content_fixtures)
-  target_link_libraries(scripting_content_tests PRIVATE host)
+  target_link_libraries(scripting_content_tests PRIVATE host test_net_support)
   target_compile_definitions(scripting_content_tests PRIVATE CONTENT_ROOT="${content_root}/")
 endif()

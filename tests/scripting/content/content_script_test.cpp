@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -13,6 +15,7 @@
 #include "engine/image/texture2d.h"
 #include "module/content/asset_bundle_download_info.h"
 #include "module/content/resource_manager.h"
+#include "module/content/version_manager.h"
 #include "module/framework/util.h"
 #include "module/framework/wait_for_time_loop_manage.h"
 #include "scripting/binding/marshal_object.h"
@@ -21,6 +24,7 @@
 #include "scripting/runtime/invoke.h"
 #include "tests/module/framework/bridge_fixture.h"
 #include "tests/scripting/support/script_statics.h"
+#include "tests/support/net/http_test_server.h"
 
 namespace {
 
@@ -148,6 +152,29 @@ TEST_F(ContentScriptTest, TheScriptStopsALoopThatNativeCodePlays) {
   script<void>("StopLoop", holder);
   steps(30, 0.1f);
   EXPECT_EQ(ran, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(ContentScriptTest, TheGameVersionCheckAndTextFetchesAnswerTheScript) {
+  EXPECT_EQ(script<std::string>("VersionCheck", std::int64_t(42)), "null");
+  EXPECT_EQ(Manager::VersionManager::localGV, 42);
+
+  net_testing::HttpTestServer server;
+  server.answer("/notes.txt", {200, "version notes", "text/plain"});
+  script<void>("LoadText", server.url("/notes.txt"));
+  script<void>("LoadText", server.url("/missing.txt"));
+  testing_support::stepUntil(
+      [this] {
+        step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      },
+      [&] {
+        std::string seen = script<std::string>("Seen");
+        return std::count(seen.begin(), seen.end(), '[') == 2;
+      },
+      2000);
+  const std::string seen = script<std::string>("Seen");
+  EXPECT_NE(seen.find("text ok [version notes]"), std::string::npos) << seen;
+  EXPECT_NE(seen.find("text error HTTP/1.1 404 Not Found [not found]"), std::string::npos) << seen;
 }
 
 }  // namespace

@@ -114,5 +114,19 @@ namespace ContentTests
         {
             return holder.AddComponent<WaitForTimeLoopManage>() != null;
         }
+
+        // The game-version check answers inside the call.
+        public static string VersionCheck(long gv)
+        {
+            string answer = "not called";
+            VersionManager.CheckGameVersion(gv, r => answer = r == null ? "null" : "list " + r.Count);
+            return answer;
+        }
+
+        public static void LoadText(string url)
+        {
+            new DownLoadManager().loadTXT(url, (error, text) =>
+                seen.Add("text " + (error == null ? "ok" : "error " + error) + " [" + text + "]"));
+        }
     }
 }

@@ -1,0 +1,28 @@
+using System;
+using System.Collections.Generic;
+
+namespace Manager
+{
+    // The content version manager as scripts see it: only the game-version check.
+    public partial class VersionManager
+    {
+        // Records the game version; `result` hears null (nothing to update) before this returns.
+        public static void CheckGameVersion(long gv, Action<List<float>> result)
+        {
+            if (result == null) throw new ArgumentNullException("result");
+            CheckGameVersionNative(gv, p => result(p == null ? null : new List<float>(p)));
+        }
+    }
+
+    // Fetches text files for scripts.
+    public partial class DownLoadManager
+    {
+        public DownLoadManager() { }
+
+        // A GET of `url`; `result` gets (error text or null, the body as text) in a later frame.
+        public void loadTXT(string url, Action<string, string> result)
+        {
+            LoadTextNative(url, result);
+        }
+    }
+}
