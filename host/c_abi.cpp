@@ -4,12 +4,22 @@
 #include <new>
 
 #include "engine/core/debug.h"
+#include "engine/crypto/signature.h"
+#include "engine/net/web_service.h"
 #include "host/callback_host.h"
 #include "host/module_host.h"
+#include "module/content/version_manager.h"
 
 struct gamemodule {
   std::shared_ptr<host::CallbackHost> outgoing = std::make_shared<host::CallbackHost>();
   std::unique_ptr<host::ModuleHost> module;
+  // The last content update, as its progress reports left it.
+  struct ContentState {
+    int state = GAMEMODULE_CONTENT_IDLE;
+    float done = 0.0f;
+    float total = 0.0f;
+  };
+  std::shared_ptr<ContentState> content = std::make_shared<ContentState>();
 };
 
 extern "C" {
@@ -55,9 +65,75 @@ void gamemodule_destroy(gamemodule* module) {
   }
   try {
     delete module;
+    // The content settings belong to the module that was given them.
+    Manager::VersionManager::hot_url.clear();
+    Manager::VersionManager::signatureKey.reset();
   } catch (...) {
     engine::Debug::LogError("gamemodule_destroy failed");
   }
+}
+
+void gamemodule_set_content_server(gamemodule* module, const char* base_url) {
+  if (!module) return;
+  Manager::VersionManager::hot_url = base_url ? base_url : "";
+}
+
+int gamemodule_set_content_key(gamemodule* module, const char* public_key) {
+  if (!module) return 0;
+  if (!public_key || !*public_key) {
+    Manager::VersionManager::signatureKey.reset();
+    return 1;
+  }
+  auto key = engine::SignatureKey::FromBase64(public_key);
+  if (!key) {
+    engine::Debug::LogError("gamemodule_set_content_key: not the Base64 text of an Ed25519 public key");
+    return 0;
+  }
+  Manager::VersionManager::signatureKey = std::move(key);
+  return 1;
+}
+
+void gamemodule_set_trusted_roots(gamemodule* module, const char* pem_file) {
+  if (!module) return;
+  module->module->player().service<engine::WebService>().setTrustedRoots(pem_file ? pem_file : "");
+}
+
+int gamemodule_update_content(gamemodule* module) {
+  if (!module) return 0;
+  auto& versions = Manager::VersionManager::Instance();
+  if (Manager::VersionManager::hot_url.empty()) {
+    engine::Debug::LogError("gamemodule_update_content: no content server is set");
+    return 0;
+  }
+  if (versions.updateRunning() || module->content->state == GAMEMODULE_CONTENT_RUNNING) return 0;
+  try {
+    auto content = module->content;
+    *content = {GAMEMODULE_CONTENT_RUNNING, 0.0f, 0.0f};
+    versions.UpdateContent([content](const Manager::VersionManager::Progress& progress) {
+      if (!progress) {
+        content->state = GAMEMODULE_CONTENT_UP_TO_DATE;
+      } else if (progress->empty()) {
+        content->state = GAMEMODULE_CONTENT_FAILED;
+      } else if (progress->size() == 1) {
+        content->state = GAMEMODULE_CONTENT_UPDATED;
+      } else {
+        content->done = (*progress)[0];
+        content->total = (*progress)[1];
+      }
+    });
+    return 1;
+  } catch (const std::exception& e) {
+    engine::Debug::LogError(std::string("gamemodule_update_content: ") + e.what());
+    module->content->state = GAMEMODULE_CONTENT_FAILED;
+    return 0;
+  }
+}
+
+int gamemodule_content_state(gamemodule* module, float* done, float* total) {
+  if (!module) return GAMEMODULE_CONTENT_IDLE;
+  if (done) *done = module->content->done;
+  if (total) *total = module->content->total;
+  return module->content->state;
 }
 
 }  // extern "C"

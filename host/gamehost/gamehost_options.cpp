@@ -33,7 +33,12 @@ const char* usage() {
          "  --game-type T       \"gameType\"\n"
          "  --game-version V    \"gameVersion\"\n"
          "  --screen-height H   \"bscreen_height\"\n"
-         "  --engine-log        the engine's own log on standard error\n";
+         "  --engine-log        the engine's own log on standard error\n"
+         "  --data DIR          the persistent data root (downloaded content)\n"
+         "  --content-server URL  the content server's base URL (ending in \"Hot/\")\n"
+         "  --content-key KEY   the public key content version files are signed with (Base64)\n"
+         "  --trusted-roots PEM the roots https servers are checked against\n"
+         "  --update-content    update the downloaded content before the games (GAME optional)\n";
 }
 
 Parsed parse(const std::vector<std::string>& arguments) {
@@ -84,13 +89,25 @@ Parsed parse(const std::vector<std::string>& arguments) {
     } else if (argument == "--content") {
       if (!value(text)) return fail("--content needs a folder");
       options.streamingAssets = text;
+    } else if (argument == "--data") {
+      if (!value(text)) return fail("--data needs a folder");
+      options.persistentData = text;
+    } else if (argument == "--content-server") {
+      if (!value(options.contentServer) || options.contentServer.empty()) return fail("--content-server needs a URL");
+    } else if (argument == "--content-key") {
+      if (!value(options.contentKey) || options.contentKey.empty()) return fail("--content-key needs a key");
+    } else if (argument == "--trusted-roots") {
+      if (!value(options.trustedRoots) || options.trustedRoots.empty()) return fail("--trusted-roots needs a file");
+    } else if (argument == "--update-content") {
+      options.updateContent = true;
     } else if (argument.rfind("--", 0) == 0) {
       return fail("unknown option " + argument);
     } else {
       options.games.push_back(argument);
     }
   }
-  if (options.games.empty()) return fail("no game given");
+  if (options.games.empty() && !options.updateContent) return fail("no game given");
+  if (options.updateContent && options.contentServer.empty()) return fail("--update-content needs --content-server");
   parsed.options = std::move(options);
   return parsed;
 }

@@ -6,7 +6,8 @@
 // Each GAME is a game folder (the one holding "ab/"), sent as "path"; with --game-name it is
 // a game name below the shipped content instead, sent as "game". The games run one after
 // another in the same process: "gameinit", the game's frames, "unload", the frames of the
-// tear-down, then the next game.
+// tear-down, then the next game. With --update-content the downloaded content is first
+// brought to the content server's version (and GAME may then be left out).
 
 #include <optional>
 #include <string>
@@ -28,6 +29,11 @@ struct Options {
   std::optional<std::string> screenHeight;  // --screen-height: "bscreen_height"
   std::optional<std::string> streamingAssets;  // --content DIR: the shipped content root
   bool engineLog = false;        // --engine-log: the engine's own log on standard error
+  std::optional<std::string> persistentData;  // --data DIR: the persistent data root
+  std::string contentServer;     // --content-server URL: the content server's base ("…/Hot/")
+  std::string contentKey;        // --content-key KEY: the version files' public key (Base64)
+  std::string trustedRoots;      // --trusted-roots PEM: the roots https servers are checked against
+  bool updateContent = false;    // --update-content: update the content before the games
 };
 
 // The options, or an error text for a command line that is not understood.

@@ -66,6 +66,37 @@ class Session {
     runner.run([&] { return elapsed < seconds; });
   }
 
+  // Runs frames until the content update ends; false when it failed.
+  bool updateContent() {
+    std::printf("== content update from %s\n", options_.contentServer.c_str());
+    if (!gamemodule_update_content(module_)) {
+      std::printf("== content update refused\n");
+      return false;
+    }
+    float done = 0.0f, total = 0.0f, shown = -1.0f;
+    int state = GAMEMODULE_CONTENT_RUNNING;
+    engine::RealtimeRunnerOptions runnerOptions;
+    runnerOptions.framesPerSecond = options_.framesPerSecond;
+    runnerOptions.fixedStep = options_.fixedStep;
+    engine::RealtimeRunner runner(
+        [&](float dt) {
+          gamemodule_step(module_, dt);
+          state = gamemodule_content_state(module_, &done, &total);
+          if (state == GAMEMODULE_CONTENT_RUNNING && total > 0.0f && done != shown) {
+            shown = done;
+            std::printf("== content %.1f of %.1f KB\n", double(done), double(total));
+          }
+        },
+        runnerOptions);
+    runner.run([&] { return state == GAMEMODULE_CONTENT_RUNNING; });
+    const char* outcome = state == GAMEMODULE_CONTENT_UPDATED      ? "updated"
+                          : state == GAMEMODULE_CONTENT_UP_TO_DATE ? "up to date"
+                                                                   : "failed (see the log)";
+    std::printf("== content %s\n", outcome);
+    std::fflush(stdout);
+    return state == GAMEMODULE_CONTENT_UPDATED || state == GAMEMODULE_CONTENT_UP_TO_DATE;
+  }
+
   void frames(int count) {
     for (int i = 0; i < count; ++i) gamemodule_step(module_, 1.0f / options_.framesPerSecond);
   }
@@ -104,9 +135,10 @@ int main(int argc, char** argv) {
   }
   const gamehost::Options& options = *parsed.options;
   engine::Debug::SetEcho(options.engineLog);
-  if (options.streamingAssets) {
+  if (options.streamingAssets || options.persistentData) {
     engine::DeviceInfo device = engine::Device::info();
-    device.streamingAssetsPath = *options.streamingAssets;
+    if (options.streamingAssets) device.streamingAssetsPath = *options.streamingAssets;
+    if (options.persistentData) device.persistentDataPath = *options.persistentData;
     engine::Device::setInfo(device);
   }
 
@@ -119,6 +151,19 @@ int main(int argc, char** argv) {
   Session session(module, options);
   // The bridge announces itself.
   session.frames(2);
+
+  if (!options.contentServer.empty()) gamemodule_set_content_server(module, options.contentServer.c_str());
+  if (!options.trustedRoots.empty()) gamemodule_set_trusted_roots(module, options.trustedRoots.c_str());
+  if (!options.contentKey.empty() && !gamemodule_set_content_key(module, options.contentKey.c_str())) {
+    std::fprintf(stderr, "gamehost: --content-key is not the Base64 text of an Ed25519 public key\n");
+    gamemodule_destroy(module);
+    return 2;
+  }
+  if (options.updateContent && !session.updateContent()) {
+    gamemodule_destroy(module);
+    std::printf("== done\n");
+    return 1;
+  }
 
   bool refused = false;
   for (std::size_t i = 0; i < options.games.size(); ++i) {

@@ -30,6 +30,23 @@ TEST(GamehostOptions, OptionsSetTheRunAndGamesComeInOrder) {
   EXPECT_EQ(o.games, (std::vector<std::string>{"one", "two"}));
 }
 
+TEST(GamehostOptions, AContentUpdateNeedsAServerAndMayRunWithoutGames) {
+  auto parsed = gamehost::parse({"--data", "/d", "--content-server", "http://127.0.0.1:1/Hot/", "--content-key", "KEY",
+                                 "--trusted-roots", "/ca.pem", "--update-content"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  const auto& o = *parsed.options;
+  EXPECT_EQ(o.persistentData, "/d");
+  EXPECT_EQ(o.contentServer, "http://127.0.0.1:1/Hot/");
+  EXPECT_EQ(o.contentKey, "KEY");
+  EXPECT_EQ(o.trustedRoots, "/ca.pem");
+  EXPECT_TRUE(o.updateContent);
+  EXPECT_TRUE(o.games.empty());
+  for (const std::vector<std::string>& refused : std::vector<std::vector<std::string>>{
+           {"--update-content"}, {"--content-server", "", "g"}, {"--content-key"}, {"--data"}}) {
+    EXPECT_FALSE(gamehost::parse(refused).options) << refused[0];
+  }
+}
+
 TEST(GamehostOptions, ACommandLineThatIsNotUnderstoodIsRefused) {
   const std::vector<std::vector<std::string>> refused = {
       {}, {"--fps", "0", "g"}, {"--fps", "fast", "g"}, {"--seconds", "-1", "g"}, {"--settle", "2.5", "g"},
