@@ -33,6 +33,9 @@ void DownloadService::start(std::shared_ptr<FileDownload> download) {
   }
   curl_multi_add_handle(static_cast<CURLM*>(multi_), download->easyHandle());
   active_.push_back(std::move(download));
+  // The request goes out now; what comes back is read (and reported) from the next pump.
+  int running = 0;
+  curl_multi_perform(static_cast<CURLM*>(multi_), &running);
 }
 
 void DownloadService::detach(FileDownload& download) {

@@ -26,7 +26,7 @@ bool ReplaceFileText(const std::string& path, const std::string& text, std::stri
     if (n <= 0) break;
     written += std::size_t(n);
   }
-  const bool ok = written == text.size() && ::fsync(fd) == 0;
+  const bool ok = written == text.size();
   const int savedErrno = errno;
   ::close(fd);
   if (!ok) {

@@ -1,7 +1,9 @@
 #pragma once
 // File steps of the content version pipeline that must never leave a half-written file: a
-// whole text replaced at once (written beside, flushed to disk, renamed over), a finished
-// download moved into place, and the signature check of a version file kept on disk.
+// whole text replaced at once (written beside, then renamed over), a finished download moved
+// into place, and the signature check of a version file kept on disk. A process cut off at
+// any point leaves the old file or the new one, never a part; nothing is forced to the disk,
+// so a power cut may still lose what the system had not written yet.
 
 #include <string>
 
