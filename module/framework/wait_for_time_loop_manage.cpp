@@ -11,13 +11,13 @@ void callAction(const WaitForTimeLoopManage::Action& action) {
   action();
 }
 
-engine::Routine playActions(float time, std::shared_ptr<WaitForTimeLoopManage::ActionList> func,
+engine::Routine playActions(float time, WaitForTimeLoopManage::ActionSource func,
                             WaitForTimeLoopManage::Action finsh) {
-  if (func) {
+  if (func.count) {
     // The length is read before every action, so appended actions run too. Each action is
     // copied out first: it may append to the list it came from.
-    for (std::size_t i = 0; i < func->size(); ++i) {
-      WaitForTimeLoopManage::Action action = (*func)[i];
+    for (std::size_t i = 0; i < func.count(); ++i) {
+      WaitForTimeLoopManage::Action action = func.at(i);
       callAction(action);
       co_yield engine::WaitForSeconds(time);
     }
@@ -28,6 +28,15 @@ engine::Routine playActions(float time, std::shared_ptr<WaitForTimeLoopManage::A
 }  // namespace
 
 void WaitForTimeLoopManage::Play(float time, std::shared_ptr<ActionList> func, Action finsh) {
+  ActionSource source;
+  if (func) {
+    source.count = [func] { return func->size(); };
+    source.at = [func](std::size_t i) { return (*func)[i]; };
+  }
+  Play(time, std::move(source), std::move(finsh));
+}
+
+void WaitForTimeLoopManage::Play(float time, ActionSource func, Action finsh) {
   StartCoroutine(playActions(time, std::move(func), std::move(finsh)));
 }
 

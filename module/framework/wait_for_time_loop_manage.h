@@ -2,6 +2,7 @@
 // Runs a list of actions one after another with a fixed pause after each, then a finishing
 // action, on this component's routines.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -19,6 +20,13 @@ class WaitForTimeLoopManage : public engine::Behaviour {
   // after the last pause (at once for an empty or absent list). The list is shared: actions
   // appended while the routine runs are run too.
   void Play(float time, std::shared_ptr<ActionList> func, Action finsh);
+  // The same over a list kept elsewhere (a script's own list), read through its length and
+  // its elements at each step; an empty `count` stands for no list.
+  struct ActionSource {
+    std::function<std::size_t()> count;
+    std::function<Action(std::size_t)> at;
+  };
+  void Play(float time, ActionSource func, Action finsh);
   // Stops every routine of this component; pending actions and finishing actions never run.
   void Stop() { StopAllCoroutines(); }
 };

@@ -4,6 +4,7 @@
 // facade pairs them (scripting/facade/Module/TextureManage.cs). A failed load answers null.
 #include "module/content/texture_manage.h"
 
+#include "engine/core/exception.h"
 #include "scripting/binding/binding_unit.h"
 
 namespace {
@@ -37,6 +38,30 @@ std::function<void(std::shared_ptr<std::vector<std::pair<engine::Ref<engine::Tex
 void textureList(TextureManage& manager, const std::string& url, SideBySide<float> action) {
   manager.GetTextureListData(url, unpacking(std::move(action)));
 }
+void textureListWithInfo(TextureManage& manager, const std::string& url, SideBySide<float> action,
+                         TextureManage::FrameInfoAction actionFrameInfo) {
+  manager.GetTextureListDataWithFrameInfo(url, unpacking(std::move(action)), std::move(actionFrameInfo));
+}
+void localList(TextureManage& manager, const std::string& path, SideBySide<float> action) {
+  manager.GetLocalTextureListData(path, unpacking(std::move(action)));
+}
+void localListWithInfo(TextureManage& manager, const std::string& path, SideBySide<float> action,
+                       TextureManage::FrameInfoAction actionFrameInfo) {
+  manager.GetLocalTextureListDataWithFrameInfo(path, unpacking(std::move(action)), std::move(actionFrameInfo));
+}
+// The frame list goes in side by side and comes back to `answer` the same way, at once.
+void loadFrames(const std::string& url, int frameFromNum, int frameToNum, Textures textures,
+                std::optional<std::vector<float>> delays, SideBySide<float> answer) {
+  std::shared_ptr<TextureManage::FrameList> origin;
+  if (textures) {
+    if (!delays || delays->size() != textures->size())
+      throw engine::ArgumentException("every frame needs a delay");
+    origin = std::make_shared<TextureManage::FrameList>();
+    for (std::size_t i = 0; i < textures->size(); ++i)
+      origin->emplace_back(engine::Ref<engine::Texture2D>((*textures)[i]), (*delays)[i]);
+  }
+  unpacking(std::move(answer))(TextureManage::LoadTexture2DData(url, frameFromNum, frameToNum, origin));
+}
 void gifList(TextureManage& manager, const std::string& url, SideBySide<float> action) {
   manager.GetGifTextureData(url, unpacking(std::move(action)));
 }
@@ -53,5 +78,17 @@ SCRIPT_BINDINGS(table) {
       .method<&TextureManage::GetTextureData>("GetTextureData", {"url", "data"})
       .method<&textureList>("GetTextureListFrames", MemberOptions{"url", "action"}.asInternal())
       .method<&gifList>("GetGifFrames", MemberOptions{"url", "data"}.asInternal())
-      .method<&webpList>("GetWebpFrames", MemberOptions{"url", "data"}.asInternal());
+      .method<&webpList>("GetWebpFrames", MemberOptions{"url", "data"}.asInternal())
+      .method<&textureListWithInfo>("GetTextureListFramesWithInfo",
+                                    MemberOptions{"url", "action", "actionFrameInfo"}.asInternal())
+      .method<&localList>("GetLocalTextureListFrames", MemberOptions{"path", "action"}.asInternal())
+      .method<&localListWithInfo>("GetLocalTextureListFramesWithInfo",
+                                  MemberOptions{"path", "action", "actionFrameInfo"}.asInternal())
+      .staticMethod<&loadFrames>("LoadFrames", MemberOptions{"url", "frameFromNum", "frameToNum", "textures",
+                                                             "delays", "answer"}.asInternal())
+      .staticMethod<&TextureManage::Clear>("Clear")
+      .staticMethod<&TextureManage::CleanUp>("CleanUp");
+  table.bindEnum<TextureManage::imagetype>(
+      "", "TextureManage.imagetype",
+      {{"jpg", 0}, {"gif", 1}, {"bmp", 2}, {"png", 3}, {"webp", 4}, {"outher", 5}});
 }

@@ -37,6 +37,10 @@ TEST_F(BilliardScriptTest, TheCushionIndexerNamesTheBadIndexAsItsParameter) {
   EXPECT_EQ(script("CushionIndexErrors"), "ArgumentOutOfRangeException 2 True | ArgumentOutOfRangeException -1 True");
 }
 
+TEST_F(BilliardScriptTest, TheConversionGeometryShadowAndConsoleAnswerByName) {
+  EXPECT_EQ(script("Helpers"), "4 2 0 0 True False 6 6 9 2 2 True");
+}
+
 TEST_F(BilliardScriptTest, PocketedBallsAndTheirMembership) {
   EXPECT_EQ(script("Pocketed"), "1,3 True False");
 }

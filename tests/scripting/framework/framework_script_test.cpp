@@ -11,6 +11,7 @@
 
 #include "engine/image/texture2d.h"
 #include "module/content/audio_manager.h"
+#include "module/framework/app_const.h"
 #include "module/framework/util.h"
 #include "module/shell/game_manager.h"
 #include "scripting/binding/marshal_object.h"
@@ -152,6 +153,19 @@ TEST_F(FrameworkScriptTest, TheSchedulersUpdateEventIsADelegateTheScriptCallsAnd
   steps(3);
   // The scheduler's own event, then the script's, on each step the tweener advances.
   EXPECT_EQ(script<std::string>("Heard"), "own,own,added,own,added");
+}
+
+TEST_F(FrameworkScriptTest, TheDelayHelpersRunAScriptsWaitsAndItsGrowingList) {
+  // The first action of each list runs inside the call; an absent list finishes at once.
+  EXPECT_EQ(script<std::string>("Delays", engine::GameObject::Create("delays")), "True a,none");
+  steps(4);
+  EXPECT_EQ(script<std::string>("Waited"), "a,none,waited,b,appended,finish");
+}
+
+TEST_F(FrameworkScriptTest, TheBuildConstantsEventNamesAndPaths) {
+  EXPECT_EQ(script<std::string>("Constants"),
+            ".ab PEL_TEST_GAME ab/ INIT_CODE_FINISH False True True True True True True");
+  AppConst::ResetForTests();
 }
 
 TEST_F(FrameworkScriptTest, GameValuesAreNullUntilSet) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -172,6 +173,26 @@ TEST_F(UiScriptTest, MembersScriptsReachWithoutTheShellsOwnCallsAreDeclaredAndWo
   EXPECT_EQ(sent("ky_input", "enableinput").size(), 1u);
   LoadScenesManage::CanvasList.Clear();
   LoadScenesManage::pCout = 0;
+}
+
+TEST_F(UiScriptTest, AssetsByTheScriptsTypeAndLocalFramesWithTheirCache) {
+  auto red = media_fixtures::SolidRgba(3, 2, 255, 0, 0);
+  std::string png = file("red.png", engine::EncodePng(3, 2, red.data()));
+  std::vector<media_fixtures::WebpFrameSpec> frames;
+  for (int i = 0; i < 3; ++i) frames.push_back({media_fixtures::SolidRgba(4, 2, 0, std::uint8_t(40 * i), 0), 100});
+  std::string webp = file("three.webp", media_fixtures::EncodeWebpAnimation(4, 2, frames));
+
+  testing_support::callScriptStatic<void>(*domain_, "UiTests.UiReach", "LoadByType", png, webp);
+  auto answers = [&] { return testing_support::callScriptStatic<std::string>(*domain_, "UiTests.UiReach", "Answers"); };
+  stepUntil([&] {
+    std::string seen = answers();
+    return std::count(seen.begin(), seen.end(), ';') == 6;
+  });
+  // A texture asked of an audio clip is missing: null.
+  EXPECT_EQ(answers(), "clip music;info 3 400;local 1 3;object True;still 1;texture null;webp 3");
+  // Frames 2 and 3 rebuilt from the cache, then frame 1 into the same list.
+  EXPECT_EQ(testing_support::callScriptStatic<std::string>(*domain_, "UiTests.UiReach", "FromCache", webp),
+            "2 True 2 True True webp");
 }
 
 TEST_F(UiScriptTest, MusicAndAnEffectFromTheScriptReachTheNullSinkAtTheirVolumes) {

@@ -49,6 +49,41 @@ namespace BilliardTests
             return string.Join(" | ", seen);
         }
 
+        // The conversion, the polygon test, the triangulator, the ball shadow and the console,
+        // called by name.
+        public static string Helpers()
+        {
+            var host = new GameObject("helpers");
+            var ball = host.AddComponent<ovk.fendo.FendoBall>();
+            ball.Identifier = 4;
+            var outline = host.AddComponent<ovk.fendo.FendoPolygon>();
+            outline.Identifier = 2;
+            outline.Points = new[] { new Vector3(0f, 0f, 0f), new Vector3(1f, 0f, 0f), new Vector3(1f, 0f, 1f), new Vector3(0f, 0f, 1f) };
+            Ball[] balls = ovk.BilliardSceneConversion.ToManaged(new[] { ball });
+            Polygon[] polygons = ovk.BilliardSceneConversion.ToManaged(new[] { outline });
+            Hole[] holes = ovk.BilliardSceneConversion.ToManaged(new ovk.fendo.FendoHole[0]);
+            Cushion[] cushions = ovk.BilliardSceneConversion.ToManaged(new ovk.fendo.FendoCushion[0]);
+            bool inside = ovk.utility.MathUtility.IsPointInPolygon(outline.Points, new Vector3(0.5f, 0f, 0.5f));
+            bool outside = ovk.utility.MathUtility.IsPointInPolygon(polygons[0], new Vector3(2f, 0f, 0.5f));
+            int[] flat = new ovk.utility.Triangulator(new[] { new Vector2(0, 0), new Vector2(1, 0), new Vector2(1, 1), new Vector2(0, 1) }).Triangulate();
+            int[] space = new ovk.utility.Triangulator(outline.Points).Triangulate();
+            var shadow = host.AddComponent<ovk.fendo.FendoBallShadow>();
+            shadow.Identifier = 9;
+            shadow.ModelScaleFactor = 2.0;
+            shadow.SetPos(new Vector3(1f, 2f, 3f));
+            var console = ovk.console.OvkConsole.GetInstance();
+            console.Publish("one");
+            console.Publish(-1, "two");
+            console.Hide();
+            console.Toggle();
+            console.Show();
+            console.Dispose();
+            host.AddComponent<ovk.console.OvkConsoleLog>().Publish(new ovk.console.OvkConsole.LogData("line", -1));
+            return balls[0].Identifier + " " + polygons[0].Identifier + " " + holes.Length + " " + cushions.Length + " " + inside +
+                   " " + outside + " " + flat.Length + " " + space.Length + " " + shadow.GetIdentifier() + " " +
+                   shadow.ModelScaleFactor + " " + shadow.transform.position.y + " " + (ovk.console.OvkConsole.GetInstance() == console);
+        }
+
         public static string Pocketed()
         {
             var ids = Util.GetPocketedBalls(Rack());

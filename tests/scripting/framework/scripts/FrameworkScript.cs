@@ -83,6 +83,36 @@ namespace FrameworkTests
 
         public static string Heard() { return string.Join(",", heard.ToArray()); }
 
+        static readonly List<string> waited = new List<string>();
+
+        // The delay helpers on a holder: one wait, a list that grows while it plays, no list.
+        public static string Delays(GameObject holder)
+        {
+            waited.Clear();
+            var wait = holder.AddComponent<WaitForTimeManage>();
+            wait.SetWaitForTime(0f, () => waited.Add("waited"));
+            wait.StopWait();
+            var loop = holder.AddComponent<WaitForTimeLoopManage>();
+            var list = new List<Action> { () => waited.Add("a") };
+            list.Add(() => { waited.Add("b"); list.Add(() => waited.Add("appended")); });
+            loop.Play(0f, list, () => waited.Add("finish"));
+            loop.Play(1f, null, () => waited.Add("none"));
+            return (WaitForTimeManage.Instance == wait) + " " + string.Join(",", waited.ToArray());
+        }
+
+        public static string Waited() { return string.Join(",", waited.ToArray()); }
+
+        // The build constants, the event names and the paths before and after InitPath.
+        public static string Constants()
+        {
+            bool before = AppConst.StreamingAssetsABPath == null;
+            AppConst.InitPath();
+            return AppConst.AB_EXT_NAME + " " + AppConst.GAME_KEY + " " + AppConst.CODE_PATH + " " + EventMsg.INIT_CODE_FINISH +
+                   " " + AppConst.CAN_UI_TRICK_UPDATE + " " + before + " " + (AppConst.StreamingAssetsABPath != null) + " " +
+                   (AppConst.PersistentDataCodePath == null) + " " + (AppConst.GameName != null) + " " +
+                   (AppConst.platform() != null) + " " + (AppConst.deviceType() != DeviceType.Unknown);
+        }
+
         public static string GameValues()
         {
             JsonData data = GameManager.GameData;

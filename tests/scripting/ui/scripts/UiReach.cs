@@ -2,6 +2,7 @@ using System.Collections.Generic;
 using Engine;
 using Engine.EventSystems;
 using Engine.UI;
+using Manager;
 
 namespace UiTests
 {
@@ -122,6 +123,42 @@ namespace UiTests
             Vector2 point = VectorManage.TransitionPostion(refer, target);
             return during + " " + view.SliderEnd + " " + (input.rTransform != null) + " " +
                    (input.toucher == input.GetComponent<ky_toucher>()) + " " + ratio + " " + (point.x == point.x);
+        }
+
+        static readonly List<string> answers = new List<string>();
+
+        // The generic loader by the script's type; textures from local files, WebP frames
+        // cached with their frame information and rebuilt from the cache.
+        public static void LoadByType(string pngUrl, string webpUrl)
+        {
+            answers.Clear();
+            ResourceManager resources = ResourceManager.Instance;
+            resources.LoadAsset<AudioClip>("Sound", "music", c => answers.Add("clip " + (c == null ? "null" : c.name)));
+            resources.LoadAsset<Object>("sound", "boom", o => answers.Add("object " + (o is AudioClip)));
+            resources.LoadAsset<Texture2D>("sound", "music", t => answers.Add("texture " + (t == null ? "null" : t.name)));
+            TextureManage textures = TextureManage.Instance;
+            textures.GetLocalTextureListData(pngUrl, list => answers.Add("local " + list.Count + " " + list[0].Key.width));
+            textures.GetLocalTextureListDataWithFrameInfo(webpUrl, list => answers.Add("webp " + list.Count),
+                                                          (count, keep, total) => answers.Add("info " + count + " " + total));
+            textures.GetTextureListDataWithFrameInfo(pngUrl, list => answers.Add("still " + list.Count), null);
+        }
+
+        public static string Answers()
+        {
+            var sorted = new List<string>(answers);
+            sorted.Sort(System.StringComparer.Ordinal);
+            return string.Join(";", sorted.ToArray());
+        }
+
+        public static string FromCache(string webpUrl)
+        {
+            var frames = TextureManage.LoadTexture2DData(webpUrl, 2, 3, null);
+            var again = TextureManage.LoadTexture2DData(webpUrl, 1, 1, frames);
+            var nothing = TextureManage.LoadTexture2DData("file:///nowhere.webp", 1, 3, null);
+            TextureManage.Clear();
+            var cleared = TextureManage.LoadTexture2DData(webpUrl, 1, 3, null);
+            return frames.Count + " " + (again == frames) + " " + again.Count + " " + (nothing == null) + " " + (cleared == null) +
+                   " " + TextureManage.imagetype.webp;
         }
     }
 }

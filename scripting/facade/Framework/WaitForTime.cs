@@ -1,0 +1,16 @@
+namespace Manager
+{
+    public partial class WaitForTimeLoopManage
+    {
+        // Runs func's actions one after another with `time` seconds after each, then finsh;
+        // the list is read as it plays, so actions appended meanwhile run too.
+        public void Play(float time, global::System.Collections.Generic.List<global::System.Action> func,
+                         global::System.Action finsh)
+        {
+            if (func == null)
+                PlayFrom(time, null, null, finsh);
+            else
+                PlayFrom(time, () => func.Count, i => func[i], finsh);
+        }
+    }
+}

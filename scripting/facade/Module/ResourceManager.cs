@@ -1,0 +1,13 @@
+namespace Manager
+{
+    public partial class ResourceManager
+    {
+        // The asset assetName of type T from the bundle abName; null when it is missing or
+        // the bundle fails (answered before the load-error report).
+        public void LoadAsset<T>(string abName, string assetName, global::System.Action<T> func)
+            where T : global::Engine.Object
+        {
+            LoadAssetOfType(abName, assetName, typeof(T), func == null ? null : (global::System.Action<global::Engine.Object>)(asset => func((T)asset)));
+        }
+    }
+}
