@@ -1,9 +1,8 @@
-// The billiards classes scripts reach without the game's own calls: the scene conversion,
-// the point-in-polygon test, the triangulator, the ball shadow and the log console.
+// The billiards classes scripts reach without the game's own calls: the point-in-polygon
+// test, the triangulator, the ball shadow and the log console.
 #include <optional>
 #include <vector>
 
-#include "module/billiards/billiard_scene_conversion.h"
 #include "module/billiards/console/ovk_console.h"
 #include "module/billiards/console/ovk_console_log.h"
 #include "module/billiards/fendo/fendo_ball_shadow.h"
@@ -20,14 +19,6 @@ using ovk::console::OvkConsole;
 using ovk::console::OvkConsoleLog;
 using ovk::utility::MathUtility;
 using ovk::utility::Triangulator;
-
-// A null array stays the null-reference failure of the conversion.
-template <class Record, class Component>
-std::vector<Record> toManaged(std::optional<std::vector<engine::Ref<Component>>> components) {
-  ovk::Array<engine::Ref<Component>> items;
-  if (components) items = ovk::makeArray(std::move(*components));
-  return *ovk::BilliardSceneConversion::ToManaged(items);
-}
 
 bool pointInPoints(std::optional<std::vector<engine::Vector3>> points, const engine::Vector3& point) {
   ovk::Array<engine::Vector3> items;
@@ -55,11 +46,6 @@ SCRIPTING_NATIVE_VALUE(std::shared_ptr<ovk::utility::Triangulator>, "ovk.utility
 
 SCRIPT_BINDINGS(table) {
   using scripting::MemberOptions;
-  table.bindStaticClass("ovk", "BilliardSceneConversion")
-      .staticMethod<&toManaged<ovk::objects::Ball, FendoBall>>("ToManaged", {"balls"})
-      .staticMethod<&toManaged<ovk::objects::Hole, FendoHole>>("ToManaged", {"holes"})
-      .staticMethod<&toManaged<ovk::objects::Cushion, FendoCushion>>("ToManaged", {"cushions"})
-      .staticMethod<&toManaged<ovk::objects::Polygon, FendoPolygon>>("ToManaged", {"polygons"});
   table.bindStaticClass("ovk.utility", "MathUtility")
       .staticMethod<&pointInPoints>("IsPointInPolygon", {"points", "point"})
       .staticMethod<&pointInPolygon>("IsPointInPolygon", {"polygon", "point"});

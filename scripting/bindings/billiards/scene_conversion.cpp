@@ -1,5 +1,6 @@
 // The two scene containers are plain script classes (their arrays are the script's own);
-// the managed scene's constructor from components converts natively, one array at a time.
+// the managed scene's constructor from components converts natively, one array at a time,
+// as BilliardSceneConversion does for scripts that call it.
 #include <optional>
 #include <vector>
 
@@ -30,4 +31,10 @@ SCRIPT_BINDINGS(table) {
                                                                      MemberOptions{"cushions"}.asInternal())
       .staticMethod<&toManaged<ovk::objects::Polygon, FendoPolygon>>("ConvertPolygons",
                                                                      MemberOptions{"polygons"}.asInternal());
+  // The conversion itself, by component kind.
+  table.bindStaticClass("ovk", "BilliardSceneConversion")
+      .staticMethod<&toManaged<ovk::objects::Ball, FendoBall>>("ToManaged", {"balls"})
+      .staticMethod<&toManaged<ovk::objects::Hole, FendoHole>>("ToManaged", {"holes"})
+      .staticMethod<&toManaged<ovk::objects::Cushion, FendoCushion>>("ToManaged", {"cushions"})
+      .staticMethod<&toManaged<ovk::objects::Polygon, FendoPolygon>>("ToManaged", {"polygons"});
 }
