@@ -38,7 +38,11 @@ const char* usage() {
          "  --content-server URL  the content server's base URL (ending in \"Hot/\")\n"
          "  --content-key KEY   the public key content version files are signed with (Base64)\n"
          "  --trusted-roots PEM the roots https servers are checked against\n"
-         "  --update-content    update the downloaded content before the games (GAME optional)\n";
+         "  --update-content    update the downloaded content before the games (GAME optional)\n"
+         "  --grpc-server H:P   answers the module's \"grpc\" requests by calling this gRPC server\n"
+         "  --grpc-descriptors FILE  the server's services (a protobuf descriptor set), needed with\n"
+         "                      --grpc-server: request texts become messages through their JSON form\n"
+         "  --grpc-plaintext    talks to the gRPC server without TLS\n";
 }
 
 Parsed parse(const std::vector<std::string>& arguments) {
@@ -100,6 +104,14 @@ Parsed parse(const std::vector<std::string>& arguments) {
       if (!value(options.trustedRoots) || options.trustedRoots.empty()) return fail("--trusted-roots needs a file");
     } else if (argument == "--update-content") {
       options.updateContent = true;
+    } else if (argument == "--grpc-server") {
+      if (!value(text) || text.find(':') == std::string::npos) return fail("--grpc-server needs HOST:PORT");
+      options.grpcServer = text;
+    } else if (argument == "--grpc-descriptors") {
+      if (!value(text)) return fail("--grpc-descriptors needs a file");
+      options.grpcDescriptors = text;
+    } else if (argument == "--grpc-plaintext") {
+      options.grpcPlaintext = true;
     } else if (argument.rfind("--", 0) == 0) {
       return fail("unknown option " + argument);
     } else {
@@ -108,6 +120,8 @@ Parsed parse(const std::vector<std::string>& arguments) {
   }
   if (options.games.empty() && !options.updateContent) return fail("no game given");
   if (options.updateContent && options.contentServer.empty()) return fail("--update-content needs --content-server");
+  if (options.grpcServer.has_value() != options.grpcDescriptors.has_value())
+    return fail("--grpc-server and --grpc-descriptors go together");
   parsed.options = std::move(options);
   return parsed;
 }

@@ -34,6 +34,9 @@ struct Options {
   std::string contentKey;        // --content-key KEY: the version files' public key (Base64)
   std::string trustedRoots;      // --trusted-roots PEM: the roots https servers are checked against
   bool updateContent = false;    // --update-content: update the content before the games
+  std::optional<std::string> grpcServer;       // --grpc-server HOST:PORT: where "grpc" requests go
+  std::optional<std::string> grpcDescriptors;  // --grpc-descriptors FILE: the services' descriptor set
+  bool grpcPlaintext = false;    // --grpc-plaintext: no TLS to the gRPC server (loopback tests)
 };
 
 // The options, or an error text for a command line that is not understood.

@@ -2,10 +2,13 @@
 // app does: it makes the module, prints every message the module sends ("<-") and what it
 // sends itself ("->", credentials masked), sends "gameinit" for each game in turn, runs its
 // frames in real time or with a fixed frame time, sends "unload", lets the tear-down finish,
-// and ends the module before it exits.
+// and ends the module before it exits. It answers the module's "sysInfo" request and, given a
+// gRPC server, its "grpc" requests, the way a device host does.
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,14 +19,17 @@
 #include "engine/platform/device_info.h"
 #include "host/c_abi.h"
 #include "host/gamehost/gamehost_options.h"
+#include "host/gamehost/host_channels.h"
 #include "module/shell/credential_mask.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-void printMessage(void*, const char* key, const char* method, const char* const* names,
+void printMessage(void* user, const char* key, const char* method, const char* const* names,
                   const char* const* values, size_t count) {
+  gamehost::HostChannels::Entries entries;
+  for (size_t i = 0; i < count; ++i) entries.emplace_back(names[i], values[i]);
   std::string line = std::string("<- ") + key + " " + method;
   for (size_t i = 0; i < count; ++i) {
     std::string value = values[i];
@@ -35,11 +41,18 @@ void printMessage(void*, const char* key, const char* method, const char* const*
   }
   std::printf("%s\n", line.c_str());
   std::fflush(stdout);
+  static_cast<gamehost::HostChannels*>(user)->onMessage(key, method, entries);
 }
 
 class Session {
  public:
-  Session(gamemodule* module, const gamehost::Options& options) : module_(module), options_(options) {}
+  Session(gamemodule* module, const gamehost::Options& options, gamehost::HostChannels& channels)
+      : module_(module), options_(options), channels_(channels) {}
+
+  // The answers of the host's channels go to the module between frames, as a device host's do.
+  void answer() {
+    for (const auto& json : channels_.takeAnswers()) send(json);
+  }
 
   bool send(const std::string& json) {
     // What is printed is a log too: credentials in it are masked as the module masks them.
@@ -59,6 +72,7 @@ class Session {
     float elapsed = 0.0f;
     engine::RealtimeRunner runner(
         [&](float dt) {
+          answer();
           gamemodule_step(module_, dt);
           elapsed += dt;
         },
@@ -98,7 +112,10 @@ class Session {
   }
 
   void frames(int count) {
-    for (int i = 0; i < count; ++i) gamemodule_step(module_, 1.0f / options_.framesPerSecond);
+    for (int i = 0; i < count; ++i) {
+      answer();
+      gamemodule_step(module_, 1.0f / options_.framesPerSecond);
+    }
   }
 
   Json gameinit(const std::string& game) const {
@@ -119,6 +136,7 @@ class Session {
  private:
   gamemodule* module_;
   const gamehost::Options& options_;
+  gamehost::HostChannels& channels_;
 };
 
 }  // namespace
@@ -142,13 +160,24 @@ int main(int argc, char** argv) {
     engine::Device::setInfo(device);
   }
 
+  std::optional<gamehost::HostChannels::GrpcServer> grpcServer;
+  if (options.grpcServer)
+    grpcServer = gamehost::HostChannels::GrpcServer{*options.grpcServer, *options.grpcDescriptors, options.grpcPlaintext};
+  std::unique_ptr<gamehost::HostChannels> channels;
+  try {
+    channels = std::make_unique<gamehost::HostChannels>(grpcServer);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "gamehost: %s\n", e.what());
+    return 2;
+  }
+
   gamemodule* module = gamemodule_create();
   if (!module) {
     std::fprintf(stderr, "gamehost: the module did not start\n");
     return 1;
   }
-  gamemodule_set_message_callback(module, &printMessage, nullptr);
-  Session session(module, options);
+  gamemodule_set_message_callback(module, &printMessage, channels.get());
+  Session session(module, options, *channels);
   // The bridge announces itself.
   session.frames(2);
 

@@ -28,6 +28,13 @@ TEST(GamehostOptions, OptionsSetTheRunAndGamesComeInOrder) {
   EXPECT_EQ(o.streamingAssets, "/c");
   EXPECT_TRUE(o.gameNames);
   EXPECT_EQ(o.games, (std::vector<std::string>{"one", "two"}));
+  EXPECT_FALSE(o.grpcServer);
+
+  auto grpc = gamehost::parse({"--grpc-server", "127.0.0.1:50051", "--grpc-descriptors", "s.desc", "--grpc-plaintext", "g"});
+  ASSERT_TRUE(grpc.options) << grpc.error;
+  EXPECT_EQ(grpc.options->grpcServer, "127.0.0.1:50051");
+  EXPECT_EQ(grpc.options->grpcDescriptors, "s.desc");
+  EXPECT_TRUE(grpc.options->grpcPlaintext);
 }
 
 TEST(GamehostOptions, AContentUpdateNeedsAServerAndMayRunWithoutGames) {
@@ -50,7 +57,8 @@ TEST(GamehostOptions, AContentUpdateNeedsAServerAndMayRunWithoutGames) {
 TEST(GamehostOptions, ACommandLineThatIsNotUnderstoodIsRefused) {
   const std::vector<std::vector<std::string>> refused = {
       {}, {"--fps", "0", "g"}, {"--fps", "fast", "g"}, {"--seconds", "-1", "g"}, {"--settle", "2.5", "g"},
-      {"--send"}, {"--unknown", "g"}, {"g", "--user"},
+      {"--send"}, {"--unknown", "g"}, {"g", "--user"}, {"--grpc-server", "no-port", "--grpc-descriptors", "d", "g"},
+      {"--grpc-server", "h:1", "g"}, {"--grpc-descriptors", "d", "g"},
   };
   for (const auto& arguments : refused) {
     auto parsed = gamehost::parse(arguments);
