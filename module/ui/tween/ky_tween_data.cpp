@@ -95,7 +95,8 @@ void ky_tweenDataBase::step(float v) const {
   if (!transform.alive()) return;
   // A curve that yields no number leaves the property as it is.
   if (std::isnan(v)) return;
-  if (std::shared_ptr<Tween::ITweenLogic> logic = Tweener()) logic->Update(v);
+  // The logic cannot change under its own Update: nothing it runs reaches the scripts.
+  if (Tween::ITweenLogic* logic = Tweener_.get()) logic->Update(v);
 }
 
 void ky_tweenDataBase::Stop() {
