@@ -5,6 +5,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/exception.h"
 #include "engine/core/game_object.h"
+#include "engine/platform/permissions.h"
 #include "host/game_shell.h"
 #include "module/framework/ky_native.h"
 #include "module/framework/ky_update.h"
@@ -25,12 +26,17 @@ ModuleHost::ModuleHost(std::shared_ptr<kyFramework::NativeHost> outgoing)
     throw engine::InvalidOperationException("A module is already running in this process");
   try {
     kyFramework::native_android::SetHost(outgoing_);
+    // A host that answers permissions answers the module's; another leaves the service as
+    // it stands (the desktop host sets one from its settings).
+    if (auto permissions = std::dynamic_pointer_cast<engine::PermissionService>(outgoing_))
+      engine::Permission::SetService(permissions);
     player_ = std::make_unique<engine::Player>();
     WireGameShell();
     StartScene::Open();
   } catch (...) {
     player_.reset();
     kyFramework::native_android::SetHost(nullptr);
+    if (std::dynamic_pointer_cast<engine::PermissionService>(outgoing_)) engine::Permission::SetService(nullptr);
     running.store(nullptr);
     throw;
   }
@@ -41,6 +47,9 @@ ModuleHost::~ModuleHost() {
   // Listeners may hold on to what the ended module made; a new module registers its own.
   kyFramework::kyNative::Clear();
   if (kyFramework::native_android::Host() == outgoing_) kyFramework::native_android::SetHost(nullptr);
+  if (auto permissions = std::dynamic_pointer_cast<engine::PermissionService>(outgoing_);
+      permissions && engine::Permission::Service() == permissions)
+    engine::Permission::SetService(nullptr);
   running.store(nullptr);
 }
 

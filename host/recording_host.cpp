@@ -52,4 +52,28 @@ void RecordingHost::failNextSends(int count) {
   failures_ = count;
 }
 
+void RecordingHost::setPermission(const std::string& permission, engine::PermissionAnswer answer) {
+  permissions_.set(permission, answer);
+}
+
+void RecordingHost::authorizePermission(const std::string& permission) { permissions_.authorize(permission); }
+
+std::vector<std::string> RecordingHost::permissionRequests() const {
+  std::lock_guard lock(mutex_);
+  return permissionRequests_;
+}
+
+bool RecordingHost::HasUserAuthorizedPermission(const std::string& permission) {
+  return permissions_.HasUserAuthorizedPermission(permission);
+}
+
+void RecordingHost::RequestUserPermission(const std::string& permission,
+                                          std::function<void(engine::PermissionAnswer)> answer) {
+  {
+    std::lock_guard lock(mutex_);
+    permissionRequests_.push_back(permission);
+  }
+  permissions_.RequestUserPermission(permission, std::move(answer));
+}
+
 }  // namespace host

@@ -1,12 +1,14 @@
 #pragma once
 // A host for tests: keeps every outgoing message in the order it arrived, and can be told to
-// fail its next sends the way a broken Java side would.
+// fail its next sends the way a broken Java side would. It answers permission checks and
+// requests from a table the test fills, and keeps the names of the requests.
 
 #include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/platform/permissions.h"
 #include "module/framework/native_host.h"
 
 namespace host {
@@ -21,7 +23,7 @@ struct HostMessage {
   bool operator==(const HostMessage&) const = default;
 };
 
-class RecordingHost : public kyFramework::NativeHost {
+class RecordingHost : public kyFramework::NativeHost, public engine::PermissionService {
  public:
   void SendToJava(const std::string& key, const std::string& method,
                   const kyFramework::StringMap& data) override;
@@ -34,10 +36,23 @@ class RecordingHost : public kyFramework::NativeHost {
   // The next `count` sends throw instead of being kept.
   void failNextSends(int count);
 
+  // How the user answers a request of the permission (denied until set); a granted request
+  // authorises it.
+  void setPermission(const std::string& permission, engine::PermissionAnswer answer);
+  // Granted before anything asks.
+  void authorizePermission(const std::string& permission);
+  // The permissions requested so far, in order.
+  std::vector<std::string> permissionRequests() const;
+  bool HasUserAuthorizedPermission(const std::string& permission) override;
+  void RequestUserPermission(const std::string& permission,
+                             std::function<void(engine::PermissionAnswer)> answer) override;
+
  private:
   mutable std::mutex mutex_;
   std::vector<HostMessage> messages_;
   int failures_ = 0;
+  engine::TablePermissionService permissions_;
+  std::vector<std::string> permissionRequests_;
 };
 
 }  // namespace host

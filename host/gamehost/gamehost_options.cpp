@@ -42,7 +42,10 @@ const char* usage() {
          "  --grpc-server H:P   answers the module's \"grpc\" requests by calling this gRPC server\n"
          "  --grpc-descriptors FILE  the server's services (a protobuf descriptor set), needed with\n"
          "                      --grpc-server: request texts become messages through their JSON form\n"
-         "  --grpc-plaintext    talks to the gRPC server without TLS\n";
+         "  --grpc-plaintext    talks to the gRPC server without TLS\n"
+         "  --permission NAME=granted|denied|denied-forever\n"
+         "                      how the user answers a request of a runtime permission\n"
+         "                      (repeatable; others are denied)\n";
 }
 
 Parsed parse(const std::vector<std::string>& arguments) {
@@ -112,6 +115,13 @@ Parsed parse(const std::vector<std::string>& arguments) {
       options.grpcDescriptors = text;
     } else if (argument == "--grpc-plaintext") {
       options.grpcPlaintext = true;
+    } else if (argument == "--permission") {
+      engine::PermissionAnswer answer;
+      std::size_t equals = std::string::npos;
+      if (value(text)) equals = text.find('=');
+      if (equals == std::string::npos || equals == 0 || !engine::parsePermissionAnswer(text.substr(equals + 1), answer))
+        return fail("--permission needs NAME=granted, NAME=denied or NAME=denied-forever");
+      options.permissions.emplace_back(text.substr(0, equals), answer);
     } else if (argument.rfind("--", 0) == 0) {
       return fail("unknown option " + argument);
     } else {

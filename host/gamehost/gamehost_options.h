@@ -11,7 +11,10 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "engine/platform/permissions.h"
 
 namespace gamehost {
 
@@ -37,6 +40,9 @@ struct Options {
   std::optional<std::string> grpcServer;       // --grpc-server HOST:PORT: where "grpc" requests go
   std::optional<std::string> grpcDescriptors;  // --grpc-descriptors FILE: the services' descriptor set
   bool grpcPlaintext = false;    // --grpc-plaintext: no TLS to the gRPC server (loopback tests)
+  // --permission NAME=granted|denied|denied-forever: how the user answers a request of the
+  // permission; others are denied.
+  std::vector<std::pair<std::string, engine::PermissionAnswer>> permissions;
 };
 
 // The options, or an error text for a command line that is not understood.

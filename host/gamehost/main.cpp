@@ -17,6 +17,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/realtime_runner.h"
 #include "engine/platform/device_info.h"
+#include "engine/platform/permissions.h"
 #include "host/c_abi.h"
 #include "host/gamehost/gamehost_options.h"
 #include "host/gamehost/host_channels.h"
@@ -170,6 +171,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gamehost: %s\n", e.what());
     return 2;
   }
+
+  auto permissions = std::make_shared<engine::TablePermissionService>();
+  for (const auto& [name, answer] : options.permissions) permissions->set(name, answer);
+  engine::Permission::SetService(permissions);
 
   gamemodule* module = gamemodule_create();
   if (!module) {

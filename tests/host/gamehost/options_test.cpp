@@ -69,3 +69,20 @@ TEST(GamehostOptions, ACommandLineThatIsNotUnderstoodIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GamehostOptions, PermissionsAreAnsweredAsTheSettingsSay) {
+  auto parsed = gamehost::parse({"--permission", "android.permission.RECORD_AUDIO=granted", "--permission",
+                                 "android.permission.CAMERA=denied-forever", "g"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  using engine::PermissionAnswer;
+  EXPECT_EQ(parsed.options->permissions,
+            (std::vector<std::pair<std::string, PermissionAnswer>>{
+                {"android.permission.RECORD_AUDIO", PermissionAnswer::Granted},
+                {"android.permission.CAMERA", PermissionAnswer::DeniedAndDontAskAgain}}));
+  for (const char* bad : {"x=maybe", "=granted", "granted"}) EXPECT_FALSE(gamehost::parse({"--permission", bad, "g"}).options) << bad;
+  EXPECT_FALSE(gamehost::parse({"g", "--permission"}).options);
+}
+
+}  // namespace
