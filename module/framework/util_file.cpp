@@ -16,8 +16,8 @@ using kyFramework::requireInsideGameRoots;
 namespace {
 
 const std::string& need(const OptionalText& value, const char* name) {
-  if (!value) throw engine::ArgumentNullException(name);
-  if (value->empty()) throw engine::ArgumentException("Empty file name is not legal.");
+  if (!value) throw engine::ArgumentNullException(engine::ParamName(name));
+  if (value->empty()) throw engine::ArgumentException("Empty file name is not legal.", engine::ParamName(name));
   return *value;
 }
 
@@ -147,7 +147,7 @@ void Util_File::WriteAllText(const OptionalText& path, const OptionalText& text)
 
 void Util_File::WriteAllBytes(const OptionalText& path, const std::optional<std::vector<std::uint8_t>>& bytes) {
   const std::string& target = need(path, "path");
-  if (!bytes) throw engine::ArgumentNullException("bytes");
+  if (!bytes) throw engine::ArgumentNullException(engine::ParamName("bytes"));
   writeFile(target, reinterpret_cast<const char*>(bytes->data()), bytes->size());
 }
 

@@ -69,7 +69,7 @@ std::vector<std::uint8_t> Util_Hex::Encode(const std::u16string& text, const std
   std::unique_ptr<UConverter, ConverterClose> converter(
       charset.empty() ? nullptr : ucnv_open(icuName(charset).c_str(), &status));
   if (!converter || U_FAILURE(status))
-    throw engine::ArgumentException("'" + charset + "' is not a supported encoding name.");
+    throw engine::ArgumentException("'" + charset + "' is not a supported encoding name.", engine::ParamName("name"));
   status = U_ZERO_ERROR;
   ucnv_setSubstChars(converter.get(), "?", 1, &status);
   std::vector<std::uint8_t> out(UCNV_GET_MAX_BYTES_FOR_STRING(text.size(), ucnv_getMaxCharSize(converter.get())) + 1);
@@ -82,7 +82,7 @@ std::vector<std::uint8_t> Util_Hex::Encode(const std::u16string& text, const std
 }
 
 std::string Util_Hex::ToHex(const std::optional<std::string>& s, const std::string& charset, bool fenge) {
-  if (!s) throw engine::ArgumentNullException("s");
+  if (!s) throw engine::ArgumentNullException(engine::ParamName("s"));
   std::u16string text = engine::utf8ToUtf16(*s);
   if (text.size() % 2 == 1) text += u' ';
   std::vector<std::uint8_t> bytes = Encode(text, charset);
@@ -97,16 +97,16 @@ std::string Util_Hex::ToHex(const std::optional<std::string>& s, const std::stri
 }
 
 std::vector<std::uint8_t> Util_Hex::UnHex(const std::optional<std::string>& hex, const std::string& /*charset*/) {
-  if (!hex) throw engine::ArgumentNullException("hex");
+  if (!hex) throw engine::ArgumentNullException(engine::ParamName("hex"));
   // Counted in UTF-16 units, as the scripts count their texts.
   std::u16string digits;
   for (char16_t c : engine::utf8ToUtf16(*hex))
     if (c != u',' && c != u'\n' && c != u'\\' && c != u' ') digits += c;
-  if (digits.size() % 2 == 1) throw engine::ArgumentException("hex is not a valid number!");
+  if (digits.size() % 2 == 1) throw engine::ArgumentException("hex is not a valid number!", engine::ParamName("hex"));
   std::vector<std::uint8_t> bytes(digits.size() / 2);
   for (std::size_t i = 0; i < bytes.size(); ++i)
     if (!readPair(digits[2 * i], digits[2 * i + 1], bytes[i]))
-      throw engine::ArgumentException("hex is not a valid hex number!");
+      throw engine::ArgumentException("hex is not a valid hex number!", engine::ParamName("hex"));
   return bytes;
 }
 
@@ -119,7 +119,7 @@ std::uint8_t Util_Hex::charToByte(char16_t c) {
 // (255 shifted left by 4 and cut to 8 bits), a bad low character gives 0xFF. An odd last
 // character is ignored. Scripts rely on these values, so they stay as they are.
 std::vector<std::uint8_t> Util_Hex::HexToBytes(const std::optional<std::string>& hex) {
-  if (!hex) throw engine::ArgumentNullException("hex");
+  if (!hex) throw engine::ArgumentNullException(engine::ParamName("hex"));
   const std::u16string units = engine::utf8ToUtf16(*hex);
   std::vector<std::uint8_t> bytes(units.size() / 2);
   for (std::size_t n = 0; n < bytes.size(); ++n)

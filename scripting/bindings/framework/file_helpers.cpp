@@ -17,12 +17,12 @@ void directoryDelete(const OptionalText& path) { Util_Directory::Delete(path); }
 void directoryDeleteRecursive(const OptionalText& path, bool recursive) { Util_Directory::Delete(path, recursive); }
 
 std::vector<Util_Json::Entry> entriesOf(const Texts& keys, const Texts& values) {
-  if (!keys || !values) throw engine::ArgumentNullException("data");
+  if (!keys || !values) throw engine::ArgumentNullException(engine::ParamName("data"));
   if (keys->size() != values->size()) throw engine::ArgumentException("every key needs a value");
   std::vector<Util_Json::Entry> entries;
   entries.reserve(keys->size());
   for (std::size_t i = 0; i < keys->size(); ++i) {
-    if (!(*keys)[i]) throw engine::ArgumentNullException("key");
+    if (!(*keys)[i]) throw engine::ArgumentNullException(engine::ParamName("key"));
     entries.emplace_back(*(*keys)[i], (*values)[i]);
   }
   return entries;

@@ -65,7 +65,8 @@ TEST(UtilHex, UnHexReadsPairsOfEitherCaseAfterDroppingSeparators) {
       Util_Hex::UnHex(r.hex, "");
       ADD_FAILURE() << "no error";
     } catch (const engine::ArgumentException& e) {
-      EXPECT_EQ(e.message(), r.message);
+      EXPECT_EQ(e.plainMessage(), r.message);
+      EXPECT_EQ(e.paramName(), "hex");
     }
   }
   EXPECT_THROW(Util_Hex::UnHex(std::nullopt, ""), engine::ArgumentNullException);

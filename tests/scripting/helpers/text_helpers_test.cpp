@@ -21,7 +21,7 @@ TEST_F(HelperScriptTest, JsonTextsEscapeEveryNonAsciiCharacterInUpperCase) {
             R"({"name":"caf\u00E9\u0001"})"
             "\n"
             R"({"k":"\u00E9\u007F"})"
-            "\nArgumentNullException\n");
+            "\nArgumentNullException data\n");
 }
 
 TEST_F(HelperScriptTest, HexTextsAndTheirErrorsReachScripts) {
@@ -31,10 +31,11 @@ TEST_F(HelperScriptTest, HexTextsAndTheirErrorsReachScripts) {
             "61-62\n"
             "FF-FF\n"
             "000fa0|\n"
-            "ArgumentException hex is not a valid number!\n"
-            "ArgumentException hex is not a valid hex number!\n"
-            "ArgumentNullException\n"
-            "ArgumentException\n");
+            "ArgumentException hex is not a valid number! hex\n"
+            "ArgumentException hex is not a valid hex number! hex\n"
+            "ArgumentNullException hex\n"
+            "ArgumentException name\n"
+            "ArgumentNullException path\n");
 }
 
 TEST_F(HelperScriptTest, FileHelpersWorkInsideTheGameRootsOnly) {

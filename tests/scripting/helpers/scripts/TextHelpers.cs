@@ -28,7 +28,7 @@ namespace HelperTests
             lines.Append(JsonMapper.ToJsonNotEmpty(new Named())).Append('\n');
             lines.Append(JsonData.Parse("{\"k\":\"\\u00e9\\u007f\"}").ToJson()).Append('\n');
             try { Util_Json.toJson(null); }
-            catch (ArgumentNullException e) { lines.Append(e.GetType().Name).Append('\n'); }
+            catch (ArgumentNullException e) { lines.Append(e.GetType().Name).Append(' ').Append(e.ParamName).Append('\n'); }
             return lines.ToString();
         }
 
@@ -43,12 +43,14 @@ namespace HelperTests
             foreach (string bad in new[] { "616", "6g" })
             {
                 try { Util_Hex.UnHex(bad, null); }
-                catch (ArgumentException e) { lines.Append(e.GetType().Name).Append(' ').Append(e.Message).Append('\n'); }
+                catch (ArgumentException e) { lines.Append(e.GetType().Name).Append(' ').Append(e.Message.Split('\n')[0]).Append(' ').Append(e.ParamName).Append('\n'); }
             }
             try { Util_Hex.UnHex(null, null); }
-            catch (ArgumentNullException e) { lines.Append(e.GetType().Name).Append('\n'); }
+            catch (ArgumentNullException e) { lines.Append(e.GetType().Name).Append(' ').Append(e.ParamName).Append('\n'); }
             try { Util_Hex.ToHex("ab", "no-such-encoding", false); }
-            catch (ArgumentException e) { lines.Append(e.GetType().Name).Append('\n'); }
+            catch (ArgumentException e) { lines.Append(e.GetType().Name).Append(' ').Append(e.ParamName).Append('\n'); }
+            try { Util_File.ReadAllText(null); }
+            catch (ArgumentNullException e) { lines.Append(e.GetType().Name).Append(' ').Append(e.ParamName).Append('\n'); }
             return lines.ToString();
         }
 
