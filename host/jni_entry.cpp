@@ -58,12 +58,21 @@ void JNICALL destroy(JNIEnv*, jclass, jlong handle) {
   delete module;
 }
 
+void JNICALL permissionResult(JNIEnv*, jclass, jlong request, jint answer) {
+  try {
+    if (outgoing) outgoing->answerPermission(request, answer);
+  } catch (...) {
+    engine::Debug::LogError("GameModule.permissionResult failed");
+  }
+}
+
 const JNINativeMethod kNatives[] = {
     {const_cast<char*>("create"), const_cast<char*>("()J"), reinterpret_cast<void*>(&create)},
     {const_cast<char*>("sendToGame"), const_cast<char*>("(JLjava/lang/String;)Z"),
      reinterpret_cast<void*>(&sendToGame)},
     {const_cast<char*>("step"), const_cast<char*>("(JF)V"), reinterpret_cast<void*>(&step)},
     {const_cast<char*>("destroy"), const_cast<char*>("(J)V"), reinterpret_cast<void*>(&destroy)},
+    {const_cast<char*>("permissionResult"), const_cast<char*>("(JI)V"), reinterpret_cast<void*>(&permissionResult)},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/debug.h"
 #include "host/jni_env.h"
 
 namespace host {
@@ -30,6 +31,13 @@ jmethodID method(JNIEnv* env, jclass owner, bool isStatic, const char* name, con
   return id;
 }
 
+// A method the bridge class may lack: null then, with the lookup's exception cleared.
+jmethodID optionalStaticMethod(JNIEnv* env, jclass owner, const char* name, const char* sig) {
+  jmethodID id = env->GetStaticMethodID(owner, name, sig);
+  if (!id) env->ExceptionClear();
+  return id;
+}
+
 }  // namespace
 
 JniHost::JniHost(JavaVM* vm, JNIEnv* env, const char* bridgeClass) : vm_(vm) {
@@ -42,6 +50,8 @@ JniHost::JniHost(JavaVM* vm, JNIEnv* env, const char* bridgeClass) : vm_(vm) {
     hashMapConstructor_ = method(env, hashMapClass_, false, "<init>", "()V");
     hashMapPut_ = method(env, hashMapClass_, false, "put",
                          "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;");
+    hasPermission_ = optionalStaticMethod(env, bridgeClass_, "HasUserAuthorizedPermission", "(Ljava/lang/String;)Z");
+    requestPermission_ = optionalStaticMethod(env, bridgeClass_, "RequestUserPermission", "(Ljava/lang/String;J)V");
   } catch (...) {
     if (bridgeClass_) env->DeleteGlobalRef(bridgeClass_);
     if (hashMapClass_) env->DeleteGlobalRef(hashMapClass_);
@@ -115,6 +125,60 @@ void JniHost::SendToJava(const std::string& key, const std::string& method,
     throw;
   }
   release();
+}
+
+bool JniHost::HasUserAuthorizedPermission(const std::string& permission) {
+  if (!hasPermission_) return false;
+  jni::ScopedEnv env(vm_);
+  jstring name = jni::newString(env.get(), permission);
+  jboolean granted = env->CallStaticBooleanMethod(bridgeClass_, hasPermission_, name);
+  env->DeleteLocalRef(name);
+  if (env->ExceptionCheck()) jni::rethrowPending(env.get(), "HasUserAuthorizedPermission");
+  return granted == JNI_TRUE;
+}
+
+void JniHost::RequestUserPermission(const std::string& permission,
+                                    std::function<void(engine::PermissionAnswer)> answer) {
+  if (!requestPermission_) {
+    answer(engine::PermissionAnswer::Denied);
+    return;
+  }
+  std::int64_t request;
+  {
+    std::lock_guard lock(requestsMutex_);
+    request = nextRequest_++;
+    requests_.emplace(request, std::move(answer));
+  }
+  jni::ScopedEnv env(vm_);
+  jstring name = jni::newString(env.get(), permission);
+  env->CallStaticVoidMethod(bridgeClass_, requestPermission_, name, jlong(request));
+  env->DeleteLocalRef(name);
+  if (env->ExceptionCheck()) {
+    {
+      std::lock_guard lock(requestsMutex_);
+      requests_.erase(request);
+    }
+    jni::rethrowPending(env.get(), "RequestUserPermission");
+  }
+}
+
+void JniHost::answerPermission(std::int64_t request, int answer) {
+  std::function<void(engine::PermissionAnswer)> waiting;
+  {
+    std::lock_guard lock(requestsMutex_);
+    auto found = requests_.find(request);
+    if (found == requests_.end()) {
+      engine::Debug::LogWarning("GameModule.permissionResult: no request " + std::to_string(request) + " is waiting");
+      return;
+    }
+    waiting = std::move(found->second);
+    requests_.erase(found);
+  }
+  engine::PermissionAnswer given = engine::PermissionAnswer::Denied;
+  if (answer == 0) given = engine::PermissionAnswer::Granted;
+  else if (answer == 2) given = engine::PermissionAnswer::DeniedAndDontAskAgain;
+  else if (answer != 1) engine::Debug::LogWarning("GameModule.permissionResult: answer " + std::to_string(answer) + " reads as denied");
+  waiting(given);
 }
 
 }  // namespace host

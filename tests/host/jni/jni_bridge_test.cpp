@@ -12,7 +12,9 @@
 #include "host/jni_env.h"
 #include "host/module_host.h"
 #include "module/framework/ky_native.h"
+#include "engine/platform/player_prefs.h"
 #include "module/framework/native_android.h"
+#include "module/framework/pm_mgr.h"
 #include "tests/host/support/test_jvm.h"
 #include "tests/support/log_capture.h"
 
@@ -111,6 +113,21 @@ class JniBridgeTest : public ::testing::Test {
     int value = env_->CallStaticIntMethod(bridge_, env_->GetStaticMethodID(bridge_, name, "()I"));
     expectNoJavaException();
     return value;
+  }
+
+  // The permission requests the app was handed since the last call: "permission request".
+  std::vector<std::string> permissionRequests() {
+    jmethodID method = env_->GetStaticMethodID(bridge_, "requests", "()[Ljava/lang/String;");
+    auto all = static_cast<jobjectArray>(env_->CallStaticObjectMethod(bridge_, method));
+    expectNoJavaException();
+    std::vector<std::string> out;
+    for (jsize i = 0; i < env_->GetArrayLength(all); ++i) {
+      auto text = static_cast<jstring>(env_->GetObjectArrayElement(all, i));
+      out.push_back(host::jni::toUtf8(env_, text));
+      env_->DeleteLocalRef(text);
+    }
+    env_->DeleteLocalRef(all);
+    return out;
   }
 
   void failNextSends(int count) {
@@ -218,6 +235,45 @@ TEST_F(JniBridgeTest, OneModuleAtATime) {
   callDriver<void>("close", "(J)V", module_);
   module_ = callDriver<jlong>("open", "()J");
   EXPECT_NE(module_, 0);
+}
+
+// The app answers permission checks and requests; its dialog's answer comes back through
+// GameModule.permissionResult and reaches the callback in a later frame.
+TEST_F(JniBridgeTest, PermissionsAreAskedOfTheAppAndAnsweredThroughTheModulesClass) {
+  frames(2);
+  engine::PlayerPrefs::DeleteAll();
+  std::vector<std::string> answers;
+  auto record = [&](bool granted) { answers.push_back(granted ? "granted" : "refused"); };
+  const std::string audio = SDK::PMMgr::PM_AUDIO;
+
+  struct Case {
+    jint answer;
+    const char* heard;
+  };
+  const Case cases[] = {{2, "refused"}, {7, "refused"}, {0, "granted"}};
+  for (const auto& c : cases) {
+    answers.clear();
+    EXPECT_FALSE(SDK::PMMgr::GetPer_AUDIO(record));
+    std::vector<std::string> requests = permissionRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    ASSERT_EQ(requests[0].rfind(audio + " ", 0), 0u) << requests[0];
+    const jlong request = std::stoll(requests[0].substr(audio.size() + 1));
+    callDriver<void>("answerPermission", "(JI)V", request, c.answer);
+    EXPECT_TRUE(answers.empty());
+    frames(1);
+    EXPECT_EQ(answers, std::vector<std::string>{c.heard});
+    callDriver<void>("answerPermission", "(JI)V", request, c.answer);  // answered once only
+    frames(1);
+    EXPECT_EQ(answers.size(), 1u);
+  }
+  EXPECT_EQ(engine::PlayerPrefs::GetString("player_talk_1"), "_open");
+
+  env_->CallStaticVoidMethod(bridge_, env_->GetStaticMethodID(bridge_, "grant", "(Ljava/lang/String;)V"),
+                             host::jni::newString(env_, audio));
+  expectNoJavaException();
+  EXPECT_TRUE(SDK::PMMgr::GetPer_AUDIO(record));
+  EXPECT_TRUE(permissionRequests().empty());
+  engine::PlayerPrefs::DeleteAll();
 }
 
 }  // namespace

@@ -19,4 +19,15 @@ public final class GameModule {
 
     /** Ends the module. */
     public static native void destroy(long module);
+
+    /** Answers of a runtime-permission request, for {@link #permissionResult}. */
+    public static final int PERMISSION_GRANTED = 0;
+    public static final int PERMISSION_DENIED = 1;
+    public static final int PERMISSION_DENIED_FOR_GOOD = 2;
+
+    /**
+     * The user's answer to a request that the bridge class's RequestUserPermission(String, long)
+     * received, with that request's number.
+     */
+    public static native void permissionResult(long request, int answer);
 }

@@ -58,4 +58,27 @@ public class FendoToNative {
     public static synchronized void failNext(int count) {
         failuresLeft = count;
     }
+
+    // Runtime permissions as the app answers them: granted ones, and the requests waiting for
+    // the user, as "permission request" pairs.
+    private static final java.util.HashSet<String> granted = new java.util.HashSet<>();
+    private static final ArrayList<String> requests = new ArrayList<>();
+
+    public static synchronized boolean HasUserAuthorizedPermission(String permission) {
+        return granted.contains(permission);
+    }
+
+    public static synchronized void RequestUserPermission(String permission, long request) {
+        requests.add(permission + " " + request);
+    }
+
+    public static synchronized void grant(String permission) {
+        granted.add(permission);
+    }
+
+    public static synchronized String[] requests() {
+        String[] all = requests.toArray(new String[0]);
+        requests.clear();
+        return all;
+    }
 }

@@ -21,4 +21,8 @@ public final class HostDriver {
     public static void close(long module) {
         GameModule.destroy(module);
     }
+
+    public static void answerPermission(long request, int answer) {
+        GameModule.permissionResult(request, answer);
+    }
 }
