@@ -57,6 +57,16 @@ void gamemodule_step(gamemodule* module, float delta_time) {
   if (module) module->module->step(delta_time);
 }
 
+void gamemodule_set_screen_size(gamemodule* module, int width, int height) {
+  if (module) module->module->setScreenSize(width, height);
+}
+
+int gamemodule_draw(gamemodule* module) { return module && module->module->draw() ? 1 : 0; }
+
+int gamemodule_save_screenshot(gamemodule* module, const char* path) {
+  return module && path && module->module->saveScreenshot(path) ? 1 : 0;
+}
+
 void gamemodule_destroy(gamemodule* module) {
   if (!module) return;
   if (module->module->inStep()) {

@@ -29,6 +29,14 @@ void gamemodule_set_message_callback(gamemodule* module, gamemodule_message_fn c
 int gamemodule_send_to_game(gamemodule* module, const char* json);
 /* Runs one frame of `delta_time` seconds. */
 void gamemodule_step(gamemodule* module, float delta_time);
+/* Sets the screen size in pixels that the game lays out and draws for (both at least 1). */
+void gamemodule_set_screen_size(gamemodule* module, int width, int height);
+/* Draws the game view as the last frame left the scene (OpenGL ES 3 on the context current
+ * on this thread, else a headless one): 1 when drawn, 0 when nothing can be drawn (why is in
+ * the log). */
+int gamemodule_draw(gamemodule* module);
+/* Writes the game view of the last draw as a PNG file: 1 when written. */
+int gamemodule_save_screenshot(gamemodule* module, const char* path);
 /* Ends the module; refused (and logged) from inside its own frame. */
 void gamemodule_destroy(gamemodule* module);
 

@@ -5,7 +5,10 @@
 #include "engine/core/debug.h"
 #include "engine/core/exception.h"
 #include "engine/core/game_object.h"
+#include "engine/input/screen.h"
 #include "engine/platform/permissions.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/screen_capture.h"
 #include "host/game_shell.h"
 #include "module/framework/ky_native.h"
 #include "module/framework/ky_update.h"
@@ -83,6 +86,35 @@ void ModuleHost::step(float deltaTime) noexcept {
     engine::Debug::LogError("A frame ended with an unknown failure");
   }
   inStep_ = false;
+}
+
+void ModuleHost::setScreenSize(int width, int height) noexcept {
+  try {
+    engine::Screen::setResolution(width, height);
+  } catch (const std::exception& e) {
+    engine::Debug::LogException(e);
+  }
+}
+
+bool ModuleHost::draw() noexcept {
+  try {
+    engine::FrameRenderer::renderFrame();
+    return true;
+  } catch (const std::exception& e) {
+    engine::Debug::LogError(std::string("The game view was not drawn: ") + e.what());
+    return false;
+  }
+}
+
+bool ModuleHost::saveScreenshot(const std::string& path) noexcept {
+  try {
+    std::string error;
+    if (engine::ScreenCapture::CaptureScreenshot(path, &error)) return true;
+    engine::Debug::LogError(error);
+  } catch (const std::exception& e) {
+    engine::Debug::LogError(std::string("No screenshot: ") + e.what());
+  }
+  return false;
 }
 
 }  // namespace host

@@ -29,6 +29,11 @@ class ModuleHost {
   bool SendToGame(const std::string& json) noexcept;
   // Runs one frame. A failure that leaves the frame is written to the engine log. Never throws.
   void step(float deltaTime) noexcept;
+  // The screen the game draws for; sizes below 1 are refused into the log.
+  void setScreenSize(int width, int height) noexcept;
+  // Draws the game view; false (with the reason in the log) when nothing can be drawn.
+  bool draw() noexcept;
+  bool saveScreenshot(const std::string& path) noexcept;
   bool inStep() const { return inStep_; }
 
   engine::Player& player() { return *player_; }

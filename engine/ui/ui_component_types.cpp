@@ -15,6 +15,7 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 
@@ -249,6 +250,10 @@ void RegisterUiComponentTypes() {
   ComponentRegistry::Register<Text>("Text", configureText);
   ComponentRegistry::Register<InputField>("InputField", ConfigureInputField);
   ComponentRegistry::Register<ScrollRect>("ScrollRect", ConfigureScrollRect);
+  ComponentRegistry::Register<Mask>("Mask", [](Mask& m, const Json& p, const AssetResolver&) {
+    readProperty(p, "showMaskGraphic", m, &Mask::showMaskGraphic, &Mask::setShowMaskGraphic);
+  });
+  ComponentRegistry::Register<RectMask2D>("RectMask2D", [](RectMask2D&, const Json&, const AssetResolver&) {});
 }
 
 }  // namespace engine

@@ -45,7 +45,11 @@ const char* usage() {
          "  --grpc-plaintext    talks to the gRPC server without TLS\n"
          "  --permission NAME=granted|denied|denied-forever\n"
          "                      how the user answers a request of a runtime permission\n"
-         "                      (repeatable; others are denied)\n";
+         "                      (repeatable; others are denied)\n"
+         "  --screenshot FILE   draw the game view and write it as a PNG file\n"
+         "  --at-frame N        take the screenshot after the first game's frame N (its last)\n"
+         "  --window            show the game view in a window (needs a display)\n"
+         "  --screen-size WxH   the screen size in pixels the game draws for\n";
 }
 
 Parsed parse(const std::vector<std::string>& arguments) {
@@ -122,6 +126,19 @@ Parsed parse(const std::vector<std::string>& arguments) {
       if (equals == std::string::npos || equals == 0 || !engine::parsePermissionAnswer(text.substr(equals + 1), answer))
         return fail("--permission needs NAME=granted, NAME=denied or NAME=denied-forever");
       options.permissions.emplace_back(text.substr(0, equals), answer);
+    } else if (argument == "--screenshot") {
+      if (!value(text) || text.empty()) return fail("--screenshot needs a file");
+      options.screenshot = text;
+    } else if (argument == "--at-frame") {
+      if (!value(text) || !toNumber(text, options.screenshotFrame) || options.screenshotFrame < 1)
+        return fail("--at-frame needs a frame number of 1 or more");
+    } else if (argument == "--window") {
+      options.window = true;
+    } else if (argument == "--screen-size") {
+      const auto x = value(text) ? text.find('x') : std::string::npos;
+      if (x == std::string::npos || !toNumber(text.substr(0, x), options.screenWidthPixels) ||
+          !toNumber(text.substr(x + 1), options.screenHeightPixels) || options.screenWidthPixels < 1 || options.screenHeightPixels < 1)
+        return fail("--screen-size needs WIDTHxHEIGHT in pixels");
     } else if (argument.rfind("--", 0) == 0) {
       return fail("unknown option " + argument);
     } else {
@@ -132,6 +149,7 @@ Parsed parse(const std::vector<std::string>& arguments) {
   if (options.updateContent && options.contentServer.empty()) return fail("--update-content needs --content-server");
   if (options.grpcServer.has_value() != options.grpcDescriptors.has_value())
     return fail("--grpc-server and --grpc-descriptors go together");
+  if (options.screenshotFrame > 0 && !options.screenshot) return fail("--at-frame needs --screenshot");
   parsed.options = std::move(options);
   return parsed;
 }

@@ -43,6 +43,11 @@ struct Options {
   // --permission NAME=granted|denied|denied-forever: how the user answers a request of the
   // permission; others are denied.
   std::vector<std::pair<std::string, engine::PermissionAnswer>> permissions;
+  std::optional<std::string> screenshot;  // --screenshot FILE: a PNG of the game view
+  int screenshotFrame = -1;      // --at-frame N: after the first game's frame N (else its last)
+  bool window = false;           // --window: show every frame in a window (SDL2, needs a display)
+  int screenWidthPixels = 0;          // --screen-size WxH: the screen the game draws for
+  int screenHeightPixels = 0;
 };
 
 // The options, or an error text for a command line that is not understood.

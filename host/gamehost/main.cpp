@@ -19,6 +19,7 @@
 #include "engine/platform/device_info.h"
 #include "engine/platform/permissions.h"
 #include "host/c_abi.h"
+#include "host/gamehost/game_window.h"
 #include "host/gamehost/gamehost_options.h"
 #include "host/gamehost/host_channels.h"
 #include "module/shell/credential_mask.h"
@@ -47,13 +48,40 @@ void printMessage(void* user, const char* key, const char* method, const char* c
 
 class Session {
  public:
-  Session(gamemodule* module, const gamehost::Options& options, gamehost::HostChannels& channels)
-      : module_(module), options_(options), channels_(channels) {}
+  Session(gamemodule* module, const gamehost::Options& options, gamehost::HostChannels& channels,
+          gamehost::GameWindow* window)
+      : module_(module), options_(options), channels_(channels), window_(window) {}
 
   // The answers of the host's channels go to the module between frames, as a device host's do.
   void answer() {
     for (const auto& json : channels_.takeAnswers()) send(json);
   }
+
+  // After each frame of the first game: the window shows it, the screenshot is taken after
+  // the frame asked for.
+  void afterFrame() {
+    ++frame_;
+    const bool shotNow = options_.screenshot && !shotTaken_ && options_.screenshotFrame == frame_;
+    if (window_ || shotNow) {
+      if (!gamemodule_draw(module_)) return;
+      if (window_ && !window_->present()) closed_ = true;
+    }
+    if (shotNow) screenshot();
+  }
+
+  // The screenshot of the last frame when none was taken yet.
+  void finishFirstGame() {
+    if (options_.screenshot && !shotTaken_) {
+      if (!window_ && !gamemodule_draw(module_)) {
+        failed_ = true;
+        return;
+      }
+      screenshot();
+    }
+    counting_ = false;
+  }
+
+  bool failed() const { return failed_; }
 
   bool send(const std::string& json) {
     // What is printed is a log too: credentials in it are masked as the module masks them.
@@ -76,9 +104,10 @@ class Session {
           answer();
           gamemodule_step(module_, dt);
           elapsed += dt;
+          if (counting_ || window_) afterFrame();
         },
         runnerOptions);
-    runner.run([&] { return elapsed < seconds; });
+    runner.run([&] { return elapsed < seconds && !closed_; });
   }
 
   // Runs frames until the content update ends; false when it failed.
@@ -135,9 +164,28 @@ class Session {
   }
 
  private:
+  void screenshot() {
+    shotTaken_ = true;
+    std::string error;
+    const bool written = window_ ? window_->saveScreenshot(*options_.screenshot, error)
+                                 : gamemodule_save_screenshot(module_, options_.screenshot->c_str()) == 1;
+    if (written) {
+      std::printf("== screenshot %s (frame %d)\n", options_.screenshot->c_str(), frame_);
+    } else {
+      std::fprintf(stderr, "gamehost: no screenshot written to %s %s\n", options_.screenshot->c_str(), error.c_str());
+      failed_ = true;
+    }
+  }
+
   gamemodule* module_;
   const gamehost::Options& options_;
   gamehost::HostChannels& channels_;
+  gamehost::GameWindow* window_;
+  int frame_ = 0;
+  bool counting_ = true;
+  bool shotTaken_ = false;
+  bool closed_ = false;
+  bool failed_ = false;
 };
 
 }  // namespace
@@ -175,6 +223,16 @@ int main(int argc, char** argv) {
   auto permissions = std::make_shared<engine::TablePermissionService>();
   for (const auto& [name, answer] : options.permissions) permissions->set(name, answer);
   engine::Permission::SetService(permissions);
+  std::unique_ptr<gamehost::GameWindow> window;
+  if (options.window) {
+    std::string error;
+    window = gamehost::GameWindow::open(options.screenWidthPixels > 0 ? options.screenWidthPixels : 1080,
+                                        options.screenHeightPixels > 0 ? options.screenHeightPixels : 1920, error);
+    if (!window) {
+      std::fprintf(stderr, "gamehost: %s\n", error.c_str());
+      return 1;
+    }
+  }
 
   gamemodule* module = gamemodule_create();
   if (!module) {
@@ -182,7 +240,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   gamemodule_set_message_callback(module, &printMessage, channels.get());
-  Session session(module, options, *channels);
+  if (options.screenWidthPixels > 0)
+    gamemodule_set_screen_size(module, options.screenWidthPixels, options.screenHeightPixels);
+  Session session(module, options, *channels, window.get());
   // The bridge announces itself.
   session.frames(2);
 
@@ -205,6 +265,7 @@ int main(int argc, char** argv) {
     refused |= !session.send(session.gameinit(options.games[i]).dump());
     for (const auto& message : options.sends) refused |= !session.send(message);
     session.run(options.seconds);
+    if (i == 0) session.finishFirstGame();
     std::printf("== unload\n");
     refused |= !session.send(R"({"key":"gamemgr","method":"unload"})");
     session.frames(options.settleFrames);
@@ -212,5 +273,5 @@ int main(int argc, char** argv) {
 
   gamemodule_destroy(module);
   std::printf("== done\n");
-  return refused ? 1 : 0;
+  return refused || session.failed() ? 1 : 0;
 }

@@ -107,11 +107,16 @@ bool GenerateFile(const Json& spec, std::vector<std::uint8_t>& out, std::string&
     }
     auto a = colorOf(spec, "color", {255, 255, 255, 255});
     auto b = colorOf(spec, "color2", a);
-    const bool checker = spec.value("pattern", std::string()) == "checker";
+    // "checker" alternates the two colours per pixel; "frame" draws a border of `border`
+    // pixels in the second colour around the first (for nine-sliced sprites).
+    const std::string pattern = spec.value("pattern", std::string());
+    const bool checker = pattern == "checker";
+    const int frame = pattern == "frame" ? spec.value("border", 1) : 0;
     std::vector<std::uint8_t> rgba(std::size_t(width) * height * 4);
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x) {
-        const auto& c = checker && (x + y) % 2 ? b : a;
+        const bool edge = x < frame || y < frame || x >= width - frame || y >= height - frame;
+        const auto& c = (checker && (x + y) % 2) || edge ? b : a;
         std::memcpy(&rgba[(std::size_t(y) * width + x) * 4], c.data(), 4);
       }
     if (*image == "png") {

@@ -6,7 +6,8 @@ using Manager;
 namespace HotFixProject
 {
     // The sample game: it walks the main road once and says what it sees through the host
-    // log, so that a host prints it. On GameStart it loads a UI template and a sprite,
+    // log, so that a host prints it. On GameStart it loads UI templates (one is the screen it
+    // draws) and a sprite,
     // registers per-frame work and a delayed call, counts its runs in the host-backed
     // preferences, plays a sound and loads an image; on GameClear it lets go of all of it.
     public static class Game
@@ -18,6 +19,7 @@ namespace HotFixProject
         static int frames;
         static float seconds;
         static GameObject panel;
+        static GameObject screen;
 
         // A host log line in the module's own form: "uop_navite_log" on "pel", its one entry
         // named "uLog" and the place tag.
@@ -41,6 +43,13 @@ namespace HotFixProject
                 panel = ui;
                 Say(ui == null ? "the UI template did not load"
                                : "UI template " + ui.name + " is up with " + ui.transform.childCount + " children");
+            });
+            // The screen the game shows: a canvas with an image, a sliced panel and a scroll
+            // list clipped by a rectangle mask.
+            resources.LoadUI("ui/hello", "HelloScreen", ui =>
+            {
+                screen = ui;
+                Say(ui == null ? "the screen did not load" : "screen " + ui.name + " is shown");
             });
             resources.LoadAssetSprite("ui/icons", "star", sprite =>
                 Say(sprite == null ? "the sprite did not load" : "sprite " + sprite.name + " loaded"));
@@ -75,6 +84,8 @@ namespace HotFixProject
             ky_update.ClearLater(LaterKey);
             if (panel != null) Object.Destroy(panel);
             panel = null;
+            if (screen != null) Object.Destroy(screen);
+            screen = null;
             Say("GameClear: letting go after " + frames + " frames (" + seconds.ToString("F1") + " s)");
         }
     }

@@ -35,6 +35,17 @@ TEST(GamehostOptions, OptionsSetTheRunAndGamesComeInOrder) {
   EXPECT_EQ(grpc.options->grpcServer, "127.0.0.1:50051");
   EXPECT_EQ(grpc.options->grpcDescriptors, "s.desc");
   EXPECT_TRUE(grpc.options->grpcPlaintext);
+
+  EXPECT_FALSE(o.screenshot);
+  EXPECT_FALSE(o.window);
+
+  auto drawn = gamehost::parse({"--screenshot", "s.png", "--at-frame", "12", "--window", "--screen-size", "360x640", "g"});
+  ASSERT_TRUE(drawn.options) << drawn.error;
+  EXPECT_EQ(drawn.options->screenshot, "s.png");
+  EXPECT_EQ(drawn.options->screenshotFrame, 12);
+  EXPECT_TRUE(drawn.options->window);
+  EXPECT_EQ(drawn.options->screenWidthPixels, 360);
+  EXPECT_EQ(drawn.options->screenHeightPixels, 640);
 }
 
 TEST(GamehostOptions, AContentUpdateNeedsAServerAndMayRunWithoutGames) {
@@ -59,6 +70,8 @@ TEST(GamehostOptions, ACommandLineThatIsNotUnderstoodIsRefused) {
       {}, {"--fps", "0", "g"}, {"--fps", "fast", "g"}, {"--seconds", "-1", "g"}, {"--settle", "2.5", "g"},
       {"--send"}, {"--unknown", "g"}, {"g", "--user"}, {"--grpc-server", "no-port", "--grpc-descriptors", "d", "g"},
       {"--grpc-server", "h:1", "g"}, {"--grpc-descriptors", "d", "g"},
+      {"--send"}, {"--unknown", "g"}, {"g", "--user"}, {"--screenshot", "", "g"}, {"--at-frame", "3", "g"},
+      {"--screenshot", "s.png", "--at-frame", "0", "g"}, {"--screen-size", "360", "g"}, {"--screen-size", "0x5", "g"},
   };
   for (const auto& arguments : refused) {
     auto parsed = gamehost::parse(arguments);
