@@ -108,6 +108,9 @@ class Session : public WsSession, public std::enable_shared_from_this<Session<Se
       lowest.expires_after(kConnectTimeout);
       lowest.async_connect(found, [self, done](beast::error_code error, const tcp::endpoint&) {
         if (error) return done(failureOf(error, "connect"));
+        // Messages are small and interactive: each goes out as it is written.
+        beast::error_code ignored;
+        beast::get_lowest_layer(*self->ws_).socket().set_option(tcp::no_delay(true), ignored);
         if (self->options_.proxy)
           self->tunnel(done);
         else

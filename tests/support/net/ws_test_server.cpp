@@ -127,6 +127,8 @@ struct WsTestServer::State {
 
   template <class Next>
   void serve(websocket::stream<Next>& ws, beast::tcp_stream& lowest) {
+    beast::error_code ignored;
+    lowest.socket().set_option(tcp::no_delay(true), ignored);
     beast::flat_buffer buffer;
     http::request<http::string_body> request;
     http::read(ws.next_layer(), buffer, request);
