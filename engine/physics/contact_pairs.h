@@ -50,28 +50,25 @@ class ContactPairs {
   // Ends the report and calls answer(pair, phase) for every pair in the order above.
   template <class Answer>
   void endReport(Answer&& answer) {
-    std::vector<Pair> next;
-    next.reserve(current_.size());
+    // The calls refer to pairs by place: exits to the known list of the last step, the rest
+    // to the new list; both are settled before any answer runs (an answer may destroy
+    // colliders or add new ones).
     std::vector<char> seen(current_.size(), 0);
-    std::vector<std::pair<Pair, ContactPhase>> calls;
-    for (auto& known : known_) {
-      auto it = index_.find(key(known.idA, known.idB));
+    calls_.clear();
+    for (std::size_t k = 0; k < known_.size(); ++k) {
+      auto it = index_.find(key(known_[k].idA, known_[k].idB));
       if (it == index_.end()) {
-        calls.emplace_back(known, ContactPhase::Exit);
+        calls_.push_back({k, ContactPhase::Exit});
       } else {
         seen[it->second] = 1;
-        next.push_back(current_[it->second]);
-        calls.emplace_back(current_[it->second], ContactPhase::Stay);
+        calls_.push_back({it->second, ContactPhase::Stay});
       }
     }
-    for (std::size_t i = 0; i < current_.size(); ++i) {
-      if (seen[i]) continue;
-      next.push_back(current_[i]);
-      calls.emplace_back(current_[i], ContactPhase::Enter);
-    }
-    known_ = std::move(next);
-    // Answers may destroy colliders or add new ones; the list is settled before any runs.
-    for (auto& [pair, phase] : calls) answer(pair, phase);
+    for (std::size_t i = 0; i < current_.size(); ++i)
+      if (!seen[i]) calls_.push_back({i, ContactPhase::Enter});
+    known_.swap(current_);  // known_ is now this step's list, current_ the last step's
+    for (auto& [place, phase] : calls_) answer(phase == ContactPhase::Exit ? current_[place] : known_[place], phase);
+    current_.clear();
   }
   // Forgets every pair (the world is going away).
   void clear() {
@@ -84,6 +81,7 @@ class ContactPairs {
  private:
   std::vector<Pair> known_;
   std::vector<Pair> current_;
+  std::vector<std::pair<std::size_t, ContactPhase>> calls_;
   // Lookup only; the order lives in the vectors.
   std::unordered_map<std::uint64_t, std::size_t> index_;
 

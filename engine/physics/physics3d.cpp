@@ -136,12 +136,12 @@ void PhysicsWorld3D::sync() {
   std::vector<std::vector<Collider*>> held(bodies_.size());
   std::vector<std::vector<float>> bodyKeys(bodies_.size());
   std::vector<float> key;
+  for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->syncIndex_ = i;
   for (auto* c : colliders_) {
     Rigidbody* rb = c->gameObject()->GetComponentInParent<Rigidbody>();
-    if (rb && !rb->isActiveAndEnabled()) rb = nullptr;
-    std::size_t index = rb ? static_cast<std::size_t>(std::find(bodies_.begin(), bodies_.end(), rb) - bodies_.begin())
-                           : bodies_.size();
-    if (index == bodies_.size()) rb = nullptr;
+    // Only a live body (one in the world's list) holds colliders.
+    if (rb && (rb->syncIndex_ >= bodies_.size() || bodies_[rb->syncIndex_] != rb)) rb = nullptr;
+    std::size_t index = rb ? rb->syncIndex_ : bodies_.size();
     Transform* t = c->transform();
     Vector3 scale = scaleOf(t);
     key.clear();

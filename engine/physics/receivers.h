@@ -16,6 +16,7 @@ void notifyReceivers(GameObject* object, Call&& call) {
   std::vector<Ref<Component>> components;
   for (auto& c : object->components())
     if (dynamic_cast<Receiver*>(c.get())) components.emplace_back(c.get());
+  if (components.empty()) return;
   for (auto& ref : components) {
     Component* component = ref.tryGet();
     if (!component) continue;
@@ -25,6 +26,14 @@ void notifyReceivers(GameObject* object, Call&& call) {
       Debug::LogException(e);
     }
   }
+}
+
+template <class Receiver>
+bool hasReceiver(const GameObject* object) {
+  if (!object) return false;
+  for (auto& c : object->components())
+    if (dynamic_cast<Receiver*>(c.get())) return true;
+  return false;
 }
 
 // The object or transform of the component behind a weak handle; null once it is gone.
@@ -58,6 +67,7 @@ void answerPair(const Pair& pair, MakeRecord&& makeRecord, OnTrigger&& onTrigger
         notifyReceivers<Receiver>(object, [&](Receiver& r) { onTrigger(r, other.tryGet()); });
       continue;
     }
+    if (!hasReceiver<Receiver>(objects[0]) && !hasReceiver<Receiver>(objects[1])) continue;
     auto record = makeRecord(*self, other, side == 1 ? 1.0f : -1.0f);
     for (GameObject* object : objects) notifyReceivers<Receiver>(object, [&](Receiver& r) { onCollision(r, record); });
   }

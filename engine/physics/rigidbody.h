@@ -65,6 +65,7 @@ class Rigidbody : public Behaviour {
   Quaternion syncedRotation_ = Quaternion::identity();
   Vector3 velocityBeforeStep_;
   std::vector<float> builtKey_;
+  std::size_t syncIndex_ = 0;  // its place in the world's list during a sync
   struct Built;
   std::shared_ptr<Built> built_;  // the shapes and motion state the body uses
 };

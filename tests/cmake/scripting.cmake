@@ -82,7 +82,7 @@ endif()
 # Every scripting test binary loads Mono, except those of the folders listed here, which
 # test pure C++ over script bytes: add the label "mono" to each test the others list, once
 # CTest has read the discovered tests.
-set(scripting_folders_without_mono image_check)
+set(scripting_folders_without_mono image_check box2d_objects)
 set(scripting_label_script ${CMAKE_CURRENT_BINARY_DIR}/scripting_mono_labels.cmake)
 set(scripting_label_text "")
 foreach(folder ${scripting_test_folders})
