@@ -34,12 +34,26 @@ engine::Vector3 place3D(int i) {
           -3.0f + 0.6f * static_cast<float>((i / 10) % 10)};
 }
 
-void Engine2D(benchmark::State& state) {
+// Steps a player of its own, made fresh for each iteration by `build` (not timed).
+template <class Build>
+void runEngine(benchmark::State& state, Build&& build) {
   engine::Debug::SetEcho(false);
   for (auto _ : state) {
     state.PauseTiming();
     auto player = std::make_unique<engine::Player>();
     player->setFixedDeltaTime(kDt);
+    build();
+    state.ResumeTiming();
+    for (int s = 0; s < kSteps; ++s) player->step(kDt);
+    state.PauseTiming();
+    player.reset();
+    state.ResumeTiming();
+  }
+  state.counters["steps"] = kSteps;
+}
+
+void Engine2D(benchmark::State& state) {
+  runEngine(state, [] {
     auto* ground = engine::GameObject::Create("Ground");
     ground->AddComponent<engine::BoxCollider2D>()->size = {40.0f, 1.0f};
     for (int i = 0; i < kBodies; ++i) {
@@ -53,13 +67,7 @@ void Engine2D(benchmark::State& state) {
       }
       go->AddComponent<engine::Rigidbody2D>();
     }
-    state.ResumeTiming();
-    for (int s = 0; s < kSteps; ++s) player->step(kDt);
-    state.PauseTiming();
-    player.reset();
-    state.ResumeTiming();
-  }
-  state.counters["steps"] = kSteps;
+  });
 }
 
 void Direct2D(benchmark::State& state) {
@@ -101,11 +109,7 @@ void Direct2D(benchmark::State& state) {
 }
 
 void Engine3D(benchmark::State& state) {
-  engine::Debug::SetEcho(false);
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto player = std::make_unique<engine::Player>();
-    player->setFixedDeltaTime(kDt);
+  runEngine(state, [] {
     auto* ground = engine::GameObject::Create("Ground");
     ground->AddComponent<engine::BoxCollider>()->size = {20.0f, 1.0f, 20.0f};
     for (int i = 0; i < kBodies; ++i) {
@@ -118,13 +122,7 @@ void Engine3D(benchmark::State& state) {
       }
       go->AddComponent<engine::Rigidbody>();
     }
-    state.ResumeTiming();
-    for (int s = 0; s < kSteps; ++s) player->step(kDt);
-    state.PauseTiming();
-    player.reset();
-    state.ResumeTiming();
-  }
-  state.counters["steps"] = kSteps;
+  });
 }
 
 void Direct3D(benchmark::State& state) {
