@@ -17,7 +17,11 @@ DownloadService::DownloadService(Player& player) : player_(player) {
 
 DownloadService::~DownloadService() {
   player_.removeFramePump(pumpId_);
-  for (auto& download : active_) detach(*download);
+  for (auto& download : active_) {
+    detach(*download);
+    download->service_ = nullptr;
+  }
+  for (auto& download : failedToStart_) download->service_ = nullptr;
   active_.clear();
   failedToStart_.clear();
   curl_multi_cleanup(static_cast<CURLM*>(multi_));
@@ -26,6 +30,7 @@ DownloadService::~DownloadService() {
 DownloadService& DownloadService::current() { return Player::current().service<DownloadService>(); }
 
 void DownloadService::start(std::shared_ptr<FileDownload> download) {
+  download->service_ = this;
   const std::string& roots = player_.service<WebService>().trustedRoots();
   if (!download->begin(roots, true)) {
     failedToStart_.push_back(std::move(download));  // fails at the next pump like any transfer

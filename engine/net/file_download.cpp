@@ -83,8 +83,7 @@ std::string FileDownload::transferError(int curlCode) const {
 }
 
 void FileDownload::Abort() {
-  if (done_) return;
-  if (auto* service = Player::current().findService<DownloadService>()) service->abort(*this);
+  if (!done_ && service_) service_->abort(*this);
 }
 
 bool FileDownload::begin(const std::string& trustedRoots, bool withRange) {
@@ -209,6 +208,7 @@ void FileDownload::finish(std::string error) {
     md5_ = hex(digest, size);
   }
   transfer_.reset();
+  service_ = nullptr;
   error_ = std::move(error);
   done_ = true;
   auto keep = shared_from_this();

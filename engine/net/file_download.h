@@ -94,6 +94,7 @@ class FileDownload : public std::enable_shared_from_this<FileDownload> {
   std::string writeError_;
   std::string md5_;
   std::unique_ptr<Transfer> transfer_;
+  DownloadService* service_ = nullptr;  // while in flight
 };
 
 }  // namespace engine

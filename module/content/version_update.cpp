@@ -189,6 +189,21 @@ void VersionManager::startUpdate(std::vector<AbConf> files) {
 }
 
 engine::Routine UpdatePass::run(VersionManager& vm) {
+  // A pass whose routine is stopped from outside (its host object destroyed, the player
+  // ended) ends as a failure: the caller hears it, and its download counts no more.
+  struct Ending {
+    VersionManager& vm;
+    bool reported = false;
+    ~Ending() {
+      if (reported) return;
+      vm._running = false;
+      // Its file must not be written behind the next pass's back.
+      if (vm._download) vm._download->Abort();
+      vm._download.reset();
+      Loger::Error("The content update was stopped before it ended");
+      if (VersionManager::UpdateProgress) VersionManager::UpdateProgress(std::vector<float>{});
+    }
+  } ending{vm};
   vm._curDownFileSize = 0.0f;
   vm._listDownloadFinishFile.clear();
   vm._listDownloadErrorFile.clear();
@@ -228,6 +243,7 @@ engine::Routine UpdatePass::run(VersionManager& vm) {
           vm._listDownloadErrorFile.push_back(path);
         } else {
           Loger::Error("md5校验错误 : " + path);
+          ending.reported = true;
           vm.fail("The content update stopped: " + path + " does not match its MD5");
           co_return;
         }
@@ -247,6 +263,7 @@ engine::Routine UpdatePass::run(VersionManager& vm) {
   }
 
   if (!vm._listDownloadErrorFile.empty()) {
+    ending.reported = true;
     if (vm._bSecondLoad) {
       vm.fail("The content update ended with " + std::to_string(vm._listDownloadErrorFile.size()) +
               " files that failed twice, the first " + vm._listDownloadErrorFile.front());
@@ -259,6 +276,7 @@ engine::Routine UpdatePass::run(VersionManager& vm) {
     vm.CompareVersion();
     co_return;
   }
+  ending.reported = true;
   vm.finishUpdate();
 }
 
@@ -279,11 +297,13 @@ void VersionManager::downLoadFile(const AbConf& file, const std::string& baseUrl
   }
   Loger::Debug("下载：" + url);
   _download = engine::FileDownload::Start(url, temp, options);
-  _download->onProgress = [this](std::uint64_t bytes, std::uint64_t) {
-    if (UpdateProgress) UpdateProgress(std::vector<float>{_curDownFileSize + float(bytes) / 1024.0f, _allFileSize});
+  _download->onProgress = [this, download = _download.get()](std::uint64_t bytes, std::uint64_t) {
+    if (download == _download.get() && UpdateProgress) UpdateProgress(std::vector<float>{_curDownFileSize + float(bytes) / 1024.0f, _allFileSize});
   };
   auto download = _download.get();
   _download->onComplete = [this, file, temp, download](const std::string& error) {
+    // Only the download of the file the pass waits for counts.
+    if (download != _download.get()) return;
     if (!error.empty()) {
       Loger::Error("Download failed (" + error + "): " + *file.path);
       _listDownloadErrorFile.push_back(_curFileName);

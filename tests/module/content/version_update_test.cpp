@@ -368,4 +368,27 @@ TEST_F(ContentUpdate, WithoutTheServerVersionOrItsListTheCallerHearsAFailure) {
   EXPECT_TRUE(log().contains("No content server is set"));
 }
 
+TEST_F(ContentUpdate, AnUpdateWhoseRoutineHostGoesIsAFailureAndItsLateDownloadCountsNoMore) {
+  Files next = base;
+  next["a.ab"] = content("a", 2, 64 * 1024);
+  next["b.ab"] = content("b", 2, 1000);
+  site.publish(15, "2", next);
+  server.answer(site.fileUrlPath(15, "a.ab"), Answer(200, next["a.ab"]).drip(4096, std::chrono::milliseconds(5)));
+  std::vector<VersionManager::Progress> reports;
+  VersionManager::Instance().Init();
+  VersionManager::Instance().UpdateContent([&](const VersionManager::Progress& p) { reports.push_back(p); });
+  ASSERT_TRUE(stepUntil([&] { return !reports.empty(); }));  // a.ab is arriving
+  engine::Object::Destroy(Util::routineHost.get()->gameObject());
+  ASSERT_TRUE(stepUntil([&] { return failed(reports); }));
+  EXPECT_TRUE(log().contains("The content update was stopped before it ended"));
+  EXPECT_FALSE(VersionManager::Instance().updateRunning());
+  steps(200);  // the abandoned download ends; nothing moves into place
+  EXPECT_FALSE(exists(persistent("a.ab")));
+
+  Util::routineHost = engine::Ref<engine::Behaviour>(engine::GameObject::Create("GameManager")->AddComponent<RoutineHost>());
+  ASSERT_TRUE(finished(update()));
+  EXPECT_EQ(read(persistent("a.ab")), next["a.ab"]);
+  EXPECT_EQ(read(persistent("b.ab")), next["b.ab"]);
+}
+
 }  // namespace
