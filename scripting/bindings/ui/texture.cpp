@@ -34,11 +34,9 @@ SCRIPT_BINDINGS(table) {
   table.bindEnum<TextureFormat>("Engine", "TextureFormat", {{"Alpha8", 0}, {"RGB24", 1}, {"RGBA32", 2}, {"ARGB32", 3}});
 
   table.bindClass<Texture2D>("Engine", "Texture2D")
-      .base<engine::Object>()
+      .base<engine::Texture>()
       .constructor<&newTexture>({"width", "height"})
       .constructor<&newTextureOf>({"width", "height", "textureFormat", "mipChain"})
-      .property<&Texture2D::width>("width")
-      .property<&Texture2D::height>("height")
       .property<&Texture2D::format>("format")
       .method<&Texture2D::GetPixel>("GetPixel", {"x", "y"})
       .method<&Texture2D::SetPixel>("SetPixel", {"x", "y", "color"})
