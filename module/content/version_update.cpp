@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "engine/core/exception.h"
 #include "engine/core/routine.h"
 #include "engine/net/file_download.h"
 #include "engine/text/number_parse.h"
@@ -15,7 +14,6 @@
 #include "module/content/version_manager.h"
 #include "module/framework/app_const.h"
 #include "module/framework/loger.h"
-#include "module/framework/md5.h"
 #include "module/framework/util.h"
 #include "module/shell/game_manager.h"
 
@@ -227,12 +225,9 @@ engine::Routine UpdatePass::run(VersionManager& vm) {
     if (contains(vm._listDownloadFinishFile, path)) {
       vm._curDownFileSize += file.fileSize;
       const bool resumed = vm._download && vm._download->resumed();
-      std::string md5;
-      try {
-        md5 = MD5::Md5File(temp);
-      } catch (const engine::Exception& e) {
-        Loger::Error(e.what());
-      }
+      // The MD5 of the ".tmp" file, taken as its bytes were written (the same digest
+      // MD5::Md5File gives, without reading the file again).
+      const std::string md5 = vm._download ? vm._download->md5() : std::string();
       std::string error;
       if (md5 != file.md5.value_or("")) {
         std::erase(vm._listDownloadFinishFile, path);
