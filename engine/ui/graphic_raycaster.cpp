@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
@@ -12,6 +13,7 @@ namespace {
 
 struct Walk {
   const Canvas* canvas;
+  const Object* camera;
   Vector2 point;
   bool ignoreReversed;
   GraphicRaycaster* module;
@@ -27,11 +29,14 @@ struct Walk {
       int drawIndex = depth++;
       if (!graphic->raycastTarget()) continue;
       RectTransform* rt = graphic->rectTransform();
-      if (!RectTransformUtility::RectangleContainsScreenPoint(*rt, point, nullptr)) continue;
-      if (!graphic->Raycast(point, nullptr)) continue;
+      if (!RectTransformUtility::RectangleContainsScreenPoint(*rt, point, camera)) continue;
+      if (!graphic->Raycast(point, camera)) continue;
       if (ignoreReversed) {
+        // A graphic turned away from the camera (or from the screen) is not hit.
+        auto* eye = dynamic_cast<const Camera*>(camera);
+        Vector3 forward = eye ? eye->transform()->forward() : Vector3(0.0f, 0.0f, 1.0f);
         Vector3 facing = rt->rotation() * Vector3(0.0f, 0.0f, 1.0f);
-        if (Vector3::Dot(Vector3(0.0f, 0.0f, 1.0f), facing) <= 0.0f) continue;
+        if (Vector3::Dot(forward, facing) <= 0.0f) continue;
       }
       RaycastResult hit;
       hit.gameObject = Ref<GameObject>(go);
@@ -50,11 +55,20 @@ struct Walk {
 
 Canvas* GraphicRaycaster::canvas() const { return GetComponent<Canvas>(); }
 
+const Object* GraphicRaycaster::eventCamera() const {
+  Canvas* c = canvas();
+  if (!c || c->renderMode() == RenderMode::ScreenSpaceOverlay) return nullptr;
+  Object* named = c->worldCameraObject();
+  if (c->renderMode() == RenderMode::ScreenSpaceCamera) return named;
+  return named ? named : Camera::main();
+}
+
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
   Canvas* c = canvas();
   if (!c || !c->isActiveAndEnabled() || !isActiveAndEnabled()) return;
-  if (c->renderMode() == RenderMode::WorldSpace) return;
-  Walk walk{c, eventData.position, ignoreReversedGraphics, this, c->renderSortingOrder(), 0, &results};
+  const Object* camera = eventCamera();
+  if (c->renderMode() == RenderMode::WorldSpace && !camera) return;
+  Walk walk{c, camera, eventData.position, ignoreReversedGraphics, this, c->renderSortingOrder(), 0, &results};
   walk.visit(c->transform());
 }
 

@@ -24,7 +24,10 @@ class GraphicRaycaster : public Behaviour {
 
   Canvas* canvas() const;
   // The camera of the canvas's events; none for screen-space canvases.
-  const Object* eventCamera() const { return nullptr; }
+  // The camera pointer rays go through: none for an overlay canvas (or a camera-space one
+  // without a camera), the canvas's camera otherwise, the main camera for a world-space
+  // canvas that names none.
+  const Object* eventCamera() const;
 
   // Appends this canvas's hits at the pointer's position in draw order. A world-space canvas
   // needs a camera, which the engine does not have yet: it is never hit.

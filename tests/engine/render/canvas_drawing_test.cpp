@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/event_data.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/stencil_material.h"
 #include "engine/ui/text.h"
 #include "tests/engine/render/canvas_fixture.h"
@@ -268,6 +271,44 @@ TEST_F(CanvasTest, WorldSpaceCanvasesDrawThroughTheirCamera) {
   mark->setColor(Color(1, 0.5f, 0, 1));
   canvas->setEnabled(false);
   EXPECT_TRUE(matches(*frame(), "world_canvas"));
+}
+
+// Pointer rays reach a world-space canvas through its camera: the raycaster hits the graphic
+// under the screen point the camera sees it at, and nothing beside it.
+TEST_F(CanvasTest, RaysReachWorldSpaceCanvasesThroughTheirCamera) {
+  Camera* camera = orthoCamera(2);
+  camera->orthographic = false;
+  auto* worldRoot = GameObject::Create("World", true);
+  auto* world = worldRoot->AddComponent<Canvas>();
+  world->setRenderMode(RenderMode::WorldSpace);
+  auto* raycaster = worldRoot->AddComponent<GraphicRaycaster>();
+  EXPECT_EQ(raycaster->eventCamera(), camera) << "the main camera when the canvas names none";
+  world->setWorldCamera(Ref<Object>(camera));
+  auto* rt = static_cast<RectTransform*>(worldRoot->transform());
+  rt->setSizeDelta({200, 100});
+  rt->setPosition(Vector3(1, 0, 0));
+  rt->setLocalScale(Vector3(0.01f, 0.01f, 0.01f));
+  Image* target = element("target", {0, 0}, {100, 100}, worldRoot);
+  canvas->setEnabled(false);
+
+  const Vector3 centre = camera->WorldToScreenPoint(target->transform()->position());
+  PointerEventData data;
+  std::vector<RaycastResult> hits;
+  data.position = Vector2(centre.x, centre.y);
+  raycaster->Raycast(data, hits);
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].gameObject.get(), target->gameObject());
+  hits.clear();
+  data.position = Vector2(centre.x - 12, centre.y);  // left of the 1-unit square's edge
+  raycaster->Raycast(data, hits);
+  EXPECT_TRUE(hits.empty());
+
+  // The same point seen through the camera lands at the graphic's centre.
+  Vector2 local;
+  ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*target->rectTransform(),
+                                                                        Vector2(centre.x, centre.y), camera, local));
+  EXPECT_NEAR(local.x, 0, 1e-2);
+  EXPECT_NEAR(local.y, 0, 1e-2);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/input/clipboard.h"
 #include "engine/input/input.h"
 #include "engine/platform/soft_keyboard.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "module/ui/button_detection.h"
 #include "module/ui/custom_input_field.h"
@@ -216,6 +217,17 @@ TEST_F(InputWidgets, TransitionPositionTakesTheLocalPositionAsAScreenPoint) {
   EXPECT_NEAR(local.x, 0.0f, 1e-3f);
   EXPECT_NEAR(local.y, 0.0f, 1e-3f);
   EXPECT_THROW(VectorManage::TransitionPostion(nullptr, panel->rectTransform()), engine::NullReferenceException);
+
+  // Through a perspective main camera 10 units in front of the panel's centre: a point 10
+  // units behind the panel's plane and 100 pixels right is seen half as far right on it.
+  auto* eye = engine::GameObject::Create("Main Camera");
+  eye->setTag("MainCamera");
+  eye->transform()->setPosition({684, 1170, -10});
+  eye->AddComponent<engine::Camera>();
+  marker->transform()->setLocalPosition({784, 1170, 10});
+  local = VectorManage::TransitionPostion(marker->transform(), panel->rectTransform());
+  EXPECT_NEAR(local.x, 50.0f / 1.44f, 1e-2f);
+  EXPECT_NEAR(local.y, 0.0f, 1e-2f);
 }
 
 }  // namespace
