@@ -102,12 +102,12 @@ void Player::removeFixedStep(FixedStepId id) {
 
 void Player::setFixedDeltaTime(float seconds) {
   if (!(seconds > 0.0f) || !std::isfinite(seconds))
-    throw ArgumentException("The fixed time step must be positive and finite.");
+    throw ArgumentException("The fixed time step must be positive and finite.", ParamName("seconds"));
   fixedDeltaTime_ = seconds;
 }
 
 void Player::setMaximumFixedSteps(int steps) {
-  if (steps < 1) throw ArgumentException("At least one fixed step per frame is needed.");
+  if (steps < 1) throw ArgumentException("At least one fixed step per frame is needed.", ParamName("steps"));
   maximumFixedSteps_ = steps;
 }
 

@@ -59,7 +59,7 @@ void Fixture::destroyNow() {
 
 Fixture* Body::createFixture(const b2FixtureDef& def) {
   world_->checkUnlocked();
-  if (!def.shape) throw engine::ArgumentNullException("shape");
+  if (!def.shape) throw engine::ArgumentNullException(engine::ParamName("shape"));
   b2Fixture* made = body_->CreateFixture(&def);
   auto wrapper = std::unique_ptr<Fixture>(new Fixture(this, made));
   Fixture* raw = wrapper.get();
@@ -69,7 +69,7 @@ Fixture* Body::createFixture(const b2FixtureDef& def) {
 
 void Body::destroyFixture(Fixture* fixture) {
   world_->checkUnlocked();
-  if (!fixture || !fixture->alive()) throw engine::ArgumentNullException("fixture");
+  if (!fixture || !fixture->alive()) throw engine::ArgumentNullException(engine::ParamName("fixture"));
   if (fixture->body_ != this) throw engine::ArgumentException("The fixture belongs to another body.");
   b2Fixture* native = fixture->fixture_;
   world_->forget(fixture);
@@ -129,7 +129,7 @@ Body* World::createBody(const b2BodyDef& def) {
 
 void World::destroyBody(Body* body) {
   checkUnlocked();
-  if (!body || !body->alive()) throw engine::ArgumentNullException("body");
+  if (!body || !body->alive()) throw engine::ArgumentNullException(engine::ParamName("body"));
   if (body->world_ != this) throw engine::ArgumentException("The body belongs to another world.");
   b2Body* native = body->body_;
   // The library says goodbye to the body's joints and fixtures as it destroys them.
@@ -140,7 +140,7 @@ void World::destroyBody(Body* body) {
 
 Joint* World::createJoint(const b2JointDef& def) {
   checkUnlocked();
-  if (!def.bodyA || !def.bodyB) throw engine::ArgumentNullException(def.bodyA ? "bodyB" : "bodyA");
+  if (!def.bodyA || !def.bodyB) throw engine::ArgumentNullException(engine::ParamName(def.bodyA ? "bodyB" : "bodyA"));
   if (def.bodyA == def.bodyB) throw engine::ArgumentException("A joint needs two different bodies.");
   auto wrapper = wrapperFor(def.type);
   b2Joint* made = world_->CreateJoint(&def);
@@ -153,7 +153,7 @@ Joint* World::createJoint(const b2JointDef& def) {
 
 void World::destroyJoint(Joint* joint) {
   checkUnlocked();
-  if (!joint || !joint->alive()) throw engine::ArgumentNullException("joint");
+  if (!joint || !joint->alive()) throw engine::ArgumentNullException(engine::ParamName("joint"));
   if (joint->world_ != this) throw engine::ArgumentException("The joint belongs to another world.");
   b2Joint* native = joint->joint_;
   forget(joint);

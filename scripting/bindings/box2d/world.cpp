@@ -41,7 +41,7 @@ using scripting::box2d::World;
 using ULong = unsigned long long;
 
 Body& checked(Body* body, const char* name) {
-  if (!body) throw engine::ArgumentNullException(name);
+  if (!body) throw engine::ArgumentNullException(engine::ParamName(name));
   return *body;
 }
 
@@ -63,14 +63,14 @@ std::vector<Body*> bodies(World& w) { return w.bodies(); }
 std::vector<Joint*> joints(World& w) { return w.joints(); }
 void destroyBody(World& w, Body* body) { w.destroyBody(&checked(body, "body")); }
 void destroyJoint(World& w, Joint* joint) {
-  if (!joint) throw engine::ArgumentNullException("joint");
+  if (!joint) throw engine::ArgumentNullException(engine::ParamName("joint"));
   w.destroyJoint(joint);
 }
 
 Body* createBody(World& w, int type, const b2Vec2& position, float angle, const b2Vec2& linearVelocity,
                  float angularVelocity, float linearDamping, float angularDamping, bool allowSleep, bool awake,
                  bool fixedRotation, bool bullet, bool enabled, ULong userData, float gravityScale) {
-  if (type < 0 || type > 2) throw engine::ArgumentOutOfRangeException("type");
+  if (type < 0 || type > 2) throw engine::ArgumentOutOfRangeException(engine::ParamName("type"));
   b2BodyDef def;
   def.type = static_cast<b2BodyType>(type);
   def.position = position;
@@ -104,7 +104,7 @@ void setContactFilter(World& w, std::function<bool(Fixture*, Fixture*)> filter) 
 // left half done) and its failure reaches the caller once the library has returned.
 void rayCast(World& w, std::function<float(Fixture*, b2Vec2, b2Vec2, float)> callback, const b2Vec2& p1,
              const b2Vec2& p2) {
-  if (!callback) throw engine::ArgumentNullException("callback");
+  if (!callback) throw engine::ArgumentNullException(engine::ParamName("callback"));
   if (b2DistanceSquared(p1, p2) <= 0.0f) throw engine::ArgumentException("The ray's two points are the same.");
   struct Callback : b2RayCastCallback {
     World* world;
@@ -127,7 +127,7 @@ void rayCast(World& w, std::function<float(Fixture*, b2Vec2, b2Vec2, float)> cal
 }
 
 void queryAABB(World& w, std::function<bool(Fixture*)> callback, const b2AABB& box) {
-  if (!callback) throw engine::ArgumentNullException("callback");
+  if (!callback) throw engine::ArgumentNullException(engine::ParamName("callback"));
   struct Callback : b2QueryCallback {
     World* world;
     std::function<bool(Fixture*)>* call;
@@ -249,7 +249,7 @@ Joint* createMouse(World& w, Body* a, Body* b, bool collide, ULong userData, con
 Joint* createPulley(World& w, Body* a, Body* b, bool collide, ULong userData, const b2Vec2& groundA,
                     const b2Vec2& groundB, const b2Vec2& anchorA, const b2Vec2& anchorB, float lengthA, float lengthB,
                     float ratio) {
-  if (!(ratio > b2_epsilon)) throw engine::ArgumentOutOfRangeException("ratio");
+  if (!(ratio > b2_epsilon)) throw engine::ArgumentOutOfRangeException(engine::ParamName("ratio"));
   auto def = jointDef<b2PulleyJointDef>(a, b, collide, userData);
   def.groundAnchorA = groundA;
   def.groundAnchorB = groundB;
@@ -263,8 +263,8 @@ Joint* createPulley(World& w, Body* a, Body* b, bool collide, ULong userData, co
 
 Joint* createGear(World& w, Body* a, Body* b, bool collide, ULong userData, Joint* joint1, Joint* joint2,
                   float ratio) {
-  if (!joint1) throw engine::ArgumentNullException("joint1");
-  if (!joint2) throw engine::ArgumentNullException("joint2");
+  if (!joint1) throw engine::ArgumentNullException(engine::ParamName("joint1"));
+  if (!joint2) throw engine::ArgumentNullException(engine::ParamName("joint2"));
   for (Joint* j : {joint1, joint2}) {
     auto type = j->joint().GetType();
     if (type != e_revoluteJoint && type != e_prismaticJoint)
@@ -401,7 +401,7 @@ b2Vec2 localVector(Body& b, const b2Vec2& v) { return b.body().GetLocalVector(v)
 b2Vec2 velocityAtWorldPoint(Body& b, const b2Vec2& p) { return b.body().GetLinearVelocityFromWorldPoint(p); }
 int bodyType(Body& b) { return b.body().GetType(); }
 void setBodyType(Body& b, int type) {
-  if (type < 0 || type > 2) throw engine::ArgumentOutOfRangeException("type");
+  if (type < 0 || type > 2) throw engine::ArgumentOutOfRangeException(engine::ParamName("type"));
   b.world()->checkUnlocked();
   b.body().SetType(static_cast<b2BodyType>(type));
 }
@@ -430,7 +430,7 @@ World* bodyWorld(Body& b) { return b.world(); }
 std::vector<Fixture*> fixtures(Body& b) { return b.fixtures(); }
 std::vector<Joint*> bodyJoints(Body& b) { return b.joints(); }
 void destroyFixture(Body& b, Fixture* f) {
-  if (!f) throw engine::ArgumentNullException("fixture");
+  if (!f) throw engine::ArgumentNullException(engine::ParamName("fixture"));
   b.destroyFixture(f);
 }
 
@@ -447,7 +447,7 @@ Fixture* createFixture(Body& b, int shapeType, float radius, const b2Vec2& a, co
   def.isSensor = isSensor;
   def.filter = filter;
   def.userData.pointer = static_cast<uintptr_t>(userData);
-  if (!(radius >= 0.0f)) throw engine::ArgumentOutOfRangeException("radius");
+  if (!(radius >= 0.0f)) throw engine::ArgumentOutOfRangeException(engine::ParamName("radius"));
   switch (shapeType) {
     case b2Shape::e_circle: {
       b2CircleShape shape;
@@ -517,7 +517,7 @@ std::vector<b2Vec2> packPolygon(const b2PolygonShape& shape) {
 
 std::vector<b2Vec2> polygonSet(std::vector<b2Vec2> points) {
   if (points.size() < 3 || points.size() > static_cast<std::size_t>(b2_maxPolygonVertices))
-    throw engine::ArgumentOutOfRangeException("points", "A polygon takes 3 to 8 points.");
+    throw engine::ArgumentOutOfRangeException("A polygon takes 3 to 8 points.", engine::ParamName("points"));
   if (!engine::box2dPolygonSpansArea(points)) throw engine::ArgumentException("The points span no area.");
   b2PolygonShape shape;
   shape.Set(points.data(), static_cast<int32>(points.size()));
@@ -525,7 +525,7 @@ std::vector<b2Vec2> polygonSet(std::vector<b2Vec2> points) {
 }
 
 std::vector<b2Vec2> polygonBox(float hx, float hy, const b2Vec2& center, float angle) {
-  if (!(hx > 0.0f) || !(hy > 0.0f)) throw engine::ArgumentOutOfRangeException("hx", "A box needs a positive size.");
+  if (!(hx > 0.0f) || !(hy > 0.0f)) throw engine::ArgumentOutOfRangeException("A box needs a positive size.", engine::ParamName("hx"));
   b2PolygonShape shape;
   shape.SetAsBox(hx, hy, center, angle);
   return packPolygon(shape);
@@ -548,7 +548,7 @@ void setFilterData(Fixture& f, const b2Filter& filter) { f.fixture().SetFilterDa
 void refilter(Fixture& f) { f.fixture().Refilter(); }
 bool testPoint(Fixture& f, const b2Vec2& p) { return f.fixture().TestPoint(p); }
 b2AABB aabb(Fixture& f, int child) {
-  if (child < 0 || child >= f.fixture().GetShape()->GetChildCount()) throw engine::ArgumentOutOfRangeException("childIndex");
+  if (child < 0 || child >= f.fixture().GetShape()->GetChildCount()) throw engine::ArgumentOutOfRangeException(engine::ParamName("childIndex"));
   return f.fixture().GetAABB(child);
 }
 ULong fixtureUserData(Fixture& f) { return f.fixture().GetUserData().pointer; }

@@ -36,7 +36,7 @@ Vector2 relativeVelocity(Collision2D& c) { return c.relativeVelocity; }
 int contactCount(Collision2D& c) { return c.contactCount(); }
 std::vector<engine::ContactPoint2D> contacts(Collision2D& c) { return c.contacts; }
 engine::ContactPoint2D contactAt(Collision2D& c, int index) {
-  if (index < 0 || index >= c.contactCount()) throw engine::ArgumentOutOfRangeException("index");
+  if (index < 0 || index >= c.contactCount()) throw engine::ArgumentOutOfRangeException(engine::ParamName("index"));
   return c.contacts[static_cast<std::size_t>(index)];
 }
 
@@ -65,7 +65,7 @@ void setEdgePoints(engine::EdgeCollider2D& c, std::vector<Vector2> points) { c.p
 
 int bodyType(Rigidbody2D& b) { return static_cast<int>(b.bodyType()); }
 void setBodyType(Rigidbody2D& b, int type) {
-  if (type < 0 || type > 2) throw engine::ArgumentOutOfRangeException("value");
+  if (type < 0 || type > 2) throw engine::ArgumentOutOfRangeException(engine::ParamName("value"));
   b.setBodyType(static_cast<engine::RigidbodyType2D>(type));
 }
 void addForce(Rigidbody2D& b, Vector2 force, int mode) { b.AddForce(force, static_cast<engine::ForceMode2D>(mode != 0)); }

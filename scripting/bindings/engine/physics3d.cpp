@@ -52,7 +52,7 @@ std::vector<ScriptContact> contacts(Collision& c) {
   return out;
 }
 ScriptContact contactAt(Collision& c, int index) {
-  if (index < 0 || index >= c.contactCount()) throw engine::ArgumentOutOfRangeException("index");
+  if (index < 0 || index >= c.contactCount()) throw engine::ArgumentOutOfRangeException(engine::ParamName("index"));
   auto& p = c.contacts[static_cast<std::size_t>(index)];
   return {p.point, p.normal, p.separation};
 }
@@ -63,7 +63,7 @@ Vector3 hitNormal(RaycastHit& h) { return h.normal; }
 float hitDistance(RaycastHit& h) { return h.distance; }
 
 engine::QueryTriggerInteraction triggers(int value) {
-  if (value < 0 || value > 2) throw engine::ArgumentOutOfRangeException("queryTriggerInteraction");
+  if (value < 0 || value > 2) throw engine::ArgumentOutOfRangeException(engine::ParamName("queryTriggerInteraction"));
   return static_cast<engine::QueryTriggerInteraction>(value);
 }
 std::vector<Hit> raycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, int query) {

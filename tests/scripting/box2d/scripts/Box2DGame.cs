@@ -171,6 +171,10 @@ namespace Box2DTests
             sb.Append(' ');
             world.DestroyBody(left);
             sb.Append(rod == null).Append(right.GetJoints().Length).Append(' ');
+            try { world.DestroyBody(null); }
+            catch (System.ArgumentNullException e) { sb.Append(e.ParamName).Append(' '); }
+            try { new PolygonShape().Set(new Vector2[] { new Vector2(0, 0), new Vector2(1, 0) }); }
+            catch (System.ArgumentOutOfRangeException e) { sb.Append(e.ParamName).Append(' '); }
             Engine.Object.Destroy(world);
             return sb.ToString();
         }
