@@ -129,6 +129,9 @@ class OrderedDictionary {
   }
 
   int Count() const { return int(slots_.size()) - freeCount_; }
+  // Changes whenever keys come or go or the table takes another's content (a value
+  // replaced in place leaves it): while it stands, each value stays at its address.
+  std::uint64_t version() const { return version_; }
   size_type size() const { return size_type(Count()); }
   bool empty() const { return Count() == 0; }
 

@@ -151,6 +151,22 @@ class SchedulerCore : public engine::Behaviour {
   void poolTweener(const std::shared_ptr<ky_tweener>& tweener);
   void emptyPool();
 
+  // The main tweener table as the pass walks it: per entry in slot order, its first
+  // tweener and its list, which the pass reads only when the list holds more than one
+  // tweener or a tweener joined a merged list since the pass began. Rebuilt when the main
+  // table's version moves on.
+  struct TweenerWalkEntry {
+    ky_tweener* first;
+    const TweenerList* list;
+    bool more;
+  };
+  void refreshTweenerWalk();
+  std::vector<TweenerWalkEntry> tweenerWalk_;
+  std::uint64_t tweenerWalkVersion_ = ~std::uint64_t(0);
+  // Counts the tweeners that joined a merged list (they join at once, mid-pass too).
+  std::uint64_t tweenersJoined_ = 0;
+  std::uint64_t tweenerWalkJoined_ = 0;  // the count when the walk was built
+
   std::uint64_t generation_ = 0;  // counts CleanUp calls
   bool stepping_ = false;
   std::vector<std::unique_ptr<Retired>> retired_;

@@ -229,8 +229,10 @@ std::shared_ptr<ky_tweener> SchedulerCore<Derived, Guarded>::startTweener(
     if (finish) finish();
   };
 
-  if (auto* list = event_tweeners.dict_main.find(key))
+  if (auto* list = event_tweeners.dict_main.find(key)) {
     list->push_back(tweener);
+    ++tweenersJoined_;
+  }
   else if (auto* pending = event_tweeners.dict_add.find(key))
     pending->push_back(tweener);
   else
@@ -362,27 +364,46 @@ void SchedulerCore<Derived, Guarded>::frameStep(float engineDeltaTime) {
 // The length of a list is read at every step: a tweener appended to a list that is being
 // walked is advanced in the same pass. A finish action that throws leaves the frame step.
 //
-// The walk is bound by memory: each tweener is an object of its own. The tweeners of the
-// entries a few steps ahead are fetched into the cache while the current one advances.
+// The walk is bound by memory: each tweener is an object of its own. It goes down a plain
+// array of each entry's first tweener, touching a list only when it holds more, and
+// fetches the tweeners a few entries ahead into the cache while the current one advances.
 template <class Derived, bool Guarded>
 bool SchedulerCore<Derived, Guarded>::tweenerPass(float dt, std::uint64_t generation) {
-  constexpr int kPrefetchDistance = 8;
-  const auto& main = event_tweeners.dict_main;
-  auto ahead = main.begin();
-  for (int i = 0; i < kPrefetchDistance && ahead != main.end(); ++i) ++ahead;
-  for (auto it = main.begin(); it != main.end(); ++it) {
-    if (ahead != main.end()) {
-      if (!ahead->second.empty()) scheduler_detail::prefetchTweener(ahead->second[0].get());
-      ++ahead;
+  constexpr std::size_t kPrefetchDistance = 16;
+  refreshTweenerWalk();
+  const std::uint64_t joinedBefore = tweenersJoined_;
+  const std::size_t count = tweenerWalk_.size();
+  for (std::size_t k = 0; k < count; ++k) {
+    if (k + kPrefetchDistance < count && tweenerWalk_[k + kPrefetchDistance].first)
+      scheduler_detail::prefetchTweener(tweenerWalk_[k + kPrefetchDistance].first);
+    const TweenerWalkEntry& entry = tweenerWalk_[k];
+    if (entry.first) {
+      if (!entry.first->isRemove) entry.first->tweenUpdate(dt);
+      if (generation_ != generation) return false;
     }
-    const TweenerList& list = it->second;  // may grow while it is walked
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    if (!entry.more && tweenersJoined_ == joinedBefore) continue;
+    const TweenerList& list = *entry.list;  // may grow while it is walked
+    for (std::size_t i = 1; i < list.size(); ++i) {
       ky_tweener& tweener = *list[i];  // stays put when the list grows
       if (!tweener.isRemove) tweener.tweenUpdate(dt);
       if (generation_ != generation) return false;
     }
   }
   return true;
+}
+
+template <class Derived, bool Guarded>
+void SchedulerCore<Derived, Guarded>::refreshTweenerWalk() {
+  const auto& main = event_tweeners.dict_main;
+  // A tweener that joined a merged list since the walk was built may have given a list
+  // its second tweener.
+  if (main.version() == tweenerWalkVersion_ && tweenersJoined_ == tweenerWalkJoined_) return;
+  tweenerWalk_.clear();
+  tweenerWalk_.reserve(main.size());
+  for (const auto& [key, list] : main)
+    tweenerWalk_.push_back({list.empty() ? nullptr : list[0].get(), &list, list.size() > 1});
+  tweenerWalkVersion_ = main.version();
+  tweenerWalkJoined_ = tweenersJoined_;
 }
 
 // The two combining steps of the tweener table, applied in place. Removals first: a key's
