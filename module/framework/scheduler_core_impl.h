@@ -414,6 +414,10 @@ void SchedulerCore<Derived, Guarded>::refreshTweenerWalk() {
 template <class Derived, bool Guarded>
 void SchedulerCore<Derived, Guarded>::mergeTweeners() {
   auto& main = event_tweeners.dict_main;
+  // Lists change in place here (a first tweener removed, tweeners appended): the walk is
+  // built again.
+  if (!event_tweeners.dict_remove.empty() || !event_tweeners.dict_add.empty())
+    tweenerWalkVersion_ = ~std::uint64_t(0);
   if (!event_tweeners.dict_remove.empty()) {
     for (const auto& [key, removed] : event_tweeners.dict_remove) {
       TweenerList* current = main.find(key);

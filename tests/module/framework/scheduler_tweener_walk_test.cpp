@@ -42,3 +42,17 @@ INSTANTIATE_TEST_SUITE_P(Joins, JoinedTweener,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The cleared tweener leaves the key's list at the next merge, ahead of the new one.
+TEST_F(SchedulerTest, ATweenerStartedRightAfterItsKeyWasClearedKeepsRunning) {
+  ky_update::Tweener("k", updateMarker("old"), 100.0f);
+  steps(2, 0.25f);
+  ky_update::ClearTweener("k");
+  ky_update::Tweener("k", updateMarker("new"), 100.0f);
+  steps(3, 0.25f);
+  EXPECT_EQ(trace, (Trace{"old@2", "new@3", "new@4", "new@5"}));
+}
+
+}  // namespace
