@@ -12,6 +12,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
+#include "engine/physics/receivers.h"
 
 class btCollisionObject;
 class btCollisionShape;
@@ -43,6 +44,7 @@ class Collider : public Behaviour {
   Ref<Rigidbody> attachedTo_;
   btCollisionObject* object_ = nullptr;  // its own object: static, or a trigger
   std::vector<float> builtKey_;
+  ReceiverCache receiverCache_;
   struct Built;
   std::shared_ptr<Built> built_;
   bool inWorld_ = false;

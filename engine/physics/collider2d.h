@@ -13,6 +13,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/physics/receivers.h"
 
 class b2Body;
 class b2Shape;
@@ -61,6 +62,7 @@ class Collider2D : public Behaviour {
   b2Body* ownBody_ = nullptr;  // the static body of a collider without rigidbody
   std::vector<b2Fixture*> fixtures_;
   std::vector<float> builtKey_;
+  ReceiverCache receiverCache_;
   bool inWorld_ = false;
 };
 

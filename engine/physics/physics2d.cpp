@@ -232,6 +232,7 @@ void PhysicsWorld2D::writeBack() {
 
 void PhysicsWorld2D::notify() {
   pairs_.beginReport();
+  ++notifyPass_;
   for (b2Contact* contact = world_.GetContactList(); contact; contact = contact->GetNext()) {
     if (!contact->IsTouching()) continue;
     b2Fixture* fa = contact->GetFixtureA();
@@ -241,7 +242,9 @@ void PhysicsWorld2D::notify() {
     if (!a || !b) continue;
     bool trigger = fa->IsSensor() || fb->IsSensor();
     auto& pair = pairs_.touching(a, b, trigger);
-    if (trigger) continue;
+    pair.extra.heard = heard<CollisionReceiver2D>(*a, a->receiverCache_, notifyPass_) ||
+                       heard<CollisionReceiver2D>(*b, b->receiverCache_, notifyPass_);
+    if (trigger || !pair.extra.heard) continue;
     b2WorldManifold world;
     contact->GetWorldManifold(&world);
     const b2Manifold* manifold = contact->GetManifold();

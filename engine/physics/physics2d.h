@@ -52,6 +52,7 @@ class PhysicsWorld2D : public PlayerService {
   friend class Rigidbody2D;
   struct PairContacts {
     std::vector<ContactPoint2D> points;  // normals from the pair's first collider to its second
+    bool heard = false;                  // someone receives either side's notifications
   };
 
   void add(Collider2D* collider);
@@ -74,6 +75,7 @@ class PhysicsWorld2D : public PlayerService {
   std::vector<Collider2D*> colliders_;  // in the order they became live
   std::vector<Rigidbody2D*> bodies_;
   ContactPairs<Collider2D, PairContacts> pairs_;
+  int notifyPass_ = 0;
 };
 
 struct Physics2D {

@@ -364,6 +364,7 @@ Collider* PhysicsWorld3D::colliderAt(const btCollisionObject* object, int childI
 
 void PhysicsWorld3D::notify() {
   pairs_.beginReport();
+  ++notifyPass_;
   btCollisionDispatcher& dispatcher = parts_->dispatcher;
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
     btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
@@ -374,7 +375,9 @@ void PhysicsWorld3D::notify() {
       if (!a || !b || a == b) continue;
       bool trigger = a->isTrigger || b->isTrigger;
       auto& pair = pairs_.touching(a, b, trigger);
-      if (trigger) continue;
+      pair.extra.heard = heard<CollisionReceiver>(*a, a->receiverCache_, notifyPass_) ||
+                         heard<CollisionReceiver>(*b, b->receiverCache_, notifyPass_);
+      if (trigger || !pair.extra.heard) continue;
       // The library's normal points from body 1 into body 0.
       bool firstIsA = pair.a.unsafeGet() == a;
       btVector3 normal = firstIsA ? -point.m_normalWorldOnB : point.m_normalWorldOnB;

@@ -47,6 +47,7 @@ class PhysicsWorld3D : public PlayerService {
   struct PairContacts {
     std::vector<ContactPoint> points;  // normals from the pair's first collider into its second
     Vector3 impulse;                   // on the second, from the first
+    bool heard = false;                // someone receives either side's notifications
   };
 
   void add(Collider* collider);
@@ -68,6 +69,7 @@ class PhysicsWorld3D : public PlayerService {
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody*> bodies_;
   ContactPairs<Collider, PairContacts> pairs_;
+  int notifyPass_ = 0;
 };
 
 struct Physics {

@@ -36,6 +36,23 @@ bool hasReceiver(const GameObject* object) {
   return false;
 }
 
+// Whether a collider's notifications have anyone to hear them (a receiver on its object or
+// on its rigidbody's), asked once per notification pass: the answer is kept for the pass.
+struct ReceiverCache {
+  int pass = -1;
+  bool heard = false;
+};
+
+template <class Receiver, class C>
+bool heard(C& collider, ReceiverCache& cache, int pass) {
+  if (cache.pass != pass) {
+    cache.pass = pass;
+    GameObject* body = collider.attachedRigidbody() ? collider.attachedRigidbody()->gameObject() : nullptr;
+    cache.heard = hasReceiver<Receiver>(collider.gameObject()) || (body != collider.gameObject() && hasReceiver<Receiver>(body));
+  }
+  return cache.heard;
+}
+
 // The object or transform of the component behind a weak handle; null once it is gone.
 template <class C>
 GameObject* objectOf(const Ref<C>& ref) {
@@ -56,6 +73,7 @@ Transform* transformOf(const Ref<C>& ref) {
 // onCollision(receiver, record).
 template <class Receiver, class Pair, class MakeRecord, class OnTrigger, class OnCollision>
 void answerPair(const Pair& pair, MakeRecord&& makeRecord, OnTrigger&& onTrigger, OnCollision&& onCollision) {
+  if (!pair.extra.heard) return;
   for (int side = 0; side < 2; ++side) {
     auto* self = (side == 0 ? pair.a : pair.b).tryGet();
     const auto& other = side == 0 ? pair.b : pair.a;
