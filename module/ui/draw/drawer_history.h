@@ -14,7 +14,7 @@
 
 namespace kyFramework {
 
-class DrawerHistoryColor {
+class DrawerHistoryColor : public std::enable_shared_from_this<DrawerHistoryColor> {
  public:
   engine::Color32 NewColor;
   engine::Color32 OldColor;
@@ -22,7 +22,7 @@ class DrawerHistoryColor {
   DrawerHistoryColor& SetColor(const engine::Color32& o, const engine::Color32& n);
 };
 
-class DrawerHistoryY {
+class DrawerHistoryY : public std::enable_shared_from_this<DrawerHistoryY> {
  public:
   engine::OrderedDictionary<int, std::shared_ptr<DrawerHistoryColor>> historyColors;
 
