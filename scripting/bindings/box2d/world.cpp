@@ -21,6 +21,9 @@ SCRIPTING_BLITTABLE_STRUCT(b2Rot, "Box2D", "Rot")
 SCRIPTING_BLITTABLE_STRUCT(b2Transform, "Box2D", "Transform")
 SCRIPTING_BLITTABLE_STRUCT(b2Filter, "Box2D", "Filter")
 SCRIPTING_BLITTABLE_STRUCT(b2MassData, "Box2D", "MassData")
+SCRIPTING_BLITTABLE_STRUCT(b2WorldManifold, "Box2D", "WorldManifold")
+SCRIPTING_BLITTABLE_STRUCT(b2RayCastInput, "Box2D", "RayCastInput")
+SCRIPTING_BLITTABLE_STRUCT(b2RayCastOutput, "Box2D", "RayCastOutput")
 
 namespace {
 
@@ -554,12 +557,25 @@ b2AABB aabb(Fixture& f, int child) {
 ULong fixtureUserData(Fixture& f) { return f.fixture().GetUserData().pointer; }
 void setFixtureUserData(Fixture& f, ULong v) { f.fixture().GetUserData().pointer = static_cast<uintptr_t>(v); }
 float shapeRadius(Fixture& f) { return f.fixture().GetShape()->m_radius; }
+// The hit, or a fraction of -1 for none.
+b2RayCastOutput fixtureRayCast(Fixture& f, const b2RayCastInput& input, int child) {
+  if (child < 0 || child >= f.fixture().GetShape()->GetChildCount())
+    throw engine::ArgumentOutOfRangeException(engine::ParamName("childIndex"));
+  b2RayCastOutput output{{0.0f, 0.0f}, -1.0f};
+  if (!f.fixture().RayCast(&output, input, child)) output = {{0.0f, 0.0f}, -1.0f};
+  return output;
+}
 
 // The script fixture of a contact's fixture, when its world was made by a script.
 Fixture* scriptFixture(b2Fixture* fixture) {
   auto* worlds = engine::Player::current().findService<scripting::box2d::Worlds>();
   World* world = worlds ? worlds->find(fixture->GetBody()->GetWorld()) : nullptr;
   return world ? world->fixtureOf(fixture) : nullptr;
+}
+b2WorldManifold worldManifold(scripting::ContactRef& ref) {
+  b2WorldManifold manifold;
+  ref.contact().GetWorldManifold(&manifold);
+  return manifold;
 }
 Fixture* contactFixtureA(scripting::ContactRef& ref) { return scriptFixture(ref.contact().GetFixtureA()); }
 Fixture* contactFixtureB(scripting::ContactRef& ref) { return scriptFixture(ref.contact().GetFixtureB()); }
@@ -569,13 +585,17 @@ Fixture* contactFixtureB(scripting::ContactRef& ref) { return scriptFixture(ref.
 SCRIPT_BINDINGS(table) {
   table.bindClass<scripting::ContactRef>("Box2D", "Contact")
       .method<&contactFixtureA>("GetFixtureA")
-      .method<&contactFixtureB>("GetFixtureB");
+      .method<&contactFixtureB>("GetFixtureB")
+      .method<&worldManifold>("GetWorldManifold");
 
   table.bindStruct<b2AABB>("Box2D", "AABB");
   table.bindStruct<b2Rot>("Box2D", "Rot");
   table.bindStruct<b2Transform>("Box2D", "Transform");
   table.bindStruct<b2Filter>("Box2D", "Filter");
   table.bindStruct<b2MassData>("Box2D", "MassData");
+  table.bindStruct<b2WorldManifold>("Box2D", "WorldManifold");
+  table.bindStruct<b2RayCastInput>("Box2D", "RayCastInput");
+  table.bindStruct<b2RayCastOutput>("Box2D", "RayCastOutput");
 
   table.bindClass<World>("Box2D", "World")
       .base<engine::Object>()
@@ -704,6 +724,7 @@ SCRIPT_BINDINGS(table) {
       .method<&refilter>("Refilter")
       .method<&testPoint>("TestPoint", {"p"})
       .method<&aabb>("GetAABB", {"childIndex"})
+      .method<&fixtureRayCast>("RayCastNative", scripting::MemberOptions{"input", "childIndex"}.asInternal())
       .method<&fixtureUserData>("GetUserData")
       .method<&setFixtureUserData>("SetUserData", {"data"});
 

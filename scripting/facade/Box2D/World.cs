@@ -56,6 +56,31 @@ namespace Box2D
         public float I;
     }
 
+    // A contact's normal (from fixture A to B), points and separations in world space.
+    [StructLayout(LayoutKind.Sequential)]
+    public partial struct WorldManifold
+    {
+        public Vector2 normal;
+        public Vector2 point0;
+        public Vector2 point1;
+        public float separation0;
+        public float separation1;
+    }
+
+    [StructLayout(LayoutKind.Sequential)]
+    public partial struct RayCastInput
+    {
+        public Vector2 p1, p2;
+        public float maxFraction;
+    }
+
+    [StructLayout(LayoutKind.Sequential)]
+    public partial struct RayCastOutput
+    {
+        public Vector2 normal;
+        public float fraction;
+    }
+
     // What a script contact filter answers: whether two fixtures may touch. The library's own
     // rule (group, category and mask bits) has already let them.
     public interface IContactFilter
@@ -257,6 +282,13 @@ namespace Box2D
     public partial class Fixture
     {
         public ShapeType GetShapeType() { return (ShapeType)GetShapeTypeNative(); }
+
+        // Whether the ray meets this fixture's child shape, and where.
+        public bool RayCast(out RayCastOutput output, RayCastInput input, int childIndex)
+        {
+            output = RayCastNative(input, childIndex);
+            return output.fraction >= 0;
+        }
     }
 
     public partial class Joint

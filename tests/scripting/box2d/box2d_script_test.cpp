@@ -96,7 +96,7 @@ TEST_F(Box2DScriptTest, TheTestGameUsesJointsListenerFilterRaysAndDestroysWithEv
   // meets its top at 1.51 and the query finds crate and ground; destroying the bob ends the
   // hinge, not the rod, which ends with its own body.
   EXPECT_EQ(script("Game"),
-            "1.01 True 3 True 2=2 TrueTrueTrue True True TrueTrue True 1.51 True callback failed 2 "
+            "1.01 True 3 True 2=2 TrueTrueTrueTrue True True TrueTrue True 1.51 True callback failed True1False 2 "
             "TrueTrueTrueFalse 1 0 missing True0 body points ");
 }
 

@@ -11,9 +11,14 @@ namespace Box2DTests
     {
         public int begins, ends, preSolves, postSolves;
         public Fixture firstA, firstB;
+        public float firstSeparation = 1;
         public void BeginContact(Contact contact)
         {
-            if (begins++ == 0) { firstA = contact.GetFixtureA(); firstB = contact.GetFixtureB(); }
+            if (begins++ == 0)
+            {
+                firstA = contact.GetFixtureA(); firstB = contact.GetFixtureB();
+                firstSeparation = contact.GetWorldManifold().separation0;
+            }
         }
         public void EndContact(Contact contact) { ends++; }
         public void PreSolve(Contact contact, Manifold oldManifold) { preSolves++; }
@@ -136,7 +141,7 @@ namespace Box2DTests
             sb.Append(Math.Round(d.magnitude, 2)).Append(' ').Append(hinge.GetJointAngle() < -0.5f).Append(' ');
             Vector2 lr = right.GetPosition() - left.GetPosition();
             sb.Append(Math.Round(lr.magnitude, 2)).Append('=').Append(Math.Round(startLength, 2)).Append(' ');
-            sb.Append(listener.begins > 0).Append(listener.preSolves > 0).Append(listener.postSolves > 0).Append(' ');
+            sb.Append(listener.begins > 0).Append(listener.preSolves > 0).Append(listener.postSolves > 0).Append(listener.firstSeparation < 0.05f).Append(' ');
             sb.Append(filter.asked > 0).Append(' ');
             // The listener's fixtures are the very script objects the bodies hold.
             bool same = false;
@@ -156,6 +161,13 @@ namespace Box2DTests
             sb.Append(miss.fixture == null).Append(' ');
             try { world.RayCast(new Failing(), new Vector2(-8, 20), new Vector2(-8, -20)); sb.Append("no failure "); }
             catch (InvalidOperationException e) { sb.Append(e.Message).Append(' '); }
+            RayCastInput input;
+            input.p1 = new Vector2(-8, 20);
+            input.p2 = new Vector2(-8, -20);
+            input.maxFraction = 1;
+            RayCastOutput output;
+            bool met = crate.GetFixtures()[0].RayCast(out output, input, 0);
+            sb.Append(met).Append(Math.Round(output.normal.y, 2)).Append(crate.GetFixtures()[0].RayCast(out output, new RayCastInput(), 0)).Append(' ');
             Counter query = new Counter();
             world.QueryAABB(query, new AABB(new Vector2(-9, 0), new Vector2(-7, 3)));
             sb.Append(query.found.Count).Append(' ');
