@@ -55,6 +55,15 @@ void sendToJava(const std::string& key, const std::string& method, std::optional
 std::string textOf(MonoObject* message) { return message ? scripting::describeManagedObject(message) : ""; }
 void logDebug(MonoObject* message) { Loger::Debug(textOf(message)); }
 void logError(MonoObject* message) { Loger::Error(textOf(message)); }
+void logWarning(MonoObject* message) { Loger::Warning(textOf(message)); }
+void logDebugAt(MonoObject* message, engine::Object* context) { Loger::Debug(textOf(message), context); }
+void logWarningAt(MonoObject* message, engine::Object* context) { Loger::Warning(textOf(message), context); }
+void logErrorAt(MonoObject* message, engine::Object* context) { Loger::Error(textOf(message), context); }
+bool isDebug() { return Loger::isDebug.load(); }
+void setIsDebug(bool value) { Loger::isDebug.store(value); }
+void nativeLog(std::optional<std::vector<std::string>> keys, std::vector<std::string> values) {
+  Loger::nativeLog(mapOf(keys, values).value_or(StringMap()));
+}
 // The JSON text comes from the facade's mapper (ToJsonNotEmpty); null for none.
 void debugJsonText(std::optional<std::string> json) {
   engine::Debug::Log(json ? *json : "null");
@@ -89,6 +98,13 @@ SCRIPT_BINDINGS(table) {
   table.bindManagedClass("", "Loger")
       .staticMethod<&logDebug>("Debug", {"message"})
       .staticMethod<&logError>("Error", {"message"})
+      .staticMethod<&logWarning>("Warning", {"message"})
+      .staticMethod<&logDebugAt>("Debug", {"message", "context"})
+      .staticMethod<&logWarningAt>("Warning", {"message", "context"})
+      .staticMethod<&logErrorAt>("Error", {"message", "context"})
+      .staticMethod<&Loger::init>("init")
+      .staticProperty<&isDebug, &setIsDebug>("isDebug")
+      .staticMethod<&nativeLog>("NativeLogMap", MemberOptions{"keys", "values"}.asInternal())
       .staticMethod<&debugJsonText>("DebugJsonText", MemberOptions{"json"}.asInternal())
       .staticMethod<&debugJsonNamed>("DebugJsonNamed", MemberOptions{"name", "json"}.asInternal())
       .staticMethod<&debugJsonFailure>("DebugJsonFailure", MemberOptions{"message"}.asInternal());

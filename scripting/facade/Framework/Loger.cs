@@ -26,3 +26,15 @@ public partial class Loger
         DebugJsonNamed(name, json);
     }
 }
+
+public partial class Loger
+{
+    // Sends the map to the host log as one entry.
+    public static void nativeLog(System.Collections.Generic.Dictionary<string, string> map)
+    {
+        if (map == null) throw new System.ArgumentNullException("map");
+        string[] keys, values;
+        kyFramework.kyNative.Split(map, out keys, out values);
+        NativeLogMap(keys, values);
+    }
+}

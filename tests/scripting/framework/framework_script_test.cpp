@@ -168,6 +168,19 @@ TEST_F(FrameworkScriptTest, TheBuildConstantsEventNamesAndPaths) {
   AppConst::ResetForTests();
 }
 
+TEST_F(FrameworkScriptTest, TheGatedLogsOtherFormsAndAMapToTheHostLog) {
+  EXPECT_EQ(script<std::string>("LogForms", engine::GameObject::Create("context")), "False False");
+  // Written while the switch was on, and nothing after it went off.
+  EXPECT_EQ(log().messages(engine::LogType::Info), (std::vector<std::string>{"debug with context"}));
+  EXPECT_EQ(log().messages(engine::LogType::Warning), (std::vector<std::string>{"warned", "warned with context"}));
+  EXPECT_EQ(log().messages(engine::LogType::Error), (std::vector<std::string>{"failed with context"}));
+  steps(2);
+  int entries = 0;
+  for (const auto& entry : hostLog())
+    if (const std::string* text = entry.find("uLogScript")) entries += *text == "to the host";
+  EXPECT_EQ(entries, 1);
+}
+
 TEST_F(FrameworkScriptTest, GameValuesAreNullUntilSet) {
   EXPECT_EQ(script<std::string>("GameValues"), "no data|no header");
   Manager::GameManager::GameData = kyFramework::Json::parse(R"({"path":"/games/one"})");

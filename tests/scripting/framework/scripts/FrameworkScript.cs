@@ -113,6 +113,22 @@ namespace FrameworkTests
                    (AppConst.platform() != null) + " " + (AppConst.deviceType() != DeviceType.Unknown);
         }
 
+        // The gated log's other forms, its switch, and a map straight to the host log.
+        public static string LogForms(GameObject context)
+        {
+            Loger.init();
+            bool was = Loger.isDebug;
+            Loger.isDebug = true;
+            Loger.Debug("debug with context", context);
+            Loger.Warning("warned");
+            Loger.Warning("warned with context", context);
+            Loger.Error("failed with context", context);
+            Loger.isDebug = was;
+            Loger.Warning("not written");
+            Loger.nativeLog(new Dictionary<string, string> { { "uLogScript", "to the host" } });
+            return was + " " + Loger.isDebug;
+        }
+
         public static string GameValues()
         {
             JsonData data = GameManager.GameData;
