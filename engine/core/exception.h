@@ -58,21 +58,33 @@ class ArgumentException : public Exception {
   std::string paramName_;
 };
 
+// As in the managed runtime, a single text names the parameter, and two are the parameter's
+// name and the message: ArgumentNullException("hex"),
+// ArgumentOutOfRangeException("points", "A polygon takes 3 to 8 points.").
 class ArgumentNullException : public ArgumentException {
  public:
-  using ArgumentException::ArgumentException;
-  // With the managed runtime's own message.
   explicit ArgumentNullException(const ParamName& parameter)
       : ArgumentException("Value cannot be null.", parameter) {}
+  explicit ArgumentNullException(const std::string& paramName) : ArgumentNullException(ParamName(paramName)) {}
+  ArgumentNullException(const std::string& paramName, const std::string& message)
+      : ArgumentException(message, ParamName(paramName)) {}
+  ArgumentNullException(const std::string& message, const ParamName& parameter)
+      : ArgumentException(message, parameter) {}
   const char* typeName() const override { return "System.ArgumentNullException"; }
 };
 
 class ArgumentOutOfRangeException : public ArgumentException {
  public:
-  using ArgumentException::ArgumentException;
-  // With the managed runtime's own message.
+  // Naming no parameter.
+  ArgumentOutOfRangeException() : ArgumentException("Specified argument was out of the range of valid values.") {}
   explicit ArgumentOutOfRangeException(const ParamName& parameter)
       : ArgumentException("Specified argument was out of the range of valid values.", parameter) {}
+  explicit ArgumentOutOfRangeException(const std::string& paramName)
+      : ArgumentOutOfRangeException(ParamName(paramName)) {}
+  ArgumentOutOfRangeException(const std::string& paramName, const std::string& message)
+      : ArgumentException(message, ParamName(paramName)) {}
+  ArgumentOutOfRangeException(const std::string& message, const ParamName& parameter)
+      : ArgumentException(message, parameter) {}
   const char* typeName() const override { return "System.ArgumentOutOfRangeException"; }
 };
 

@@ -186,7 +186,7 @@ void Input::injectKeyTap(KeyCode key) {
 void Input::injectMousePosition(const Vector2& position) { state().pendingMouse = position; }
 
 void Input::injectMouseButton(int button, bool down) {
-  if (!validButton(button)) throw ArgumentOutOfRangeException("Invalid mouse button index.");
+  if (!validButton(button)) throw ArgumentOutOfRangeException("button", "Invalid mouse button index.");
   state().pendingKeys.push_back({mouseKey(button), down});
 }
 

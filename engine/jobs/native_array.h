@@ -91,13 +91,13 @@ class NativeArray {
 
   static std::size_t checkedLength(std::size_t size) {
     if (size > static_cast<std::size_t>(INT32_MAX)) {
-      throw ArgumentOutOfRangeException("A native buffer holds at most 2147483647 entries.");
+      throw ArgumentOutOfRangeException("length", "A native buffer holds at most 2147483647 entries.");
     }
     return size;
   }
 
   static std::shared_ptr<Storage> make(int length, Allocator allocator) {
-    if (length < 0) throw ArgumentOutOfRangeException("The length must not be negative.");
+    if (length < 0) throw ArgumentOutOfRangeException("length", "The length must not be negative.");
     if (allocator == Allocator::Invalid || allocator == Allocator::None) {
       throw ArgumentException("A native buffer needs a valid allocator.");
     }

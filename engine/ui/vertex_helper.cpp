@@ -43,8 +43,9 @@ void VertexHelper::AddTriangle(int a, int b, int c) {
   int count = currentVertCount();
   for (int i : {a, b, c})
     if (i < 0 || i >= count)
-      throw ArgumentOutOfRangeException("A triangle names vertex " + std::to_string(i) +
-                                        " of a mesh of " + std::to_string(count) + ".");
+      throw ArgumentOutOfRangeException("A triangle names vertex " + std::to_string(i) + " of a mesh of " +
+                                            std::to_string(count) + ".",
+                                        ParamName(""));
   indices_.insert(indices_.end(), {a, b, c});
 }
 

@@ -9,8 +9,7 @@
 namespace ovk {
 
 inline engine::ArgumentOutOfRangeException argumentOutOfRange() {
-  return engine::ArgumentOutOfRangeException(
-      "Specified argument was out of the range of valid values.");
+  return engine::ArgumentOutOfRangeException();
 }
 
 inline engine::ArgumentOutOfRangeException argumentOutOfRange(const std::string& parameterName) {

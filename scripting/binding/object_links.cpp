@@ -104,7 +104,7 @@ MonoObject* ObjectLinks::scriptObjectFor(engine::Object* object) {
 }
 
 void ObjectLinks::bind(MonoObject* scriptObject, engine::Object* object) {
-  if (!scriptObject || !object) throw engine::ArgumentNullException("cannot bind a null object");
+  if (!scriptObject || !object) throw engine::ArgumentNullException(scriptObject ? "object" : "scriptObject");
   if (linkOf(scriptObject))
     throw engine::InvalidOperationException("the script object already stands for a native object");
   std::lock_guard lock(mutex_);

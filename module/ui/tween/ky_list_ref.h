@@ -47,7 +47,7 @@ class VectorListRef : public ListRef<T> {
  private:
   static engine::ArgumentOutOfRangeException outOfRange() {
     return engine::ArgumentOutOfRangeException(
-        "Index was out of range. Must be non-negative and less than the size of the collection.");
+        "index", "Index was out of range. Must be non-negative and less than the size of the collection.");
   }
 };
 

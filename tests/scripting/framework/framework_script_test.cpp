@@ -181,6 +181,10 @@ TEST_F(FrameworkScriptTest, TheGatedLogsOtherFormsAndAMapToTheHostLog) {
   EXPECT_EQ(entries, 1);
 }
 
+TEST_F(FrameworkScriptTest, AHelpersNullArgumentNamesItsParameter) {
+  EXPECT_EQ(script<std::string>("HexParameter"), "hex");
+}
+
 TEST_F(FrameworkScriptTest, GameValuesAreNullUntilSet) {
   EXPECT_EQ(script<std::string>("GameValues"), "no data|no header");
   Manager::GameManager::GameData = kyFramework::Json::parse(R"({"path":"/games/one"})");

@@ -129,6 +129,20 @@ namespace FrameworkTests
             return was + " " + Loger.isDebug;
         }
 
+        // The parameter a helper's argument failure names.
+        public static string HexParameter()
+        {
+            try
+            {
+                Util_Hex.HexToBytes(null);
+                return "nothing thrown";
+            }
+            catch (ArgumentNullException e)
+            {
+                return e.ParamName;
+            }
+        }
+
         public static string GameValues()
         {
             JsonData data = GameManager.GameData;
