@@ -18,6 +18,7 @@ namespace testing_support {
 class CanvasTest : public RenderTest {
  protected:
   void SetUp() override {
+    DrawWithoutWorkerThreads();
     engine::Screen::setResolution(96, 64);
     root = engine::GameObject::Create("Canvas", true);
     canvas = root->AddComponent<engine::Canvas>();

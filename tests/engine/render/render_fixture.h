@@ -2,6 +2,7 @@
 // A player with a small screen for drawing tests, helpers that build cameras and meshes,
 // and the picture of the game view after a frame.
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/content/material.h"
@@ -21,9 +22,20 @@
 
 namespace testing_support {
 
+// The software rasteriser draws on the calling thread and keeps no shader cache thread: the
+// leak checker of sanitizer builds stops every thread at exit, and the rasteriser's pool
+// ending beside it now and then brings the checker down. Before the first draw of a process.
+inline void DrawWithoutWorkerThreads() {
+  setenv("LP_NUM_THREADS", "0", 0);
+  setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+}
+
 class RenderTest : public EngineTest {
  protected:
-  void SetUp() override { engine::Screen::setResolution(64, 48); }
+  void SetUp() override {
+    DrawWithoutWorkerThreads();
+    engine::Screen::setResolution(64, 48);
+  }
 
   // An orthographic camera at z = -10 looking down +z, seeing y in [-size, size].
   engine::Camera* orthoCamera(float size = 5.0f, engine::Color background = engine::Color(0, 0, 0, 1)) {

@@ -34,7 +34,8 @@ Outcome run(const std::string& command) {
 }
 
 std::string sampleCommand(const fs::path& shot, const std::string& extra) {
-  return std::string(GAMEHOST) + " --fixed-step --seconds 0.5 --game-type hello --game-version 1" +
+  // One drawing thread (see tests/engine/render/render_fixture.h).
+  return std::string("env LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true ") + GAMEHOST + " --fixed-step --seconds 0.5 --game-type hello --game-version 1" +
          " --screen-size 360x640 --screenshot " + shot.string() + " --at-frame 20 " + extra + " " + SAMPLE_GAME;
 }
 
