@@ -95,6 +95,30 @@ TEST_F(Bundles, EveryAssetTypeDecodesWithItsData) {
   EXPECT_EQ(material->GetFloat("_Width"), 2.5f);
   EXPECT_EQ(material->GetColor("_Color").g, 0.5f);
   EXPECT_EQ(material->GetTexture("_MainTex"), texture);
+  EXPECT_TRUE(material->IsKeywordEnabled("GLOW_ON"));
+  EXPECT_EQ(material->renderQueue(), 2450);
+  EXPECT_FALSE(shader->hasSource()) << "data only: draws with the error shader";
+
+  // A shader with its source and render state; settings in brackets name material floats.
+  auto* tint = bundle->LoadAsset<Shader>("tint");
+  ASSERT_NE(tint, nullptr);
+  EXPECT_TRUE(tint->hasSource());
+  EXPECT_NE(tint->fragmentSource().find("uniform vec4 _Color"), std::string::npos);
+  const RenderState& state = tint->renderState();
+  EXPECT_TRUE(state.blend);
+  EXPECT_EQ(state.srcBlend.constant, float(BlendMode::SrcAlpha));
+  EXPECT_EQ(state.dstBlend.constant, float(BlendMode::OneMinusSrcAlpha));
+  EXPECT_EQ(state.zWrite.constant, 0.0f);
+  EXPECT_EQ(state.cull.constant, float(CullMode::Off));
+  EXPECT_EQ(state.colorMask.property, "_Mask");
+  EXPECT_TRUE(state.stencil);
+  EXPECT_EQ(state.stencilRef.constant, 2.0f);
+  EXPECT_EQ(state.stencilComp.constant, float(CompareFunction::Equal));
+  EXPECT_EQ(state.stencilReadMask.property, "_Read");
+  EXPECT_EQ(state.queue, 3000);
+  // A state that is not understood fails the asset with the reason.
+  EXPECT_EQ(bundle->LoadAsset<Shader>("badstate"), nullptr);
+  EXPECT_TRUE(log().contains("Sometimes")) << "the reason names the value";
 
   // A type that no asset of the name has.
   EXPECT_EQ(bundle->LoadAsset<AudioClip>("frame"), nullptr);
