@@ -13,6 +13,7 @@
 #include "engine/core/ref.h"
 #include "engine/platform/memory_stats.h"
 #include "module/framework/host_message.h"
+#include "module/framework/shared_json.h"
 #include "module/shell/i_manager.h"
 #include "module/shell/script_host.h"
 
@@ -22,10 +23,11 @@ class GameManager : public engine::Behaviour, public IManager {
  public:
   static constexpr const char* kEntryClass = "HotFixProject.Game";
 
-  // The host's whole "gameinit" message; none before it and after Clear.
-  static inline std::optional<kyFramework::Json> GameData;
+  // The host's whole "gameinit" message; none before it and after Clear. Scripts read the
+  // shared value itself.
+  static inline kyFramework::SharedJson GameData;
   // The "msg" of the host's "nop_api_request_header"; survives a Clear.
-  static inline std::optional<kyFramework::Json> ApiRequestHeader;
+  static inline kyFramework::SharedJson ApiRequestHeader;
   // The test-build switch; only the scripts change it.
   static inline bool TEST = true;
 

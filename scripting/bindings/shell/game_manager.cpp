@@ -16,18 +16,11 @@ const char* const kJsonData = scripting::NativeValueClass<JsonBox>::csName;
 
 GameManager* instance() { return GameManager::Instance(); }
 
-JsonBox boxOf(const std::optional<kyFramework::Json>& value) {
-  return value ? std::make_shared<kyFramework::Json>(*value) : nullptr;
-}
-std::optional<kyFramework::Json> valueOf(const JsonBox& box) {
-  return box ? std::optional<kyFramework::Json>(*box) : std::nullopt;
-}
-
-// None reaches the script as null.
-MonoObject* gameData() { return scripting::nativeValueOrNull(boxOf(GameManager::GameData)); }
-void setGameData(JsonBox value) { GameManager::GameData = valueOf(value); }
-MonoObject* apiRequestHeader() { return scripting::nativeValueOrNull(boxOf(GameManager::ApiRequestHeader)); }
-void setApiRequestHeader(JsonBox value) { GameManager::ApiRequestHeader = valueOf(value); }
+// None reaches the script as null; a value reaches it as the one script object that shares it.
+MonoObject* gameData() { return scripting::nativeValueOrNull(GameManager::GameData.shared()); }
+void setGameData(JsonBox value) { GameManager::GameData.share(std::move(value)); }
+MonoObject* apiRequestHeader() { return scripting::nativeValueOrNull(GameManager::ApiRequestHeader.shared()); }
+void setApiRequestHeader(JsonBox value) { GameManager::ApiRequestHeader.share(std::move(value)); }
 
 }  // namespace
 

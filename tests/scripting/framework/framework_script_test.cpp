@@ -185,6 +185,13 @@ TEST_F(FrameworkScriptTest, AHelpersNullArgumentNamesItsParameter) {
   EXPECT_EQ(script<std::string>("HexParameter"), "hex");
 }
 
+TEST_F(FrameworkScriptTest, TheGameDataAndHeaderAreOneObjectSharedWithNativeCode) {
+  Manager::GameManager::GameData = kyFramework::Json::parse(R"({"path":"/games/one"})");
+  EXPECT_EQ(script<std::string>("SharedGameData"), "True True");
+  EXPECT_EQ(Manager::GameManager::GameData, kyFramework::Json::parse(R"({"path":"/games/one","added":"by the script"})"));
+  EXPECT_EQ(Manager::GameManager::ApiRequestHeader, kyFramework::Json::parse(R"({"mine":1})"));
+}
+
 TEST_F(FrameworkScriptTest, GameValuesAreNullUntilSet) {
   EXPECT_EQ(script<std::string>("GameValues"), "no data|no header");
   Manager::GameManager::GameData = kyFramework::Json::parse(R"({"path":"/games/one"})");

@@ -153,6 +153,16 @@ namespace FrameworkTests
 
         public static void DropGameData() { GameManager.GameData = null; }
 
+        // The game data read twice is one object, shared with native code both ways.
+        public static string SharedGameData()
+        {
+            JsonData first = GameManager.GameData;
+            first["added"] = "by the script";
+            JsonData own = JsonMapper.ToObject("{\"mine\":1}");
+            GameManager.ApiRequestHeader = own;
+            return ReferenceEquals(first, GameManager.GameData) + " " + ReferenceEquals(own, GameManager.ApiRequestHeader);
+        }
+
         public static string DebugJson()
         {
             var deep = new Deep();
