@@ -41,6 +41,10 @@ TEST_F(BilliardScriptTest, TheConversionGeometryShadowAndConsoleAnswerByName) {
   EXPECT_EQ(script("Helpers"), "4 2 0 0 True False 6 6 9 2 2 True");
 }
 
+TEST_F(BilliardScriptTest, TheBuildersStepsAndTheHullOfAListSortedInPlace) {
+  EXPECT_EQ(script("Builders"), "Cushion_3 3 Hole_1 0.05 True 4 0,0,1 2.24 0.156 True True");
+}
+
 TEST_F(BilliardScriptTest, PocketedBallsAndTheirMembership) {
   EXPECT_EQ(script("Pocketed"), "1,3 True False");
 }

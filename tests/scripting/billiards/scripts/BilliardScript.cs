@@ -84,6 +84,30 @@ namespace BilliardTests
                    shadow.ModelScaleFactor + " " + shadow.transform.position.y + " " + (ovk.console.OvkConsole.GetInstance() == console);
         }
 
+        // The builders' creation steps, the convex hull of a list it sorts, the table's sizes and
+        // the rack's materials.
+        public static string Builders()
+        {
+            var host = new GameObject("builders");
+            var table = host.AddComponent<ovk.builders.eightpool.EightPoolTableBuilder>();
+            var cushion = table.CreateCushion(3, 0.01f, new[] { new Vector3(0f, 0f, 0f), new Vector3(1f, 0f, 0f) });
+            var hole = table.CreateHole(1, 0.2f, new double3(1.0, 0.0, 2.0), 0.05);
+            var polygon = table.CreatePolygon(2, true, new[] { new Vector3(0f, 0f, 0f), new Vector3(1f, 0f, 0f), new Vector3(0f, 0f, 1f) });
+            var points = new System.Collections.Generic.List<Vector3>
+            {
+                new Vector3(1f, 0f, 0f), new Vector3(0f, 0f, 1f), new Vector3(0.5f, 0f, 0.5f), new Vector3(0f, 0f, 0f),
+                new Vector3(1f, 0f, 1f),
+            };
+            var hull = ovk.builders.BuilderBase.GetConvexHull(points);
+            var rack = host.AddComponent<ovk.builders.TriangleRackBuilder>();
+            rack._materials = null;
+            Quaternion turn = ovk.builders.TriangleRackBuilder.RandomRotation();
+            return cushion.gameObject.name + " " + cushion.Identifier + " " + hole.gameObject.name + " " + hole.Radius + " " +
+                   polygon.DrawMesh + " " + hull.Count + " " + points[0].x + "," + points[0].z + "," + points[1].z + " " +
+                   table.TableWidth + " " + rack._ballMass + " " + (rack.GetBallMaterial(0) == null) + " " +
+                   (System.Math.Abs(turn.x * turn.x + turn.y * turn.y + turn.z * turn.z + turn.w * turn.w - 1f) < 1e-4f);
+        }
+
         public static string Pocketed()
         {
             var ids = Util.GetPocketedBalls(Rack());

@@ -1,0 +1,22 @@
+namespace ovk.builders
+{
+    public partial class BuilderBase
+    {
+        // The hull in the x-z plane, counter-clockwise from the leftmost point; the list is
+        // sorted in place by x, then z. A list of 0 or 1 points is the hull itself.
+        public static global::System.Collections.Generic.List<global::Engine.Vector3> GetConvexHull(
+            global::System.Collections.Generic.List<global::Engine.Vector3> points)
+        {
+            if (points == null) return null;
+            if (points.Count <= 1) return points;
+            global::System.Collections.Generic.List<global::Engine.Vector3> hull = null;
+            ConvexHull(points.ToArray(), (sorted, made) =>
+            {
+                points.Clear();
+                points.AddRange(sorted);
+                hull = new global::System.Collections.Generic.List<global::Engine.Vector3>(made);
+            });
+            return hull;
+        }
+    }
+}
