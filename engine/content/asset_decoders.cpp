@@ -228,6 +228,16 @@ Asset* AssetBundle::decode(Entry& entry, std::string& error) {
       }
       return store.create<SceneAsset>(std::move(roots), name());
     }
+    case AssetKind::Data: {
+      Json fields;
+      if (!readJson(entry, fields, error)) return nullptr;
+      auto className = spec.find("class");
+      if (className == spec.end() || !className->is_string()) {
+        error = "a data asset names its class";
+        return nullptr;
+      }
+      return DataAsset::Create(className->get<std::string>(), fields, AssetResolver(name()), error);
+    }
     case AssetKind::Manifest: {
       Json data;
       if (!readJson(entry, data, error)) return nullptr;

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::pair<AssetKind, const char*>, 12> kNames{{
+constexpr std::array<std::pair<AssetKind, const char*>, 13> kNames{{
     {AssetKind::Text, "text"},
     {AssetKind::Bytes, "bytes"},
     {AssetKind::Texture, "texture"},
@@ -19,6 +19,7 @@ constexpr std::array<std::pair<AssetKind, const char*>, 12> kNames{{
     {AssetKind::Template, "template"},
     {AssetKind::Scene, "scene"},
     {AssetKind::Manifest, "manifest"},
+    {AssetKind::Data, "data"},
 }};
 
 }  // namespace

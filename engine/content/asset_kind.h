@@ -20,6 +20,7 @@ enum class AssetKind {
   Template,     // "template": a game object tree to instantiate
   Scene,        // "scene": the root object trees of a scene
   Manifest,     // "manifest": an AssetBundleManifest
+  Data,         // "data": a DataAsset of a registered class
 };
 
 std::optional<AssetKind> ParseAssetKind(std::string_view name);

@@ -7,6 +7,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/content/asset_bundle_manifest.h"
 #include "engine/content/asset_kind.h"
+#include "engine/content/data_asset.h"
 #include "engine/content/font.h"
 #include "engine/content/game_object_template.h"
 #include "engine/content/material.h"
@@ -49,6 +50,8 @@ struct AssetType {
           return std::is_base_of_v<T, SceneAsset>;
         case AssetKind::Manifest:
           return std::is_base_of_v<T, AssetBundleManifest>;
+        case AssetKind::Data:  // of a class the loader then checks
+          return std::is_base_of_v<T, DataAsset> || std::is_base_of_v<DataAsset, T>;
       }
       return false;
     }};

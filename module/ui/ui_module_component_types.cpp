@@ -21,6 +21,7 @@
 #include "module/ui/scroll_view.h"
 #include "module/ui/tween/ky_animation_curve.h"
 #include "module/ui/ui_quon_manager.h"
+#include "module/ui/ui_theme.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ void readText(const Json& properties, const char* key, std::string& out) {
 
 void RegisterUiModuleComponentTypes() {
   engine::RegisterUiComponentTypes();
+  UITheme::Register();
   ComponentRegistry::Register<UIQuonManager>("UIQuonManager");
   ComponentRegistry::Register<CanvasManage>("CanvasManage");
   ComponentRegistry::Register<ApplicationManager>("ApplicationManager");

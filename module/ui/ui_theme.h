@@ -1,11 +1,12 @@
 #pragma once
 // A theme as a data asset: sprites by tag name. The scripts load such assets and receive
-// them in callbacks; the module only declares them.
+// them in callbacks; the module only declares them, and registers the class for bundles
+// ({"type": "data", "class": "UITheme", "data": {"spriteTags": [{"tagName", "tagSprite"}]}}).
 
 #include <string>
 #include <vector>
 
-#include "engine/content/asset.h"
+#include "engine/content/data_asset.h"
 #include "engine/core/ref.h"
 #include "engine/image/sprite.h"
 
@@ -14,7 +15,10 @@ struct SpriteThemeTag {
   engine::Ref<engine::Sprite> tagSprite;
 };
 
-class UITheme : public engine::Asset {
+class UITheme : public engine::DataAsset {
  public:
   std::vector<SpriteThemeTag> spriteTags;
+
+  // Lets bundles hold themes.
+  static void Register();
 };

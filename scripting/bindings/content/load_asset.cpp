@@ -9,6 +9,7 @@
 #include "engine/image/sprite_atlas.h"
 #include "engine/image/texture2d.h"
 #include "module/content/resource_manager.h"
+#include "module/ui/ui_theme.h"
 #include "scripting/binding/binding_unit.h"
 #include "scripting/binding/icall.h"
 #include "scripting/runtime/domain.h"
@@ -37,7 +38,8 @@ void loadAsset(ResourceManager& manager, const std::string& abName, const std::s
   if (!type.klass) throw engine::ArgumentNullException(engine::ParamName("type"));
   static const std::array loaders{loaderOf<engine::Texture2D>(), loaderOf<engine::Sprite>(),
                                   loaderOf<engine::SpriteAtlas>(), loaderOf<engine::AudioClip>(),
-                                  loaderOf<engine::Font>(),        loaderOf<engine::Object>()};
+                                  loaderOf<engine::Font>(),        loaderOf<UITheme>(),
+                                  loaderOf<engine::Object>()};
   scripting::Domain& domain = scripting::currentDomainOrThrow();
   for (const TypedLoader& loader : loaders)
     if (scripting::boundMonoClass(domain, loader.native) == type.klass)

@@ -31,6 +31,7 @@
 #include "module/ui/load_scenes_manage.h"
 #include "module/ui/scene_loader.h"
 #include "module/ui/ui_quon_manager.h"
+#include "module/ui/ui_theme.h"
 #include "scripting/binding/thunk.h"
 #include "scripting/runtime/domain.h"
 #include "scripting/runtime/invoke.h"
@@ -193,6 +194,14 @@ TEST_F(UiScriptTest, AssetsByTheScriptsTypeAndLocalFramesWithTheirCache) {
   // Frames 2 and 3 rebuilt from the cache, then frame 1 into the same list.
   EXPECT_EQ(testing_support::callScriptStatic<std::string>(*domain_, "UiTests.UiReach", "FromCache", webp),
             "2 True 2 True True webp");
+}
+
+TEST_F(UiScriptTest, AThemeFromABundleReachesACallbackOfItsOwnType) {
+  UITheme::Register();
+  testing_support::callScriptStatic<void>(*domain_, "UiTests.UiReach", "LoadTheme");
+  auto seen = [&] { return testing_support::callScriptStatic<std::string>(*domain_, "UiTests.UiReach", "ThemeSeen"); };
+  stepUntil([&] { return !seen().empty(); });
+  EXPECT_EQ(seen(), "2 warn red plain True 1 only");
 }
 
 TEST_F(UiScriptTest, MusicAndAnEffectFromTheScriptReachTheNullSinkAtTheirVolumes) {

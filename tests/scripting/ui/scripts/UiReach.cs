@@ -143,6 +143,23 @@ namespace UiTests
             textures.GetTextureListDataWithFrameInfo(pngUrl, list => answers.Add("still " + list.Count), null);
         }
 
+        static string themeSeen = "";
+
+        // A theme from a bundle through a callback of the theme's own type; its tags replaced.
+        public static void LoadTheme()
+        {
+            ResourceManager.Instance.LoadAsset<UITheme>("Theme", "Theme", theme =>
+            {
+                SpriteThemeTag[] tags = theme.spriteTags;
+                themeSeen = tags.Length + " " + tags[0].tagName + " " + tags[0].tagSprite.name + " " + tags[1].tagName + " " +
+                            (tags[1].tagSprite == null);
+                theme.spriteTags = new[] { new SpriteThemeTag { tagName = "only", tagSprite = tags[0].tagSprite } };
+                themeSeen += " " + theme.spriteTags.Length + " " + theme.spriteTags[0].tagName;
+            });
+        }
+
+        public static string ThemeSeen() { return themeSeen; }
+
         public static string Answers()
         {
             var sorted = new List<string>(answers);
