@@ -142,7 +142,9 @@ class AnimationState {
   std::map<std::pair<std::string, std::string>, float> mixes_;
   std::vector<Pending> pending_;
   bool draining_ = false;
-  int lastId_ = 0;
+  // Handler numbers are unique across states, so a number kept from a state that was
+  // replaced never removes a handler of the new one.
+  static inline int lastId_ = 0;
   Handlers<EntryHandler> start_, end_, complete_;
   Handlers<EventHandler> event_;
 };

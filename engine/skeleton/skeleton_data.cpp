@@ -20,11 +20,11 @@ std::vector<Vector2> RegionAttachment::localCorners() const {
 }
 
 std::shared_ptr<MeshAttachment> MeshAttachment::GetRemappedClone(
-    Sprite* newRegion, bool useOriginalRegionSize, float newScale,
+    Ref<Sprite> newRegion, bool useOriginalRegionSize, float newScale,
     std::shared_ptr<const MeshAttachment> self) const {
   auto copy = std::make_shared<MeshAttachment>(name());
   copy->parentMesh = parentMesh ? parentMesh : std::move(self);
-  copy->region = newRegion;
+  copy->region = std::move(newRegion);
   // Keeping the original size scales by this mesh's own scale; otherwise the geometry's
   // vertices are taken as they stand, at the new scale.
   copy->scale = useOriginalRegionSize ? scale : newScale;

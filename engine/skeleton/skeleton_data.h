@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ref.h"
+#include "engine/image/sprite.h"
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 
 namespace engine {
-
-class Sprite;
 
 struct BoneData {
   std::string name;
@@ -52,7 +52,8 @@ class RegionAttachment : public Attachment {
   AttachmentKind kind() const override { return AttachmentKind::Region; }
   std::string sprite;  // the atlas sprite's name
   float x = 0.0f, y = 0.0f, rotation = 0.0f, width = 0.0f, height = 0.0f;
-  Sprite* region = nullptr;  // resolved when the skeleton's atlas is bound
+  // Set on copies made in code: the sprite drawn instead of the atlas's `sprite`.
+  Ref<Sprite> region;
   // The four corners on the bone (lower-left, upper-left, upper-right, lower-right) with
   // their texture coordinates in the sprite (0..1).
   std::vector<Vector2> localCorners() const;
@@ -68,7 +69,7 @@ class MeshAttachment : public Attachment {
   std::vector<Vector2> vertices;
   std::vector<Vector2> uvs;
   std::vector<int> triangles;
-  Sprite* region = nullptr;
+  Ref<Sprite> region;  // as for regions
   // Set on a linked mesh: the mesh whose vertices, uvs and triangles it uses.
   std::shared_ptr<const MeshAttachment> parentMesh;
   float scale = 1.0f;  // vertices are multiplied by it
@@ -77,7 +78,7 @@ class MeshAttachment : public Attachment {
   // A linked copy of this mesh drawing `newRegion`, vertices scaled by `newScale`. With
   // `useOriginalRegionSize` the copy keeps this mesh's size whatever the region's; without
   // it the vertices are the geometry's as they stand.
-  std::shared_ptr<MeshAttachment> GetRemappedClone(Sprite* newRegion, bool useOriginalRegionSize,
+  std::shared_ptr<MeshAttachment> GetRemappedClone(Ref<Sprite> newRegion, bool useOriginalRegionSize,
                                                    float newScale,
                                                    std::shared_ptr<const MeshAttachment> self) const;
 };

@@ -46,7 +46,8 @@ inline const char* kArmJson = R"({
       "drawOrder": [{"time": 1, "order": ["sleeve", "body"]}, {"time": 1.5, "order": []}]
     },
     "down": {"bones": {"arm": {"rotate": [{"time": 0, "angle": -90}, {"time": 1, "angle": -90}]}}},
-    "blink": {"duration": 0}
+    "blink": {"duration": 0},
+    "2": {"duration": 0.5}
   }
 })";
 
