@@ -97,6 +97,8 @@ ENGINE_EXCEPTION_KIND(FormatException, Exception, "System.FormatException")
 ENGINE_EXCEPTION_KIND(OverflowException, Exception, "System.OverflowException")
 ENGINE_EXCEPTION_KIND(NotSupportedException, Exception, "System.NotSupportedException")
 ENGINE_EXCEPTION_KIND(DivideByZeroException, Exception, "System.DivideByZeroException")
+// Calling a script function whose game (its script domain) has ended: nothing of that game runs.
+ENGINE_EXCEPTION_KIND(ScriptEndedException, NullReferenceException, "System.NullReferenceException")
 // Using an engine object after it was destroyed.
 ENGINE_EXCEPTION_KIND(MissingReferenceException, NullReferenceException,
                       "Engine.MissingReferenceException")

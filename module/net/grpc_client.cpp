@@ -9,6 +9,7 @@
 #include "module/framework/ky_native.h"
 #include "module/framework/ky_update.h"
 #include "module/framework/loger.h"
+#include "module/net/ended_game.h"
 #include "module/net/grpc_client_thread.h"
 #include "module/net/grpc_lock.h"
 #include "module/net/native_identity_key.h"
@@ -104,7 +105,7 @@ void GrpcClient::check_finish(float /*dt*/) {
     try {
       if (!finished[i]->result)
         throw engine::NullReferenceException("Object reference not set to an instance of an object");
-      finished[i]->result(finished[i]->message);
+      kyFramework::unlessGameEnded([&] { finished[i]->result(finished[i]->message); });
     } catch (...) {
       // The failure ends this frame's pass (the scheduler reports it); the requests behind
       // the failing one are not lost but go first in the next frame's pass.

@@ -6,6 +6,7 @@
 #include "engine/core/exception.h"
 #include "module/framework/ky_native.h"
 #include "module/framework/loger.h"
+#include "module/net/ended_game.h"
 #include "module/net/grpc_client.h"
 
 GrpcClientJava::CallbackTable& GrpcClientJava::grpc_callbacks() {
@@ -48,10 +49,11 @@ void GrpcClientJava::onReply(const kyFramework::Json& message) {
   if (!callback) return;
   if (message.contains("error")) {
     Loger::Error(method + ":" + message["error"].get<std::string>());
-    callback("null");
+    kyFramework::unlessGameEnded([&] { callback("null"); });
     return;
   }
-  callback(message.contains("msg") ? message["msg"].get<std::string>() : std::string("null"));
+  std::string reply = message.contains("msg") ? message["msg"].get<std::string>() : std::string("null");
+  kyFramework::unlessGameEnded([&] { callback(reply); });
 }
 
 std::size_t GrpcClientJava::waiting(const std::string& method) {

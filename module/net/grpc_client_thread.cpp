@@ -86,6 +86,8 @@ void GrpcClientThread::guarded(const Action& action) {
   try {
     if (!action) throw engine::NullReferenceException("Object reference not set to an instance of an object");
     action();
+  } catch (const engine::ScriptEndedException&) {
+    // Work of a game that has ended: no one is left to hear of it.
   } catch (...) {
     Loger::Error(kyFramework::currentExceptionMessage());
     Loger::Error(kyFramework::currentExceptionStack());

@@ -6,6 +6,7 @@
 #include "module/framework/key.h"
 #include "module/framework/ky_update.h"
 #include "module/framework/loger.h"
+#include "module/net/ended_game.h"
 #include "module/shell/credential_mask.h"
 
 namespace {
@@ -45,7 +46,7 @@ void answerLater(const char* key, Util_Http::Callback callback, std::shared_ptr<
       kyFramework::Key(key),
       [callback = std::move(callback), rsp = std::move(rsp)] {
         if (!callback) throw engine::NullReferenceException("Object reference not set to an instance of an object");
-        callback(rsp);
+        kyFramework::unlessGameEnded([&] { callback(rsp); });
       },
       0.0f);
 }

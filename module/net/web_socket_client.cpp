@@ -4,6 +4,7 @@
 
 #include "module/framework/failure_report.h"
 #include "module/framework/loger.h"
+#include "module/net/ended_game.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void WebSocketClient::Connect(const std::string& uri, std::function<void(bool)> 
     if (error) logFailure("WebSocketClent._Connect:", *error);
     if (!callback) return;
     bool open = client->wSocket && client->wSocket->state() == engine::ClientWebSocket::State::Open;
-    callback(open);
+    kyFramework::unlessGameEnded([&] { callback(open); });
   });
 }
 
@@ -55,7 +56,7 @@ void WebSocketClient::closeTask(const std::shared_ptr<WebSocketClient>& client, 
       client->wSocket = nullptr;
       client->isRecevice = false;
     }
-    if (callback) callback();
+    if (callback) kyFramework::unlessGameEnded(callback);
   });
 }
 
@@ -84,6 +85,10 @@ void WebSocketClient::receivePass(const std::shared_ptr<WebSocketClient>& client
     if (error) return stop(*error, {});
     try {
       if (client->onRecevice) client->onRecevice(*buffer);
+    } catch (const engine::ScriptEndedException&) {
+      // The loop's game has ended: it stops without a word.
+      client->isRecevice = false;
+      return;
     } catch (...) {
       return stop(kyFramework::currentExceptionMessage(), kyFramework::currentExceptionStack());
     }

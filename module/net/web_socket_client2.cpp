@@ -1,13 +1,79 @@
 #include "module/net/web_socket_client2.h"
 
+#include <algorithm>
+#include <type_traits>
+#include <utility>
+#include <mutex>
+#include <vector>
+
 #include "engine/core/exception.h"
+#include "module/net/ended_game.h"
 #include "module/net/m_verifyer.h"
 
+namespace {
+
+// Every live object, and the sockets of objects that ended, under one lock: objects end on
+// any thread.
+std::mutex& registryLock() {
+  static auto* lock = new std::mutex;
+  return *lock;
+}
+std::vector<WebSocketClient2*>& live() {
+  static auto* all = new std::vector<WebSocketClient2*>;
+  return *all;
+}
+std::vector<std::weak_ptr<engine::ProxyWebSocket>>& orphans() {
+  static auto* all = new std::vector<std::weak_ptr<engine::ProxyWebSocket>>;
+  return *all;
+}
+
+void silence(const std::shared_ptr<engine::ProxyWebSocket>& socket) {
+  socket->Unhook();
+  socket->Close();
+}
+
+}  // namespace
+
+WebSocketClient2::WebSocketClient2() : link_(std::make_shared<Link>()) {
+  link_->client = this;
+  std::lock_guard<std::mutex> hold(registryLock());
+  live().push_back(this);
+}
+
 WebSocketClient2::~WebSocketClient2() {
-  if (auto hooked = hooked_.lock()) hooked->Unhook();
+  {
+    std::lock_guard<std::mutex> hold(link_->mutex);
+    link_->client = nullptr;
+  }
+  std::lock_guard<std::mutex> hold(registryLock());
+  std::erase(live(), this);
+  if (!hooked_.expired()) orphans().push_back(hooked_);
+}
+
+void WebSocketClient2::closeOrphans() {
+  std::vector<std::weak_ptr<engine::ProxyWebSocket>> ended;
+  {
+    std::lock_guard<std::mutex> hold(registryLock());
+    ended.swap(orphans());
+  }
+  for (auto& weak : ended)
+    if (auto socket = weak.lock()) silence(socket);
+}
+
+void WebSocketClient2::CloseOwnedBy(const void* owner) {
+  std::vector<std::shared_ptr<engine::ProxyWebSocket>> owned;
+  {
+    std::lock_guard<std::mutex> hold(registryLock());
+    for (WebSocketClient2* client : live())
+      if (client->owner == owner)
+        if (auto socket = client->hooked_.lock()) owned.push_back(std::move(socket));
+  }
+  for (auto& socket : owned) silence(socket);
+  closeOrphans();
 }
 
 void WebSocketClient2::connect(const std::string& url, const std::string& origin, const std::string& protocol) {
+  closeOrphans();
   if (auto hooked = hooked_.lock()) hooked->Unhook();
   if (socket) {
     socket->Unhook();
@@ -24,25 +90,35 @@ void WebSocketClient2::connect(const std::string& url, const std::string& origin
 }
 
 void WebSocketClient2::hook(engine::ProxyWebSocket& s) {
-  // The handlers read the callback fields when an event comes, so later changes count.
-  auto* owner = this;
-  hooked_ = s.shared_from_this();
-  s.OnOpen = [owner] {
-    if (owner->OnOnOpen) owner->OnOnOpen();
+  {
+    std::lock_guard<std::mutex> hold(registryLock());
+    hooked_ = s.shared_from_this();
+  }
+  // Each handler takes the callback field as it stands when the event comes, while the object
+  // lives; a callback of an ended game is dropped.
+  std::shared_ptr<Link> link = link_;
+  auto field = [link](auto member) {
+    using Callback = std::remove_cvref_t<decltype(std::declval<WebSocketClient2&>().*member)>;
+    std::lock_guard<std::mutex> hold(link->mutex);
+    return link->client ? Callback(link->client->*member) : Callback();
   };
-  s.OnMessage = [owner](const std::string& text) {
-    if (owner->OnOnMessage) owner->OnOnMessage(text);
+  s.OnOpen = [field] {
+    if (auto cb = field(&WebSocketClient2::OnOnOpen)) kyFramework::unlessGameEnded(cb);
   };
-  s.OnBinary = [owner](const std::vector<std::uint8_t>& bytes) {
-    if (owner->OnOnBinary) owner->OnOnBinary(bytes);
+  s.OnMessage = [field](const std::string& text) {
+    if (auto cb = field(&WebSocketClient2::OnOnMessage)) kyFramework::unlessGameEnded([&] { cb(text); });
   };
-  s.OnClose = [owner](std::uint16_t code, const std::string& message) {
-    if (owner->OnOnClose) owner->OnOnClose(int(code), message);
+  s.OnBinary = [field](const std::vector<std::uint8_t>& bytes) {
+    if (auto cb = field(&WebSocketClient2::OnOnBinary)) kyFramework::unlessGameEnded([&] { cb(bytes); });
   };
-  s.OnError = [owner](const std::optional<engine::WsFailure>& failure) {
+  s.OnClose = [field](std::uint16_t code, const std::string& message) {
+    if (auto cb = field(&WebSocketClient2::OnOnClose)) kyFramework::unlessGameEnded([&] { cb(int(code), message); });
+  };
+  s.OnError = [field](const std::optional<engine::WsFailure>& failure) {
     std::string message = failure ? failure->message : "null";
-    if (owner->OnOnError) owner->OnOnError(message);
-    if (owner->OnNewOnError) owner->OnNewOnError(failure && failure->socketLevel ? failure->socketErrorCode : 0, message);
+    int code = failure && failure->socketLevel ? failure->socketErrorCode : 0;
+    if (auto cb = field(&WebSocketClient2::OnOnError)) kyFramework::unlessGameEnded([&] { cb(message); });
+    if (auto cb = field(&WebSocketClient2::OnNewOnError)) kyFramework::unlessGameEnded([&] { cb(code, message); });
   };
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -33,14 +34,32 @@ class WebSocketClient2 {
   void Send(const std::string& text);
   bool IsOpen() const;
 
-  WebSocketClient2() = default;
-  // A socket that outlives the object reports to no one.
+  // What made the object (the script host tags each with its game's domain): the game's end
+  // closes every connection it made (CloseOwnedBy).
+  const void* owner = nullptr;
+
+  WebSocketClient2();
+  // A socket that outlives the object reports to no one, and is closed by the main thread at
+  // the next connect or game end. The object may end on any thread (a script object's
+  // finalizer): it never touches its socket here.
   ~WebSocketClient2();
   WebSocketClient2(const WebSocketClient2&) = delete;
   WebSocketClient2& operator=(const WebSocketClient2&) = delete;
 
+  // Main thread: closes, unheard, the connections of every object that `owner` made and of
+  // every object that has ended.
+  static void CloseOwnedBy(const void* owner);
+
  private:
+  // Shared with the socket's handlers: they reach the object only while it lives.
+  struct Link {
+    std::mutex mutex;
+    WebSocketClient2* client = nullptr;
+  };
   void hook(engine::ProxyWebSocket& socket);
+  static void closeOrphans();
+
+  std::shared_ptr<Link> link_;
   // The socket whose events reach this object's callbacks.
   std::weak_ptr<engine::ProxyWebSocket> hooked_;
 };

@@ -3,7 +3,7 @@
 // native_function.h). A delegate handed to native code becomes a
 // std::function that holds it by GC handle and calls its Invoke through an unmanaged thunk,
 // entering the delegate's domain for the call (so it may be called from any thread). Once
-// that domain is unloaded, calling it throws engine::NullReferenceException.
+// that domain is unloaded, calling it throws engine::ScriptEndedException (a null reference).
 //
 // mono_runtime_delegate_invoke is never used: it aborts when the delegate reaches an internal
 // call.
@@ -42,10 +42,10 @@ class ScriptCallable<R(A...)> {
   R operator()(A... args) const {
     std::shared_ptr<Domain> domain = state_->domain.lock();
     if (!domain || domain->unloaded())
-      throw engine::NullReferenceException("the script function's domain is unloaded");
+      throw engine::ScriptEndedException("the script function's domain is unloaded");
     DomainScope scope(*domain);
     MonoObject* delegate = state_->handle.target();
-    if (!delegate) throw engine::NullReferenceException("the script function was released");
+    if (!delegate) throw engine::ScriptEndedException("the script function was released");
     return state_->invoke(delegate, std::forward<A>(args)...);
   }
 

@@ -161,7 +161,9 @@ void AppDomainManager::CleanUp() {
 void AppDomainManager::disposeDomain() {
   // Unloading releases, in this order, the domain's per-domain caches (facade classes, the
   // script objects that stand for engine objects), every GC handle native code still holds
-  // into it, and then the domain with its types, methods and images.
+  // into it, and then the domain with its types, methods and images. The networking clients
+  // first forget the game's work and close its connections: they outlive the game's managers.
+  forgetNetworkWorkOf(*_appdomain);
   _appdomain->unload();
 }
 

@@ -6,6 +6,7 @@
 #include "module/net/grpc_client.h"
 #include "module/net/grpc_client_java.h"
 #include "module/net/grpc_client_thread.h"
+#include "module/net/web_socket_client2.h"
 #include "scripting/adaptors/adapt_imessage.h"
 #include "scripting/adaptors/adapted_values.h"
 #include "scripting/binding/script_function.h"
@@ -30,6 +31,7 @@ void forgetNetworkWorkOf(const scripting::Domain& domain) {
            (message && &message->scriptDomain() == &domain);
   });
   GrpcClientJava::forget([&](const GrpcClientJava::Callback& callback) { return ofDomain(callback, domain); });
+  WebSocketClient2::CloseOwnedBy(&domain);
 }
 
 }  // namespace Manager

@@ -10,6 +10,7 @@
 #include "module/net/web_socket_client2.h"
 #include "scripting/binding/binding_unit.h"
 #include "scripting/binding/field.h"
+#include "scripting/runtime/domain.h"
 
 SCRIPTING_NATIVE_VALUE_GLOBAL(std::shared_ptr<WebSocketClient2>, "WebSocketClient2")
 SCRIPTING_NATIVE_VALUE(std::shared_ptr<engine::ProxyWebSocket>, "Engine", "WebSocketWithProxy")
@@ -30,7 +31,12 @@ void closeClient(int s, const std::string& des, std::function<void()> callback) 
 void receive(std::function<void(const std::vector<std::uint8_t>&)> callback) { WebSocketClient::ReceviceMsg(std::move(callback)); }
 void sendBytes(std::optional<std::vector<std::uint8_t>> bytes) { WebSocketClient::SendMsgBytes(bytesOf(std::move(bytes))); }
 
-void attachNew(MonoObject* self) { scripting::attachNativeValue(self, std::make_shared<WebSocketClient2>()); }
+// Tagged with the game that made it: the game's end closes its connection.
+void attachNew(MonoObject* self) {
+  auto client = std::make_shared<WebSocketClient2>();
+  client->owner = scripting::Domain::current();
+  scripting::attachNativeValue(self, std::move(client));
+}
 void connect3(Client2& c, const std::string& url, const std::string& origin, const std::string& protocol) {
   c.connect(url, origin, protocol);
 }

@@ -124,6 +124,20 @@ struct WsTestServer::State {
   std::vector<RecordedUpgrade> upgrades;
   std::vector<std::string> received;
   std::vector<int> closeCodes;
+  int open = 0;
+
+  // Counts the connection open for as long as it is served.
+  struct Open {
+    State& state;
+    explicit Open(State& s) : state(s) {
+      std::lock_guard lock(state.mutex);
+      ++state.open;
+    }
+    ~Open() {
+      std::lock_guard lock(state.mutex);
+      --state.open;
+    }
+  };
 
   template <class Next>
   void serve(websocket::stream<Next>& ws, beast::tcp_stream& lowest) {
@@ -205,6 +219,7 @@ WsTestServer::WsTestServer(const CertifiedKey& identity) : state_(std::make_shar
 void WsTestServer::start() {
   State* state = state_.get();
   state_->listener = std::make_unique<Listener>([state](tcp::socket socket) {
+    State::Open counted(*state);
     if (state->ssl) {
       websocket::stream<beast::ssl_stream<beast::tcp_stream>> ws(beast::tcp_stream(std::move(socket)), *state->ssl);
       ws.next_layer().handshake(asio::ssl::stream_base::server);
@@ -251,6 +266,11 @@ std::vector<int> WsTestServer::closeCodes() const {
 }
 
 int WsTestServer::connections() const { return state_->listener->accepted(); }
+
+int WsTestServer::openConnections() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->open;
+}
 
 struct ConnectProxy::State {
   std::unique_ptr<Listener> listener;

@@ -49,6 +49,8 @@ class WsTestServer {
   // Connections whose closing handshake ended, with the code the client sent.
   std::vector<int> closeCodes() const;
   int connections() const;
+  // Connections open now (accepted and not yet ended).
+  int openConnections() const;
 
   // Closes the listener and cuts every open connection; safe to call more than once.
   void stop();
