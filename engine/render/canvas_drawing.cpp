@@ -236,7 +236,9 @@ void drawList(Canvas& canvas, Camera* camera, RenderTexture& target, CanvasDrawi
     slot->signature = signature;
     ++drawing.statistics.rebuilds;
   }
-  const bool world = canvas.rootCanvas()->renderMode() == RenderMode::WorldSpace && camera;
+  // Canvases a camera draws (world space, or camera space laid before it) go through its
+  // view; overlays map canvas units to the screen's pixels.
+  const bool world = camera && canvas.rootCanvas()->renderMode() != RenderMode::ScreenSpaceOverlay;
   DrawTransforms t;
   if (world) {
     t.view = camera->worldToCameraMatrix();

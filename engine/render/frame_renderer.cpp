@@ -161,24 +161,22 @@ void FrameRenderer::renderCamera(Camera& camera) {
 void FrameRenderer::renderFrame() {
   GraphicsDevice& device = GraphicsDevice::instance();
   RenderTexture& view = gameView();
-  bool viewCleared = false;
-  for (Camera* camera : Camera::allCameras()) {
-    if (!camera->targetTexture()) viewCleared = true;
-    renderCamera(*camera);
-  }
+  // The screen starts black: what no camera's viewport covers stays so.
   view.Bind();
-  if (!viewCleared) {
-    // Nothing drew the screen this frame: it starts black.
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glStencilMask(0xFF);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  } else {
-    glStencilMask(0xFF);
-    glClear(GL_STENCIL_BUFFER_BIT);
-  }
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthMask(GL_TRUE);
+  glStencilMask(0xFF);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  for (Camera* camera : Camera::allCameras()) renderCamera(*camera);
+  // Overlays draw over every camera with a stencil of their own.
+  view.Bind();
+  glStencilMask(0xFF);
+  glClear(GL_STENCIL_BUFFER_BIT);
   DrawCanvases(nullptr, view);
   device.sweep();
+  ForgetDestroyedMeshes();
 }
 
 }  // namespace engine

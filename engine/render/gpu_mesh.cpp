@@ -97,10 +97,23 @@ std::uint64_t fingerprint(const Mesh& mesh) {
 
 }  // namespace
 
+namespace {
+std::map<int, std::unique_ptr<MeshUpload>>& uploads() {
+  static std::map<int, std::unique_ptr<MeshUpload>> all;
+  return all;
+}
+}  // namespace
+
+void ForgetDestroyedMeshes() {
+  std::erase_if(uploads(), [](const auto& entry) { return !entry.second->mesh.alive(); });
+}
+
 MeshUpload& UploadMesh(const Mesh& mesh) {
-  static std::map<int, std::unique_ptr<MeshUpload>> uploads;
-  auto& slot = uploads[mesh.GetInstanceID()];
-  if (!slot) slot = std::make_unique<MeshUpload>();
+  auto& slot = uploads()[mesh.GetInstanceID()];
+  if (!slot) {
+    slot = std::make_unique<MeshUpload>();
+    slot->mesh = Ref<Mesh>(const_cast<Mesh*>(&mesh));
+  }
   const std::uint64_t print = fingerprint(mesh);
   if (slot->fingerprint == print && slot->gpu.uploads() > 0) return *slot;
   std::vector<GpuVertex> vertices(mesh.vertices.size());

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/render/gl.h"
 #include "engine/ui/ui_vertex.h"
 
@@ -45,10 +46,13 @@ class GpuMesh {
 // The GPU copy of a mesh, uploaded again when its content changed; the index ranges of its
 // sub-meshes are in ranges.
 struct MeshUpload {
+  Ref<Mesh> mesh;
   GpuMesh gpu;
   std::vector<std::pair<std::size_t, std::size_t>> ranges;
   std::uint64_t fingerprint = 0;
 };
 MeshUpload& UploadMesh(const Mesh& mesh);
+// Frees the GPU copies of meshes that no longer exist.
+void ForgetDestroyedMeshes();
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/core/player.h"
 #include "engine/core/rect_transform.h"
 #include "engine/input/screen.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic.h"
 
@@ -92,6 +93,11 @@ void Canvas::OnDisable() {
 void Canvas::fitScreen() {
   if (renderMode_ == RenderMode::WorldSpace) return;
   RectTransform* rt = rectTransform();
+  auto* camera = renderMode_ == RenderMode::ScreenSpaceCamera ? dynamic_cast<Camera*>(worldCamera_.tryGet()) : nullptr;
+  if (camera) {
+    fitCamera(*camera);
+    return;
+  }
   float width = static_cast<float>(Screen::width());
   float height = static_cast<float>(Screen::height());
   if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
@@ -115,6 +121,30 @@ std::vector<Canvas*> Canvas::allCanvases() {
   for (auto& c : r.canvases)
     if (c->isActiveAndEnabled()) out.push_back(c.get());
   return out;
+}
+
+void Canvas::fitCamera(Camera& camera) {
+  // The camera's view at the plane distance: its pixels are canvas units times the scale
+  // factor, the canvas faces the camera and fills what it sees.
+  RectTransform* rt = rectTransform();
+  const Rect pixels = camera.pixelRect();
+  if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
+    setScaleFactor(scaler->scaleFactorFor(Vector2(pixels.width, pixels.height), Screen::dpi()));
+  const float s = scaleFactor_;
+  const float distance = planeDistance_ > camera.nearClipPlane ? planeDistance_ : camera.nearClipPlane + 0.01f;
+  const float visibleHeight = camera.orthographic
+                                  ? 2.0f * camera.orthographicSize
+                                  : 2.0f * distance * std::tan(camera.fieldOfView * 0.5f * 3.14159265358979f / 180.0f);
+  const float unit = pixels.height > 0 ? visibleHeight / pixels.height * s : 1.0f;
+  const Vector2 size(pixels.width / s, pixels.height / s);
+  rt->setAnchorMin(Vector2(0.5f, 0.5f));
+  rt->setAnchorMax(Vector2(0.5f, 0.5f));
+  rt->setPivot(Vector2(0.5f, 0.5f));
+  rt->setSizeDelta(size);
+  rt->setRootSize(size);
+  rt->setLocalScale(Vector3(unit, unit, unit));
+  rt->setRotation(camera.transform()->rotation());
+  rt->setPosition(camera.transform()->position() + camera.transform()->forward() * distance);
 }
 
 void Canvas::ForceUpdateCanvases() {

@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class Camera;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
@@ -62,7 +63,8 @@ class Canvas : public Behaviour {
   AdditionalCanvasShaderChannels additionalShaderChannels() const { return channels_; }
   void setAdditionalShaderChannels(AdditionalCanvasShaderChannels channels) { channels_ = channels; }
 
-  // The camera a camera-space or world-space canvas is drawn by (none yet: screen space).
+  // The camera a camera-space or world-space canvas is drawn by (a Camera). A camera-space
+  // canvas with one is laid over what the camera sees at the plane distance, facing it.
   const Ref<Object>& worldCamera() const { return worldCamera_; }
   void setWorldCamera(Ref<Object> camera) { worldCamera_ = std::move(camera); }
   float planeDistance() const { return planeDistance_; }
@@ -95,6 +97,7 @@ class Canvas : public Behaviour {
  private:
   friend struct CanvasRegistry;
   void fitScreen();
+  void fitCamera(Camera& camera);
 
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
   int sortingOrder_ = 0;

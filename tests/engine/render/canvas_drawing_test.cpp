@@ -311,4 +311,33 @@ TEST_F(CanvasTest, RaysReachWorldSpaceCanvasesThroughTheirCamera) {
   EXPECT_NEAR(local.y, 0, 1e-2);
 }
 
+// A camera-space canvas fills its camera's viewport at the plane distance: laid out in the
+// viewport's pixels, drawn through the camera, hit by rays through it.
+TEST_F(CanvasTest, CameraSpaceCanvasesFillTheirCamerasView) {
+  Camera* camera = orthoCamera(3, Color(0, 0, 0, 1));
+  camera->orthographic = false;
+  camera->rect = Rect(0.5f, 0.0f, 0.5f, 1.0f);  // the right half: 48 x 64 pixels
+  canvas->setRenderMode(RenderMode::ScreenSpaceCamera);
+  canvas->setWorldCamera(Ref<Object>(camera));
+  canvas->setPlaneDistance(5);
+  auto* raycaster = root->AddComponent<GraphicRaycaster>();
+  Image* corner = element("corner", {-19, 27}, {10, 10});  // the viewport's top-left corner
+  corner->setColor(Color(1, 0, 0, 1));
+  Canvas::ForceUpdateCanvases();
+  EXPECT_EQ(canvas->rectTransform()->rect().width, 48.0f);
+  EXPECT_EQ(canvas->rectTransform()->rect().height, 64.0f);
+
+  Texture2D* picture = frame();
+  EXPECT_EQ(picture->GetPixel32(48 + 5, 64 - 5), Color32(255, 0, 0, 255));
+  EXPECT_EQ(picture->GetPixel32(48 + 12, 64 - 5), Color32(0, 0, 0, 255));
+  EXPECT_EQ(picture->GetPixel32(40, 60), Color32(0, 0, 0, 255)) << "nothing left of the viewport";
+
+  PointerEventData data;
+  data.position = Vector2(48 + 5, 64 - 5);
+  std::vector<RaycastResult> hits;
+  raycaster->Raycast(data, hits);
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].gameObject.get(), corner->gameObject());
+}
+
 }  // namespace
