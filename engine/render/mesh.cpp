@@ -58,4 +58,21 @@ void Mesh::Clear() {
   MarkModified();
 }
 
+void Mesh::RecalculateNormals() {
+  std::vector<Vector3> sums(vertices.size(), Vector3::zero());
+  for (int subMesh = 0; subMesh < subMeshCount(); ++subMesh) {
+    const auto& indices = GetTriangles(subMesh);
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+      auto a = std::size_t(indices[t]), b = std::size_t(indices[t + 1]), c = std::size_t(indices[t + 2]);
+      Vector3 face = Vector3::Cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+      sums[a] += face;
+      sums[b] += face;
+      sums[c] += face;
+    }
+  }
+  for (auto& sum : sums) sum = sum.normalized();
+  normals = std::move(sums);
+  MarkModified();
+}
+
 }  // namespace engine

@@ -47,6 +47,11 @@ class Mesh : public Asset {
 
   // Every channel and sub-mesh emptied.
   void Clear();
+  // Per-vertex normals from the triangles of every sub-mesh, each face weighted by its area.
+  void RecalculateNormals();
+  // A hint that the mesh is refilled often.
+  void MarkDynamic() { dynamic_ = true; }
+  bool isDynamic() const { return dynamic_; }
 
   // The drawing layer compares this with what it uploaded last: every change made through
   // the methods above, or announced with MarkModified after writing the fields, moves it.
@@ -56,6 +61,7 @@ class Mesh : public Asset {
  private:
   std::vector<std::vector<int>> moreSubMeshes_;
   std::uint64_t revision_ = 1;
+  bool dynamic_ = false;
 };
 
 }  // namespace engine
