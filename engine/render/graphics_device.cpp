@@ -8,6 +8,7 @@
 
 #include "engine/core/exception.h"
 #include "engine/image/texture2d.h"
+#include "engine/render/canvas_statistics.h"
 #include "engine/render/render_texture.h"
 
 namespace engine {
@@ -150,6 +151,7 @@ GLuint GraphicsDevice::textureFor(Texture* texture) {
                  GL_UNSIGNED_BYTE, pixels.data());
     applySampling(*image);
     upload.revision = texture->revision();
+    ++CanvasStatistics::current().textureUploads;
   }
   return upload.name;
 }
