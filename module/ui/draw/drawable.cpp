@@ -54,7 +54,40 @@ void Drawable::Init(float scale, int width, int height) {
   boardPixelHeight = height;
 }
 
-void Drawable::BeginDarw(bool) { cur_colors = boardTexture().GetPixels32(); }
+void Drawable::BeginDarw(bool) { reloadMarks(); }
+
+bool Drawable::inSync() const {
+  engine::Texture2D* texture = drawable_texture.tryGet();
+  return texture && syncedRevision_ != 0 && texture->revision() == syncedRevision_ &&
+         cur_colors.size() == std::size_t(texture->width()) * std::size_t(texture->height());
+}
+
+void Drawable::reloadMarks() {
+  engine::Texture2D& texture = boardTexture();
+  if (!inSync()) {
+    cur_colors = texture.GetPixels32();
+  } else {
+    for (int y = markMinY; y <= markMaxY; ++y)
+      for (int x = markMinX; x <= markMaxX; ++x)
+        cur_colors[std::size_t(y) * std::size_t(spriteDrawRectWidth) + std::size_t(x)] = texture.GetPixel32(x, y);
+  }
+  syncedRevision_ = texture.revision();
+  markMaxX = markMaxY = -1;
+}
+
+void Drawable::uploadMarks() {
+  engine::Texture2D& texture = boardTexture();
+  if (!inSync()) {
+    texture.SetPixels32(cur_colors);
+  } else {
+    for (int y = markMinY; y <= markMaxY; ++y)
+      for (int x = markMinX; x <= markMaxX; ++x)
+        texture.SetPixel(x, y, cur_colors[std::size_t(y) * std::size_t(spriteDrawRectWidth) + std::size_t(x)].toColor());
+  }
+  texture.Apply(false);
+  syncedRevision_ = texture.revision();
+  markMaxX = markMaxY = -1;
+}
 
 bool Drawable::ColliderOverlapPoint(const engine::Vector2& point) {
   engine::BoxCollider2D* collider = boxCollider.tryGet();
@@ -72,7 +105,7 @@ engine::Vector2 Drawable::WorldToPixelCoordinates(const engine::Vector2& w) {
 
 void Drawable::PenBrush(const engine::Vector2& world_point) {
   const engine::Vector2 p = WorldToPixelCoordinates(world_point);
-  cur_colors = boardTexture().GetPixels32();
+  reloadMarks();
   if (previous_drag_position == engine::Vector2::zero())
     MarkPixelsToColour(p, Pen_Width, Pen_Colour);
   else
@@ -113,7 +146,17 @@ void Drawable::MarkPixelToChange(int x, int y, const engine::Color& color) {
   // Both coordinates are tested: an x past the edge must not wrap into the next row.
   if (!onBoard(x, y)) return;
   const std::size_t index = std::size_t(y) * std::size_t(spriteDrawRectWidth) + std::size_t(x);
-  if (index < cur_colors.size()) cur_colors[index] = engine::Color32::FromColor(color);
+  if (index >= cur_colors.size()) return;
+  cur_colors[index] = engine::Color32::FromColor(color);
+  if (markMaxX < markMinX) {
+    markMinX = markMaxX = x;
+    markMinY = markMaxY = y;
+  } else {
+    markMinX = std::min(markMinX, x);
+    markMaxX = std::max(markMaxX, x);
+    markMinY = std::min(markMinY, y);
+    markMaxY = std::max(markMaxY, y);
+  }
 }
 
 void Drawable::ColourBetween(const engine::Vector2& a, const engine::Vector2& b, int width, const engine::Color& color) {
@@ -128,11 +171,7 @@ void Drawable::ColourBetween(const engine::Vector2& a, const engine::Vector2& b,
   }
 }
 
-void Drawable::ApplyMarkedPixelChanges() {
-  engine::Texture2D& texture = boardTexture();
-  texture.SetPixels32(cur_colors);
-  texture.Apply(false);
-}
+void Drawable::ApplyMarkedPixelChanges() { uploadMarks(); }
 
 void Drawable::dropSteppedBack(const std::string& prefix) {
   int n = undoPixels_.Count();
@@ -260,7 +299,8 @@ void Drawable::ResetData() {
   clean_colours_array.assign(std::size_t(spriteDrawRectWidth) * std::size_t(spriteDrawRectHeight), clearColor);
   if (Reset_Canvas_On_Play) showSnapshot(clean_colours_array, true);
   hostLog("ResetData()");
-  cur_colors = boardTexture().GetPixels32();
+  syncedRevision_ = 0;
+  reloadMarks();
   undoPixels_.Clear();
   storeOrder_.clear();
   storeSnapshot(1);

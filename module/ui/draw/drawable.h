@@ -5,9 +5,13 @@
 // snapshots by index for undo and redo, which every player steps through by the same
 // indices. Its undo bookkeeping goes to the host log.
 //
+// The working copy follows the texture: reloading it and uploading it copy only the pixels
+// marked since they last matched, while nothing else wrote the texture in between.
+//
 // Snapshots stay indexed without limit, but only the board as it was reset (index 1) and the
 // newest kKeptSnapshots others keep their pixels: an older one reads as missing.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -92,6 +96,10 @@ class Drawable : public engine::Behaviour {
   void showSnapshot(const std::vector<engine::Color32>& pixels, bool updateMipmaps);
   // An undo or redo step: the snapshot under index shown, or missingLine logged, then uploaded.
   void showStep(int index, const std::string& missingLine);
+  // cur_colors becomes the texture's pixels / the texture becomes cur_colors.
+  void reloadMarks();
+  void uploadMarks();
+  bool inSync() const;
   // Drops the RedoIndex newest snapshots, logging each removal after prefix.
   void dropSteppedBack(const std::string& prefix);
 
@@ -110,6 +118,10 @@ class Drawable : public engine::Behaviour {
   DrawUtils util;
   Snapshots undoPixels_;
   std::vector<int> storeOrder_;
+  // The texture revision at which cur_colors last matched the texture but for the box of
+  // marks (empty when markMaxX < markMinX); 0 when they may differ anywhere.
+  std::uint64_t syncedRevision_ = 0;
+  int markMinX = 0, markMaxX = -1, markMinY = 0, markMaxY = -1;
   int redoIndex_ = 0;
   bool canUndo_ = false;
   bool canRedo_ = false;

@@ -155,6 +155,27 @@ TEST_F(DrawableTest, PaintingMarksDiscsAndUploadsTheMarks) {
   }
 }
 
+TEST_F(DrawableTest, TheWorkingCopyFollowsTheTexture) {
+  Drawable* b = make(8, 6);
+  b->SetPreviousDragPos(Vector2::zero());
+  // Marks never applied are dropped by the next reload.
+  b->MarkPixelToChange(0, 0, kRed);
+  b->PenBrush({-2, 0});
+  // Another writer's pixel is kept by the next stroke point.
+  b->texture()->SetPixel(7, 0, kRed);
+  b->MarkPixelToChange(6, 5, kRed);
+  b->PenBrush({-2, 0});
+  const Rows expected{"........", ".###....", ".###....", ".###....", "........", ".......r"};
+  EXPECT_EQ(shown(*b), expected);
+  EXPECT_EQ(map(b->CurColors(), 8, 6), expected);
+  // A snapshot shown in between is what the next marks apply to.
+  b->ResetDraw(1);
+  b->BeginDarw(true);
+  b->MarkPixelToChange(3, 3, kRed);
+  b->ApplyMarkedPixelChanges();
+  EXPECT_EQ(shown(*b), (Rows{"........", "........", "...r....", "........", "........", "........"}));
+}
+
 TEST_F(DrawableTest, JoiningStepsAccumulateInSinglePrecision) {
   // Ten pixels apart, the tenth step of 0.1 overshoots 1: the end is not painted.
   Drawable* b = make(16, 3);
