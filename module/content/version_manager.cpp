@@ -53,6 +53,15 @@ struct LocalChoice {
   std::shared_ptr<VersionFile> persistent;
   std::shared_ptr<VersionFile> shipped;
   std::function<void()> finish;
+  // Hears, once, why no choice can be made (an update waiting for the choice).
+  std::function<void(const std::string&)> failed;
+
+  void fail(const std::string& why) {
+    if (!failed) return;
+    auto once = std::move(failed);
+    failed = nullptr;
+    once(why);
+  }
 };
 
 std::string trimmed(const std::string& text) { return std::string(engine::trimWhiteSpace(text)); }
@@ -83,8 +92,10 @@ void decide(const std::shared_ptr<LocalChoice>& choice) {
       std::int64_t persistentNumber = 0, shippedNumber = 0;
       if (!engine::tryParseInt64(persistentVersion, persistentNumber) ||
           !engine::tryParseInt64(shippedVersion, shippedNumber)) {
-        Loger::Error("The content versions \"" + persistentVersion + "\" and \"" + shippedVersion +
-                     "\" are not numbers; no content is chosen");
+        const std::string why = "The content versions \"" + persistentVersion + "\" and \"" + shippedVersion +
+                                "\" are not numbers; no content is chosen";
+        Loger::Error(why);
+        choice->fail(why);
         return;
       }
       if (persistentNumber < shippedNumber) {
@@ -102,12 +113,15 @@ void decide(const std::shared_ptr<LocalChoice>& choice) {
 
 }  // namespace
 
-void VersionManager::LoadLocalConf(std::function<void()> finish) {
+void VersionManager::LoadLocalConf(std::function<void()> finish) { chooseLocal(std::move(finish), nullptr); }
+
+void VersionManager::chooseLocal(std::function<void()> finish, std::function<void(const std::string&)> failed) {
   AssetBundleDownloadInfo::AB_PATH.clear();
   _localConf.reset();
   _newConf.reset();
   auto choice = std::make_shared<LocalChoice>();
   choice->finish = std::move(finish);
+  choice->failed = std::move(failed);
   choice->persistentRoot = AppConst::PersistentDataABPath().value_or("");
   choice->shippedRoot = AppConst::StreamingAssetsABPath().value_or("");
   choice->persistentFile = trimmed(choice->persistentRoot) + CONF_FILE_NAME;
@@ -120,7 +134,10 @@ void VersionManager::LoadLocalConf(std::function<void()> finish) {
   if (choice->persistentExists) {
     _downLoad.loadTXT("file://" + choice->persistentFile,
                       [choice](const std::optional<std::string>& error, const std::string& text) {
-                        if (error && !error->empty()) return;
+                        if (error && !error->empty()) {
+                          choice->fail("The downloaded content list cannot be read: " + *error);
+                          return;
+                        }
                         if (signatureKey && !SignatureMatches(*signatureKey, text, choice->persistentFile)) {
                           // Not what the content server signed: the shipped content is used.
                           Loger::Error("The downloaded content list failed its signature check and is not used: " +
@@ -135,7 +152,10 @@ void VersionManager::LoadLocalConf(std::function<void()> finish) {
     Loger::Debug("不存在文件:" + choice->persistentFile);
   }
   _downLoad.loadTXT(shippedFile, [choice](const std::optional<std::string>& error, const std::string& text) {
-    if (error && !error->empty()) return;
+    if (error && !error->empty()) {
+      choice->fail("The shipped content list cannot be read: " + *error);
+      return;
+    }
     choice->shipped = std::make_shared<VersionFile>(text);
     decide(choice);
   });

@@ -105,6 +105,8 @@ class VersionManager : public IManager {
  private:
   friend struct UpdatePass;
 
+  // LoadLocalConf, telling `failed` why when no choice can be made.
+  void chooseLocal(std::function<void()> finish, std::function<void(const std::string&)> failed);
   void acceptServerConf(const std::string& url);
   void fail(const std::string& message);
   void startUpdate(std::vector<AbConf> files);

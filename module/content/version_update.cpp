@@ -58,7 +58,11 @@ void VersionManager::UpdateContent(ProgressCallback result) {
     if (result) result(std::vector<float>{});
     return;
   }
-  LoadLocalConf([this, result] {
+  auto cannotChoose = [result](const std::string& why) {
+    Loger::Error("The content cannot be updated: " + why);
+    if (result) result(std::vector<float>{});
+  };
+  chooseLocal([this, result] {
     BuildServerURL();
     if (hot_url.empty()) {
       Loger::Error("No content server is set; the content cannot be updated");
@@ -71,7 +75,7 @@ void VersionManager::UpdateContent(ProgressCallback result) {
           OnServerVersion(error, text, result);
         },
         64);
-  });
+  }, cannotChoose);
 }
 
 void VersionManager::BuildServerURL() {

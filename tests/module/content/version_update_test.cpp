@@ -366,6 +366,13 @@ TEST_F(ContentUpdate, WithoutTheServerVersionOrItsListTheCallerHearsAFailure) {
   VersionManager::hot_url.clear();
   EXPECT_TRUE(failed(update()));
   EXPECT_TRUE(log().contains("No content server is set"));
+  // Without a shipped list no content can be chosen: the update says so instead of waiting.
+  VersionManager::hot_url = site.hotUrl();
+  std::filesystem::remove(shipped("files.txt"));
+  auto reports = update();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(failed(reports));
+  EXPECT_TRUE(log().contains("The content cannot be updated: The shipped content list cannot be read"));
 }
 
 TEST_F(ContentUpdate, AnUpdateWhoseRoutineHostGoesIsAFailureAndItsLateDownloadCountsNoMore) {
