@@ -60,13 +60,18 @@ Ref<Material> Mask::GetModifiedMaterial(const Ref<Material>& baseMaterial) {
                                   ColorWriteMask(0), bit - 1, bit | (bit - 1));
   }
   renderer.hasPopInstruction = true;
+  useStencilMaterials(mask, unmask);
+  return mask;
+}
+
+void Mask::useStencilMaterials(const Ref<Material>& mask, const Ref<Material>& unmask) {
   StencilMaterial::Remove(maskMaterial_);
   StencilMaterial::Remove(unmaskMaterial_);
   maskMaterial_ = mask;
   unmaskMaterial_ = unmask;
+  CanvasRenderer& renderer = graphic()->canvasRenderer();
   renderer.setPopMaterialCount(1);
   renderer.SetPopMaterial(unmask, 0);
-  return mask;
 }
 
 bool Mask::IsRaycastLocationValid(const Vector2& screenPoint, const Object* eventCamera) {

@@ -32,6 +32,10 @@ class Mask : public Behaviour, public IMaterialModifier, public ICanvasRaycastFi
   void OnDisable() override;
 
  protected:
+  // Releases the materials in use and keeps these: mask drawn with the graphic, unmask as
+  // its one material drawn after the children.
+  void useStencilMaterials(const Ref<Material>& mask, const Ref<Material>& unmask);
+
   Ref<Material> maskMaterial_;
   Ref<Material> unmaskMaterial_;
 

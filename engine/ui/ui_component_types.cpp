@@ -238,6 +238,10 @@ void ConfigureScrollRect(ScrollRect& scroll, const Json& p, const AssetResolver&
   readValue(p, "decelerationRate", scroll.decelerationRate);
 }
 
+void ConfigureImage(Image& image, const ComponentRegistry::Json& properties, const AssetResolver& resolver) {
+  configureImage(image, properties, resolver);
+}
+
 void RegisterUiComponentTypes() {
   ComponentRegistry::Register<Canvas>("Canvas", configureCanvas);
   ComponentRegistry::Register<CanvasScaler>("CanvasScaler", configureScaler);

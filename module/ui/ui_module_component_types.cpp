@@ -15,6 +15,7 @@
 #include "module/ui/ky_safearea.h"
 #include "module/ui/ky_touch.h"
 #include "module/ui/ky_toucher.h"
+#include "module/ui/mask_effect_component_types.h"
 #include "module/ui/no_draw_raycast.h"
 #include "module/ui/reset_shader.h"
 #include "module/ui/scene_loader.h"
@@ -45,6 +46,7 @@ void readText(const Json& properties, const char* key, std::string& out) {
 void RegisterUiModuleComponentTypes() {
   engine::RegisterUiComponentTypes();
   UITheme::Register();
+  RegisterMaskAndEffectComponentTypes();
   ComponentRegistry::Register<UIQuonManager>("UIQuonManager");
   ComponentRegistry::Register<CanvasManage>("CanvasManage");
   ComponentRegistry::Register<ApplicationManager>("ApplicationManager");
