@@ -32,6 +32,8 @@ class Camera : public Behaviour {
   float depth = 0.0f;
   // The part of the target drawn, normalised (0 0 1 1 is all of it).
   Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
+  // Which depth textures effects asked for (bit 1: depth); kept for them, nothing draws one.
+  int depthTextureMode = 0;
 
   RenderTexture* targetTexture() const;
   void setTargetTexture(RenderTexture* texture);

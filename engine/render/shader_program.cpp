@@ -148,4 +148,10 @@ const ShaderProgram& ShaderProgram::For(Shader* shader, const std::vector<std::s
   return programs[{shader->GetInstanceID(), key}] = describe(program);
 }
 
+bool ShaderProgram::Supported(Shader* shader) {
+  if (!shader || !shader->hasSource() || !GraphicsDevice::available()) return false;
+  GraphicsDevice::instance();
+  return !For(shader, {}).isErrorShader;
+}
+
 }  // namespace engine

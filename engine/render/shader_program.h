@@ -33,6 +33,9 @@ struct ShaderProgram {
   // with the compiler's message).
   static const ShaderProgram& For(Shader* shader, const std::vector<std::string>& keywords);
   static const ShaderProgram& ErrorShader();
+  // Whether the device can run the shader: it has source, a context can be made, and it
+  // compiles and links.
+  static bool Supported(Shader* shader);
 };
 
 // Compiles vertex and fragment source into a linked program with the fixed input locations,
