@@ -166,6 +166,7 @@ TEST_F(UiScriptTest, MembersScriptsReachWithoutTheShellsOwnCallsAreDeclaredAndWo
       {"Scenes", "finished True False True scene_other 2 True True Hall True"},
       {"Layout", "-2 2 True"},
       {"Widgets", "True True True True 0 True"},
+      {"MasksAndNumbers", "spot True 123 3 True True"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(testing_support::callScriptStatic<std::string>(*domain_, "UiTests.UiReach", c.step), c.seen) << c.step;

@@ -125,6 +125,26 @@ namespace UiTests
                    (input.toucher == input.GetComponent<ky_toucher>()) + " " + ratio + " " + (point.x == point.x);
         }
 
+        // The reverse mask's click callback (read back and called with an event copy) and a
+        // number row without an atlas: one empty image per character.
+        public static string MasksAndNumbers()
+        {
+            var spot = new GameObject("spot");
+            spot.AddComponent<RectTransform>();
+            spot.AddComponent<Image>();
+            var mask = spot.AddComponent<kyFramework.ky_rMask>();
+            string seen = "none";
+            mask.EventClick = (go, e) => seen = go.name + " " + (e != null);
+            mask.EventClick(spot, At(7, 8));
+            var number = new GameObject("score").AddComponent<kyFramework.ky_number>();
+            number.value = "123";
+            int shown = number.transform.childCount;
+            number.clear_number();
+            number.update_number();
+            mask.EventClick = null;
+            return seen + " " + number.value + " " + shown + " " + (number.atlas == null) + " " + (mask.EventClick == null);
+        }
+
         static readonly List<string> answers = new List<string>();
 
         // The generic loader by the script's type; textures from local files, WebP frames
