@@ -66,8 +66,9 @@ void Drawer::Draw(const engine::Vector2& point, int r, const engine::Color& colo
   const long long x0 = engine::saturatingToInt32(point.x);
   const long long y0 = engine::saturatingToInt32(point.y);
   if (r <= 0) return;
+  const engine::Color32 color8 = engine::Color32::FromColor(color);
   if (cacheable(r, Width, Height)) {
-    for (const pixel& p : DiscOffsets(r)) paintCentred(x0 + p.x, y0 + p.y, color);
+    for (const pixel& p : DiscOffsets(r)) paintCentred(x0 + p.x, y0 + p.y, color, color8);
     return;
   }
   // Only offsets whose pixel lands on the canvas can paint; walk those, in the disc's order.
@@ -78,7 +79,7 @@ void Drawer::Draw(const engine::Vector2& point, int r, const engine::Color& colo
   const long long jHigh = std::min<long long>(r, Height - 1 - Height / 2 - y0);
   for (long long i = iLow; i <= iHigh; ++i)
     for (long long j = jLow; j <= jHigh; ++j)
-      if (i * i + j * j < rr) paintCentred(x0 + i, y0 + j, color);
+      if (i * i + j * j < rr) paintCentred(x0 + i, y0 + j, color, color8);
 }
 
 void Drawer::DrawLine(const engine::Vector2& start, const engine::Vector2& end, int r, const engine::Color& color) {
@@ -97,18 +98,21 @@ void Drawer::DrawLine(const engine::Vector2& start, const engine::Vector2& end, 
 }
 
 void Drawer::SetPoint(const engine::Vector2& pos, const engine::Color& color) {
-  paintCentred(engine::saturatingToInt32(pos.x), engine::saturatingToInt32(pos.y), color);
+  paintCentred(engine::saturatingToInt32(pos.x), engine::saturatingToInt32(pos.y), color,
+               engine::Color32::FromColor(color));
 }
 
-void Drawer::paintCentred(long long px, long long py, const engine::Color& color) {
+void Drawer::paintCentred(long long px, long long py, const engine::Color& color, const engine::Color32& color8) {
   const long long y = py + Height / 2;
   if (y >= Height) return;
   const long long x = px + Width / 2;
   // Column 0 and row 0 stay out of reach of pen positions.
-  if (x >= 1 && x < Width && y >= 1) SetPixel(int(x), int(y), color);
+  if (x >= 1 && x < Width && y >= 1) paint(int(x), int(y), color, color8);
 }
 
-void Drawer::SetPixel(int x, int y, const engine::Color& color) {
+void Drawer::SetPixel(int x, int y, const engine::Color& color) { paint(x, y, color, engine::Color32::FromColor(color)); }
+
+void Drawer::paint(int x, int y, const engine::Color& color, const engine::Color32& color8) {
   // Both coordinates are tested: an x past the edge must not wrap into the next row.
   if (x < 0 || x >= Width || y < 0 || y >= Height) return;
   const std::size_t index = std::size_t(x) + std::size_t(y) * std::size_t(Width);
@@ -117,7 +121,7 @@ void Drawer::SetPixel(int x, int y, const engine::Color& color) {
   maxx = std::max(maxx, x);
   miny = std::min(miny, y);
   maxy = std::max(maxy, y);
-  draw_history.SetColor(x, y, engine::Color32::FromColor(pixels[index]), engine::Color32::FromColor(color));
+  draw_history.SetColor(x, y, engine::Color32::FromColor(pixels[index]), color8);
   pixels[index] = color;
   markChanged(x, y);
 }

@@ -65,7 +65,9 @@ class Drawer : public std::enable_shared_from_this<Drawer> {
   const std::vector<pixel>& DiscOffsets(int r);
 
  private:
-  void paintCentred(long long x, long long y, const engine::Color& color);
+  // color8 is color in 8 bits, converted once per dot rather than per pixel.
+  void paintCentred(long long x, long long y, const engine::Color& color, const engine::Color32& color8);
+  void paint(int x, int y, const engine::Color& color, const engine::Color32& color8);
   void markChanged(int x, int y);
 
   DrawerHistoryStack draw_history;
