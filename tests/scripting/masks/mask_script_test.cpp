@@ -1,0 +1,118 @@
+// A tutorial spotlight driven by a C# test game (MaskScripts.dll) through the facade: a scene
+// tree holds a reverse mask over a button with a shade cut by it, gradient and outline
+// effects on the shade and a number row; the game counts the shade's clicks on the row, and
+// presses inside the hole reach the button.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/asset_store.h"
+#include "engine/content/object_tree.h"
+#include "engine/image/sprite.h"
+#include "engine/image/sprite_atlas.h"
+#include "engine/image/texture2d.h"
+#include "engine/ui/ui_component_types.h"
+#include "module/ui/ky_number.h"
+#include "module/ui/ky_r_mask.h"
+#include "module/ui/mask_effect_component_types.h"
+#include "scripting/binding/marshal_object.h"
+#include "scripting/runtime/domain.h"
+#include "tests/engine/ui/ui_fixture.h"
+#include "tests/scripting/support/script_statics.h"
+
+namespace {
+
+using ui_testing::Journal;
+
+std::vector<char> scriptAssembly() {
+  std::ifstream in(MASK_SCRIPT_ASSEMBLY, std::ios::binary);
+  if (!in) throw std::runtime_error(std::string("missing ") + MASK_SCRIPT_ASSEMBLY);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class MaskScriptTest : public ui_testing::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    static const std::vector<char> bytes = scriptAssembly();
+    domain_ = scripting::Domain::create("mask script test");
+    domain_->loadAssembly(bytes, "MaskScripts.dll");
+  }
+  void TearDown() override {
+    UiTest::TearDown();
+    domain_.reset();
+  }
+
+  template <class R, class... A>
+  R script(const char* name, A... args) {
+    return testing_support::callScriptStatic<R>(*domain_, "MaskTests.SpotlightGame", name, args...);
+  }
+
+  // Digits 0 to 9, each 10 units wide.
+  engine::SpriteAtlas* digits() {
+    auto* atlas = engine::AssetStore::current().create<engine::SpriteAtlas>();
+    for (char c = '0'; c <= '9'; ++c) {
+      auto* sprite =
+          engine::Sprite::Create(engine::Texture2D::Create(10, 16), engine::Rect(0, 0, 10, 16), {0.5f, 0.5f});
+      sprite->setName(std::string(1, c));
+      atlas->add(sprite);
+    }
+    return atlas;
+  }
+
+  std::shared_ptr<scripting::Domain> domain_;
+};
+
+TEST_F(MaskScriptTest, TheGameCountsShadeClicksOnItsScoreRowAndTheHoleReachesTheButton) {
+  engine::RegisterUiComponentTypes();
+  RegisterMaskAndEffectComponentTypes();
+  Journal journal;
+  element("Button", {0, 0}, {120, 120})->gameObject()->AddComponent<ui_testing::PointerRecorder>(&journal);
+  auto tree = nlohmann::ordered_json::parse(R"({
+    "name": "Spot", "rect": {"sizeDelta": [100, 100]},
+    "components": [{"type": "Image"}, {"type": "ky_rMask", "properties": {"TouchHole": true}}],
+    "children": [{"name": "Shade", "rect": {"sizeDelta": [750, 1334]},
+                  "components": [{"type": "ky_rMaskIamge", "properties": {"color": [0, 0, 0, 0.6]}},
+                                 {"type": "Gradient"}, {"type": "TextGradient"}, {"type": "ky_gradient"},
+                                 {"type": "OutlineEx", "properties": {"OutlineWidth": 1}}]},
+                 {"name": "Score", "rect": {"anchoredPosition": [0, 400]}, "components": [{"type": "ky_number"}]}]
+  })");
+  engine::GameObject* spot = engine::BuildObjectTree(tree, root->transform(), engine::AssetResolver());
+  engine::GameObject* score = spot->transform()->Find("Score")->gameObject();
+  script<void>("Begin", spot, score, digits());
+  EXPECT_EQ(script<std::string>("Lines"), "ready True 0;");
+  step();
+
+  // Twice on the shade, once through the hole.
+  events().click(screen({200, -300}));
+  events().click(screen({-200, 300}));
+  events().click(screen({10, 10}));
+  EXPECT_EQ(script<std::string>("Lines"), "shade Shade True;shade Shade True;");
+  EXPECT_EQ(journal, (Journal{"Button.down", "Button.up", "Button.click"}));
+  auto* row = score->GetComponent<kyFramework::ky_number>();
+  EXPECT_EQ(row->value(), "2");
+  ASSERT_EQ(row->iList.size(), 1u);
+  EXPECT_EQ(row->iList[0]->sprite()->name(), "2");
+
+  // The effects ran on the shade's mesh: the outline's channels are on its vertices.
+  step();
+  auto* shade = spot->transform()->Find("Shade")->gameObject()->GetComponent<kyFramework::ky_rMaskIamge>();
+  shade->Rebuild();
+  ASSERT_GT(shade->mesh().currentVertCount(), 0);
+  EXPECT_EQ(shade->mesh().vertices()[0].normal.z, 1.0f);
+
+  script<void>("End", spot);
+  EXPECT_EQ(script<std::string>("Lines"), "ended 1;");  // the row's object goes at the frame's end
+  events().click(screen({200, -300}));
+  EXPECT_EQ(script<std::string>("Lines"), "");
+  step();
+  EXPECT_EQ(score->transform()->childCount(), 0);
+}
+
+}  // namespace
