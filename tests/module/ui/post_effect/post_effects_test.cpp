@@ -12,6 +12,8 @@
 #include "module/content/asset_bundle_download_info.h"
 #include "module/content/resource_manager.h"
 #include "module/ui/post_effect/post_effect_manager.h"
+#include "module/ui/post_effect/post_effect_mask.h"
+#include "module/ui/post_effect/post_effect_mask_renderer.h"
 #include "module/ui/post_effect/role_fov_with_mesh.h"
 #include "module/ui/post_effect/sight_background.h"
 #include "module/ui/post_effect/uniforms.h"
@@ -184,6 +186,85 @@ TEST_F(PostEffects, TheViewFanFadesOutTowardsTheViewRadius) {
   role->transform()->setPosition({0.0f, 0.0f, 0.01f});
   step();
   EXPECT_TRUE(matches(*frame(), "view_fan_fade"));
+}
+
+TEST_F(PostEffects, TheMaskMakesItsMaterialsFromTheAlphaShadersAndDropsThemWhenDisabled) {
+  Camera* camera = orthoCamera(2, Color(0, 1, 0, 1));
+  auto* mask = camera->gameObject()->AddComponent<PostEffect::PostEffectMask>();
+  EXPECT_EQ(mask->m_camera.tryGet(), camera);
+  for (int i = 0; i < 30 && !(mask->m_alphaBlendMaterial.alive() && mask->m_alphaBlurMaterial.alive()); ++i) step();
+  ASSERT_TRUE(mask->m_alphaClearMaterial.alive());
+  ASSERT_TRUE(mask->m_alphaWriteMaterial.alive());
+  ASSERT_TRUE(mask->m_alphaBlendMaterial.alive());
+  ASSERT_TRUE(mask->m_alphaBlurMaterial.alive());
+  EXPECT_EQ(mask->m_alphaClearMaterial->GetFloat("_ColorMask"), 1.0f);
+  EXPECT_EQ(mask->m_alphaWriteMaterial->GetFloat("_ColorMask"), 1.0f);
+  EXPECT_EQ(mask->m_alphaWriteMaterial->GetFloat("_SrcFactor"), 5.0f);
+  EXPECT_EQ(mask->m_alphaWriteMaterial->GetFloat("_DstFactor"), 10.0f);
+  EXPECT_EQ(mask->m_alphaBlurMaterial->shader()->name(), "PostEffect/AlphaBlur");
+  EXPECT_EQ(mask->createdMaterials.size(), 4u);
+  EXPECT_EQ(mask->GetCBEvent(), 12);
+  mask->captureMode = PostEffect::PostEffectMask::MaskCaptureMode::BeforeEffects;
+  EXPECT_EQ(mask->GetCBEvent(), 18);
+
+  // The image still reaches the screen.
+  meshObject("red", quadMesh(1, 1), colorMaterial(Color(1, 0, 0, 1)), Vector3(0, 0, 0));
+  engine::Texture2D* picture = frame();
+  EXPECT_EQ(picture->GetPixel32(32, 24), engine::Color32(255, 0, 0, 255));
+  EXPECT_EQ(picture->GetPixel32(1, 1), engine::Color32(0, 255, 0, 255));
+
+  engine::Ref<Material> blend = mask->m_alphaBlendMaterial;
+  mask->setEnabled(false);
+  EXPECT_FALSE(blend.alive());
+  EXPECT_TRUE(mask->createdMaterials.empty());
+}
+
+TEST_F(PostEffects, ShapesBelongToOneMaskAndGatherTheirSubtreeUpToTheNextShape) {
+  auto* first = orthoCamera()->gameObject()->AddComponent<PostEffect::PostEffectMask>();
+  auto* second = GameObject::Create("Other")->AddComponent<PostEffect::PostEffectMask>();
+  // root (mesh) > a (mesh) > b (own shape, mesh) > c (mesh); root > d (renderer without filter)
+  auto* root = meshObject("root", quadMesh(), colorMaterial(Color(1, 1, 1, 1)), Vector3(0, 0, 0))->gameObject();
+  auto* a = meshObject("a", quadMesh(), colorMaterial(Color(1, 1, 1, 1)), Vector3(0, 0, 0))->gameObject();
+  auto* b = meshObject("b", quadMesh(), colorMaterial(Color(1, 1, 1, 1)), Vector3(0, 0, 0))->gameObject();
+  auto* c = meshObject("c", quadMesh(), colorMaterial(Color(1, 1, 1, 1)), Vector3(0, 0, 0))->gameObject();
+  auto* d = GameObject::Create("d");
+  d->AddComponent<engine::MeshRenderer>();
+  a->transform()->SetParent(root->transform(), false);
+  b->transform()->SetParent(a->transform(), false);
+  c->transform()->SetParent(b->transform(), false);
+  d->transform()->SetParent(root->transform(), false);
+  b->AddComponent<PostEffect::PostEffectMaskRenderer>();
+  auto* shape = root->AddComponent<PostEffect::PostEffectMaskRenderer>();
+  step();
+
+  auto names = [](const auto& list) {
+    std::string out;
+    for (const auto& entry : list) {
+      if constexpr (requires { entry.renderer; })
+        out += entry.renderer->gameObject()->name() + std::to_string(entry.submeshCount()) + " ";
+      else
+        out += entry.transform->gameObject()->name() + " ";
+    }
+    return out;
+  };
+  EXPECT_EQ(names(shape->childMeshes), "root a ");
+  EXPECT_EQ(names(shape->childRenderers), "root1 a1 d1 ");
+  EXPECT_FALSE(shape->childRenderers[2].cachedMesh.alive()) << "a renderer without a filter has no mesh";
+  shape->setIncludeChildren(false);
+  EXPECT_EQ(names(shape->childMeshes), "root ");
+  EXPECT_EQ(names(shape->childRenderers), "root1 ");
+
+  shape->setMask(first);
+  EXPECT_EQ(shape->mask(), first);
+  EXPECT_EQ(first->maskRenderers.Count(), 1);
+  shape->setMask(second);
+  EXPECT_EQ(first->maskRenderers.Count(), 0);
+  EXPECT_EQ(second->maskRenderers.Count(), 1);
+  shape->setEnabled(false);
+  EXPECT_EQ(second->maskRenderers.Count(), 1) << "disabling does not leave the set";
+  GameObject::Destroy(shape);
+  step();
+  EXPECT_EQ(second->maskRenderers.Count(), 0);
 }
 
 }  // namespace
