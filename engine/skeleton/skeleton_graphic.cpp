@@ -1,5 +1,6 @@
 #include "engine/skeleton/skeleton_graphic.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/player.h"
 #include "engine/image/texture2d.h"
 #include "engine/math/color32.h"
@@ -17,7 +18,7 @@ void SkeletonGraphic::Initialize(bool overwrite) {
   if (!data_ || (skeleton_ && !overwrite)) return;
   skeleton_ = std::make_unique<Skeleton>(data_);
   state_ = std::make_unique<engine::AnimationState>(data_);
-  SetVerticesDirty();
+  MarkMeshChanged();
 }
 
 void SkeletonGraphic::Clear() {
@@ -25,7 +26,7 @@ void SkeletonGraphic::Clear() {
   state_->ClearTracks();
   skeleton_->SetToSetupPose();
   skeleton_->UpdateWorldTransform();
-  SetVerticesDirty();
+  MarkMeshChanged();
 }
 
 void SkeletonGraphic::UpdateSkeleton(float delta) {
@@ -35,7 +36,7 @@ void SkeletonGraphic::UpdateSkeleton(float delta) {
   if (!skeleton_) return;
   state_->Apply(*skeleton_);
   skeleton_->UpdateWorldTransform();
-  SetVerticesDirty();
+  MarkMeshChanged();
 }
 
 void SkeletonGraphic::Update() {
@@ -60,14 +61,60 @@ Sprite* SkeletonGraphic::spriteOf(const Attachment& attachment) const {
   return it == atlas_.end() ? nullptr : it->second.tryGet();
 }
 
-Texture* SkeletonGraphic::mainTexture() const {
-  if (skeleton_) {
-    for (const Slot* slot : skeleton_->drawOrder()) {
-      if (!slot->attachment()) continue;
-      if (Sprite* sprite = spriteOf(*slot->attachment()); sprite && sprite->texture()) return sprite->texture();
-    }
+void SkeletonGraphic::computeRuns() {
+  runs_.clear();
+  if (!skeleton_) return;
+  const auto& order = skeleton_->drawOrder();
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (!order[i]->attachment()) continue;
+    Sprite* sprite = spriteOf(*order[i]->attachment());
+    Texture* texture = sprite ? sprite->texture() : nullptr;
+    if (runs_.empty() || runs_.back().texture != texture) runs_.push_back({i, i + 1, texture});
+    else runs_.back().end = i + 1;
   }
+}
+
+void SkeletonGraphic::MarkMeshChanged() {
+  computeRuns();
+  for (std::size_t run = 1; run < runs_.size(); ++run) {
+    if (run - 1 < submeshes_.size() && submeshes_[run - 1].alive()) continue;
+    auto* submesh = gameObject()->AddComponent<SkeletonSubmesh>();
+    submesh->owner = Ref<SkeletonGraphic>(this);
+    submesh->run = int(run);
+    submesh->setRaycastTarget(false);
+    if (run - 1 < submeshes_.size()) submeshes_[run - 1] = Ref<SkeletonSubmesh>(submesh);
+    else submeshes_.push_back(Ref<SkeletonSubmesh>(submesh));
+  }
+  SetVerticesDirty();
+  for (auto& submesh : submeshes_)
+    if (auto* live = submesh.tryGet()) live->SetVerticesDirty();
+}
+
+void SkeletonGraphic::setColor(const Color& c) {
+  MaskableGraphic::setColor(c);
+  for (auto& submesh : submeshes_)
+    if (auto* live = submesh.tryGet()) live->SetVerticesDirty();
+}
+
+Texture* SkeletonGraphic::runTexture(int run) const {
+  if (run < 0 || std::size_t(run) >= runs_.size()) return nullptr;
+  return runs_[std::size_t(run)].texture;
+}
+
+Texture* SkeletonGraphic::mainTexture() const {
+  if (Texture* texture = runTexture(0)) return texture;
   return Graphic::mainTexture();
+}
+
+Texture* SkeletonSubmesh::mainTexture() const {
+  const SkeletonGraphic* o = owner.tryGet();
+  Texture* texture = o ? o->runTexture(run) : nullptr;
+  return texture ? texture : Graphic::mainTexture();
+}
+
+void SkeletonSubmesh::OnPopulateMesh(VertexHelper& vh) {
+  vh.Clear();
+  if (const SkeletonGraphic* o = owner.tryGet()) o->BuildRun(run, vh);
 }
 
 namespace {
@@ -83,9 +130,16 @@ Vector4 textureUv(const Vector4& outer, const Vector2& uv) {
 
 void SkeletonGraphic::OnPopulateMesh(VertexHelper& vh) {
   vh.Clear();
-  if (!skeleton_) return;
+  BuildRun(0, vh);
+}
+
+void SkeletonGraphic::BuildRun(int run, VertexHelper& vh) const {
+  if (!skeleton_ || run < 0 || std::size_t(run) >= runs_.size()) return;
   const Color base = tint(color(), skeleton_->color);
-  for (const Slot* slot : skeleton_->drawOrder()) {
+  const auto& order = skeleton_->drawOrder();
+  const Run& span = runs_[std::size_t(run)];
+  for (std::size_t i = span.begin; i < span.end && i < order.size(); ++i) {
+    const Slot* slot = order[i];
     const auto& attachment = slot->attachment();
     if (!attachment) continue;
     Sprite* sprite = spriteOf(*attachment);

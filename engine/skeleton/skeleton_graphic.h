@@ -4,9 +4,9 @@
 // every attachment in draw order tinted by the graphic's, the skeleton's and its slot's
 // colours. The skeleton's origin is the rectangle's pivot.
 //
-// The canvas draws one texture per graphic: the texture of the first attachment drawn.
-// Attachments on other textures are drawn with it too, so a skeleton's sprites share one
-// atlas texture.
+// A canvas graphic draws one texture, so the attachments are cut into runs of one texture
+// each, in draw order: the graphic draws the first run, and SkeletonSubmesh graphics it adds
+// to its own object (drawn right after it, in component order) draw the others.
 
 #include <map>
 #include <memory>
@@ -19,6 +19,8 @@
 #include "engine/ui/graphic.h"
 
 namespace engine {
+
+class SkeletonSubmesh;
 
 class SkeletonGraphic : public MaskableGraphic {
  public:
@@ -47,6 +49,15 @@ class SkeletonGraphic : public MaskableGraphic {
   // The sprite an attachment draws: its own region, else the atlas's sprite of its name.
   Sprite* spriteOf(const Attachment& attachment) const;
 
+  // After slots, attachments or the pose changed: the texture runs again, submeshes added
+  // as needed, and every mesh rebuilt.
+  void MarkMeshChanged();
+  int runCount() const { return int(runs_.size()); }
+  // The mesh of one texture run (0 for none past the last).
+  void BuildRun(int run, VertexHelper& vertexHelper) const;
+  Texture* runTexture(int run) const;
+
+  void setColor(const Color& color) override;
   void Update() override;
   Texture* mainTexture() const override;
 
@@ -54,10 +65,28 @@ class SkeletonGraphic : public MaskableGraphic {
   void OnPopulateMesh(VertexHelper& vertexHelper) override;
 
  private:
+  struct Run {
+    std::size_t begin, end;  // in the draw order
+    Texture* texture;
+  };
+  void computeRuns();
+  std::vector<Run> runs_;
+  std::vector<Ref<SkeletonSubmesh>> submeshes_;
   std::shared_ptr<const SkeletonData> data_;
   std::map<std::string, Ref<Sprite>> atlas_;
   std::unique_ptr<Skeleton> skeleton_;
   std::unique_ptr<engine::AnimationState> state_;
+};
+
+// Draws one texture run of its skeleton graphic (see above).
+class SkeletonSubmesh : public MaskableGraphic {
+ public:
+  Ref<SkeletonGraphic> owner;
+  int run = 0;
+  Texture* mainTexture() const override;
+
+ protected:
+  void OnPopulateMesh(VertexHelper& vertexHelper) override;
 };
 
 }  // namespace engine

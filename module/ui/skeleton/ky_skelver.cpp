@@ -133,7 +133,7 @@ void ky_skelver::SetSlot(const std::string& slot_name, engine::Sprite* sp, const
     throw engine::InvalidCastException("Specified cast is not valid.");
   auto mesh = std::static_pointer_cast<engine::MeshAttachment>(remembered);
   slot->setAttachment(mesh->GetRemappedClone(premultipliedRegion(sp), false, 0.01f, mesh));
-  graphic->SetVerticesDirty();
+  graphic->MarkMeshChanged();
 }
 
 void ky_skelver::ResetSlot(const std::string& slotName) {
@@ -143,7 +143,7 @@ void ky_skelver::ResetSlot(const std::string& slotName) {
   const auto* remembered = defalut_slot.find(slotName);
   if (!slot || !remembered) return;
   slot->setAttachment(*remembered);
-  graphic->SetVerticesDirty();
+  graphic->MarkMeshChanged();
 }
 
 void ky_skelver::ClearSlots() {

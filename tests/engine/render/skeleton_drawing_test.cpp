@@ -1,5 +1,5 @@
-// A posed skeleton drawn in a canvas: regions and a mesh on one atlas texture, tinted by
-// slot colours, in the draw order the animation sets.
+// A posed skeleton drawn in a canvas: regions and a mesh on two textures, tinted by slot
+// colours, in the draw order the animation sets.
 #include <gtest/gtest.h>
 
 #include "engine/skeleton/skeleton_graphic.h"
@@ -24,7 +24,7 @@ const char* kPuppet = R"({
   ],
   "skins": {"default": {
     "torso": {"torso": {"type": "region", "sprite": "atlas", "width": 24, "height": 30}},
-    "arm": {"arm": {"type": "region", "sprite": "atlas", "x": 14, "width": 28, "height": 8}},
+    "arm": {"arm": {"type": "region", "sprite": "stripes", "x": 14, "width": 28, "height": 8}},
     "hand": {"palm": {"type": "mesh", "sprite": "atlas", "vertices": [0,-8, 14,0, 0,8], "uvs": [0,0, 1,0.5, 0,1], "triangles": [0,1,2]}}
   }},
   "animations": {"raise": {
@@ -36,9 +36,16 @@ const char* kPuppet = R"({
 
 TEST_F(CanvasTest, PosedSkeletonDrawsItsAttachmentsInDrawOrder) {
   auto* graphic = element<engine::SkeletonGraphic>("puppet", {0, 0}, {96, 64});
-  graphic->SetSkeletonData(engine::SkeletonData::FromJson(kPuppet), {{"atlas", framedSprite()}});
+  // The arm's sprite is on a texture of its own: the torso, the arm and the hand draw as
+  // three runs, the graphic and two submeshes on its object.
+  auto* stripes = texture(4, 4, [](int x, int) { return x % 2 ? engine::Color32(255, 255, 0, 255) : engine::Color32(255, 0, 255, 255); });
+  graphic->SetSkeletonData(engine::SkeletonData::FromJson(kPuppet),
+                           {{"atlas", framedSprite()},
+                            {"stripes", engine::Sprite::Create(stripes, engine::Rect(0, 0, 4, 4), {0.5f, 0.5f}, 100.0f)}});
   graphic->animationState()->SetAnimation(0, "raise", false);
   graphic->UpdateSkeleton(0.5f);  // arm at 10 + 30 degrees, hand scaled 1.25, hand in front
+  EXPECT_EQ(graphic->runCount(), 3);
+  EXPECT_EQ(graphic->gameObject()->GetComponents<engine::SkeletonSubmesh>().size(), 2u);
   EXPECT_TRUE(matches(*frame(), "posed_skeleton"));
 }
 

@@ -148,12 +148,16 @@ TEST_F(SkeletonWrappers, SlotSwapsRemapTheFirstMeshOntoAPremultipliedSprite) {
   EXPECT_EQ(copy->format(), engine::TextureFormat::RGBA32);
   EXPECT_EQ(copy->GetPixels32(), (std::vector<engine::Color32>{{100, 50, 25, 128}, {255, 255, 255, 255}}));
   EXPECT_EQ(graphic->spriteOf(swapped), swapped.region.get());
+  // The copy is a texture of its own: the sleeve draws from a submesh after the body.
+  EXPECT_EQ(graphic->runCount(), 2);
+  EXPECT_EQ(graphic->runTexture(1), copy);
 
   // A second swap still restores the very first attachment.
   wrapper.SetSlot("sleeve", sprite, nullptr);
   EXPECT_EQ(static_cast<const engine::MeshAttachment&>(*sleeve->attachment()).parentMesh, original);
   wrapper.ResetSlot("sleeve");
   EXPECT_EQ(sleeve->attachment(), original);
+  EXPECT_EQ(graphic->runCount(), 1);
 
   // A missing slot only logs; a region attachment refuses; an empty slot is left alone.
   wrapper.SetSlot("tail", sprite, nullptr);
