@@ -20,6 +20,7 @@
 #include "module/ui/reset_shader.h"
 #include "module/ui/scene_loader.h"
 #include "module/ui/scroll_view.h"
+#include "module/ui/skeleton/skeleton_component_types.h"
 #include "module/ui/tween/ky_animation_curve.h"
 #include "module/ui/ui_quon_manager.h"
 #include "module/ui/ui_theme.h"
@@ -47,6 +48,7 @@ void RegisterUiModuleComponentTypes() {
   engine::RegisterUiComponentTypes();
   UITheme::Register();
   RegisterMaskAndEffectComponentTypes();
+  RegisterSkeletonComponentTypes();
   ComponentRegistry::Register<UIQuonManager>("UIQuonManager");
   ComponentRegistry::Register<CanvasManage>("CanvasManage");
   ComponentRegistry::Register<ApplicationManager>("ApplicationManager");

@@ -10,7 +10,10 @@
 #include "engine/core/exception.h"
 #include "engine/image/texture2d.h"
 #include "module/ui/skeleton/ky_skelver.h"
+#include "engine/content/asset_reference.h"
+#include "engine/content/component_registry.h"
 #include "module/ui/skeleton/rakmo_manage.h"
+#include "module/ui/skeleton/skeleton_component_types.h"
 #include "module/ui/skeleton/skelv_comp.h"
 #include "module/ui/skeleton/skelv_runer.h"
 #include "module/ui/skeleton/test_skelv.h"
@@ -245,6 +248,27 @@ TEST_F(SkeletonWrappers, RunnerPlayOrders) {
   graphic->gameObject()->SetActive(true);
   EXPECT_EQ(runner->curIdx, 0);
   EXPECT_EQ(current(graphic), "none");
+}
+
+TEST_F(SkeletonWrappers, TemplatesSetTheEditorFields) {
+  RegisterSkeletonComponentTypes();
+  auto* graphic = hero(false);
+  auto* go = graphic->gameObject();
+  const engine::AssetResolver resolver;
+  auto* runner = static_cast<skelv_runer*>(engine::ComponentRegistry::AddTo(
+      *go, "skelv_runer", nlohmann::ordered_json::parse(R"({"Anis": ["down", "wave"], "sp_type": "once"})"), resolver));
+  ASSERT_NE(runner, nullptr);
+  EXPECT_EQ(runner->Anis, (std::vector<std::string>{"down", "wave"}));
+  EXPECT_EQ(runner->sp_type, "once");
+  go->SetActive(true);
+  EXPECT_EQ(current(graphic), "down");
+  // A skeleton that names no asset is reported, and the graphic stays empty.
+  auto* other = engine::GameObject::Create("other", true);
+  auto* empty = static_cast<engine::SkeletonGraphic*>(engine::ComponentRegistry::AddTo(
+      *other, "SkeletonGraphic", nlohmann::ordered_json::parse(R"({"skeleton": 3, "timeScale": 0.5})"), resolver));
+  EXPECT_FALSE(empty->valid());
+  EXPECT_EQ(empty->timeScale, 0.5f);
+  EXPECT_TRUE(log().contains("names no text asset"));
 }
 
 TEST_F(SkeletonWrappers, TestComponentLoopsAnimationTwoAfterASecond) {
