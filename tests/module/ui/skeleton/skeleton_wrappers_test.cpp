@@ -10,7 +10,9 @@
 #include "engine/core/exception.h"
 #include "engine/image/texture2d.h"
 #include "module/ui/skeleton/ky_skelver.h"
+#include "engine/content/asset_bundle.h"
 #include "engine/content/asset_reference.h"
+#include "engine/content/game_object_template.h"
 #include "engine/content/component_registry.h"
 #include "module/ui/skeleton/rakmo_manage.h"
 #include "module/ui/skeleton/skeleton_component_types.h"
@@ -269,6 +271,25 @@ TEST_F(SkeletonWrappers, TemplatesSetTheEditorFields) {
   EXPECT_FALSE(empty->valid());
   EXPECT_EQ(empty->timeScale, 0.5f);
   EXPECT_TRUE(log().contains("names no text asset"));
+}
+
+TEST_F(SkeletonWrappers, ATemplateFromABundleMakesAPlayingSkeleton) {
+  RegisterSkeletonComponentTypes();
+  std::string error;
+  auto* bundle = engine::AssetBundle::LoadFromFile(std::string(UI_CONTENT_ROOT) + "ui/hero.ab", &error);
+  ASSERT_NE(bundle, nullptr) << error;
+  auto* templ = bundle->LoadAsset<engine::GameObjectTemplate>("hero");
+  ASSERT_NE(templ, nullptr);
+  auto* hero = templ->Instantiate(makeRootCanvas()->transform());
+  auto* graphic = hero->GetComponent<engine::SkeletonGraphic>();
+  ASSERT_TRUE(graphic && graphic->valid());
+  EXPECT_EQ(current(graphic), "wave");
+  // The mesh sleeve draws the bundle's sprite; the body's sprite is not in the atlas.
+  const auto* sleeve = graphic->skeleton()->FindSlot("sleeve")->attachment().get();
+  EXPECT_EQ(graphic->spriteOf(*sleeve), bundle->LoadAsset<engine::Sprite>("cloth"));
+  seconds(2.0f);
+  EXPECT_EQ(current(graphic), "down loop");
+  bundle->Unload(true);
 }
 
 TEST_F(SkeletonWrappers, TestComponentLoopsAnimationTwoAfterASecond) {
