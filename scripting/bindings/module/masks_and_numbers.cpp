@@ -1,40 +1,127 @@
-// ky_rMask's click callback and the text widget ky_number: its value, its rebuild and
-// clearing, and its atlas.
+// The reverse mask and the images it cuts, the number widgets ky_number and ky_img_number,
+// and the text mesh effects (TextGradient, Gradient, ky_gradient, OutlineEx) with their
+// base. Scripts call the mask's callbacks and ky_number directly and reach the others, which
+// scenes configure, through reflection.
+#include "engine/ui/base_mesh_effect.h"
+#include "module/ui/gradient.h"
+#include "module/ui/ky_gradient.h"
 #include "module/ui/ky_number.h"
 #include "module/ui/ky_r_mask.h"
+#include "module/ui/outline_ex.h"
+#include "module/ui/text_gradient.h"
 #include "scripting/binding/binding_unit.h"
+#include "scripting/binding/field.h"
 #include "scripting/bindings/ui/event_data_values.h"
 
 namespace {
 
+using kyFramework::ky_img_number;
 using kyFramework::ky_number;
 using kyFramework::ky_rMask;
+using kyFramework::ky_rMaskIamge;
+using Marrowkit::UI::OutlineEx;
 using scripting_ui::EventData;
-using ScriptImageAction = std::function<void(engine::GameObject*, EventData)>;
+using scripting_ui::pointerEventData;
 
 // Scripts get the pointer event as event data of their own (a copy of the event).
-ScriptImageAction eventClick(ky_rMask& mask) {
-  if (!mask.EventClick) return nullptr;
-  return [action = mask.EventClick](engine::GameObject* go, EventData data) {
-    action(go, scripting_ui::pointerEventData(data));
-  };
+template <class Target>
+using ScriptAction = std::function<void(Target*, EventData)>;
+
+template <ky_rMask::ImageAction ky_rMask::*Member>
+ScriptAction<engine::GameObject> maskEvent(ky_rMask& mask) {
+  const auto& action = mask.*Member;
+  if (!action) return nullptr;
+  return [action](engine::GameObject* go, EventData data) { action(go, pointerEventData(data)); };
 }
-void setEventClick(ky_rMask& mask, ScriptImageAction action) {
+template <ky_rMask::ImageAction ky_rMask::*Member>
+void setMaskEvent(ky_rMask& mask, ScriptAction<engine::GameObject> action) {
   if (!action) {
-    mask.EventClick = nullptr;
+    mask.*Member = nullptr;
     return;
   }
-  mask.EventClick = [action = std::move(action)](engine::GameObject* go, engine::PointerEventData& e) {
+  mask.*Member = [action = std::move(action)](engine::GameObject* go, engine::PointerEventData& e) {
     action(go, std::make_shared<engine::PointerEventData>(e));
   };
 }
 
-std::string value(ky_number& n) { return n.value(); }
-void setValue(ky_number& n, const std::string& v) { n.setValue(v); }
-void updateNumber(ky_number& n) { n.update_number(); }
-void clearNumber(ky_number& n) { n.clear_number(); }
-engine::SpriteAtlas* atlas(ky_number& n) { return n.atlas.tryGet(); }
-void setAtlas(ky_number& n, engine::SpriteAtlas* a) { n.atlas = a; }
+template <ky_rMaskIamge::ImageAction ky_rMaskIamge::*Member>
+ScriptAction<ky_rMaskIamge> imageEvent(ky_rMaskIamge& image) {
+  const auto& action = image.*Member;
+  if (!action) return nullptr;
+  return [action](ky_rMaskIamge* target, EventData data) {
+    if (!target) throw engine::ArgumentNullException("image");
+    action(*target, pointerEventData(data));
+  };
+}
+template <ky_rMaskIamge::ImageAction ky_rMaskIamge::*Member>
+void setImageEvent(ky_rMaskIamge& image, ScriptAction<ky_rMaskIamge> action) {
+  if (!action) {
+    image.*Member = nullptr;
+    return;
+  }
+  image.*Member = [action = std::move(action)](ky_rMaskIamge& target, engine::PointerEventData& e) {
+    action(&target, std::make_shared<engine::PointerEventData>(e));
+  };
+}
+
+engine::Ref<engine::Material> maskModified2(ky_rMask& mask, const engine::Ref<engine::Material>& base, int depth) {
+  return mask.GetModifiedMaterial2(base, depth);
+}
+engine::Ref<engine::Material> imageModified(ky_rMaskIamge& image, const engine::Ref<engine::Material>& base) {
+  return image.GetModifiedMaterial(base);
+}
+
+#define HANDLER(Name) \
+  void image_##Name(ky_rMaskIamge& image, const EventData& data) { image.Name(pointerEventData(data)); }
+HANDLER(OnPointerDown)
+HANDLER(OnPointerUp)
+HANDLER(OnPointerClick)
+#undef HANDLER
+
+template <class Widget>
+std::string value(Widget& n) {
+  return n.value();
+}
+template <class Widget>
+void setValue(Widget& n, const std::string& v) {
+  n.setValue(v);
+}
+template <class Widget>
+void updateNumber(Widget& n) {
+  n.update_number();
+}
+template <class Widget>
+void clearNumber(Widget& n) {
+  n.clear_number();
+}
+template <class Widget>
+engine::SpriteAtlas* atlas(Widget& n) {
+  return n.atlas.tryGet();
+}
+template <class Widget>
+void setAtlas(Widget& n, engine::SpriteAtlas* a) {
+  n.atlas = a;
+}
+
+template <class Widget>
+void bindNumberWidget(scripting::ClassBuilder<Widget> binding) {
+  binding.template base<engine::Behaviour>()
+      .addable()
+      .template property<&value<Widget>, &setValue<Widget>>("value")
+      .template method<&updateNumber<Widget>>("update_number")
+      .template method<&clearNumber<Widget>>("clear_number")
+      .template property<&atlas<Widget>, &setAtlas<Widget>>("atlas");
+}
+
+engine::Color32 topColor(Gradient& g) { return g.topColor(); }
+void setTopColor(Gradient& g, const engine::Color32& c) { g.setTopColor(c); }
+engine::Color32 bottomColor(Gradient& g) { return g.bottomColor(); }
+void setBottomColor(Gradient& g, const engine::Color32& c) { g.setBottomColor(c); }
+
+float min3(float a, float b, float c) { return OutlineEx::_Min(a, b, c); }
+float max3(float a, float b, float c) { return OutlineEx::_Max(a, b, c); }
+engine::Vector2 min3v(engine::Vector2 a, engine::Vector2 b, engine::Vector2 c) { return OutlineEx::_Min(a, b, c); }
+engine::Vector2 max3v(engine::Vector2 a, engine::Vector2 b, engine::Vector2 c) { return OutlineEx::_Max(a, b, c); }
 
 }  // namespace
 
@@ -42,12 +129,75 @@ SCRIPT_BINDINGS(table) {
   table.bindClass<ky_rMask>("kyFramework", "ky_rMask")
       .base<engine::Mask>()
       .addable()
-      .property<&eventClick, &setEventClick>("EventClick");
-  table.bindClass<ky_number>("kyFramework", "ky_number")
-      .base<engine::Behaviour>()
+      .property<&maskEvent<&ky_rMask::EventDown>, &setMaskEvent<&ky_rMask::EventDown>>("EventDown")
+      .property<&maskEvent<&ky_rMask::EventUp>, &setMaskEvent<&ky_rMask::EventUp>>("EventUp")
+      .property<&maskEvent<&ky_rMask::EventClick>, &setMaskEvent<&ky_rMask::EventClick>>("EventClick")
+      .property<SCRIPTING_FIELD(&ky_rMask::TouchHole)>("TouchHole")
+      .method<&maskModified2>("GetModifiedMaterial2", {"baseMaterial", "stencilDepth"});
+
+  table.bindClass<ky_rMaskIamge>("kyFramework", "ky_rMaskIamge")
+      .base<engine::Image>()
       .addable()
-      .property<&value, &setValue>("value")
-      .method<&updateNumber>("update_number")
-      .method<&clearNumber>("clear_number")
-      .property<&atlas, &setAtlas>("atlas");
+      .property<&imageEvent<&ky_rMaskIamge::EventDown>, &setImageEvent<&ky_rMaskIamge::EventDown>>("EventDown")
+      .property<&imageEvent<&ky_rMaskIamge::EventUp>, &setImageEvent<&ky_rMaskIamge::EventUp>>("EventUp")
+      .property<&imageEvent<&ky_rMaskIamge::EventClick>, &setImageEvent<&ky_rMaskIamge::EventClick>>("EventClick")
+      .method<&imageModified>("GetModifiedMaterial", {"baseMaterial"})
+      .method<&image_OnPointerDown>("OnPointerDown", scripting_ui::pointerHandler())
+      .method<&image_OnPointerUp>("OnPointerUp", scripting_ui::pointerHandler())
+      .method<&image_OnPointerClick>("OnPointerClick", scripting_ui::pointerHandler());
+
+  bindNumberWidget(table.bindClass<ky_number>("kyFramework", "ky_number"));
+  auto imgNumber = table.bindClass<ky_img_number>("kyFramework", "ky_img_number");
+  bindNumberWidget(imgNumber);
+  imgNumber.property<SCRIPTING_FIELD(&ky_img_number::offset)>("offset")
+      .property<SCRIPTING_FIELD(&ky_img_number::size)>("size");
+
+  table.bindClass<engine::BaseMeshEffect>("Engine.UI", "BaseMeshEffect")
+      .base<engine::Behaviour>()
+      .property<&engine::BaseMeshEffect::graphic>("graphic")
+      .method<&engine::BaseMeshEffect::IsActive>("IsActive");
+
+  table.bindEnum<TextGradient::GradientDirection>(
+      "", "TextGradient.GradientDirection",
+      {{"Horizontal", 0}, {"Vertical", 1}, {"LeftUpToRightDown", 2}, {"LeftDownToRightUp", 3}});
+  table.bindClass<TextGradient>("", "TextGradient")
+      .base<engine::BaseMeshEffect>()
+      .addable()
+      .constant("DefautlVertexNumPerFont", TextGradient::DefautlVertexNumPerFont)
+      .property<SCRIPTING_FIELD(&TextGradient::topColor)>("topColor")
+      .property<SCRIPTING_FIELD(&TextGradient::bottomColor)>("bottomColor")
+      .property<SCRIPTING_FIELD(&TextGradient::gradientDirection)>("gradientDirection")
+      .property<SCRIPTING_FIELD(&TextGradient::useEffect)>("useEffect")
+      .property<SCRIPTING_FIELD(&TextGradient::effectColor)>("effectColor")
+      .property<SCRIPTING_FIELD(&TextGradient::effectDistance)>("effectDistance");
+
+  table.bindClass<Gradient>("", "Gradient")
+      .base<engine::BaseMeshEffect>()
+      .addable()
+      .property<&topColor, &setTopColor>("topColor")
+      .property<&bottomColor, &setBottomColor>("bottomColor");
+
+  table.bindEnum<ky_gradient::DirType>("Engine.UI", "ky_gradient.DirType",
+                                       {{"None", 0}, {"Horizontal", 1}, {"Vertical", 2}});
+  table.bindEnum<ky_gradient::BlendType>("Engine.UI", "ky_gradient.BlendType",
+                                         {{"None", 0}, {"Override", 1}, {"Add", 2}, {"Multiply", 3}});
+  table.bindClass<ky_gradient>("Engine.UI", "ky_gradient")
+      .base<engine::BaseMeshEffect>()
+      .addable()
+      .property<SCRIPTING_FIELD(&ky_gradient::_dir)>("_dir")
+      .property<SCRIPTING_FIELD(&ky_gradient::_blend)>("_blend")
+      .property<SCRIPTING_FIELD(&ky_gradient::_offset)>("_offset");
+
+  table.bindClass<OutlineEx>("Marrowkit.UI", "OutlineEx")
+      .base<engine::BaseMeshEffect>()
+      .addable()
+      .constant("shaderName", std::string(OutlineEx::shaderName))
+      .property<SCRIPTING_FIELD(&OutlineEx::OutlineColor)>("OutlineColor")
+      .property<SCRIPTING_FIELD(&OutlineEx::OutlineWidth)>("OutlineWidth")
+      .method<&OutlineEx::_Refresh>("_Refresh")
+      .method<&OutlineEx::_ProcessVertices>("_ProcessVertices")
+      .staticMethod<&min3>("_Min", {"a", "b", "c"})
+      .staticMethod<&max3>("_Max", {"a", "b", "c"})
+      .staticMethod<&min3v>("_Min", {"a", "b", "c"})
+      .staticMethod<&max3v>("_Max", {"a", "b", "c"});
 }

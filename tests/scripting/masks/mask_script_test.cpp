@@ -18,6 +18,7 @@
 #include "engine/image/sprite_atlas.h"
 #include "engine/image/texture2d.h"
 #include "engine/ui/ui_component_types.h"
+#include "module/ui/ky_gradient.h"
 #include "module/ui/ky_number.h"
 #include "module/ui/ky_r_mask.h"
 #include "module/ui/mask_effect_component_types.h"
@@ -66,25 +67,35 @@ class MaskScriptTest : public ui_testing::UiTest {
     return atlas;
   }
 
+  // A spotlight "Spot" over "Button" (whose presses go to the journal): the shade it cuts
+  // carries every text mesh effect; "Score" and "Lives" are number rows.
+  engine::GameObject* spotlight(Journal& journal) {
+    engine::RegisterUiComponentTypes();
+    RegisterMaskAndEffectComponentTypes();
+    element("Button", {0, 0}, {120, 120})->gameObject()->AddComponent<ui_testing::PointerRecorder>(&journal);
+    auto tree = nlohmann::ordered_json::parse(R"({
+      "name": "Spot", "rect": {"sizeDelta": [100, 100]},
+      "components": [{"type": "Image"}, {"type": "ky_rMask", "properties": {"TouchHole": true}}],
+      "children": [{"name": "Shade", "rect": {"sizeDelta": [750, 1334]},
+                    "components": [{"type": "ky_rMaskIamge", "properties": {"color": [0, 0, 0, 0.6]}},
+                                   {"type": "Gradient"}, {"type": "TextGradient"}, {"type": "ky_gradient"},
+                                   {"type": "OutlineEx", "properties": {"OutlineWidth": 1}}]},
+                   {"name": "Score", "rect": {"anchoredPosition": [0, 400]}, "components": [{"type": "ky_number"}]},
+                   {"name": "Lives", "rect": {"anchoredPosition": [0, -400]}, "components": [{"type": "ky_img_number"}]}]
+    })");
+    return engine::BuildObjectTree(tree, root->transform(), engine::AssetResolver());
+  }
+  engine::GameObject* child(engine::GameObject* spot, const char* name) {
+    return spot->transform()->Find(name)->gameObject();
+  }
+
   std::shared_ptr<scripting::Domain> domain_;
 };
 
 TEST_F(MaskScriptTest, TheGameCountsShadeClicksOnItsScoreRowAndTheHoleReachesTheButton) {
-  engine::RegisterUiComponentTypes();
-  RegisterMaskAndEffectComponentTypes();
   Journal journal;
-  element("Button", {0, 0}, {120, 120})->gameObject()->AddComponent<ui_testing::PointerRecorder>(&journal);
-  auto tree = nlohmann::ordered_json::parse(R"({
-    "name": "Spot", "rect": {"sizeDelta": [100, 100]},
-    "components": [{"type": "Image"}, {"type": "ky_rMask", "properties": {"TouchHole": true}}],
-    "children": [{"name": "Shade", "rect": {"sizeDelta": [750, 1334]},
-                  "components": [{"type": "ky_rMaskIamge", "properties": {"color": [0, 0, 0, 0.6]}},
-                                 {"type": "Gradient"}, {"type": "TextGradient"}, {"type": "ky_gradient"},
-                                 {"type": "OutlineEx", "properties": {"OutlineWidth": 1}}]},
-                 {"name": "Score", "rect": {"anchoredPosition": [0, 400]}, "components": [{"type": "ky_number"}]}]
-  })");
-  engine::GameObject* spot = engine::BuildObjectTree(tree, root->transform(), engine::AssetResolver());
-  engine::GameObject* score = spot->transform()->Find("Score")->gameObject();
+  engine::GameObject* spot = spotlight(journal);
+  engine::GameObject* score = child(spot, "Score");
   script<void>("Begin", spot, score, digits());
   EXPECT_EQ(script<std::string>("Lines"), "ready True 0;");
   step();
@@ -102,7 +113,7 @@ TEST_F(MaskScriptTest, TheGameCountsShadeClicksOnItsScoreRowAndTheHoleReachesThe
 
   // The effects ran on the shade's mesh: the outline's channels are on its vertices.
   step();
-  auto* shade = spot->transform()->Find("Shade")->gameObject()->GetComponent<kyFramework::ky_rMaskIamge>();
+  auto* shade = child(spot, "Shade")->GetComponent<kyFramework::ky_rMaskIamge>();
   shade->Rebuild();
   ASSERT_GT(shade->mesh().currentVertCount(), 0);
   EXPECT_EQ(shade->mesh().vertices()[0].normal.z, 1.0f);
@@ -113,6 +124,41 @@ TEST_F(MaskScriptTest, TheGameCountsShadeClicksOnItsScoreRowAndTheHoleReachesThe
   EXPECT_EQ(script<std::string>("Lines"), "");
   step();
   EXPECT_EQ(score->transform()->childCount(), 0);
+}
+
+TEST_F(MaskScriptTest, TheGameTunesTheHoleTheEffectsAndALivesRowThroughTheirMembers) {
+  Journal journal;
+  engine::GameObject* spot = spotlight(journal);
+  script<void>("Begin", spot, child(spot, "Score"), digits());
+  script<void>("Tune", spot, child(spot, "Shade"), child(spot, "Lives"), digits());
+  EXPECT_EQ(script<std::string>("Lines"),
+            "ready True 0;hole True;wired True True True;stencil True True True;glyph 6 255;gradient 20 True True;"
+            "axis Vertical Override;outline QXV Shaders/UI/OutlineEx 3 1 4;lives 123 3;");
+  step();
+
+  // The hole is closed now: a press inside it stays on the shade as one outside does, and
+  // both go through the image's callbacks to the game.
+  events().click(screen({10, 10}));
+  events().click(screen({200, -300}));
+  EXPECT_EQ(script<std::string>("Lines"), "down Shade;up Shade;shade Shade True;down Shade;up Shade;shade Shade True;");
+  EXPECT_EQ(journal, Journal{});
+
+  // The effects run with what the game set: the shadow copy doubles the glyph's stream, the
+  // outline is 3 wide in red.
+  auto* shade = child(spot, "Shade")->GetComponent<kyFramework::ky_rMaskIamge>();
+  shade->Rebuild();
+  ASSERT_EQ(shade->mesh().currentVertCount(), 12);
+  EXPECT_EQ(shade->mesh().vertices()[0].normal.z, 3.0f);
+  EXPECT_EQ(shade->mesh().vertices()[0].uv3.x, 1.0f);
+  EXPECT_EQ(child(spot, "Shade")->GetComponent<ky_gradient>()->_blend, ky_gradient::BlendType::Multiply);
+
+  // 20 wide each by the fixed size, 2 closer: a step of 18 around the centre.
+  auto* lives = child(spot, "Lives")->GetComponent<kyFramework::ky_img_number>();
+  ASSERT_EQ(lives->iList.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(lives->iList[i]->rectTransform()->anchoredPosition().x, -18.0f + 18.0f * i) << i;
+    EXPECT_EQ(lives->iList[i]->rectTransform()->sizeDelta(), engine::Vector2(20, 30)) << i;
+  }
 }
 
 }  // namespace

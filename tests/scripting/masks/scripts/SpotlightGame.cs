@@ -37,6 +37,53 @@ namespace MaskTests
             said.Append("ready " + (mask.EventClick != null) + " " + score.value + ";");
         }
 
+        // Tunes the scene's effects and the hole, and follows presses and releases on the
+        // shade, through the members scenes set up (one of them by reflection, as a property
+        // inspector would).
+        public static void Tune(GameObject spot, GameObject shade, GameObject lives, Engine.U2D.SpriteAtlas digits)
+        {
+            var mask = spot.GetComponent<ky_rMask>();
+            mask.EventDown = (go, e) => said.Append("down " + go.name + ";");
+            mask.EventUp = (go, e) => said.Append("up " + go.name + ";");
+            said.Append("hole " + mask.TouchHole + ";");
+            mask.TouchHole = false;
+
+            var image = shade.GetComponent<ky_rMaskIamge>();
+            said.Append("wired " + (image.EventDown != null) + " " + (image.EventUp != null) + " " + (image.EventClick != null) + ";");
+            var plain = image.defaultMaterial;
+            said.Append("stencil " + (image.GetModifiedMaterial(plain) != plain) + " " + (mask.GetModifiedMaterial2(plain, 1) != plain)
+                        + " " + (mask.GetModifiedMaterial2(plain, 8) == plain) + ";");
+
+            var text = shade.GetComponent<TextGradient>();
+            text.useEffect = true;
+            text.effectDistance = new Vector2(2, -2);
+            text.gradientDirection = TextGradient.GradientDirection.Vertical;
+            said.Append("glyph " + TextGradient.DefautlVertexNumPerFont + " " + text.topColor.r + ";");
+
+            var gradient = shade.GetComponent<Gradient>();
+            gradient.topColor = new Color32(10, 20, 30, 40);
+            said.Append("gradient " + gradient.topColor.g + " " + gradient.IsActive() + " " + (gradient.graphic == image) + ";");
+
+            var kyGradient = shade.GetComponent<Engine.UI.ky_gradient>();
+            said.Append("axis " + kyGradient._dir + " " + kyGradient._blend + ";");
+            kyGradient._blend = Engine.UI.ky_gradient.BlendType.Multiply;
+            kyGradient._offset = 0.25f;
+
+            var outline = shade.GetComponent<Marrowkit.UI.OutlineEx>();
+            typeof(Marrowkit.UI.OutlineEx).GetProperty("OutlineWidth").SetValue(outline, 3, null);
+            outline.OutlineColor = new Color(1, 0, 0, 1);
+            outline._Refresh();
+            said.Append("outline " + Marrowkit.UI.OutlineEx.shaderName + " " + outline.OutlineWidth + " "
+                        + Marrowkit.UI.OutlineEx._Min(3, 1, 2) + " " + Marrowkit.UI.OutlineEx._Max(new Vector2(1, 5), new Vector2(4, 2), new Vector2(0, 0)).x + ";");
+
+            var row = lives.GetComponent<ky_img_number>();
+            row.atlas = digits;
+            row.offset = 2;
+            row.size = new Vector2(20, 30);
+            row.value = "123";
+            said.Append("lives " + row.value + " " + lives.transform.childCount + ";");
+        }
+
         // Ends the tutorial: no more clicks counted, the row cleared.
         public static void End(GameObject spot)
         {
