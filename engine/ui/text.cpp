@@ -1,9 +1,12 @@
 #include "engine/ui/text.h"
 
+#include "engine/text/text_glyph_layout.h"
+
 namespace engine {
 
 namespace {
-ITextGlyphSource* glyphs = nullptr;
+// The text layout draws texts unless another source is set.
+ITextGlyphSource* glyphs = &TextGlyphLayout::instance();
 }  // namespace
 
 void Text::setGlyphSource(ITextGlyphSource* source) { glyphs = source; }

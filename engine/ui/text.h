@@ -1,6 +1,6 @@
 #pragma once
 // A text element: the text, its font and how it is set. Laying the text out into glyph
-// quads is the text generator's work; until one is attached a text draws nothing.
+// quads is the glyph source's work (the text layout unless another is set).
 
 #include <string>
 
@@ -30,7 +30,7 @@ class Text;
 class VertexHelper;
 
 // Lays a text element out into glyph quads over its rectangle, sampling a glyph atlas. The
-// text layout provides the one source of the process; without it texts draw nothing.
+// text layout is the source of the process unless another is set; with none, texts draw nothing.
 class ITextGlyphSource {
  public:
   virtual ~ITextGlyphSource() = default;

@@ -244,6 +244,11 @@ TEST_F(CanvasTest, MasksDeeperThanEightFallBackWithAWarning) {
 }
 
 TEST_F(CanvasTest, TextDrawsNothingWithoutAGlyphSource) {
+  struct NoSource {
+    engine::ITextGlyphSource* saved = Text::glyphSource();
+    NoSource() { Text::setGlyphSource(nullptr); }
+    ~NoSource() { Text::setGlyphSource(saved); }
+  } noSource;
   auto* text = element<Text>("text", {0, 0}, {80, 40});
   text->setText("Hello");
   text->setColor(Color(1, 1, 1, 1));

@@ -1,0 +1,61 @@
+#pragma once
+// One font file at one pixel size, opened in FreeType (glyph outlines, bitmaps, metrics) and
+// in HarfBuzz (shaping with the font's kerning and ligatures), with the atlas its glyphs are
+// rendered into.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/content/font.h"
+#include "engine/text/glyph_atlas.h"
+
+typedef struct FT_FaceRec_* FT_Face;
+typedef struct hb_font_t hb_font_t;
+
+namespace engine {
+
+class FontFace {
+ public:
+  // Throws ArgumentException when the bytes are no font FreeType reads.
+  FontFace(std::shared_ptr<const std::vector<std::uint8_t>> file, int pixelSize);
+  ~FontFace();
+  FontFace(const FontFace&) = delete;
+  FontFace& operator=(const FontFace&) = delete;
+
+  int pixelSize() const { return pixelSize_; }
+  // Whole pixels, from the font's size metrics: the distance between baselines, and the
+  // baseline's distance from the line's top.
+  int lineHeight() const { return lineHeight_; }
+  int ascent() const { return ascent_; }
+  hb_font_t* shaper() const { return shaper_; }
+  GlyphAtlas& atlas() { return atlas_; }
+
+  // The glyph's bitmap in the atlas, rendered on first use.
+  const AtlasGlyph& glyph(std::uint32_t glyphIndex);
+
+ private:
+  std::shared_ptr<const std::vector<std::uint8_t>> file_;
+  int pixelSize_;
+  FT_Face face_ = nullptr;
+  hb_font_t* shaper_ = nullptr;
+  int lineHeight_ = 0;
+  int ascent_ = 0;
+  GlyphAtlas atlas_;
+};
+
+// The faces of the process, one per font file and pixel size. The default font (DejaVu Sans)
+// serves texts that name none.
+class FontFaces {
+ public:
+  static FontFaces& instance();
+  // `font` null means the default font. Faces of fonts destroyed since are let go.
+  FontFace& face(Font* font, int pixelSize);
+
+ private:
+  struct Entry;
+  std::vector<std::unique_ptr<Entry>> entries_;
+  std::shared_ptr<const std::vector<std::uint8_t>> defaultFile_;
+};
+
+}  // namespace engine

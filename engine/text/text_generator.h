@@ -1,0 +1,77 @@
+#pragma once
+// Lays a text out into glyph quads the way the toolkit's text element sets it: one font at
+// one size, nine anchors, wrapping at the rectangle's width or overflowing it, truncating
+// the lines that do not fit its height or overflowing it, and line spacing. Keeps what UI
+// code reads of the result: a cursor position and width for each UTF-16 unit of the text
+// (plus one past the end) and the start, height and top of each line.
+//
+// Positions are relative to the rectangle's pivot, y up. Each visible glyph is one quad of
+// four vertices: upper left, upper right, lower right, lower left.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/math/color32.h"
+#include "engine/math/vector2.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_vertex.h"
+
+namespace engine {
+
+class FontFace;
+class Texture2D;
+
+struct TextGenerationSettings {
+  Font* font = nullptr;  // None: the default font.
+  int fontSize = 14;
+  float lineSpacing = 1.0f;
+  TextAnchor textAnchor = TextAnchor::UpperLeft;
+  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+  VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+  Vector2 generationExtents;
+  Vector2 pivot{0.5f, 0.5f};
+  Color32 color{255, 255, 255, 255};
+};
+
+struct UICharInfo {
+  // Where a caret before the unit stands: x on the line, y at the line's top.
+  Vector2 cursorPos;
+  // The unit's advance; 0 for the second unit of a pair and for units inside a cluster.
+  float charWidth = 0.0f;
+};
+
+struct UILineInfo {
+  int startCharIdx = 0;  // In UTF-16 units.
+  int height = 0;
+  float topY = 0.0f;
+  float leading = 0.0f;  // The extra space line spacing puts above the line.
+};
+
+class TextGenerator {
+ public:
+  // Lays the text out afresh. Throws ArgumentException for a font FreeType cannot read.
+  void Populate(std::string_view text, const TextGenerationSettings& settings);
+
+  const std::vector<UIVertex>& verts() const { return verts_; }
+  const std::vector<UICharInfo>& characters() const { return characters_; }
+  const std::vector<UILineInfo>& lines() const { return lines_; }
+  int vertexCount() const { return int(verts_.size()); }
+  int characterCount() const { return int(characters_.size()); }
+  int lineCount() const { return int(lines_.size()); }
+  // The atlas the quads' texture coordinates refer to; none before the first layout.
+  Texture2D* atlas() const { return atlas_; }
+  FontFace* face() const { return face_; }
+
+  // The width and height the text takes unwrapped, in pixels of the font size.
+  static float PreferredWidth(std::string_view text, const TextGenerationSettings& settings);
+  static float PreferredHeight(std::string_view text, const TextGenerationSettings& settings);
+
+ private:
+  std::vector<UIVertex> verts_;
+  std::vector<UICharInfo> characters_;
+  std::vector<UILineInfo> lines_;
+  Texture2D* atlas_ = nullptr;
+  FontFace* face_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "engine/text/text_glyph_layout.h"
+
+#include "engine/core/rect_transform.h"
+#include "engine/text/font_face.h"
+#include "engine/text/text_generator.h"
+#include "engine/ui/vertex_helper.h"
+
+namespace engine {
+
+namespace {
+
+TextGenerationSettings settingsOf(const Text& text) {
+  TextGenerationSettings settings;
+  settings.font = text.font().tryGet();
+  settings.fontSize = text.fontSize();
+  settings.lineSpacing = text.lineSpacing();
+  settings.textAnchor = text.alignment();
+  settings.horizontalOverflow = text.horizontalOverflow();
+  settings.verticalOverflow = text.verticalOverflow();
+  if (RectTransform* rect = text.rectTransform()) {
+    Rect r = rect->rect();
+    settings.generationExtents = Vector2(r.width, r.height);
+    settings.pivot = rect->pivot();
+  }
+  settings.color = Color32::FromColor(text.color());
+  return settings;
+}
+
+}  // namespace
+
+TextGlyphLayout& TextGlyphLayout::instance() {
+  static TextGlyphLayout layout;
+  return layout;
+}
+
+void TextGlyphLayout::PopulateGlyphQuads(const Text& text, VertexHelper& vertexHelper) {
+  TextGenerator generator;
+  generator.Populate(text.text(), settingsOf(text));
+  const std::vector<UIVertex>& verts = generator.verts();
+  for (std::size_t i = 0; i + 3 < verts.size(); i += 4) {
+    const UIVertex quad[4] = {verts[i], verts[i + 1], verts[i + 2], verts[i + 3]};
+    vertexHelper.AddUIVertexQuad(quad);
+  }
+  remember(text, *generator.face());
+}
+
+Texture* TextGlyphLayout::glyphAtlas(const Text& text) {
+  return FontFaces::instance().face(text.font().tryGet(), std::max(1, text.fontSize())).atlas().texture();
+}
+
+void TextGlyphLayout::remember(const Text& text, FontFace& face) {
+  std::erase_if(laid_, [&](const Laid& entry) { return !entry.text.alive() || entry.text.tryGet() == &text; });
+  for (Laid& entry : laid_) {
+    if (entry.face->atlas().generation() == entry.generation) continue;
+    entry.generation = entry.face->atlas().generation();
+    entry.text.get()->SetVerticesDirty();
+  }
+  laid_.push_back({Ref<Text>(const_cast<Text*>(&text)), &face, face.atlas().generation()});
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// The glyph source that draws the toolkit's text elements: lays each text out with the text
+// generator over its rectangle and samples the atlas of its font and size.
+
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+
+class FontFace;
+
+class TextGlyphLayout : public ITextGlyphSource {
+ public:
+  static TextGlyphLayout& instance();
+
+  void PopulateGlyphQuads(const Text& text, VertexHelper& vertexHelper) override;
+  Texture* glyphAtlas(const Text& text) override;
+
+ private:
+  // The texts laid out on each atlas generation: when an atlas grows, the texts laid out on
+  // its old size are built again.
+  struct Laid {
+    Ref<Text> text;
+    FontFace* face;
+    std::uint64_t generation;
+  };
+  void remember(const Text& text, FontFace& face);
+  std::vector<Laid> laid_;
+};
+
+}  // namespace engine
