@@ -1,0 +1,168 @@
+// The camera image effects scripts reach: PostEffectManager's operations (its generic ones
+// take the effect's class, see scripting/facade/Manager/PostEffectManager.cs), the effects
+// SightBackground and PostEffectMask with their base, the mask's shapes, and the shader
+// property numbers.
+#include <mono/metadata/class.h>
+
+#include <string>
+
+#include "module/ui/post_effect/post_effect_base.h"
+#include "module/ui/post_effect/post_effect_manager.h"
+#include "module/ui/post_effect/post_effect_mask.h"
+#include "module/ui/post_effect/post_effect_mask_renderer.h"
+#include "module/ui/post_effect/sight_background.h"
+#include "module/ui/post_effect/uniforms.h"
+#include "scripting/binding/binding_unit.h"
+#include "scripting/binding/field.h"
+#include "scripting/runtime/domain.h"
+#include "scripting/runtime/invoke.h"
+
+namespace {
+
+using Manager::PostEffectManager;
+using PostEffect::PostEffectBase;
+using PostEffect::PostEffectMask;
+using PostEffect::PostEffectMaskRenderer;
+using PostEffect::SightBackground;
+using scripting::ScriptType;
+
+// The manager's three generic operations for one effect class.
+struct EffectOperations {
+  const char* name;
+  engine::Component* (*add)(engine::Ref<engine::Camera>);
+  engine::Component* (*get)(engine::Ref<engine::Camera>);
+  void (*remove)(engine::Ref<engine::Camera>);
+};
+
+template <class T>
+constexpr EffectOperations operationsOf(const char* name) {
+  return {name, [](engine::Ref<engine::Camera> c) -> engine::Component* { return PostEffectManager::AddPostEffect<T>(c); },
+          [](engine::Ref<engine::Camera> c) -> engine::Component* { return PostEffectManager::GetPostEffect<T>(c); },
+          [](engine::Ref<engine::Camera> c) { PostEffectManager::RemovePostEffect<T>(c); }};
+}
+
+// The effect classes scripts can name; the base finds and removes an effect of any kind.
+const EffectOperations& operationsFor(ScriptType type) {
+  static const EffectOperations kEffects[] = {operationsOf<SightBackground>("SightBackground"),
+                                              operationsOf<PostEffectMask>("PostEffectMask"),
+                                              operationsOf<PostEffectBase>("PostEffectBase")};
+  if (!type.klass) throw engine::ArgumentNullException("T");
+  const scripting::Domain& domain = scripting::currentDomainOrThrow();
+  for (const EffectOperations& effect : kEffects)
+    if (type.klass == domain.facadeClass("PostEffect", effect.name)) return effect;
+  throw engine::ArgumentException("not an image effect: " + scripting::fullNameOf(type.klass), engine::ParamName("T"));
+}
+
+engine::Component* addPostEffect(engine::Ref<engine::Camera> camera, ScriptType type) {
+  return operationsFor(type).add(std::move(camera));
+}
+engine::Component* getPostEffect(engine::Ref<engine::Camera> camera, ScriptType type) {
+  return operationsFor(type).get(std::move(camera));
+}
+void removePostEffect(engine::Ref<engine::Camera> camera, ScriptType type) {
+  operationsFor(type).remove(std::move(camera));
+}
+
+engine::Camera* mainCam() { return PostEffectManager::mainCam.tryGet(); }
+void setMainCam(engine::Camera* camera) { PostEffectManager::mainCam = camera; }
+
+bool checkSupport(PostEffectBase& effect, bool needDepth) { return effect.CheckSupport(needDepth); }
+bool checkSupportHdr(PostEffectBase& effect, bool needDepth, bool needHdr) {
+  return effect.CheckSupport(needDepth, needHdr);
+}
+engine::Material* createMaterial(PostEffectBase& effect, engine::Shader* shader) { return effect.CreateMaterial(shader); }
+void loadMaterial(PostEffectBase& effect, const std::string& abName, const std::string& shaderName,
+                  std::function<void(engine::Material*, bool)> callback) {
+  if (!callback) throw engine::ArgumentNullException("callback");
+  effect.CreateMaterial(abName, shaderName, std::move(callback));
+}
+std::string describe(PostEffectBase& effect) { return effect.ToString(); }
+
+template <auto Value>
+auto uniform() {
+  return *Value;
+}
+
+}  // namespace
+
+SCRIPT_BINDINGS(table) {
+  table.bindStaticClass("Manager", "PostEffectManager")
+      .staticProperty<SCRIPTING_STATIC_FIELD(&PostEffectManager::enabled)>("enabled")
+      .staticProperty<&mainCam, &setMainCam>("mainCam")
+      .staticMethod<&PostEffectManager::GetMainCamera>("GetMainCamera")
+      .staticMethod<&PostEffectManager::SetEnabled>("SetEnabled", {"value"})
+      .staticMethod<&addPostEffect>("AddPostEffectOfType", scripting::internalMember())
+      .staticMethod<&getPostEffect>("GetPostEffectOfType", scripting::internalMember())
+      .staticMethod<&removePostEffect>("RemovePostEffectOfType", scripting::internalMember());
+
+  table.bindClass<PostEffectBase>("PostEffect", "PostEffectBase")
+      .base<engine::Behaviour>()
+      .property<SCRIPTING_FIELD(&PostEffectBase::supportHDRTextures)>("supportHDRTextures")
+      .property<SCRIPTING_FIELD(&PostEffectBase::supportDX11)>("supportDX11")
+      .property<SCRIPTING_FIELD(&PostEffectBase::isSupported)>("isSupported")
+      .method<&PostEffectBase::CheckResources>("CheckResources")
+      .method<&loadMaterial>("CreateMaterial", {"abName", "shaderName", "callback"})
+      .method<&createMaterial>("CreateMaterial", {"shader"})
+      .method<&PostEffectBase::NotSupported>("NotSupported")
+      .method<&checkSupport>("CheckSupport", {"needDepth"})
+      .method<&checkSupportHdr>("CheckSupport", {"needDepth", "needHdr"})
+      .method<&PostEffectBase::Dx11Support>("Dx11Support")
+      .method<&PostEffectBase::ReportAutoDisable>("ReportAutoDisable")
+      .method<&PostEffectBase::RemoveCreatedMaterials>("RemoveCreatedMaterials")
+      .method<&describe>("ToString", scripting::overriding());
+
+  table.bindClass<SightBackground>("PostEffect", "SightBackground")
+      .base<PostEffectBase>()
+      .addable()
+      .property<SCRIPTING_FIELD(&SightBackground::ccMaterial)>("ccMaterial")
+      .property<SCRIPTING_FIELD(&SightBackground::sightBackgroundShader)>("sightBackgroundShader")
+      .property<SCRIPTING_FIELD(&SightBackground::backgroundColor)>("backgroundColor");
+
+  table.bindEnum<PostEffectMask::MaskCaptureMode>("PostEffect", "PostEffectMask.MaskCaptureMode",
+                                                  {{"BeforeOpaqueEffects", 0}, {"BeforeEffects", 1}});
+  table.bindClass<PostEffectMask>("PostEffect", "PostEffectMask")
+      .base<PostEffectBase>()
+      .addable()
+      .property<SCRIPTING_FIELD(&PostEffectMask::opacity)>("opacity")
+      .property<SCRIPTING_FIELD(&PostEffectMask::invert)>("invert")
+      .property<SCRIPTING_FIELD(&PostEffectMask::blur)>("blur")
+      .property<SCRIPTING_FIELD(&PostEffectMask::captureMode)>("captureMode")
+      .property<SCRIPTING_FIELD(&PostEffectMask::fullScreenTexture)>("fullScreenTexture")
+      .property<SCRIPTING_FIELD(&PostEffectMask::renderersEnabled)>("renderersEnabled")
+      .method<&PostEffectMask::GetCBEvent>("GetCBEvent")
+      .staticMethod<&PostEffectMask::Destroy>("Destroy", {"obj"});
+
+  table.bindEnum<PostEffectMaskRenderer::Mode>("PostEffect", "PostEffectMaskRenderer.Mode",
+                                               {{"UseMeshes", 0}, {"UseRenderers", 1}, {"UseCustomMesh", 2}});
+  table.bindClass<PostEffectMaskRenderer>("PostEffect", "PostEffectMaskRenderer")
+      .base<engine::Behaviour>()
+      .addable()
+      .property<&PostEffectMaskRenderer::mask, &PostEffectMaskRenderer::setMask>("mask")
+      .property<&PostEffectMaskRenderer::includeChildren, &PostEffectMaskRenderer::setIncludeChildren>(
+          "includeChildren")
+      .property<SCRIPTING_FIELD(&PostEffectMaskRenderer::mode)>("mode")
+      .property<SCRIPTING_FIELD(&PostEffectMaskRenderer::customMesh)>("customMesh")
+      .property<SCRIPTING_FIELD(&PostEffectMaskRenderer::overrideGlobalOptions)>("overrideGlobalOptions")
+      .property<SCRIPTING_FIELD(&PostEffectMaskRenderer::opacity)>("opacity")
+      .property<SCRIPTING_FIELD(&PostEffectMaskRenderer::scale)>("scale")
+      .property<SCRIPTING_FIELD(&PostEffectMaskRenderer::extrude)>("extrude")
+      .property<SCRIPTING_FIELD(&PostEffectMaskRenderer::texture)>("texture")
+      .method<&PostEffectMaskRenderer::UpdateChildren>("UpdateChildren")
+      .method<&PostEffectMaskRenderer::UpdateChildRenderers>("UpdateChildRenderers")
+      .method<&PostEffectMaskRenderer::UpdateChildMeshes>("UpdateChildMeshes");
+
+  table.bindStaticClass("PostEffect", "Uniforms")
+      .staticProperty<&uniform<&PostEffect::Uniforms::Shader_ABName>>("Shader_ABName")
+      .staticProperty<&uniform<&PostEffect::Uniforms::_MainTex>>("_MainTex")
+      .staticProperty<&uniform<&PostEffect::Uniforms::_Color>>("_Color")
+      .staticProperty<&uniform<&PostEffect::Uniforms::_ColorMask>>("_ColorMask")
+      .staticProperty<&uniform<&PostEffect::Uniforms::_CullMode>>("_CullMode")
+      .staticProperty<&uniform<&PostEffect::Uniforms::_DepthComp>>("_DepthComp")
+      .staticProperty<&uniform<&PostEffect::Uniforms::_SrcFactor>>("_SrcFactor")
+      .staticProperty<&uniform<&PostEffect::Uniforms::_DstFactor>>("_DstFactor")
+      .staticProperty<&uniform<&PostEffect::Uniforms::_BlurSize>>("_BlurSize")
+      .staticProperty<&uniform<&PostEffect::Uniforms::_BlurTempRT>>("_BlurTempRT")
+      .staticProperty<&uniform<&PostEffect::Uniforms::_Extrude>>("_Extrude")
+      .staticProperty<&uniform<&PostEffect::Uniforms::attenDisID>>("attenDisID")
+      .staticProperty<&uniform<&PostEffect::Uniforms::localPlayerWorldPosID>>("localPlayerWorldPosID");
+}
