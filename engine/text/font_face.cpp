@@ -27,8 +27,9 @@ int roundedPixels(FT_Pos value) { return int((value + 32) >> 6); }
 
 }  // namespace
 
-FontFace::FontFace(std::shared_ptr<const std::vector<std::uint8_t>> file, int pixelSize)
-    : file_(std::move(file)), pixelSize_(pixelSize) {
+FontFace::FontFace(std::shared_ptr<const std::vector<std::uint8_t>> file, int pixelSize, FontStyle style,
+                   GlyphAtlas& atlas)
+    : file_(std::move(file)), pixelSize_(pixelSize), style_(style), atlas_(atlas) {
   if (FT_New_Memory_Face(library(), file_->data(), FT_Long(file_->size()), 0, &face_) != 0)
     throw ArgumentException("the font file is not a font FreeType reads", "font");
   if (FT_Set_Pixel_Sizes(face_, 0, FT_UInt(pixelSize)) != 0) {
@@ -47,40 +48,69 @@ FontFace::~FontFace() {
 }
 
 const AtlasGlyph& FontFace::glyph(std::uint32_t glyphIndex) {
-  if (const AtlasGlyph* known = atlas_.find(glyphIndex)) return *known;
+  const std::uint64_t key = std::uint64_t(style_) << 56 | std::uint64_t(pixelSize_) << 32 | glyphIndex;
+  if (const AtlasGlyph* known = atlas_.find(key)) return *known;
   if (FT_Load_Glyph(face_, glyphIndex, FT_LOAD_DEFAULT | FT_LOAD_RENDER) != 0)
-    return atlas_.add(glyphIndex, nullptr, 0, 0, 0, 0, 0);
+    return atlas_.add(key, nullptr, 0, 0, 0, 0, 0);
   const FT_GlyphSlot slot = face_->glyph;
   const FT_Bitmap& bitmap = slot->bitmap;
-  return atlas_.add(glyphIndex, bitmap.buffer, bitmap.pitch, int(bitmap.width), int(bitmap.rows),
+  return atlas_.add(key, bitmap.buffer, bitmap.pitch, int(bitmap.width), int(bitmap.rows),
                     slot->bitmap_left, slot->bitmap_top);
 }
 
-struct FontFaces::Entry {
+// A font with its atlas and its faces; the default font has one file per style.
+struct FontFaces::Family {
   Font* font;
   Ref<Font> owner;
-  std::unique_ptr<FontFace> face;
+  std::shared_ptr<const std::vector<std::uint8_t>> files[4];
+  GlyphAtlas atlas;
+  std::vector<std::unique_ptr<FontFace>> faces;
 };
+
+namespace {
+
+std::shared_ptr<const std::vector<std::uint8_t>> readFontFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw InvalidOperationException("the default font is missing: " + path);
+  return std::make_shared<const std::vector<std::uint8_t>>(std::istreambuf_iterator<char>(in),
+                                                          std::istreambuf_iterator<char>());
+}
+
+}  // namespace
 
 FontFaces& FontFaces::instance() {
   static FontFaces faces;
   return faces;
 }
 
-FontFace& FontFaces::face(Font* font, int pixelSize) {
-  std::erase_if(entries_, [](const std::unique_ptr<Entry>& entry) { return entry->owner.destroyed(); });
-  if (!font && !defaultFile_) {
-    std::ifstream in(DEFAULT_FONT_FILE, std::ios::binary);
-    if (!in) throw InvalidOperationException(std::string("the default font is missing: ") + DEFAULT_FONT_FILE);
-    defaultFile_ = std::make_shared<const std::vector<std::uint8_t>>(std::istreambuf_iterator<char>(in),
-                                                                    std::istreambuf_iterator<char>());
+FontFaces::Family& FontFaces::family(Font* font) {
+  std::erase_if(families_, [](const std::unique_ptr<Family>& f) { return f->owner.destroyed(); });
+  for (auto& f : families_)
+    if (f->font == font) return *f;
+  auto f = std::make_unique<Family>();
+  f->font = font;
+  f->owner = Ref<Font>(font);
+  if (font) {
+    auto bytes = std::make_shared<const std::vector<std::uint8_t>>(font->bytes());
+    for (auto& file : f->files) file = bytes;
+  } else {
+    const std::string directory = DEFAULT_FONT_DIRECTORY;
+    const char* names[4] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
+                            "DejaVuSans-BoldOblique.ttf"};
+    for (int style = 0; style < 4; ++style) f->files[style] = readFontFile(directory + "/" + names[style]);
   }
-  for (auto& entry : entries_)
-    if (entry->font == font && entry->face->pixelSize() == pixelSize) return *entry->face;
-  auto bytes = font ? std::make_shared<const std::vector<std::uint8_t>>(font->bytes()) : defaultFile_;
-  auto face = std::make_unique<FontFace>(bytes, pixelSize);
-  entries_.push_back(std::make_unique<Entry>(Entry{font, Ref<Font>(font), std::move(face)}));
-  return *entries_.back()->face;
+  families_.push_back(std::move(f));
+  return *families_.back();
+}
+
+GlyphAtlas& FontFaces::atlas(Font* font) { return family(font).atlas; }
+
+FontFace& FontFaces::face(Font* font, int pixelSize, FontStyle style) {
+  Family& f = family(font);
+  for (auto& face : f.faces)
+    if (face->pixelSize() == pixelSize && face->style() == style) return *face;
+  f.faces.push_back(std::make_unique<FontFace>(f.files[int(style) & 3], pixelSize, style, f.atlas));
+  return *f.faces.back();
 }
 
 }  // namespace engine

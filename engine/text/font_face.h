@@ -1,7 +1,7 @@
 #pragma once
 // One font file at one pixel size, opened in FreeType (glyph outlines, bitmaps, metrics) and
-// in HarfBuzz (shaping with the font's kerning and ligatures), with the atlas its glyphs are
-// rendered into.
+// in HarfBuzz (shaping with the font's kerning and ligatures), rendering its glyphs into the
+// atlas of its font.
 
 #include <cstdint>
 #include <memory>
@@ -9,6 +9,7 @@
 
 #include "engine/content/font.h"
 #include "engine/text/glyph_atlas.h"
+#include "engine/ui/text.h"
 
 typedef struct FT_FaceRec_* FT_Face;
 typedef struct hb_font_t hb_font_t;
@@ -18,7 +19,8 @@ namespace engine {
 class FontFace {
  public:
   // Throws ArgumentException when the bytes are no font FreeType reads.
-  FontFace(std::shared_ptr<const std::vector<std::uint8_t>> file, int pixelSize);
+  FontFace(std::shared_ptr<const std::vector<std::uint8_t>> file, int pixelSize, FontStyle style,
+           GlyphAtlas& atlas);
   ~FontFace();
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;
@@ -29,6 +31,7 @@ class FontFace {
   int lineHeight() const { return lineHeight_; }
   int ascent() const { return ascent_; }
   hb_font_t* shaper() const { return shaper_; }
+  FontStyle style() const { return style_; }
   GlyphAtlas& atlas() { return atlas_; }
 
   // The glyph's bitmap in the atlas, rendered on first use.
@@ -37,25 +40,28 @@ class FontFace {
  private:
   std::shared_ptr<const std::vector<std::uint8_t>> file_;
   int pixelSize_;
+  FontStyle style_;
   FT_Face face_ = nullptr;
   hb_font_t* shaper_ = nullptr;
   int lineHeight_ = 0;
   int ascent_ = 0;
-  GlyphAtlas atlas_;
+  GlyphAtlas& atlas_;
 };
 
-// The faces of the process, one per font file and pixel size. The default font (DejaVu Sans)
-// serves texts that name none.
+// The faces of the process, one per font, style and pixel size, and one atlas per font. The
+// default font (DejaVu Sans, with its bold and oblique files) serves texts that name none; a
+// font of the text's own draws every style with its one file.
 class FontFaces {
  public:
   static FontFaces& instance();
   // `font` null means the default font. Faces of fonts destroyed since are let go.
-  FontFace& face(Font* font, int pixelSize);
+  FontFace& face(Font* font, int pixelSize, FontStyle style = FontStyle::Normal);
+  GlyphAtlas& atlas(Font* font);
 
  private:
-  struct Entry;
-  std::vector<std::unique_ptr<Entry>> entries_;
-  std::shared_ptr<const std::vector<std::uint8_t>> defaultFile_;
+  struct Family;
+  Family& family(Font* font);
+  std::vector<std::unique_ptr<Family>> families_;
 };
 
 }  // namespace engine

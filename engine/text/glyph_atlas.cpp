@@ -13,12 +13,12 @@ constexpr int kMaxSize = 8192;
 GlyphAtlas::GlyphAtlas()
     : texture_(std::make_unique<Texture2D>(kInitialSize, kInitialSize, TextureFormat::Alpha8)) {}
 
-const AtlasGlyph* GlyphAtlas::find(std::uint32_t glyphIndex) const {
-  auto it = glyphs_.find(glyphIndex);
+const AtlasGlyph* GlyphAtlas::find(std::uint64_t key) const {
+  auto it = glyphs_.find(key);
   return it == glyphs_.end() ? nullptr : &it->second;
 }
 
-const AtlasGlyph& GlyphAtlas::add(std::uint32_t glyphIndex, const std::uint8_t* rows, int pitch,
+const AtlasGlyph& GlyphAtlas::add(std::uint64_t key, const std::uint8_t* rows, int pitch,
                                   int width, int height, int left, int top) {
   // Glyphs larger than the largest atlas are left blank rather than overrunning it.
   if (width + 2 > kMaxSize || height + 2 > kMaxSize) width = height = 0;
@@ -46,7 +46,7 @@ const AtlasGlyph& GlyphAtlas::add(std::uint32_t glyphIndex, const std::uint8_t* 
   shelfX_ += width + 1;
   shelfHeight_ = std::max(shelfHeight_, height);
   texture_->Apply();
-  return glyphs_[glyphIndex] = glyph;
+  return glyphs_[key] = glyph;
 }
 
 void GlyphAtlas::grow() {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/text/font_face.h"
+#include "engine/text/rich_text.h"
 #include "engine/text/utf16.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ struct ShapedGlyph {
   int unit;  // The UTF-16 unit its cluster starts at.
   float xOffset;
   float yOffset;
+  FontFace* face;
 };
 
 struct Line {
@@ -25,43 +27,59 @@ struct Line {
   int end;  // Past the last unit shown; a line's ending '\n' lies outside.
   int next;  // Where the following line starts.
   float width = 0.0f;  // Without trailing spaces.
+  int height = 0;  // The tallest face's line height on the line.
+  int ascent = 0;
 };
 
 bool isSpace(char16_t unit) { return unit == u' ' || unit == u'\t' || unit == 0x3000; }
 
-// Shapes the text paragraph by paragraph (a '\n' ends one): the glyphs in order and the
-// advance of every UTF-16 unit, the whole cluster's advance on its first unit.
+FontStyle styleOf(const RichTextUnit& unit) {
+  return FontStyle((unit.bold ? 1 : 0) | (unit.italic ? 2 : 0));
+}
+
+// The text shaped run by run (a '\n', a tag or a change of size or style ends one): the
+// glyphs in order and the advance of every UTF-16 unit, a whole cluster's advance on its
+// first unit, tags taking none.
 struct Shaped {
   std::vector<ShapedGlyph> glyphs;
   std::vector<float> advances;
+  std::vector<FontFace*> faces;  // Each unit's face; none for tags and line ends.
 };
 
-Shaped shape(const std::u16string& text, FontFace& face) {
+Shaped shape(const std::u16string& text, const std::vector<RichTextUnit>& units, Font* font) {
   Shaped out;
   out.advances.assign(text.size(), 0.0f);
+  out.faces.assign(text.size(), nullptr);
   std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(), hb_buffer_destroy);
+  auto sameRun = [&](std::size_t a, std::size_t b) {
+    return !units[b].hidden && text[b] != u'\n' && units[a].size == units[b].size && styleOf(units[a]) == styleOf(units[b]);
+  };
   std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find(u'\n', start);
-    if (end == std::u16string::npos) end = text.size();
-    if (end > start) {
-      hb_buffer_clear_contents(buffer.get());
-      hb_buffer_add_utf16(buffer.get(), reinterpret_cast<const uint16_t*>(text.data()), int(text.size()),
-                          unsigned(start), int(end - start));
-      hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
-      hb_buffer_guess_segment_properties(buffer.get());
-      hb_shape(face.shaper(), buffer.get(), nullptr, 0);
-      unsigned count = 0;
-      const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer.get(), &count);
-      const hb_glyph_position_t* position = hb_buffer_get_glyph_positions(buffer.get(), &count);
-      for (unsigned i = 0; i < count; ++i) {
-        int unit = int(info[i].cluster);
-        out.glyphs.push_back({info[i].codepoint, unit, float(position[i].x_offset) / 64.0f,
-                              float(position[i].y_offset) / 64.0f});
-        out.advances[std::size_t(unit)] += float(position[i].x_advance) / 64.0f;
-      }
+  while (start < text.size()) {
+    if (units[start].hidden || text[start] == u'\n') {
+      ++start;
+      continue;
     }
-    start = end + 1;
+    std::size_t end = start + 1;
+    while (end < text.size() && sameRun(start, end)) ++end;
+    FontFace& face = FontFaces::instance().face(font, std::max(1, units[start].size), styleOf(units[start]));
+    hb_buffer_clear_contents(buffer.get());
+    hb_buffer_add_utf16(buffer.get(), reinterpret_cast<const uint16_t*>(text.data()), int(text.size()),
+                        unsigned(start), int(end - start));
+    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+    hb_buffer_guess_segment_properties(buffer.get());
+    hb_shape(face.shaper(), buffer.get(), nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_position_t* position = hb_buffer_get_glyph_positions(buffer.get(), &count);
+    for (unsigned i = 0; i < count; ++i) {
+      int unit = int(info[i].cluster);
+      out.glyphs.push_back({info[i].codepoint, unit, float(position[i].x_offset) / 64.0f,
+                            float(position[i].y_offset) / 64.0f, &face});
+      out.advances[std::size_t(unit)] += float(position[i].x_advance) / 64.0f;
+    }
+    for (std::size_t u = start; u < end; ++u) out.faces[u] = &face;
+    start = end;
   }
   return out;
 }
@@ -113,47 +131,98 @@ std::vector<Line> breakLines(const std::u16string& text, const std::vector<float
 
 struct Layout {
   std::u16string text;
+  std::vector<RichTextUnit> units;
   Shaped shaped;
   std::vector<Line> lines;
-  FontFace* face;
+  FontFace* face;  // The face of the text's own size and style.
 };
 
 Layout layOut(std::string_view text, const TextGenerationSettings& settings, bool wrap) {
-  Layout layout{utf8ToUtf16(text), {}, {}, nullptr};
-  layout.face = &FontFaces::instance().face(settings.font, std::max(1, settings.fontSize));
-  layout.shaped = shape(layout.text, *layout.face);
+  Layout layout{utf8ToUtf16(text), {}, {}, {}, nullptr};
+  const int size = std::max(1, settings.fontSize);
+  layout.face = &FontFaces::instance().face(settings.font, size, settings.fontStyle);
+  layout.units = parseRichText(layout.text, settings.richText, size, settings.color);
+  for (RichTextUnit& unit : layout.units) {
+    unit.bold = unit.bold || (int(settings.fontStyle) & 1);
+    unit.italic = unit.italic || (int(settings.fontStyle) & 2);
+  }
+  layout.shaped = shape(layout.text, layout.units, settings.font);
   layout.lines = breakLines(layout.text, layout.shaped.advances, wrap, settings.generationExtents.x);
+  for (Line& line : layout.lines) {
+    for (int unit = line.start; unit < line.end; ++unit) {
+      if (FontFace* face = layout.shaped.faces[std::size_t(unit)]) {
+        line.height = std::max(line.height, face->lineHeight());
+        line.ascent = std::max(line.ascent, face->ascent());
+      }
+    }
+    if (line.height == 0) line.height = layout.face->lineHeight(), line.ascent = layout.face->ascent();
+  }
   return layout;
 }
 
-float blockHeight(int lineCount, float lineHeight, float step) {
-  return lineCount == 0 ? 0.0f : lineHeight + float(lineCount - 1) * step;
+// The height of the first lineCount lines: each but the last one line-spacing apart.
+float blockHeight(const std::vector<Line>& lines, int lineCount, float spacing) {
+  float height = 0.0f;
+  for (int l = 0; l < lineCount; ++l)
+    height += float(lines[std::size_t(l)].height) * (l == lineCount - 1 ? 1.0f : spacing);
+  return height;
+}
+
+bool fits(std::string_view text, const TextGenerationSettings& settings, int size) {
+  TextGenerationSettings probe = settings;
+  probe.fontSize = size;
+  const bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
+  Layout layout = layOut(text, probe, wrap);
+  if (blockHeight(layout.lines, int(layout.lines.size()), settings.lineSpacing) > settings.generationExtents.y + 1e-3f)
+    return false;
+  for (const Line& line : layout.lines) {
+    if (line.width > settings.generationExtents.x + 1e-3f) return false;
+    // A word cut inside does not fit either.
+    if (wrap && line.end == line.next && line.end > line.start && !isSpace(layout.text[std::size_t(line.end - 1)]))
+      return false;
+  }
+  return true;
+}
+
+// The largest size in [min, max] that fits, by bisection (a larger size never fits where a
+// smaller one does not).
+int bestFitSize(std::string_view text, const TextGenerationSettings& settings) {
+  int low = std::max(1, settings.resizeTextMinSize);
+  int high = std::max(low, settings.resizeTextMaxSize);
+  if (!fits(text, settings, low)) return low;
+  while (low < high) {
+    int middle = low + (high - low + 1) / 2;
+    if (fits(text, settings, middle)) low = middle;
+    else high = middle - 1;
+  }
+  return low;
 }
 
 }  // namespace
 
-void TextGenerator::Populate(std::string_view text, const TextGenerationSettings& settings) {
+void TextGenerator::Populate(std::string_view text, const TextGenerationSettings& requested) {
+  TextGenerationSettings settings = requested;
+  if (settings.resizeTextForBestFit) settings.fontSize = bestFitSize(text, settings);
+  fontSizeUsed_ = std::max(1, settings.fontSize);
   verts_.clear();
   characters_.clear();
   lines_.clear();
   Layout layout = layOut(text, settings, settings.horizontalOverflow == HorizontalWrapMode::Wrap);
-  FontFace& face = *layout.face;
-  face_ = &face;
-  const float lineHeight = float(face.lineHeight());
-  const float step = lineHeight * settings.lineSpacing;
+  face_ = layout.face;
+  const float spacing = settings.lineSpacing;
   const Vector2 extents = settings.generationExtents;
 
   int kept = int(layout.lines.size());
   if (settings.verticalOverflow == VerticalWrapMode::Truncate) {
     kept = 0;
-    while (kept < int(layout.lines.size()) && blockHeight(kept + 1, lineHeight, step) <= extents.y + 1e-3f) ++kept;
+    while (kept < int(layout.lines.size()) && blockHeight(layout.lines, kept + 1, spacing) <= extents.y + 1e-3f) ++kept;
   }
 
   const float left = -settings.pivot.x * extents.x;
   const float bottom = -settings.pivot.y * extents.y;
   const float top = bottom + extents.y;
   const int anchor = int(settings.textAnchor);
-  const float block = blockHeight(kept, lineHeight, step);
+  const float block = blockHeight(layout.lines, kept, spacing);
   float firstTop = top;
   if (anchor / 3 == 1) firstTop = top - (extents.y - block) / 2.0f;
   if (anchor / 3 == 2) firstTop = bottom + block;
@@ -161,33 +230,36 @@ void TextGenerator::Populate(std::string_view text, const TextGenerationSettings
 
   // Every glyph shown goes into the atlas first, so that the texture coordinates below are
   // those of its final size.
-  std::size_t glyph = 0;
   const int shownEnd = kept == 0 ? 0 : layout.lines[std::size_t(kept - 1)].end;
   for (const ShapedGlyph& g : layout.shaped.glyphs)
-    if (g.unit < shownEnd) face.glyph(g.index);
-  Texture2D* atlas = face.atlas().texture();
+    if (g.unit < shownEnd) g.face->glyph(g.index);
+  Texture2D* atlas = layout.face->atlas().texture();
   atlas_ = atlas;
   const float atlasWidth = float(atlas->width());
   const float atlasHeight = float(atlas->height());
 
+  std::size_t glyph = 0;
+  float lineTop = firstTop;
   for (int l = 0; l < kept; ++l) {
     const Line& line = layout.lines[std::size_t(l)];
-    const float lineTop = firstTop - float(l) * step;
-    const float baseline = lineTop - float(face.ascent());
+    if (l > 0) lineTop -= float(layout.lines[std::size_t(l - 1)].height) * spacing;
+    const float baseline = lineTop - float(line.ascent);
     float x = left;
     if (anchor % 3 == 1) x = left + (extents.x - line.width) / 2.0f;
     if (anchor % 3 == 2) x = left + extents.x - line.width;
     x = std::round(x);
-    lines_.push_back({line.start, int(lineHeight), lineTop, l == 0 ? 0.0f : step - lineHeight});
+    const float leading = l == 0 ? 0.0f : float(layout.lines[std::size_t(l - 1)].height) * (spacing - 1.0f);
+    lines_.push_back({line.start, line.height, lineTop, leading});
 
     float pen = x;
     for (int unit = line.start; unit < line.next && unit < int(layout.text.size()); ++unit) {
-      characters_.push_back({{pen, lineTop}, unit < line.end ? layout.shaped.advances[std::size_t(unit)] : 0.0f});
+      const float advance = unit < line.end ? layout.shaped.advances[std::size_t(unit)] : 0.0f;
+      characters_.push_back({{pen, lineTop}, advance});
       // The glyphs of the cluster starting here.
       while (glyph < layout.shaped.glyphs.size() && layout.shaped.glyphs[glyph].unit < unit) ++glyph;
       for (; glyph < layout.shaped.glyphs.size() && layout.shaped.glyphs[glyph].unit == unit; ++glyph) {
         const ShapedGlyph& g = layout.shaped.glyphs[glyph];
-        const AtlasGlyph& bitmap = face.glyph(g.index);
+        const AtlasGlyph& bitmap = g.face->glyph(g.index);
         if (bitmap.width == 0 || bitmap.height == 0 || unit >= line.end) continue;
         const float x0 = std::round(pen + g.xOffset) + float(bitmap.left);
         const float y0 = std::round(baseline + g.yOffset) + float(bitmap.top);
@@ -195,10 +267,11 @@ void TextGenerator::Populate(std::string_view text, const TextGenerationSettings
         const float y1 = y0 - float(bitmap.height);
         const float u0 = float(bitmap.x) / atlasWidth, u1 = float(bitmap.x + bitmap.width) / atlasWidth;
         const float v0 = float(bitmap.y) / atlasHeight, v1 = float(bitmap.y + bitmap.height) / atlasHeight;
+        const Color32 color = layout.units[std::size_t(unit)].color;
         auto vertex = [&](float px, float py, float u, float v) {
           UIVertex out;
           out.position = Vector3(px, py, 0.0f);
-          out.color = settings.color;
+          out.color = color;
           out.uv0 = Vector4(u, v, 0.0f, 0.0f);
           return out;
         };
@@ -207,14 +280,10 @@ void TextGenerator::Populate(std::string_view text, const TextGenerationSettings
         verts_.push_back(vertex(x1, y1, u1, v0));
         verts_.push_back(vertex(x0, y1, u0, v0));
       }
-      pen += unit < line.end ? layout.shaped.advances[std::size_t(unit)] : 0.0f;
+      pen += advance;
     }
-    if (l == kept - 1) {
-      // The caret's place past the last unit shown.
-      float end = x;
-      for (int unit = line.start; unit < line.end; ++unit) end += layout.shaped.advances[std::size_t(unit)];
-      characters_.push_back({{end, lineTop}, 0.0f});
-    }
+    // The caret's place past the last unit shown.
+    if (l == kept - 1) characters_.push_back({{pen, lineTop}, 0.0f});
   }
 }
 
@@ -227,8 +296,7 @@ float TextGenerator::PreferredWidth(std::string_view text, const TextGenerationS
 
 float TextGenerator::PreferredHeight(std::string_view text, const TextGenerationSettings& settings) {
   Layout layout = layOut(text, settings, settings.horizontalOverflow == HorizontalWrapMode::Wrap);
-  const float lineHeight = float(layout.face->lineHeight());
-  return blockHeight(int(layout.lines.size()), lineHeight, lineHeight * settings.lineSpacing);
+  return blockHeight(layout.lines, int(layout.lines.size()), settings.lineSpacing);
 }
 
 }  // namespace engine

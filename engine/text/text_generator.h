@@ -1,6 +1,7 @@
 #pragma once
 // Lays a text out into glyph quads the way the toolkit's text element sets it: one font at
-// one size, nine anchors, wrapping at the rectangle's width or overflowing it, truncating
+// its size and style (rich-text tags change both and the colour for runs), best fit, nine
+// anchors, wrapping at the rectangle's width or overflowing it, truncating
 // the lines that do not fit its height or overflowing it, and line spacing. Keeps what UI
 // code reads of the result: a cursor position and width for each UTF-16 unit of the text
 // (plus one past the end) and the start, height and top of each line.
@@ -24,6 +25,10 @@ class Texture2D;
 struct TextGenerationSettings {
   Font* font = nullptr;  // None: the default font.
   int fontSize = 14;
+  FontStyle fontStyle = FontStyle::Normal;
+  // Tags <b>, <i>, <size=N> and <color=...> set runs of the text; their units stay in the
+  // character information, hidden.
+  bool richText = true;
   float lineSpacing = 1.0f;
   TextAnchor textAnchor = TextAnchor::UpperLeft;
   HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
@@ -31,6 +36,11 @@ struct TextGenerationSettings {
   Vector2 generationExtents;
   Vector2 pivot{0.5f, 0.5f};
   Color32 color{255, 255, 255, 255};
+  // Best fit: the largest size from min to max at which the text fits the rectangle (its
+  // lines the height and, without wrapping, the width); min when none does.
+  bool resizeTextForBestFit = false;
+  int resizeTextMinSize = 10;
+  int resizeTextMaxSize = 40;
 };
 
 struct UICharInfo {
@@ -58,6 +68,8 @@ class TextGenerator {
   int vertexCount() const { return int(verts_.size()); }
   int characterCount() const { return int(characters_.size()); }
   int lineCount() const { return int(lines_.size()); }
+  // The size the text was laid out at: the font size, or the one best fit chose.
+  int fontSizeUsedForBestFit() const { return fontSizeUsed_; }
   // The atlas the quads' texture coordinates refer to; none before the first layout.
   Texture2D* atlas() const { return atlas_; }
   FontFace* face() const { return face_; }
@@ -72,6 +84,7 @@ class TextGenerator {
   std::vector<UILineInfo> lines_;
   Texture2D* atlas_ = nullptr;
   FontFace* face_ = nullptr;
+  int fontSizeUsed_ = 0;
 };
 
 }  // namespace engine

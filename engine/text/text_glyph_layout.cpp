@@ -13,6 +13,8 @@ TextGenerationSettings settingsOf(const Text& text) {
   TextGenerationSettings settings;
   settings.font = text.font().tryGet();
   settings.fontSize = text.fontSize();
+  settings.fontStyle = text.fontStyle();
+  settings.richText = text.supportRichText();
   settings.lineSpacing = text.lineSpacing();
   settings.textAnchor = text.alignment();
   settings.horizontalOverflow = text.horizontalOverflow();
@@ -23,6 +25,9 @@ TextGenerationSettings settingsOf(const Text& text) {
     settings.pivot = rect->pivot();
   }
   settings.color = Color32::FromColor(text.color());
+  settings.resizeTextForBestFit = text.resizeTextForBestFit();
+  settings.resizeTextMinSize = text.resizeTextMinSize();
+  settings.resizeTextMaxSize = text.resizeTextMaxSize();
   return settings;
 }
 
@@ -44,9 +49,7 @@ void TextGlyphLayout::PopulateGlyphQuads(const Text& text, VertexHelper& vertexH
   remember(text, *generator.face());
 }
 
-Texture* TextGlyphLayout::glyphAtlas(const Text& text) {
-  return FontFaces::instance().face(text.font().tryGet(), std::max(1, text.fontSize())).atlas().texture();
-}
+Texture* TextGlyphLayout::glyphAtlas(const Text& text) { return FontFaces::instance().atlas(text.font().tryGet()).texture(); }
 
 void TextGlyphLayout::remember(const Text& text, FontFace& face) {
   std::erase_if(laid_, [&](const Laid& entry) { return !entry.text.alive() || entry.text.tryGet() == &text; });

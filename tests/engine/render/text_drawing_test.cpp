@@ -31,5 +31,25 @@ TEST_F(TextDrawing, DrawsAParagraphAndALabel) {
   EXPECT_TRUE(matches(*frame(), "text_paragraph"));
 }
 
+// Rich-text runs (bold, italic, a larger size, colours) in one mesh over the one atlas of
+// the font, and a best-fit label filling its box.
+TEST_F(TextDrawing, DrawsRichTextAndABestFitLabel) {
+  engine::Screen::setResolution(160, 96);
+  engine::Canvas::ForceUpdateCanvases();
+  element("panel", {0, 0}, {150, 86})->setColor(Color(0.15f, 0.15f, 0.2f, 1));
+  Text* rich = element<Text>("rich", {0, 20}, {140, 40});
+  rich->setText("<b>Bold</b>, <i>italic</i>, <size=20>big</size> and <color=#40c0ffff>blue</color>");
+  rich->setFontSize(12);
+  rich->setAlignment(TextAnchor::MiddleCenter);
+  element("box", {0, -24}, {100, 28})->setColor(Color(0.3f, 0.1f, 0.1f, 1));
+  Text* fit = element<Text>("fit", {0, -24}, {100, 28});
+  fit->setText("Best fit");
+  fit->setResizeTextForBestFit(true);
+  fit->setResizeTextMinSize(6);
+  fit->setResizeTextMaxSize(60);
+  fit->setAlignment(TextAnchor::MiddleCenter);
+  EXPECT_TRUE(matches(*frame(), "text_rich_and_best_fit"));
+}
+
 }  // namespace
 }  // namespace testing_support

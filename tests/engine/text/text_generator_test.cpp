@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/image/texture2d.h"
+#include "engine/text/font_face.h"
 #include "engine/text/utf16.h"
 
 namespace engine {
@@ -71,6 +72,15 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"centred_lines", "Line one\nLine two", settings(14, {120, 80}, TextAnchor::MiddleCenter,
                                                                    HorizontalWrapMode::Wrap, VerticalWrapMode::Overflow, 1.5f)},
         LayoutCase{"outside_basic_plane", "a\xF0\x9F\x98\x80" "b\xF0\x9D\x90\x80", settings(14, {100, 40}, TextAnchor::LowerRight)},
+        LayoutCase{"rich_tags", "<b>Bold</b> and <i>it</i> <size=24>big</size> <color=#ff000080>red</color> <u>x</u>",
+                   settings(14, {300, 60}, TextAnchor::UpperLeft, HorizontalWrapMode::Overflow)},
+        LayoutCase{"best_fit", "Fit this label", [] {
+                     TextGenerationSettings s = settings(30, {90, 30});
+                     s.resizeTextForBestFit = true;
+                     s.resizeTextMinSize = 6;
+                     s.resizeTextMaxSize = 40;
+                     return s;
+                   }()},
         LayoutCase{"truncated", "one two three four", settings(14, {40, 20}, TextAnchor::UpperLeft,
                                                                HorizontalWrapMode::Wrap, VerticalWrapMode::Truncate)}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
@@ -116,6 +126,32 @@ TEST(TextGenerator, WrapsInsideTheWidthAndMapsQuadsToTheirBitmaps) {
   }
 }
 
+// The alpha under a quad's texture rectangle, row by row from the bottom.
+std::vector<std::uint8_t> quadPixels(const TextGenerator& g, std::size_t quad) {
+  const UIVertex* q = &g.verts()[quad * 4];
+  const Texture2D& atlas = *g.atlas();
+  const int x0 = int(std::lround(q[0].uv0.x * float(atlas.width()))), x1 = int(std::lround(q[1].uv0.x * float(atlas.width())));
+  const int y0 = int(std::lround(q[3].uv0.y * float(atlas.height()))), y1 = int(std::lround(q[0].uv0.y * float(atlas.height())));
+  std::vector<std::uint8_t> alpha;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) alpha.push_back(atlas.GetPixel32(x, y).a);
+  return alpha;
+}
+
+// When the atlas grows, the glyphs already in it keep their pixels, and quads laid out
+// afterwards find them at the new size.
+TEST(TextGenerator, GrowingTheAtlasKeepsItsGlyphs) {
+  TextGenerator small, large;
+  small.Populate("Q", settings(17, {100, 100}));
+  const std::vector<std::uint8_t> before = quadPixels(small, 0);
+  const std::uint64_t generation = small.face()->atlas().generation();
+  ASSERT_FALSE(before.empty());
+  large.Populate("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", settings(61, {4000, 4000}));
+  EXPECT_GT(large.face()->atlas().generation(), generation);
+  small.Populate("Q", settings(17, {100, 100}));
+  EXPECT_EQ(quadPixels(small, 0), before);
+}
+
 // The nine anchors place the block: its left, centre or right on the rectangle's, its top,
 // middle or bottom likewise.
 TEST(TextGenerator, AnchorsPlaceTheBlockInTheRectangle) {
@@ -142,6 +178,64 @@ TEST(TextGenerator, TruncatesLinesThatDoNotFitAndOverflowKeepsThem) {
   EXPECT_EQ(overflowing.lineCount(), 3);
   EXPECT_EQ(truncated.characterCount(), 9);  // "one\ntwo\n" and the end.
   EXPECT_LT(truncated.vertexCount(), overflowing.vertexCount());
+}
+
+// Tags stay in the character information with no width and draw nothing; their runs take
+// the tag's colour, size and face; with rich text off, or for tags it does not know, the
+// text is drawn as written.
+TEST(TextGenerator, RichTextTagsSetRunsAndHideThemselves) {
+  TextGenerator tagged, plain, off;
+  tagged.Populate("a<color=red>b</color><b>m</b><size=30>d</size><x>", settings(14, {400, 80}));
+  plain.Populate("abmd<x>", settings(14, {400, 80}));
+  TextGenerationSettings noTags = settings(14, {400, 80});
+  noTags.richText = false;
+  off.Populate("a<b>c</b>", noTags);
+
+  ASSERT_EQ(tagged.characterCount(), 50);
+  for (int unit : {1, 11, 13, 20, 21, 23, 25, 28, 29, 37, 39, 45}) EXPECT_EQ(tagged.characters()[std::size_t(unit)].charWidth, 0.0f) << unit;
+  EXPECT_EQ(tagged.vertexCount(), plain.vertexCount());  // a b m d < x >
+  EXPECT_EQ(tagged.verts()[0].color, Color32(255, 255, 255, 255));
+  EXPECT_EQ(tagged.verts()[4].color, Color32(255, 0, 0, 255));
+  EXPECT_EQ(tagged.verts()[8].color, Color32(255, 255, 255, 255));
+  // Bold m is wider than plain m; d at 30 makes the line taller.
+  EXPECT_GT(tagged.characters()[24].charWidth, plain.characters()[2].charWidth);
+  EXPECT_GT(tagged.lines()[0].height, plain.lines()[0].height);
+  EXPECT_EQ(off.vertexCount(), 9 * 4);
+}
+
+// Best fit takes the largest size at which the text fits, whatever the font size says.
+TEST(TextGenerator, BestFitTakesTheLargestSizeThatFits) {
+  struct Case {
+    const char* text;
+    Vector2 extents;
+  };
+  for (const Case& c : {Case{"Short", {200, 40}}, Case{"A longer label that wraps", {80, 60}}, Case{"Tiny", {10, 6}}}) {
+    TextGenerationSettings s = settings(12, c.extents);
+    s.resizeTextForBestFit = true;
+    s.resizeTextMinSize = 4;
+    s.resizeTextMaxSize = 60;
+    TextGenerator g;
+    g.Populate(c.text, s);
+    const int size = g.fontSizeUsedForBestFit();
+    auto fitsAt = [&](int at) {
+      TextGenerationSettings probe = s;
+      probe.resizeTextForBestFit = false;
+      probe.fontSize = at;
+      probe.verticalOverflow = VerticalWrapMode::Truncate;
+      TextGenerator p;
+      p.Populate(c.text, probe);
+      const std::string text = c.text;
+      for (const UILineInfo& line : p.lines())
+        if (line.startCharIdx > 0 && text[std::size_t(line.startCharIdx - 1)] != ' ') return false;  // A word cut.
+      return std::size_t(p.characterCount()) == text.size() + 1;
+    };
+    if (size > 4) {
+      EXPECT_TRUE(fitsAt(size)) << c.text << " at " << size;
+    }
+    if (size < 60) {
+      EXPECT_FALSE(fitsAt(size + 1)) << c.text << " at " << size;
+    }
+  }
 }
 
 }  // namespace
