@@ -1,5 +1,7 @@
 #include "engine/text/rich_text.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -59,7 +61,8 @@ std::optional<int> parseSize(std::u16string_view value) {
 
 }  // namespace
 
-std::vector<RichTextUnit> parseRichText(const std::u16string& text, bool tags, int baseSize, Color32 baseColor) {
+std::vector<RichTextUnit> parseRichText(const std::u16string& text, bool tags, int baseSize, Color32 baseColor,
+                                        float sizeScale) {
   RichTextUnit current;
   current.size = baseSize;
   current.color = baseColor;
@@ -80,7 +83,7 @@ std::vector<RichTextUnit> parseRichText(const std::u16string& text, bool tags, i
         else if (tag == u"/i" && italic > 0) --italic;
         else if (tag == u"/size" && !sizes.empty()) sizes.pop_back();
         else if (tag == u"/color" && !colors.empty()) colors.pop_back();
-        else if (auto size = tag.starts_with(u"size=") ? parseSize(tag.substr(5)) : std::nullopt) sizes.push_back(*size);
+        else if (auto size = tag.starts_with(u"size=") ? parseSize(tag.substr(5)) : std::nullopt) sizes.push_back(std::max(1, int(std::lround(float(*size) * sizeScale))));
         else if (auto color = tag.starts_with(u"color=") ? parseColor(tag.substr(6)) : std::nullopt) colors.push_back(*color);
         else known = false;
         if (known) {

@@ -19,7 +19,9 @@ struct RichTextUnit {
   Color32 color;
 };
 
-// One entry per UTF-16 unit; with tags off every unit has the base size and colour.
-std::vector<RichTextUnit> parseRichText(const std::u16string& text, bool tags, int baseSize, Color32 baseColor);
+// One entry per UTF-16 unit; with tags off every unit has the base size and colour. Sizes
+// from tags are multiplied by sizeScale (the base size is given already scaled).
+std::vector<RichTextUnit> parseRichText(const std::u16string& text, bool tags, int baseSize, Color32 baseColor,
+                                        float sizeScale = 1.0f);
 
 }  // namespace engine

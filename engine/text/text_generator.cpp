@@ -141,7 +141,7 @@ Layout layOut(std::string_view text, const TextGenerationSettings& settings, boo
   Layout layout{utf8ToUtf16(text), {}, {}, {}, nullptr};
   const int size = std::max(1, settings.fontSize);
   layout.face = &FontFaces::instance().face(settings.font, size, settings.fontStyle);
-  layout.units = parseRichText(layout.text, settings.richText, size, settings.color);
+  layout.units = parseRichText(layout.text, settings.richText, size, settings.color, settings.scaleFactor);
   for (RichTextUnit& unit : layout.units) {
     unit.bold = unit.bold || (int(settings.fontStyle) & 1);
     unit.italic = unit.italic || (int(settings.fontStyle) & 2);
@@ -198,12 +198,31 @@ int bestFitSize(std::string_view text, const TextGenerationSettings& settings) {
   return low;
 }
 
+float scaleOf(const TextGenerationSettings& settings) {
+  return settings.scaleFactor > 0.0f && std::isfinite(settings.scaleFactor) ? settings.scaleFactor : 1.0f;
+}
+
+int scaledSize(int size, float scale) { return std::max(1, int(std::lround(float(size) * scale))); }
+
+// The settings in pixels of the screen: sizes and the rectangle times the scale.
+TextGenerationSettings inPixels(const TextGenerationSettings& settings) {
+  TextGenerationSettings pixels = settings;
+  const float scale = scaleOf(settings);
+  pixels.scaleFactor = scale;
+  pixels.fontSize = scaledSize(settings.fontSize, scale);
+  pixels.resizeTextMinSize = scaledSize(settings.resizeTextMinSize, scale);
+  pixels.resizeTextMaxSize = scaledSize(settings.resizeTextMaxSize, scale);
+  pixels.generationExtents = Vector2(settings.generationExtents.x * scale, settings.generationExtents.y * scale);
+  return pixels;
+}
+
 }  // namespace
 
 void TextGenerator::Populate(std::string_view text, const TextGenerationSettings& requested) {
-  TextGenerationSettings settings = requested;
+  TextGenerationSettings settings = inPixels(requested);
+  const float scale = settings.scaleFactor;
   if (settings.resizeTextForBestFit) settings.fontSize = bestFitSize(text, settings);
-  fontSizeUsed_ = std::max(1, settings.fontSize);
+  fontSizeUsed_ = std::max(1, int(std::lround(float(settings.fontSize) / scale)));
   verts_.clear();
   characters_.clear();
   lines_.clear();
@@ -285,18 +304,24 @@ void TextGenerator::Populate(std::string_view text, const TextGenerationSettings
     // The caret's place past the last unit shown.
     if (l == kept - 1) characters_.push_back({{pen, lineTop}, 0.0f});
   }
+  if (scale == 1.0f) return;
+  for (UIVertex& v : verts_) v.position = Vector3(v.position.x / scale, v.position.y / scale, 0.0f);
+  for (UICharInfo& c : characters_) c = {{c.cursorPos.x / scale, c.cursorPos.y / scale}, c.charWidth / scale};
+  for (UILineInfo& l : lines_) l = {l.startCharIdx, int(std::lround(float(l.height) / scale)), l.topY / scale, l.leading / scale};
 }
 
-float TextGenerator::PreferredWidth(std::string_view text, const TextGenerationSettings& settings) {
+float TextGenerator::PreferredWidth(std::string_view text, const TextGenerationSettings& requested) {
+  const TextGenerationSettings settings = inPixels(requested);
   Layout layout = layOut(text, settings, false);
   float widest = 0.0f;
   for (const Line& line : layout.lines) widest = std::max(widest, line.width);
-  return widest;
+  return widest / settings.scaleFactor;
 }
 
-float TextGenerator::PreferredHeight(std::string_view text, const TextGenerationSettings& settings) {
+float TextGenerator::PreferredHeight(std::string_view text, const TextGenerationSettings& requested) {
+  const TextGenerationSettings settings = inPixels(requested);
   Layout layout = layOut(text, settings, settings.horizontalOverflow == HorizontalWrapMode::Wrap);
-  return blockHeight(layout.lines, int(layout.lines.size()), settings.lineSpacing);
+  return blockHeight(layout.lines, int(layout.lines.size()), settings.lineSpacing) / settings.scaleFactor;
 }
 
 }  // namespace engine

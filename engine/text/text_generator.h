@@ -36,6 +36,9 @@ struct TextGenerationSettings {
   Vector2 generationExtents;
   Vector2 pivot{0.5f, 0.5f};
   Color32 color{255, 255, 255, 255};
+  // Screen pixels per unit of the rectangle (the canvas's scale): glyphs are rendered at the
+  // size in pixels and laid out on whole pixels, positions come back in units.
+  float scaleFactor = 1.0f;
   // Best fit: the largest size from min to max at which the text fits the rectangle (its
   // lines the height and, without wrapping, the width); min when none does.
   bool resizeTextForBestFit = false;
@@ -74,7 +77,7 @@ class TextGenerator {
   Texture2D* atlas() const { return atlas_; }
   FontFace* face() const { return face_; }
 
-  // The width and height the text takes unwrapped, in pixels of the font size.
+  // The width the text takes unwrapped and the height it takes as set, in units.
   static float PreferredWidth(std::string_view text, const TextGenerationSettings& settings);
   static float PreferredHeight(std::string_view text, const TextGenerationSettings& settings);
 

@@ -1,6 +1,7 @@
 #include "engine/text/text_glyph_layout.h"
 
 #include "engine/core/rect_transform.h"
+#include "engine/ui/canvas.h"
 #include "engine/text/font_face.h"
 #include "engine/text/text_generator.h"
 #include "engine/ui/vertex_helper.h"
@@ -25,6 +26,7 @@ TextGenerationSettings settingsOf(const Text& text) {
     settings.pivot = rect->pivot();
   }
   settings.color = Color32::FromColor(text.color());
+  if (Canvas* canvas = text.canvas()) settings.scaleFactor = canvas->scaleFactor();
   settings.resizeTextForBestFit = text.resizeTextForBestFit();
   settings.resizeTextMinSize = text.resizeTextMinSize();
   settings.resizeTextMaxSize = text.resizeTextMaxSize();

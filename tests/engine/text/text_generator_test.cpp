@@ -152,6 +152,38 @@ TEST(TextGenerator, GrowingTheAtlasKeepsItsGlyphs) {
   EXPECT_EQ(quadPixels(small, 0), before);
 }
 
+// On a canvas scaled by 2 a text is laid out in screen pixels (twice the size over twice the
+// rectangle) and its positions come back in the canvas's units.
+TEST(TextGenerator, LaysOutInScreenPixelsOnAScaledCanvas) {
+  TextGenerationSettings scaled = settings(10, {60, 40}, TextAnchor::MiddleCenter);
+  scaled.scaleFactor = 2.0f;
+  TextGenerator atScale, inPixels;
+  atScale.Populate("Scaled <size=7>text</size> wraps", scaled);
+  inPixels.Populate("Scaled <size=14>text</size> wraps", settings(20, {120, 80}, TextAnchor::MiddleCenter));
+  ASSERT_EQ(atScale.vertexCount(), inPixels.vertexCount());
+  ASSERT_GT(atScale.lineCount(), 1);
+  for (int i = 0; i < atScale.vertexCount(); ++i) {
+    EXPECT_EQ(atScale.verts()[std::size_t(i)].position.x * 2, inPixels.verts()[std::size_t(i)].position.x) << i;
+    EXPECT_EQ(atScale.verts()[std::size_t(i)].position.y * 2, inPixels.verts()[std::size_t(i)].position.y) << i;
+  }
+  EXPECT_EQ(atScale.lines()[1].topY * 2, inPixels.lines()[1].topY);
+}
+
+// A text's own font (the bytes of a font file) lays out with its own metrics; bytes that are
+// no font fail with an argument error.
+TEST(TextGenerator, LaysOutInATextsOwnFontAndRejectsBytesThatAreNoFont) {
+  std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", std::ios::binary);
+  Font serif{std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())};
+  TextGenerationSettings own = settings(20, {0, 0}, TextAnchor::UpperLeft, HorizontalWrapMode::Overflow);
+  own.font = &serif;
+  EXPECT_NE(TextGenerator::PreferredWidth("Serif letters", own), width("Serif letters", 20));
+  Font broken(std::vector<std::uint8_t>{1, 2, 3, 4});
+  TextGenerationSettings bad = own;
+  bad.font = &broken;
+  TextGenerator g;
+  EXPECT_THROW(g.Populate("x", bad), ArgumentException);
+}
+
 // The nine anchors place the block: its left, centre or right on the rectangle's, its top,
 // middle or bottom likewise.
 TEST(TextGenerator, AnchorsPlaceTheBlockInTheRectangle) {
