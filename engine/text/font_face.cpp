@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 #include <hb-ft.h>
 
 #include <fstream>
@@ -28,7 +29,7 @@ int roundedPixels(FT_Pos value) { return int((value + 32) >> 6); }
 }  // namespace
 
 FontFace::FontFace(std::shared_ptr<const std::vector<std::uint8_t>> file, int pixelSize, FontStyle style,
-                   GlyphAtlas& atlas)
+                   GlyphAtlas& atlas, bool synthesize)
     : file_(std::move(file)), pixelSize_(pixelSize), style_(style), atlas_(atlas) {
   if (FT_New_Memory_Face(library(), file_->data(), FT_Long(file_->size()), 0, &face_) != 0)
     throw ArgumentException("the font file is not a font FreeType reads", "font");
@@ -38,6 +39,12 @@ FontFace::FontFace(std::shared_ptr<const std::vector<std::uint8_t>> file, int pi
   }
   lineHeight_ = roundedPixels(face_->size->metrics.height);
   ascent_ = roundedPixels(face_->size->metrics.ascender);
+  if (synthesize && (int(style) & 2)) {
+    // A slant of about 12 degrees, the lean of most oblique faces.
+    FT_Matrix slant{0x10000, 0x0366A, 0, 0x10000};
+    FT_Set_Transform(face_, &slant, nullptr);
+  }
+  if (synthesize && (int(style) & 1)) emboldenStrength_ = FT_MulFix(face_->units_per_EM, face_->size->metrics.y_scale) / 24;
   shaper_ = hb_ft_font_create_referenced(face_);
   hb_ft_font_set_load_flags(shaper_, FT_LOAD_DEFAULT);
 }
@@ -50,9 +57,12 @@ FontFace::~FontFace() {
 const AtlasGlyph& FontFace::glyph(std::uint32_t glyphIndex) {
   const std::uint64_t key = std::uint64_t(style_) << 56 | std::uint64_t(pixelSize_) << 32 | glyphIndex;
   if (const AtlasGlyph* known = atlas_.find(key)) return *known;
-  if (FT_Load_Glyph(face_, glyphIndex, FT_LOAD_DEFAULT | FT_LOAD_RENDER) != 0)
-    return atlas_.add(key, nullptr, 0, 0, 0, 0, 0);
   const FT_GlyphSlot slot = face_->glyph;
+  bool loaded = FT_Load_Glyph(face_, glyphIndex, emboldenStrength_ ? FT_LOAD_NO_BITMAP : FT_LOAD_DEFAULT) == 0;
+  if (loaded && emboldenStrength_ && slot->format == FT_GLYPH_FORMAT_OUTLINE)
+    FT_Outline_Embolden(&slot->outline, emboldenStrength_);
+  loaded = loaded && FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0;
+  if (!loaded) return atlas_.add(key, nullptr, 0, 0, 0, 0, 0);
   const FT_Bitmap& bitmap = slot->bitmap;
   return atlas_.add(key, bitmap.buffer, bitmap.pitch, int(bitmap.width), int(bitmap.rows),
                     slot->bitmap_left, slot->bitmap_top);
@@ -109,7 +119,8 @@ FontFace& FontFaces::face(Font* font, int pixelSize, FontStyle style) {
   Family& f = family(font);
   for (auto& face : f.faces)
     if (face->pixelSize() == pixelSize && face->style() == style) return *face;
-  f.faces.push_back(std::make_unique<FontFace>(f.files[int(style) & 3], pixelSize, style, f.atlas));
+  // A font of the text's own has one file for every style: its styles are synthesised.
+  f.faces.push_back(std::make_unique<FontFace>(f.files[int(style) & 3], pixelSize, style, f.atlas, f.font != nullptr));
   return *f.faces.back();
 }
 

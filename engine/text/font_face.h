@@ -19,8 +19,10 @@ namespace engine {
 class FontFace {
  public:
   // Throws ArgumentException when the bytes are no font FreeType reads.
+  // `synthesize` draws the style from a file that has none: bold by widening the outlines,
+  // italic by slanting them.
   FontFace(std::shared_ptr<const std::vector<std::uint8_t>> file, int pixelSize, FontStyle style,
-           GlyphAtlas& atlas);
+           GlyphAtlas& atlas, bool synthesize = false);
   ~FontFace();
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;
@@ -32,6 +34,8 @@ class FontFace {
   int ascent() const { return ascent_; }
   hb_font_t* shaper() const { return shaper_; }
   FontStyle style() const { return style_; }
+  // Pixels a synthesised bold adds to every advance.
+  float extraAdvance() const { return emboldenStrength_ / 64.0f; }
   GlyphAtlas& atlas() { return atlas_; }
 
   // The glyph's bitmap in the atlas, rendered on first use.
@@ -45,6 +49,7 @@ class FontFace {
   hb_font_t* shaper_ = nullptr;
   int lineHeight_ = 0;
   int ascent_ = 0;
+  long emboldenStrength_ = 0;  // 26.6 pixels; 0 unless bold is synthesised.
   GlyphAtlas& atlas_;
 };
 

@@ -76,7 +76,7 @@ Shaped shape(const std::u16string& text, const std::vector<RichTextUnit>& units,
       int unit = int(info[i].cluster);
       out.glyphs.push_back({info[i].codepoint, unit, float(position[i].x_offset) / 64.0f,
                             float(position[i].y_offset) / 64.0f, &face});
-      out.advances[std::size_t(unit)] += float(position[i].x_advance) / 64.0f;
+      out.advances[std::size_t(unit)] += float(position[i].x_advance) / 64.0f + face.extraAdvance();
     }
     for (std::size_t u = start; u < end; ++u) out.faces[u] = &face;
     start = end;

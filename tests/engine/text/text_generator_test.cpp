@@ -184,6 +184,22 @@ TEST(TextGenerator, LaysOutInATextsOwnFontAndRejectsBytesThatAreNoFont) {
   EXPECT_THROW(g.Populate("x", bad), ArgumentException);
 }
 
+// A font of the text's own has one file: bold widens its glyphs and advances, italic slants
+// them (a slanted l leans right, so its bitmap is wider than the upright one).
+TEST(TextGenerator, SynthesisesBoldAndItalicForAFontWithOneFile) {
+  std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
+  Font own{std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())};
+  TextGenerationSettings s = settings(24, {400, 60}, TextAnchor::UpperLeft, HorizontalWrapMode::Overflow);
+  s.font = &own;
+  TextGenerator g;
+  g.Populate("l<b>l</b><i>l</i>", s);
+  ASSERT_EQ(g.vertexCount(), 12);
+  auto quadWidth = [&](int quad) { return g.verts()[std::size_t(quad * 4 + 1)].position.x - g.verts()[std::size_t(quad * 4)].position.x; };
+  EXPECT_GT(quadWidth(1), quadWidth(0));
+  EXPECT_GT(g.characters()[4].charWidth, g.characters()[0].charWidth);
+  EXPECT_GT(quadWidth(2), quadWidth(0) + 2);
+}
+
 // The nine anchors place the block: its left, centre or right on the rectangle's, its top,
 // middle or bottom likewise.
 TEST(TextGenerator, AnchorsPlaceTheBlockInTheRectangle) {
