@@ -13,6 +13,8 @@
 #include "scripting/binding/field.h"
 #include "scripting/bindings/ui/event_data_values.h"
 
+SCRIPTING_BLITTABLE_STRUCT(engine::UIVertex, "Engine", "UIVertex")
+
 namespace {
 
 using kyFramework::ky_img_number;
@@ -118,6 +120,12 @@ void setTopColor(Gradient& g, const engine::Color32& c) { g.setTopColor(c); }
 engine::Color32 bottomColor(Gradient& g) { return g.bottomColor(); }
 void setBottomColor(Gradient& g, const engine::Color32& c) { g.setBottomColor(c); }
 
+// The facade's ModifyVertices copies the list's vertices through this and back.
+std::vector<engine::UIVertex> colouredVertices(Gradient& g, std::vector<engine::UIVertex> vertices) {
+  g.ModifyVertices(vertices);
+  return vertices;
+}
+
 float min3(float a, float b, float c) { return OutlineEx::_Min(a, b, c); }
 float max3(float a, float b, float c) { return OutlineEx::_Max(a, b, c); }
 engine::Vector2 min3v(engine::Vector2 a, engine::Vector2 b, engine::Vector2 c) { return OutlineEx::_Min(a, b, c); }
@@ -175,7 +183,8 @@ SCRIPT_BINDINGS(table) {
       .base<engine::BaseMeshEffect>()
       .addable()
       .property<&topColor, &setTopColor>("topColor")
-      .property<&bottomColor, &setBottomColor>("bottomColor");
+      .property<&bottomColor, &setBottomColor>("bottomColor")
+      .method<&colouredVertices>("ColouredVertices", scripting::internalMember());
 
   table.bindEnum<ky_gradient::DirType>("Engine.UI", "ky_gradient.DirType",
                                        {{"None", 0}, {"Horizontal", 1}, {"Vertical", 2}});
@@ -196,6 +205,9 @@ SCRIPT_BINDINGS(table) {
       .property<SCRIPTING_FIELD(&OutlineEx::OutlineWidth)>("OutlineWidth")
       .method<&OutlineEx::_Refresh>("_Refresh")
       .method<&OutlineEx::_ProcessVertices>("_ProcessVertices")
+      .staticMethod<&OutlineEx::_SetNewPosAndUV>("_SetNewPosAndUV", {"pVertex", "nOutLineWidth", "pPosCenter",
+                                                                     "pTriangleX", "pTriangleY", "pUVX", "pUVY",
+                                                                     "pUVOriginMin", "pUVOriginMax"})
       .staticMethod<&min3>("_Min", {"a", "b", "c"})
       .staticMethod<&max3>("_Max", {"a", "b", "c"})
       .staticMethod<&min3v>("_Min", {"a", "b", "c"})

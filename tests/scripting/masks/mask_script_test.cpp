@@ -152,6 +152,10 @@ TEST_F(MaskScriptTest, TheGameTunesTheHoleTheEffectsAndALivesRowThroughTheirMemb
   EXPECT_EQ(shade->mesh().vertices()[0].uv3.x, 1.0f);
   EXPECT_EQ(child(spot, "Shade")->GetComponent<ky_gradient>()->_blend, ky_gradient::BlendType::Multiply);
 
+  // Top (10, 20, 30, 40) over the default bottom (0, 0, 0, 255), by height, truncated; the
+  // corner moved 2 outwards with its texture coordinates.
+  EXPECT_EQ(script<std::string>("Vertices", child(spot, "Shade")), "10,40 10,40 0,255 0,255 0,255 5,147 3,3,7 0.60,0.60,0 0.3 0.7");
+
   // 20 wide each by the fixed size, 2 closer: a step of 18 around the centre.
   auto* lives = child(spot, "Lives")->GetComponent<kyFramework::ky_img_number>();
   ASSERT_EQ(lives->iList.size(), 3u);

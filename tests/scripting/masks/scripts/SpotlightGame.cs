@@ -84,6 +84,33 @@ namespace MaskTests
             said.Append("lives " + row.value + " " + lives.transform.childCount + ";");
         }
 
+        // Colours a glyph of the game's own through the shade's gradient (upper colour set by
+        // Tune), and moves one vertex as the outline would.
+        public static string Vertices(GameObject shade)
+        {
+            var glyph = new System.Collections.Generic.List<UIVertex>();
+            foreach (float y in new float[] { 10, 10, 0, 0, 0, 5 })
+            {
+                var v = new UIVertex();
+                v.position = new Vector3(0, y, 0);
+                glyph.Add(v);
+            }
+            shade.GetComponent<Gradient>().ModifyVertices(glyph);
+            var text = new System.Text.StringBuilder();
+            foreach (var v in glyph) text.Append(v.color.r + "," + v.color.a + " ");
+
+            var corner = new UIVertex();
+            corner.position = new Vector3(1, 1, 7);
+            corner.uv0 = new Vector4(0.5f, 0.5f, 1, 1);
+            var moved = Marrowkit.UI.OutlineEx._SetNewPosAndUV(corner, 2, Vector2.zero, new Vector2(2, 0), new Vector2(0, 2),
+                                                               new Vector2(0.1f, 0), new Vector2(0, 0.1f),
+                                                               new Vector2(0.2f, 0.3f), new Vector2(0.7f, 0.8f));
+            text.Append(moved.position.x + "," + moved.position.y + "," + moved.position.z + " "
+                        + moved.uv0.x.ToString("F2") + "," + moved.uv0.y.ToString("F2") + "," + moved.uv0.z + " "
+                        + moved.uv1.y + " " + moved.uv2.x);
+            return text.ToString();
+        }
+
         // Ends the tutorial: no more clicks counted, the row cleared.
         public static void End(GameObject spot)
         {
