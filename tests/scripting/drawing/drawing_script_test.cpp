@@ -18,43 +18,17 @@
 #include "scripting/binding/marshal_object.h"
 #include "scripting/runtime/domain.h"
 #include "tests/module/framework/bridge_fixture.h"
-#include "tests/scripting/support/script_statics.h"
+#include "tests/scripting/support/script_game_test.h"
 
 namespace {
 
-std::vector<char> scriptAssembly() {
-  std::ifstream in(DRAWING_SCRIPT_ASSEMBLY, std::ios::binary);
-  if (!in) throw std::runtime_error(std::string("missing ") + DRAWING_SCRIPT_ASSEMBLY);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class DrawingScriptTest : public testing_support::BridgeTest {
+class DrawingScriptTest : public testing_support::ScriptGameTest {
  protected:
-  void SetUp() override {
-    BridgeTest::SetUp();
-    Manager::GameManager::TEST = false;
-    static const std::vector<char> bytes = scriptAssembly();
-    domain_ = scripting::Domain::create("drawing script test");
-    domain_->loadAssembly(bytes, "DrawingScripts.dll");
-  }
-  void TearDown() override {
-    BridgeTest::TearDown();
-    domain_.reset();
-    Manager::GameManager::TEST = true;
-  }
-
-  template <class R, class... A>
-  R script(const char* name, A... args) {
-    return testing_support::callScriptStatic<R>(*domain_, "DrawingTests.DrawingGame", name, args...);
-  }
-  std::string lines() { return script<std::string>("Lines"); }
-
+  DrawingScriptTest() : ScriptGameTest(DRAWING_SCRIPT_ASSEMBLY, "DrawingScripts.dll", "DrawingTests.DrawingGame") {}
   static Drawable* board(const std::string& name) {
     engine::GameObject* go = engine::GameObject::Find(name);
     return go ? go->GetComponent<Drawable>() : nullptr;
   }
-
-  std::shared_ptr<scripting::Domain> domain_;
 };
 
 TEST_F(DrawingScriptTest, AStrokeSentToASecondBoardFollowsItThroughUndoAndRedo) {

@@ -22,45 +22,28 @@
 #include "scripting/runtime/domain.h"
 #include "tests/engine/skeleton/skeleton_fixture.h"
 #include "tests/module/framework/bridge_fixture.h"
-#include "tests/scripting/support/script_statics.h"
+#include "tests/scripting/support/script_game_test.h"
 
 namespace {
 
-std::vector<char> scriptAssembly() {
-  std::ifstream in(SKELETON_SCRIPT_ASSEMBLY, std::ios::binary);
-  if (!in) throw std::runtime_error(std::string("missing ") + SKELETON_SCRIPT_ASSEMBLY);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class SkeletonScriptTest : public testing_support::BridgeTest {
+class SkeletonScriptTest : public testing_support::ScriptGameTest {
  protected:
+  SkeletonScriptTest() : ScriptGameTest(SKELETON_SCRIPT_ASSEMBLY, "SkeletonScripts.dll", "SkeletonTests.SkeletonGame") {}
   void SetUp() override {
-    BridgeTest::SetUp();
-    Manager::GameManager::TEST = false;
+    ScriptGameTest::SetUp();
     Loger::isDebug = true;  // the missing-slot error goes through the gated log
-    static const std::vector<char> bytes = scriptAssembly();
-    domain_ = scripting::Domain::create("skeleton script test");
-    domain_->loadAssembly(bytes, "SkeletonScripts.dll");
   }
   void TearDown() override {
-    BridgeTest::TearDown();
-    domain_.reset();
-    Manager::GameManager::TEST = true;
+    ScriptGameTest::TearDown();
     Loger::isDebug = false;
   }
 
-  template <class R, class... A>
-  R script(const char* name, A... args) {
-    return testing_support::callScriptStatic<R>(*domain_, "SkeletonTests.SkeletonGame", name, args...);
-  }
   engine::SkeletonGraphic* hero() {
     auto* graphic = engine::GameObject::Create("hero", true)->AddComponent<engine::SkeletonGraphic>();
     graphic->SetSkeletonData(skeleton_testing::armData(), {});
     return graphic;
   }
   void seconds(float total) { steps(int(total / 0.25f + 0.5f), 0.25f); }
-
-  std::shared_ptr<scripting::Domain> domain_;
 };
 
 TEST_F(SkeletonScriptTest, ASequenceChainsItsCompletionsAndEndsFrozen) {

@@ -15,38 +15,13 @@
 #include "scripting/binding/marshal_object.h"
 #include "scripting/runtime/domain.h"
 #include "tests/module/framework/bridge_fixture.h"
-#include "tests/scripting/support/script_statics.h"
+#include "tests/scripting/support/script_game_test.h"
 
 namespace {
 
-std::vector<char> scriptAssembly() {
-  std::ifstream in(TWEEN_SCRIPT_ASSEMBLY, std::ios::binary);
-  if (!in) throw std::runtime_error(std::string("missing ") + TWEEN_SCRIPT_ASSEMBLY);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class TweenScriptTest : public testing_support::BridgeTest {
+class TweenScriptTest : public testing_support::ScriptGameTest {
  protected:
-  void SetUp() override {
-    BridgeTest::SetUp();
-    Manager::GameManager::TEST = false;
-    static const std::vector<char> bytes = scriptAssembly();
-    domain_ = scripting::Domain::create("tween script test");
-    domain_->loadAssembly(bytes, "TweenScripts.dll");
-  }
-  void TearDown() override {
-    BridgeTest::TearDown();
-    domain_.reset();
-    Manager::GameManager::TEST = true;
-  }
-
-  template <class R, class... A>
-  R script(const char* name, A... args) {
-    return testing_support::callScriptStatic<R>(*domain_, "TweenTests.TweenGame", name, args...);
-  }
-  std::string lines() { return script<std::string>("Lines"); }
-
-  std::shared_ptr<scripting::Domain> domain_;
+  TweenScriptTest() : ScriptGameTest(TWEEN_SCRIPT_ASSEMBLY, "TweenScripts.dll", "TweenTests.TweenGame") {}
 };
 
 TEST_F(TweenScriptTest, AGameOfAnimationsInSequenceFinishesEachInTurn) {
