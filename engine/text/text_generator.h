@@ -6,12 +6,21 @@
 // code reads of the result: a cursor position and width for each UTF-16 unit of the text
 // (plus one past the end) and the start, height and top of each line.
 //
+// Right-to-left runs (Arabic, Hebrew) are ordered and mirrored by the bidirectional
+// algorithm per line, each paragraph taking its direction from its first strong letter;
+// alignment stays as set. A generator keeps its layout: populating it again with the same
+// text and settings shapes nothing.
+//
 // Positions are relative to the rectangle's pivot, y up. Each visible glyph is one quad of
-// four vertices: upper left, upper right, lower right, lower left.
+// four vertices: upper left, upper right, lower right, lower left; quads come in the order
+// of the units they draw in the text, and each knows its unit.
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/math/color32.h"
 #include "engine/math/vector2.h"
 #include "engine/ui/text.h"
@@ -47,7 +56,8 @@ struct TextGenerationSettings {
 };
 
 struct UICharInfo {
-  // Where a caret before the unit stands: x on the line, y at the line's top.
+  // Where a caret before the unit stands: x on the line (a right-to-left unit's right edge),
+  // y at the line's top.
   Vector2 cursorPos;
   // The unit's advance; 0 for the second unit of a pair and for units inside a cluster.
   float charWidth = 0.0f;
@@ -62,10 +72,19 @@ struct UILineInfo {
 
 class TextGenerator {
  public:
-  // Lays the text out afresh. Throws ArgumentException for a font FreeType cannot read.
-  void Populate(std::string_view text, const TextGenerationSettings& settings);
+  TextGenerator();
+  ~TextGenerator();
+  TextGenerator(const TextGenerator&) = delete;
+  TextGenerator& operator=(const TextGenerator&) = delete;
+
+  // Lays the text out, unless the last layout was of the same text in the same settings and
+  // the atlas has not been rebuilt since: false then, the layout standing. Throws
+  // ArgumentException for a font FreeType cannot read.
+  bool Populate(std::string_view text, const TextGenerationSettings& settings);
 
   const std::vector<UIVertex>& verts() const { return verts_; }
+  // The UTF-16 unit each quad draws (the first unit of its cluster), one per four vertices.
+  const std::vector<int>& quadCharacters() const { return quadCharacters_; }
   const std::vector<UICharInfo>& characters() const { return characters_; }
   const std::vector<UILineInfo>& lines() const { return lines_; }
   int vertexCount() const { return int(verts_.size()); }
@@ -82,12 +101,21 @@ class TextGenerator {
   static float PreferredHeight(std::string_view text, const TextGenerationSettings& settings);
 
  private:
+  void layOutAfresh(std::string_view text, const TextGenerationSettings& settings);
+
   std::vector<UIVertex> verts_;
+  std::vector<int> quadCharacters_;
   std::vector<UICharInfo> characters_;
   std::vector<UILineInfo> lines_;
   Texture2D* atlas_ = nullptr;
   FontFace* face_ = nullptr;
   int fontSizeUsed_ = 0;
+  // What the standing layout was made from.
+  bool laidOut_ = false;
+  std::string lastText_;
+  TextGenerationSettings lastSettings_;
+  Ref<Font> lastFont_;
+  std::uint64_t lastGeneration_ = 0;
 };
 
 }  // namespace engine

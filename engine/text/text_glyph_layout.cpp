@@ -8,9 +8,7 @@
 
 namespace engine {
 
-namespace {
-
-TextGenerationSettings settingsOf(const Text& text) {
+TextGenerationSettings generationSettings(const Text& text, Vector2 extents) {
   TextGenerationSettings settings;
   settings.font = text.font().tryGet();
   settings.fontSize = text.fontSize();
@@ -20,17 +18,21 @@ TextGenerationSettings settingsOf(const Text& text) {
   settings.textAnchor = text.alignment();
   settings.horizontalOverflow = text.horizontalOverflow();
   settings.verticalOverflow = text.verticalOverflow();
-  if (RectTransform* rect = text.rectTransform()) {
-    Rect r = rect->rect();
-    settings.generationExtents = Vector2(r.width, r.height);
-    settings.pivot = rect->pivot();
-  }
+  settings.generationExtents = extents;
+  if (RectTransform* rect = text.rectTransform()) settings.pivot = rect->pivot();
   settings.color = Color32::FromColor(text.color());
   if (Canvas* canvas = text.canvas()) settings.scaleFactor = canvas->scaleFactor();
   settings.resizeTextForBestFit = text.resizeTextForBestFit();
   settings.resizeTextMinSize = text.resizeTextMinSize();
   settings.resizeTextMaxSize = text.resizeTextMaxSize();
   return settings;
+}
+
+namespace {
+
+Vector2 rectSize(const Text& text) {
+  if (RectTransform* rect = text.rectTransform()) return Vector2(rect->rect().width, rect->rect().height);
+  return {};
 }
 
 }  // namespace
@@ -41,8 +43,8 @@ TextGlyphLayout& TextGlyphLayout::instance() {
 }
 
 void TextGlyphLayout::PopulateGlyphQuads(const Text& text, VertexHelper& vertexHelper) {
-  TextGenerator generator;
-  generator.Populate(text.text(), settingsOf(text));
+  TextGenerator& generator = text.cachedTextGenerator();
+  generator.Populate(text.text(), generationSettings(text, rectSize(text)));
   const std::vector<UIVertex>& verts = generator.verts();
   for (std::size_t i = 0; i + 3 < verts.size(); i += 4) {
     const UIVertex quad[4] = {verts[i], verts[i + 1], verts[i + 2], verts[i + 3]};

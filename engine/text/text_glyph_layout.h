@@ -5,11 +5,18 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/math/vector2.h"
 #include "engine/ui/text.h"
 
 namespace engine {
 
 class FontFace;
+struct TextGenerationSettings;
+
+// The settings the text element lays out with over a rectangle of the given size (the
+// element's font, size, style, colour, alignment, wrapping, best fit, its pivot and its
+// canvas's scale).
+TextGenerationSettings generationSettings(const Text& text, Vector2 extents);
 
 class TextGlyphLayout : public ITextGlyphSource {
  public:

@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include "engine/text/text_generator.h"
 #include "engine/text/text_glyph_layout.h"
 
 namespace engine {
@@ -8,6 +9,9 @@ namespace {
 // The text layout draws texts unless another source is set.
 ITextGlyphSource* glyphs = &TextGlyphLayout::instance();
 }  // namespace
+
+Text::Text() : cachedTextGenerator_(std::make_unique<TextGenerator>()) {}
+Text::~Text() = default;
 
 void Text::setGlyphSource(ITextGlyphSource* source) { glyphs = source; }
 ITextGlyphSource* Text::glyphSource() { return glyphs; }

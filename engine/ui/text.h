@@ -2,6 +2,7 @@
 // A text element: the text, its font and how it is set. Laying the text out into glyph
 // quads is the glyph source's work (the text layout unless another is set).
 
+#include <memory>
 #include <string>
 
 #include "engine/content/font.h"
@@ -27,6 +28,7 @@ enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
 enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 
 class Text;
+class TextGenerator;
 class VertexHelper;
 
 // Lays a text element out into glyph quads over its rectangle, sampling a glyph atlas. The
@@ -40,6 +42,9 @@ class ITextGlyphSource {
 
 class Text : public MaskableGraphic {
  public:
+  Text();
+  ~Text() override;
+
   static void setGlyphSource(ITextGlyphSource* source);
   static ITextGlyphSource* glyphSource();
 
@@ -78,6 +83,10 @@ class Text : public MaskableGraphic {
   VerticalWrapMode verticalOverflow() const { return verticalOverflow_; }
   void setVerticalOverflow(VerticalWrapMode mode);
 
+  // The generator that laid the text out last (its quads, characters and lines stay until
+  // the next layout); it keeps the layout while neither text nor settings change.
+  TextGenerator& cachedTextGenerator() const { return *cachedTextGenerator_; }
+
  protected:
   // The glyph source's quads; none without a source.
   void OnPopulateMesh(VertexHelper& vertexHelper) override;
@@ -91,6 +100,7 @@ class Text : public MaskableGraphic {
     SetLayoutDirty();
   }
 
+  std::unique_ptr<TextGenerator> cachedTextGenerator_;
   std::string text_;
   Ref<Font> font_;
   int fontSize_ = 14;

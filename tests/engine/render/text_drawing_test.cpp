@@ -51,5 +51,23 @@ TEST_F(TextDrawing, DrawsRichTextAndABestFitLabel) {
   EXPECT_TRUE(matches(*frame(), "text_rich_and_best_fit"));
 }
 
+// Right-to-left lines: an Arabic line with its letters joined, set right, and a Hebrew line
+// holding a number and a bracketed Latin word, wrapped and centred.
+TEST_F(TextDrawing, DrawsRightToLeftLines) {
+  engine::Screen::setResolution(160, 96);
+  engine::Canvas::ForceUpdateCanvases();
+  element("panel", {0, 0}, {150, 86})->setColor(Color(0.15f, 0.15f, 0.2f, 1));
+  Text* arabic = element<Text>("arabic", {0, 26}, {140, 28});
+  arabic->setText("\u0627\u0644\u0633\u0644\u0627\u0645 \u0639\u0644\u064A\u0643\u0645");
+  arabic->setFontSize(18);
+  arabic->setAlignment(TextAnchor::MiddleRight);
+  Text* hebrew = element<Text>("hebrew", {0, -14}, {140, 50});
+  hebrew->setText("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD (42 ok) \u05D1\u05D5\u05E7\u05E8 \u05D8\u05D5\u05D1");
+  hebrew->setFontSize(14);
+  hebrew->setAlignment(TextAnchor::UpperCenter);
+  hebrew->setColor(Color(1, 0.8f, 0.2f, 1));
+  EXPECT_TRUE(matches(*frame(), "text_right_to_left"));
+}
+
 }  // namespace
 }  // namespace testing_support

@@ -82,8 +82,123 @@ INSTANTIATE_TEST_SUITE_P(
                      return s;
                    }()},
         LayoutCase{"truncated", "one two three four", settings(14, {40, 20}, TextAnchor::UpperLeft,
-                                                               HorizontalWrapMode::Wrap, VerticalWrapMode::Truncate)}),
+                                                               HorizontalWrapMode::Wrap, VerticalWrapMode::Truncate)},
+        // "peace upon you" in Arabic: joined letters, right to left, wrapped at the width.
+        LayoutCase{"arabic", "\u0627\u0644\u0633\u0644\u0627\u0645 \u0639\u0644\u064A\u0643\u0645", settings(16, {70, 60}, TextAnchor::UpperRight)},
+        // "hello world" in Hebrew, a number and a Latin word inside it, and a bracket mirrored.
+        LayoutCase{"hebrew_mixed", "\u05E9\u05DC\u05D5\u05DD (123 ok) \u05E2\u05D5\u05DC\u05DD", settings(14, {200, 40}, TextAnchor::UpperLeft,
+                                                                   HorizontalWrapMode::Overflow)}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+
+// The alpha under a quad's texture rectangle, row by row from the bottom.
+std::vector<std::uint8_t> quadPixels(const TextGenerator& g, std::size_t quad) {
+  const UIVertex* q = &g.verts()[quad * 4];
+  const Texture2D& atlas = *g.atlas();
+  const int x0 = int(std::lround(q[0].uv0.x * float(atlas.width()))), x1 = int(std::lround(q[1].uv0.x * float(atlas.width())));
+  const int y0 = int(std::lround(q[3].uv0.y * float(atlas.height()))), y1 = int(std::lround(q[0].uv0.y * float(atlas.height())));
+  std::vector<std::uint8_t> alpha;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) alpha.push_back(atlas.GetPixel32(x, y).a);
+  return alpha;
+}
+
+// The x of the quad drawing each unit, in the order of the text.
+std::vector<float> quadLefts(const TextGenerator& g) {
+  std::vector<float> lefts;
+  for (std::size_t q = 0; q < g.quadCharacters().size(); ++q) lefts.push_back(g.verts()[q * 4].position.x);
+  return lefts;
+}
+
+// Right-to-left letters are shown last first, a left-to-right word and a number inside them
+// keep their own order, and the paragraph's first strong letter sets its direction: the
+// Hebrew run stands right of the Latin word that follows it in a left-to-right paragraph, and
+// left of the one before it in a right-to-left paragraph.
+TEST(TextGenerator, OrdersRightToLeftRunsByTheBidirectionalAlgorithm) {
+  TextGenerator hebrew, mixedLeft, mixedRight;
+  const TextGenerationSettings s = settings(16, {300, 40}, TextAnchor::UpperLeft, HorizontalWrapMode::Overflow);
+  hebrew.Populate("\u05D0\u05D1\u05D2", s);
+  std::vector<float> x = quadLefts(hebrew);
+  ASSERT_EQ(x.size(), 3u);
+  EXPECT_GT(x[0], x[1]);
+  EXPECT_GT(x[1], x[2]);
+
+  mixedLeft.Populate("ab \u05D0\u05D1 cd", s);  // quads: a b alef bet c d
+  x = quadLefts(mixedLeft);
+  ASSERT_EQ(x.size(), 6u);
+  EXPECT_LT(x[0], x[1]);
+  EXPECT_GT(x[2], x[3]);
+  EXPECT_LT(x[1], x[3]);
+  EXPECT_LT(x[2], x[4]);
+  EXPECT_LT(x[4], x[5]);
+
+  mixedRight.Populate("\u05D0\u05D1 cd 12", s);  // quads: alef bet c d 1 2
+  x = quadLefts(mixedRight);
+  ASSERT_EQ(x.size(), 6u);
+  EXPECT_GT(x[0], x[1]);
+  // "cd 12" is one left-to-right run (the number follows a Latin letter), left of the Hebrew.
+  EXPECT_LT(x[2], x[3]);
+  EXPECT_LT(x[3], x[4]);
+  EXPECT_LT(x[4], x[5]);
+  EXPECT_LT(x[5], x[1]);
+  // The caret before the first Hebrew letter stands at its right edge.
+  EXPECT_NEAR(mixedRight.characters()[0].cursorPos.x, x[0] + mixedRight.characters()[0].charWidth, 2.0f);
+}
+
+// In a right-to-left run a bracket is drawn as its mirror, so "(" opening a Hebrew word
+// draws the glyph of ")" at the word's right; a left-to-right run keeps it.
+TEST(TextGenerator, MirrorsBracketsInRightToLeftRuns) {
+  const TextGenerationSettings s = settings(20, {300, 40}, TextAnchor::UpperLeft, HorizontalWrapMode::Overflow);
+  TextGenerator rightToLeft, open, close;
+  rightToLeft.Populate("\u05D0(\u05D1)", s);
+  open.Populate("(", s);
+  close.Populate(")", s);
+  ASSERT_EQ(rightToLeft.quadCharacters(), (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(quadPixels(rightToLeft, 1), quadPixels(close, 0));
+  EXPECT_EQ(quadPixels(rightToLeft, 3), quadPixels(open, 0));
+  EXPECT_NE(quadPixels(open, 0), quadPixels(close, 0));
+}
+
+// Arabic letters join: a letter between two others is shaped in its medial form, narrower
+// than the same letter standing alone.
+TEST(TextGenerator, ShapesArabicLettersInTheirJoinedForms) {
+  const TextGenerationSettings s = settings(24, {300, 40}, TextAnchor::UpperLeft, HorizontalWrapMode::Overflow);
+  TextGenerator joined, alone;
+  joined.Populate("\u0628\u0628\u0628", s);
+  alone.Populate("\u0628", s);
+  ASSERT_EQ(joined.quadCharacters().size(), 3u);
+  EXPECT_NE(quadPixels(joined, 1), quadPixels(alone, 0));
+  EXPECT_LT(joined.characters()[1].charWidth, alone.characters()[0].charWidth);
+}
+
+// A generator populated again with the same text and settings keeps its layout; a change of
+// text, of any setting or a rebuilt atlas lays out afresh.
+TEST(TextGenerator, KeepsItsLayoutWhileTextAndSettingsStay) {
+  // A font of its own, whose atlas this test alone grows.
+  std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
+  Font own{std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())};
+  TextGenerator g;
+  TextGenerationSettings s = settings(15, {120, 40});
+  s.font = &own;
+  EXPECT_TRUE(g.Populate("Cached label", s));
+  const std::vector<UIVertex> first = g.verts();
+  EXPECT_FALSE(g.Populate("Cached label", s));
+  EXPECT_EQ(g.vertexCount(), int(first.size()));
+  EXPECT_TRUE(g.Populate("Cached label!", s));
+  EXPECT_TRUE(g.Populate("Cached label", s));
+  s.generationExtents.x = 121;
+  EXPECT_TRUE(g.Populate("Cached label", s));
+  EXPECT_FALSE(g.Populate("Cached label", s));
+  s.color = Color32(1, 2, 3, 255);
+  EXPECT_TRUE(g.Populate("Cached label", s));
+  EXPECT_FALSE(g.Populate("Cached label", s));
+  TextGenerator grower;
+  TextGenerationSettings large = settings(93, {9000, 9000});
+  large.font = &own;
+  const std::uint64_t generation = g.face()->atlas().generation();
+  grower.Populate("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789!?", large);
+  ASSERT_GT(g.face()->atlas().generation(), generation);
+  EXPECT_TRUE(g.Populate("Cached label", s));
+}
 
 float width(const char* text, int size) {
   return TextGenerator::PreferredWidth(text, settings(size, {0, 0}, TextAnchor::UpperLeft, HorizontalWrapMode::Overflow));
@@ -124,18 +239,6 @@ TEST(TextGenerator, WrapsInsideTheWidthAndMapsQuadsToTheirBitmaps) {
     EXPECT_FLOAT_EQ((q[1].uv0.x - q[0].uv0.x) * w, q[1].position.x - q[0].position.x);
     EXPECT_FLOAT_EQ((q[0].uv0.y - q[3].uv0.y) * h, q[0].position.y - q[3].position.y);
   }
-}
-
-// The alpha under a quad's texture rectangle, row by row from the bottom.
-std::vector<std::uint8_t> quadPixels(const TextGenerator& g, std::size_t quad) {
-  const UIVertex* q = &g.verts()[quad * 4];
-  const Texture2D& atlas = *g.atlas();
-  const int x0 = int(std::lround(q[0].uv0.x * float(atlas.width()))), x1 = int(std::lround(q[1].uv0.x * float(atlas.width())));
-  const int y0 = int(std::lround(q[3].uv0.y * float(atlas.height()))), y1 = int(std::lround(q[0].uv0.y * float(atlas.height())));
-  std::vector<std::uint8_t> alpha;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) alpha.push_back(atlas.GetPixel32(x, y).a);
-  return alpha;
 }
 
 // When the atlas grows, the glyphs already in it keep their pixels, and quads laid out
