@@ -9,10 +9,28 @@
 //   table.bindClass<AudioManager>("Manager", "AudioManager")
 //       .staticProperty<SCRIPTING_STATIC_FIELD(&AudioManager::isMusic)>("isMusic");
 
+#include <functional>
 #include <type_traits>
 #include <utility>
 
+#include "scripting/binding/script_function.h"
+
 namespace scripting {
+
+template <class T>
+struct IsCallback : std::false_type {};
+template <class Sig>
+struct IsCallback<std::function<Sig>> : std::true_type {};
+
+// A callback field read by a script: a native function gets its identity in place first, so
+// two reads give one delegate. Any other field is read as it is.
+template <class T>
+T readField(T& field) {
+  if constexpr (IsCallback<T>::value)
+    return identifyInPlace(field);
+  else
+    return field;
+}
 
 template <class M>
 struct DataMember;
@@ -22,9 +40,19 @@ struct DataMember<T Owner::*> {
   using Type = T;
 };
 
+// The owner of a field as its getter takes it: mutable for a callback, which a read may give
+// its identity.
 template <auto Member>
-typename DataMember<decltype(Member)>::Type fieldGetter(const typename DataMember<decltype(Member)>::OwnerType& owner) {
-  return owner.*Member;
+using GetterOwner = std::conditional_t<IsCallback<typename DataMember<decltype(Member)>::Type>::value,
+                                       typename DataMember<decltype(Member)>::OwnerType,
+                                       const typename DataMember<decltype(Member)>::OwnerType>;
+
+template <auto Member>
+typename DataMember<decltype(Member)>::Type fieldGetter(GetterOwner<Member>& owner) {
+  if constexpr (IsCallback<typename DataMember<decltype(Member)>::Type>::value)
+    return readField(owner.*Member);
+  else
+    return owner.*Member;
 }
 
 template <auto Member>
@@ -34,7 +62,7 @@ void fieldSetter(typename DataMember<decltype(Member)>::OwnerType& owner, typena
 
 template <auto* Variable>
 std::remove_cvref_t<decltype(*Variable)> staticFieldGetter() {
-  return *Variable;
+  return readField(*Variable);
 }
 
 template <auto* Variable>

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/exception.h"
 #include "scripting/binding/marshal.h"
@@ -66,6 +67,52 @@ class ScriptCallable<R(A...)> {
   std::shared_ptr<State> state_;
 };
 
+// The callable a function holds when it is of type F, else null. (GCC 12 warns, wrongly,
+// that std::function::target reads uninitialised storage once inlined into some callers.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+template <class F, class Sig>
+const F* targetOf(const std::function<Sig>& function) {
+  if (function.target_type() != typeid(F)) return nullptr;
+  return function.template target<F>();
+}
+#pragma GCC diagnostic pop
+
+// A native function with an identity: its copies share one Engine.NativeFunction, so a
+// script that reads the callback twice gets one delegate, equal to itself (and `-=` of what
+// was read removes it).
+template <class Sig>
+struct IdentifiedFunction;
+template <class R, class... A>
+struct IdentifiedFunction<R(A...)> {
+  std::shared_ptr<std::function<R(A...)>> function;
+  std::shared_ptr<NativeFunction> native;
+  R operator()(A... args) const { return (*function)(std::forward<A>(args)...); }
+};
+
+// Whether the function is native and has no identity yet.
+template <class R, class... A>
+bool hasNoIdentity(const std::function<R(A...)>& function) {
+  return function && !targetOf<ScriptCallable<R(A...)>>(function) && !targetOf<IdentifiedFunction<R(A...)>>(function);
+}
+
+// The function itself when it is empty, a script delegate or has its identity already;
+// else the same function with an identity of its own.
+template <class R, class... A>
+std::function<R(A...)> identifiedFunction(const std::function<R(A...)>& function) {
+  if (!hasNoIdentity(function)) return function;
+  auto held = std::make_shared<std::function<R(A...)>>(function);
+  auto native = makeNativeFunction(std::function<R(A...)>([held](A... args) -> R { return (*held)(std::forward<A>(args)...); }));
+  return IdentifiedFunction<R(A...)>{std::move(held), std::move(native)};
+}
+// Gives a callback field's native function its identity in place, so that every later read
+// hands scripts the same delegate; returns the field's function.
+template <class R, class... A>
+const std::function<R(A...)>& identifyInPlace(std::function<R(A...)>& field) {
+  if (hasNoIdentity(field)) field = identifiedFunction(field);
+  return field;
+}
+
 // A delegate type of System: Action<...> without a result, Func<..., R> with one.
 template <class R, class... A>
 struct Marshal<std::function<R(A...)>> {
@@ -85,6 +132,8 @@ struct Marshal<std::function<R(A...)>> {
     if (!function) return nullptr;
     if (auto* callable = function.template target<ScriptCallable<R(A...)>>())
       return callable->delegateObject();
+    if (auto* identified = targetOf<IdentifiedFunction<R(A...)>>(function))
+      return Marshal<std::shared_ptr<NativeFunction>>::toIcall(identified->native);
     return Marshal<std::shared_ptr<NativeFunction>>::toIcall(makeNativeFunction(function));
   }
   // An argument of a call into scripts has no facade member to wrap it: only script

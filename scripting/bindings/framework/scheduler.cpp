@@ -58,7 +58,7 @@ void bindScheduler(scripting::BindingTable& table, const char* name) {
 void attachNew(MonoObject* self) { scripting::attachNativeValue(self, std::make_shared<ky_tweener>()); }
 
 #define TWEENER_FIELD(Field)                                                        \
-  auto get_##Field(ky_tweener& t) { return t.Field; }                               \
+  auto get_##Field(ky_tweener& t) { return scripting::readField(t.Field); }         \
   void set_##Field(ky_tweener& t, decltype(ky_tweener::Field) v) { t.Field = std::move(v); }
 TWEENER_FIELD(tween_id)
 TWEENER_FIELD(event_finish)
@@ -70,7 +70,12 @@ TWEENER_FIELD(isForward)
 TWEENER_FIELD(isPlaying)
 TWEENER_FIELD(isFinish)
 #undef TWEENER_FIELD
-auto get_event_update(ky_tweener& t) { return t.event_update; }
+// A native event gets its identity through the tweener's own setter, which keeps a running
+// event alive until it returns.
+std::function<void()> get_event_update(ky_tweener& t) {
+  if (scripting::hasNoIdentity(t.event_update)) t.setUpdateEvent(scripting::identifiedFunction(t.event_update));
+  return t.event_update;
+}
 // Through the tweener's own setter: a script may replace the event from inside it.
 void set_event_update(ky_tweener& t, std::function<void()> v) { t.setUpdateEvent(std::move(v)); }
 

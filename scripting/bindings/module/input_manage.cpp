@@ -2,17 +2,16 @@
 // the input field subscriptions and the soft keyboard's height.
 //
 // A script removes a listener with a delegate equal to the one it added (the same method on
-// the same target), as its own lists do; so each listener made from a script delegate is
-// remembered with that delegate until it leaves its stack.
+// the same target), as its own lists do. The stack itself reaches scripts live (the facade's
+// InputListionList): a listener a script put there reads back as its own delegate.
 #include "module/ui/input_manage.h"
 
-#include <algorithm>
 #include <optional>
-#include <vector>
 
 #include "engine/ui/input_field.h"
 #include "scripting/binding/binding_unit.h"
 #include "scripting/binding/field.h"
+#include "scripting/binding/live_container.h"
 #include "scripting/runtime/invoke.h"
 
 namespace {
@@ -20,26 +19,12 @@ namespace {
 using KeyAction = std::function<void(engine::KeyCode)>;
 using ScriptKeyAction = scripting::ScriptCallable<void(engine::KeyCode)>;
 
-struct ScriptListener {
-  engine::Ref<InputManage> owner;
-  KeyCodeListener listener;
-  ScriptKeyAction action;
-};
-
-std::vector<ScriptListener>& scriptListeners() {
-  static std::vector<ScriptListener> listeners;
-  return listeners;
+// The script delegate a listener runs; null for a native one.
+MonoObject* scriptDelegateOf(const KeyCodeListener& listener) {
+  const KeyAction* action = listener.action();
+  const auto* script = action ? action->target<ScriptKeyAction>() : nullptr;
+  return script ? script->delegateObject() : nullptr;
 }
-
-bool onStack(const ScriptListener& entry) {
-  InputManage* owner = entry.owner.tryGet();
-  if (!owner || !entry.action.delegateObject()) return false;
-  const auto& stack = owner->InputListionList;
-  return std::find(stack.begin(), stack.end(), entry.listener) != stack.end();
-}
-
-// Forgets listeners that left their stack, whose manager is gone or whose domain unloaded.
-void forgetGone() { std::erase_if(scriptListeners(), [](const ScriptListener& entry) { return !onStack(entry); }); }
 
 // Delegate equality as the scripts see it: the virtual Equals of the delegate.
 bool sameDelegate(MonoObject* a, MonoObject* b) {
@@ -49,32 +34,33 @@ bool sameDelegate(MonoObject* a, MonoObject* b) {
   return result && *static_cast<MonoBoolean*>(mono_object_unbox(result));
 }
 
-void addListener(InputManage& manager, KeyAction action) {
-  forgetGone();
-  KeyCodeListener listener(action);
-  if (auto* script = action.target<ScriptKeyAction>())
-    scriptListeners().push_back({engine::Ref<InputManage>(&manager), listener, *script});
-  manager.Add(std::move(listener));
-}
+void addListener(InputManage& manager, KeyAction action) { manager.Add(KeyCodeListener(std::move(action))); }
 
 void removeListener(InputManage& manager, MonoObject* delegate) {
-  forgetGone();
   if (!delegate) return;
   // The first listener on the stack whose script delegate equals the given one.
   std::optional<KeyCodeListener> found;
   for (const KeyCodeListener& listener : manager.InputListionList) {
-    for (const ScriptListener& entry : scriptListeners()) {
-      if (entry.owner.tryGet() != &manager || !(entry.listener == listener)) continue;
-      MonoObject* added = entry.action.delegateObject();
-      if (added && sameDelegate(added, delegate)) found = listener;
+    MonoObject* added = scriptDelegateOf(listener);
+    if (added && sameDelegate(added, delegate)) {
+      found = listener;
       break;
     }
-    if (found) break;
   }
-  if (!found) return;
-  manager.Remove(*found);
-  forgetGone();
+  if (found) manager.Remove(*found);
 }
+
+// Listeners cross as delegates: a script's as itself, a native one as a delegate calling it.
+struct Listeners {
+  static MonoObject* toBox(const KeyCodeListener& listener) {
+    if (MonoObject* script = scriptDelegateOf(listener)) return script;
+    const KeyAction* action = listener.action();
+    return scripting::Marshal<KeyAction>::toIcall(action ? *action : KeyAction());
+  }
+  static KeyCodeListener fromBox(MonoObject* delegate) {
+    return KeyCodeListener(scripting::Marshal<KeyAction>::fromManaged(delegate));
+  }
+};
 
 void valueChanged(engine::Ref<engine::InputField> input, InputManage::TextAction callback) {
   InputManage::InputFieldValueChangedListener(input.tryGet(), std::move(callback));
@@ -92,6 +78,8 @@ SCRIPT_BINDINGS(table) {
   table.bindClass<InputManage>("", "InputManage")
       .base<engine::Behaviour>()
       .staticProperty<SCRIPTING_STATIC_FIELD(&InputManage::instance)>("instance")
+      .property<&scripting::memberLive<&InputManage::InputListionList, Listeners>>("InputListionListContainer",
+                                                                                  scripting::internalMember())
       .method<&addListener>("Add", {"callback"})
       .method<&removeListener>("Remove",
                        scripting::MemberOptions{"callback"}.withType(0, "global::System.Action<global::Engine.KeyCode>"))

@@ -2,10 +2,17 @@
 // scripts as lists of (texture, delay in seconds) or (texture, end time in milliseconds)
 // pairs: native code hands the facade the textures and the numbers side by side, and the
 // facade pairs them (scripting/facade/Module/TextureManage.cs). A failed load answers null.
+// The two frame caches reach scripts live: a cached frame crosses as (PNG bytes, delay,
+// frame number) and an image size as (width, height), which the facade turns into its
+// CachedFrame and a pair.
 #include "module/content/texture_manage.h"
+
+#include <mono/metadata/appdomain.h>
 
 #include "engine/core/exception.h"
 #include "scripting/binding/binding_unit.h"
+#include "scripting/binding/field.h"
+#include "scripting/binding/live_container.h"
 
 namespace {
 
@@ -69,6 +76,84 @@ void webpList(TextureManage& manager, const std::string& url, SideBySide<int> ac
   manager.GetWebpTextureData(url, unpacking(std::move(action)));
 }
 
+MonoArray* objects(std::size_t count) { return mono_array_new(mono_domain_get(), mono_get_object_class(), count); }
+MonoObject* itemOf(MonoObject* array, std::size_t index, std::size_t count) {
+  if (!array) throw engine::ArgumentNullException("value");
+  auto* items = reinterpret_cast<MonoArray*>(array);
+  if (mono_array_length(items) != count) throw engine::ArgumentException("the value has the wrong shape");
+  return mono_array_get(items, MonoObject*, index);
+}
+
+struct Frames {
+  static MonoObject* toBox(const TextureManage::CachedFrame& frame) {
+    MonoArray* item = objects(3);
+    mono_array_setref(item, 0, scripting::BoxedElement<std::vector<std::uint8_t>>::toBox(frame.png));
+    mono_array_setref(item, 1, scripting::BoxedElement<float>::toBox(frame.delay));
+    mono_array_setref(item, 2, scripting::BoxedElement<int>::toBox(frame.frame));
+    return reinterpret_cast<MonoObject*>(item);
+  }
+  static TextureManage::CachedFrame fromBox(MonoObject* item) {
+    TextureManage::CachedFrame frame;
+    frame.png = scripting::BoxedElement<std::vector<std::uint8_t>>::fromBox(itemOf(item, 0, 3));
+    frame.delay = scripting::BoxedElement<float>::fromBox(itemOf(item, 1, 3));
+    frame.frame = scripting::BoxedElement<int>::fromBox(itemOf(item, 2, 3));
+    return frame;
+  }
+};
+
+using FrameList = std::vector<TextureManage::CachedFrame>;
+
+// One URL's cached frames as a live list, found by its URL at each use (the table moves its
+// values as it grows). One per URL while a script object holds it.
+std::shared_ptr<scripting::LiveContainer> cachedFrames(const std::string& url) {
+  static engine::OrderedDictionary<std::string, std::weak_ptr<scripting::LiveContainer>> lists;
+  if (auto* known = lists.find(url))
+    if (auto list = known->lock()) return list;
+  auto list = std::make_shared<scripting::LiveVector<TextureManage::CachedFrame, Frames>>([url]() -> FrameList& {
+    FrameList* frames = TextureManage::cacheWebpByte.find(url);
+    if (!frames) throw engine::KeyNotFoundException("The given key '" + url + "' was not present in the dictionary.");
+    return *frames;
+  });
+  std::vector<std::string> gone;
+  for (const auto& [known, weak] : lists)
+    if (weak.expired()) gone.push_back(known);
+  for (const std::string& known : gone) lists.Remove(known);
+  lists.Set(url, list);
+  return list;
+}
+
+struct FrameTable {
+  static MonoObject* key(const std::string& url, const FrameList&) { return scripting::BoxedElement<std::string>::toBox(url); }
+  static MonoObject* value(const std::string& url, const FrameList&) {
+    return scripting::Marshal<std::shared_ptr<scripting::LiveContainer>>::toManaged(cachedFrames(url));
+  }
+  static std::string keyFrom(MonoObject* key) { return scripting::BoxedElement<std::string>::fromBox(key); }
+  // A script's list of frames, as an array of frames, copied in.
+  static FrameList valueFrom(MonoObject*, MonoObject* value) {
+    FrameList frames;
+    if (!value) return frames;
+    auto* items = reinterpret_cast<MonoArray*>(value);
+    for (uintptr_t i = 0; i < mono_array_length(items); ++i) frames.push_back(Frames::fromBox(mono_array_get(items, MonoObject*, i)));
+    return frames;
+  }
+};
+
+struct Sizes {
+  static MonoObject* toBox(const std::pair<int, int>& size) {
+    return scripting::BoxedElement<std::vector<int>>::toBox({size.first, size.second});
+  }
+  static std::pair<int, int> fromBox(MonoObject* size) {
+    auto both = scripting::BoxedElement<std::vector<int>>::fromBox(size);
+    if (both.size() != 2) throw engine::ArgumentException("a size is a width and a height");
+    return {both[0], both[1]};
+  }
+};
+using SizeTable = scripting::BoxedEntries<std::string, std::pair<int, int>>;
+struct SizeEntries : SizeTable {
+  static MonoObject* value(const std::string&, const std::pair<int, int>& size) { return Sizes::toBox(size); }
+  static std::pair<int, int> valueFrom(MonoObject*, MonoObject* size) { return Sizes::fromBox(size); }
+};
+
 }  // namespace
 
 SCRIPT_BINDINGS(table) {
@@ -86,6 +171,10 @@ SCRIPT_BINDINGS(table) {
                                   MemberOptions{"path", "action", "actionFrameInfo"}.asInternal())
       .staticMethod<&loadFrames>("LoadFrames", MemberOptions{"url", "frameFromNum", "frameToNum", "textures",
                                                              "delays", "answer"}.asInternal())
+      .staticProperty<&scripting::staticLive<&TextureManage::cacheWebpByte, FrameTable>>(
+          "cacheWebpByteContainer", scripting::internalMember())
+      .staticProperty<&scripting::staticLive<&TextureManage::cacheWebpSize, SizeEntries>>(
+          "cacheWebpSizeContainer", scripting::internalMember())
       .staticMethod<&TextureManage::Clear>("Clear")
       .staticMethod<&TextureManage::CleanUp>("CleanUp");
   table.bindEnum<TextureManage::imagetype>(

@@ -7,12 +7,24 @@ namespace Engine
     {
         NativeFunction() { }
 
+        // The delegate this function was last handed out as: a function read twice is one
+        // delegate, so `-=` with what was read removes it.
+        global::System.Delegate m_delegate;
+
         // A script delegate (or null) as it is; a native function as a delegate of `type`.
         // Public for generated members outside the facade (a test's own natives).
         public static object AsDelegate(object value, global::System.Type type)
         {
             var native = value as NativeFunction;
             if (native == null) return value;
+            if (native.m_delegate == null || native.m_delegate.GetType() != type)
+                native.m_delegate = native.NewDelegate(type);
+            return native.m_delegate;
+        }
+
+        global::System.Delegate NewDelegate(global::System.Type type)
+        {
+            NativeFunction native = this;
             global::System.Reflection.MethodInfo invoke = type.GetMethod("Invoke");
             global::System.Reflection.ParameterInfo[] parameters = invoke.GetParameters();
             bool hasResult = invoke.ReturnType != typeof(void);

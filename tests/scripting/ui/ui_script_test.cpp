@@ -292,3 +292,56 @@ TEST_F(UiScriptTest, InputFieldCallbacksPauseAndAFailedSceneLoad) {
 }
 
 }  // namespace
+
+// The module's lists and tables that scripts read as fields are the native ones.
+class LiveFieldsTest : public UiScriptTest {
+ protected:
+  template <class R>
+  R live(const char* name) {
+    return testing_support::callScriptStatic<R>(*domain_, "UiTests.LiveFields", name);
+  }
+};
+
+TEST_F(LiveFieldsTest, TheCanvasRegistryIsOneTableForScriptsAndNativeCode) {
+  engine::GameObject* native = engine::GameObject::Create("native canvas");
+  LoadScenesManage::AddCanvas("native_scene", native);
+  EXPECT_EQ(live<std::string>("Canvases"),
+            "True True native canvas native_scene,script_scene ArgumentException KeyNotFoundException 2");
+  const engine::Ref<engine::GameObject>* registered = LoadScenesManage::CanvasList.find("script_scene");
+  ASSERT_TRUE(registered);
+  EXPECT_EQ(registered->tryGet(), engine::GameObject::Find("script canvas"));
+  LoadScenesManage::CanvasList.Clear();
+}
+
+TEST_F(LiveFieldsTest, MirroringUsesTheEntriesAndIgnoreListsTheScriptChanged) {
+  // Recorded x 10 and 7 at creation; then "by script" recorded at 5 and "ignored" left alone.
+  EXPECT_EQ(live<std::string>("Mirrors"), "2 10 True | True -10 -5 7 LowerRight True 0");
+  auto* text = engine::GameObject::Find("label")->GetComponent<engine::Text>();
+  EXPECT_EQ(text->alignment(), engine::TextAnchor::LowerLeft);
+}
+
+TEST_F(LiveFieldsTest, AListenerAddedThroughTheStackListHearsTheKeys) {
+  EXPECT_EQ(live<std::string>("ListenThroughTheList"), "2 True");
+  ASSERT_EQ(InputManage::instance->InputListionList.size(), 2u);
+  engine::Input::injectKeyTap(engine::KeyCode::Escape);
+  step();
+  EXPECT_EQ(live<std::string>("Heard"), "second 27");
+}
+
+TEST_F(LiveFieldsTest, TheFrameCachesAreReadAndFilledInPlace) {
+  TextureManage::cacheWebpByte.Set("anim", {{{1, 2, 3, 4}, 0.1f, 1}, {{1, 2, 3, 4, 5, 6}, 0.25f, 2}});
+  TextureManage::cacheWebpSize.Set("anim", {8, 6});
+  EXPECT_EQ(live<std::string>("Caches"), "2 2 0.25 6 8x6 True 2");
+  const auto& frames = TextureManage::cacheWebpByte.at("anim");
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_EQ(frames[2].png, (std::vector<std::uint8_t>{1, 2, 3}));
+  EXPECT_EQ(frames[2].delay, 0.5f);
+  EXPECT_EQ(frames[2].frame, 3);
+  EXPECT_EQ(TextureManage::cacheWebpSize.at("script"), std::make_pair(4, 5));
+  ASSERT_EQ(TextureManage::cacheWebpByte.at("script").size(), 1u);
+  EXPECT_EQ(TextureManage::cacheWebpByte.at("script")[0].png, (std::vector<std::uint8_t>{9}));
+}
+
+TEST_F(LiveFieldsTest, ACallbackNativeCodeSetIsOneDelegateThatMinusEqualsRemoves) {
+  EXPECT_EQ(live<std::string>("NativeCallbackIdentity"), "True True True");
+}
