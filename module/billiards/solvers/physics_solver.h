@@ -49,7 +49,18 @@ class PhysicsSolver {
   static constexpr std::int32_t StationaryMask = 9;  // Stationary | StationarySpin
   static constexpr std::int32_t MovementMask = -10;  // every other motion bit
 
-  explicit PhysicsSolver(const PhysicsSolverConstants& constants) : _constants(constants) {}
+  // How GetNextEvent and Step go about their work. Culled skips the candidates that provably
+  // cannot be the earliest and does not advance balls lying still; Exhaustive evaluates every
+  // candidate and advances every ball, as the search was first written. Both give the same
+  // events and states bit for bit (docs/billiards_search_culling.md); Exhaustive is kept to
+  // show it.
+  enum class SearchMode { Culled, Exhaustive };
+
+  explicit PhysicsSolver(const PhysicsSolverConstants& constants,
+                         SearchMode mode = SearchMode::Culled)
+      : _constants(constants), _mode(mode) {}
+
+  SearchMode Mode() const { return _mode; }
 
   // The earliest next event of the scene: motion transitions, then ball pairs, pockets and
   // cushion segments; ties go to the earlier stage and the lower index.
@@ -82,6 +93,9 @@ class PhysicsSolver {
                                               const double3& dir, double dist);
   static bool IsBallUpperCushionBound(const Ball& ball, int cushionId);
   static bool IsBallUpperPocketBound(const Ball& ball, const objects::Hole& hole);
+  // False only where IsBallUpperPocketBound is false for every hole: the ball lies inside
+  // all four boundary lines.
+  static bool MayBeBeyondPocketBound(const Ball& ball);
   double GetBall2CushionCollisionEvent(const Ball& ball, const objects::Cushion& cushion,
                                        double timeBound, int& vertex) const;
   double GetBall2PocketCollisionEvent(const Ball& ball, const objects::Hole& hole,
@@ -119,6 +133,7 @@ class PhysicsSolver {
   static double3x3 EulerZXY(const double3& angles);
 
   PhysicsSolverConstants _constants;
+  SearchMode _mode;
 };
 
 }  // namespace ovk::solvers

@@ -1,6 +1,8 @@
 // Ball motion between events, the transitions that end a motion, and applying an event.
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/exception.h"
@@ -23,6 +25,20 @@ void checkIndex(std::int32_t index, std::size_t count) {
   if (index < 0 || static_cast<std::size_t>(index) >= count) {
     throw engine::IndexOutOfRangeException("Index was outside the bounds of the array.");
   }
+}
+
+// Advancing a Stationary ball writes zero velocities and zero coefficients and nothing
+// else, so a ball that has exactly those already (positive zeros: a negative zero would be
+// rewritten) comes out of it with the same bits.
+bool isPositiveZero(const engine::double3& v) {
+  return std::bit_cast<std::uint64_t>(v.x) == 0 && std::bit_cast<std::uint64_t>(v.y) == 0 &&
+         std::bit_cast<std::uint64_t>(v.z) == 0;
+}
+
+bool liesStill(const Ball& ball) {
+  return ball.Motion == Motion::Stationary && isPositiveZero(ball.Velocity) &&
+         isPositiveZero(ball.AngularVelocity) && isPositiveZero(ball.VelCoeff) &&
+         isPositiveZero(ball.AccCoeff);
 }
 
 }  // namespace
@@ -223,6 +239,7 @@ void PhysicsSolver::Step(const PhysicsSceneView& scene, const Event& e) const {
   if (e.Time > 0.0) {
     for (Ball& ball : scene.Balls) {
       if (ball.State != State::Normal) continue;
+      if (_mode == SearchMode::Culled && liesStill(ball)) continue;
       Ball advanced;
       StepBallState(ball, advanced, e.Time);
       CacheCoeff(advanced);

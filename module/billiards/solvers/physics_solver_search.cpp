@@ -1,9 +1,11 @@
 // The next-event search and the contact times behind it.
 
 #include <cmath>
+#include <optional>
 
 #include "module/billiards/solvers/physics_solver.h"
 #include "module/billiards/solvers/poly4.h"
+#include "module/billiards/solvers/search_culling.h"
 
 namespace ovk::solvers {
 
@@ -48,6 +50,13 @@ PhysicsSolver::Event PhysicsSolver::GetNextEvent(const PhysicsSceneView& scene) 
     if (t == 0.0) return finish();
   }
 
+  // The bounds are made once stage 1 is through: a moving ball has a finite transition time
+  // by then, so best is usually short and most candidates are out of reach.
+  std::optional<SearchCulling> culling;
+  if (_mode == SearchMode::Culled) {
+    culling.emplace(scene, _constants.Planar, _constants.CushionSolverErrorTolerance);
+  }
+
   for (std::int32_t i = 0; i < ballCount; ++i) {
     const Ball& first = scene.Balls[i];
     if (first.State != Ball::StateType::Normal) continue;
@@ -58,6 +67,7 @@ PhysicsSolver::Event PhysicsSolver::GetNextEvent(const PhysicsSceneView& scene) 
            MovementMask) == 0) {
         continue;
       }
+      if (culling && culling->pairCannotMeet(i, j, best)) continue;
       const double t = GetBall2BallCollisionEvent(first, second, best);
       if (!accept(t)) continue;
       found.BallId = first.Identifier;
@@ -77,10 +87,19 @@ PhysicsSolver::Event PhysicsSolver::GetNextEvent(const PhysicsSceneView& scene) 
   const std::int32_t holeCount = static_cast<std::int32_t>(scene.Holes.size());
   for (std::int32_t i = 0; i < ballCount; ++i) {
     if (!movingNormal(i)) continue;
+    const Ball& ball = scene.Balls[i];
+    const bool mayBeOverdue = culling && MayBeBeyondPocketBound(ball);
     for (std::int32_t k = 0; k < holeCount; ++k) {
-      const double t = GetBall2PocketCollisionEvent(scene.Balls[i], scene.Holes[k], best);
+      const objects::Hole& hole = scene.Holes[k];
+      // A ball beyond the pocket's boundary line is fired at 0 when no root is found, so
+      // only the others may be skipped.
+      if (culling && culling->pocketOutOfReach(i, hole, best) &&
+          !(mayBeOverdue && IsBallUpperPocketBound(ball, hole))) {
+        continue;
+      }
+      const double t = GetBall2PocketCollisionEvent(ball, hole, best);
       if (!accept(t)) continue;
-      found.BallId = scene.Balls[i].Identifier;
+      found.BallId = ball.Identifier;
       found.Type = EventType::PocketCollision;
       found.BallIndex = i;
       found.OtherIndex = k;
@@ -90,16 +109,34 @@ PhysicsSolver::Event PhysicsSolver::GetNextEvent(const PhysicsSceneView& scene) 
   const std::int32_t cushionCount = static_cast<std::int32_t>(scene.Cushions.size());
   for (std::int32_t i = 0; i < ballCount; ++i) {
     if (!movingNormal(i)) continue;
-    for (std::int32_t l = 0; l < cushionCount; ++l) {
+    const Ball& ball = scene.Balls[i];
+    // Segment l is tried; false when the search is over.
+    const auto trySegment = [&](std::int32_t l) {
       int vertex = -1;
-      const double t = GetBall2CushionCollisionEvent(scene.Balls[i], scene.Cushions[l], best, vertex);
-      if (!accept(t)) continue;
+      const double t = GetBall2CushionCollisionEvent(ball, scene.Cushions[l], best, vertex);
+      if (!accept(t)) return true;
       found.VertexIndex = vertex;
-      found.BallId = scene.Balls[i].Identifier;
+      found.BallId = ball.Identifier;
       found.Type = EventType::CushionCollision;
       found.BallIndex = i;
       found.OtherIndex = l;
-      if (t == 0.0) return finish();
+      return t != 0.0;
+    };
+    std::int32_t l = 0;
+    if (culling) {
+      // Segments in groups first: a ball far from a whole group skips it at once.
+      for (std::size_t g = 0; g < culling->groupCount(); ++g) {
+        const SearchCulling::Group& group = culling->group(g);
+        if (culling->groupOutOfReach(i, g, best)) continue;
+        for (l = group.first; l < group.end; ++l) {
+          if (culling->segmentOutOfReach(i, l, best)) continue;
+          if (!trySegment(l)) return finish();
+        }
+      }
+      l = culling->coveredSegments();
+    }
+    for (; l < cushionCount; ++l) {
+      if (!trySegment(l)) return finish();
     }
   }
   return finish();
@@ -185,19 +222,22 @@ bool PhysicsSolver::IsBallUpperPocketBound(const Ball& ball, const objects::Hole
   return false;
 }
 
+bool PhysicsSolver::MayBeBeyondPocketBound(const Ball& ball) {
+  // The ball's half of each condition of IsBallUpperPocketBound.
+  const double x = ball.Position.x;
+  const double z = ball.Position.z;
+  return (x > 0.0 && x + (-1.08) >= 0.0) || (x < 0.0 && x + 1.08 <= 0.0) ||
+         (z > 0.0 && z + (-0.52) >= 0.0) || (z < 0.0 && z + 0.52 <= 0.0);
+}
+
 double PhysicsSolver::GetBall2CushionCollisionEvent(const Ball& ball,
                                                     const objects::Cushion& cushion,
                                                     double timeBound, int& vertex) const {
   vertex = -1;
   // The contact line runs at the cushion's height unless the table is planar (the impact
   // does the opposite).
-  double3 p0 = cushion.P0;
-  double3 p1 = cushion.P1;
-  if (!_constants.Planar) {
-    const double3 raise = up * static_cast<double>(cushion.Height);
-    p0 = cushion.P0 + raise;
-    p1 = cushion.P1 + raise;
-  }
+  const double3 p0 = contactLinePoint(cushion.P0, cushion.Height, _constants.Planar);
+  const double3 p1 = contactLinePoint(cushion.P1, cushion.Height, _constants.Planar);
   const double3 closest =
       GetClosestPointOnLineSegment(ball.Position, p0, cushion.Dir, cushion.Distance);
   if (engine::length(closest - ball.Position) - ball.Radius < 0.0) return 0.0;
