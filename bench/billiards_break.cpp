@@ -1,9 +1,12 @@
 // The break on the standard table as the editing tools lay it out: the cue ball on the long
 // axis between the head cushion and the rack, struck along that axis through its centre, run
-// to rest through the physics job in batches of a frame's events.
-//   - Break/<speed>: time per break, events per break and events per second at 4, 8 and 12
-//     m/s. Baseline: the same break searched and applied one event at a time without the job
-//     (DirectLoop/<speed>), so the ratio is the cost of the batches and the worker hand-off.
+// to rest. Each at 4, 8 and 12 m/s, with time per break, events per break and per second:
+//   - DirectLoop: searched and applied one event at a time without the job, with the culled
+//     search. Baseline: ExhaustiveLoop, the same with the search that evaluates every
+//     candidate (the search as first written), so the ratio is what the culling saves.
+//   - Break: through the physics job in batches of a frame's events, culled. Baselines:
+//     DirectLoop (the cost of the batches and the worker hand-off) and ExhaustiveBreak (the
+//     job with the exhaustive search).
 //   - JitteredBreaks: 1,000 breaks at 8 m/s, each with every rack ball moved by up to a
 //     micrometre; how many came to rest within their event cap.
 #include <benchmark/benchmark.h>
@@ -45,9 +48,12 @@ const Table& table() {
   return built;
 }
 
-const PhysicsSolver& solver() {
-  static const PhysicsSolver s(tableConstants(false));
-  return s;
+using Mode = PhysicsSolver::SearchMode;
+
+const PhysicsSolver& solver(Mode mode = Mode::Culled) {
+  static const PhysicsSolver culled(tableConstants(false), Mode::Culled);
+  static const PhysicsSolver exhaustive(tableConstants(false), Mode::Exhaustive);
+  return mode == Mode::Culled ? culled : exhaustive;
 }
 
 // Up to 64 events, or a frame's worth of simulated time.
@@ -58,13 +64,13 @@ struct Rig {
   PhysicsScene scene;
   PhysicsJobOutput output;
   PhysicsJob job;
-  Rig()
+  explicit Rig(Mode mode = Mode::Culled)
       : scene(ovk::BilliardManagedScene(ovk::makeArray(table().balls), ovk::makeArray(table().holes),
                                         ovk::makeArray(table().cushions),
                                         ovk::makeArray<ovk::objects::Polygon>()),
               engine::Allocator::Persistent),
         output(frameBatches(), engine::Allocator::Persistent),
-        job(solver(), scene, output, frameBatches()) {}
+        job(solver(mode), scene, output, frameBatches()) {}
   ~Rig() { job.Dispose(); }
 
   ShotLog breakWith(std::vector<Ball> balls, double speed) {
@@ -74,9 +80,9 @@ struct Rig {
   }
 };
 
-void Break(benchmark::State& state) {
+void JobBreaks(benchmark::State& state, Mode mode) {
   const double speed = static_cast<double>(state.range(0));
-  Rig rig;
+  Rig rig(mode);
   std::size_t events = 0;
   for (auto _ : state) {
     const ShotLog log = rig.breakWith(table().balls, speed);
@@ -87,23 +93,29 @@ void Break(benchmark::State& state) {
   state.counters["events_per_s"] = benchmark::Counter(static_cast<double>(events), benchmark::Counter::kIsRate);
 }
 
-void DirectLoop(benchmark::State& state) {
+void DirectBreaks(benchmark::State& state, Mode mode) {
   const double speed = static_cast<double>(state.range(0));
+  const PhysicsSolver& s = solver(mode);
   std::size_t events = 0;
   for (auto _ : state) {
     TableScene scene{table().balls, table().holes, table().cushions};
-    strikeTowardRack(scene.balls, table().cueBall, table().cue, speed, solver());
+    strikeTowardRack(scene.balls, table().cueBall, table().cue, speed, s);
     // Search and apply until nothing happens, as the job does without its batches.
     for (std::size_t n = 0; n < kEventCap; ++n) {
-      const Event e = solver().GetNextEvent(scene.view());
+      const Event e = s.GetNextEvent(scene.view());
       ++events;
       if (e.Type == EventType::None) break;
-      solver().Step(scene.view(), e);
+      s.Step(scene.view(), e);
     }
   }
   state.counters["events_per_break"] = benchmark::Counter(static_cast<double>(events) / state.iterations());
   state.counters["events_per_s"] = benchmark::Counter(static_cast<double>(events), benchmark::Counter::kIsRate);
 }
+
+void Break(benchmark::State& state) { JobBreaks(state, Mode::Culled); }
+void ExhaustiveBreak(benchmark::State& state) { JobBreaks(state, Mode::Exhaustive); }
+void DirectLoop(benchmark::State& state) { DirectBreaks(state, Mode::Culled); }
+void ExhaustiveLoop(benchmark::State& state) { DirectBreaks(state, Mode::Exhaustive); }
 
 void JitteredBreaks(benchmark::State& state) {
   Rig rig;
@@ -135,9 +147,12 @@ void JitteredBreaks(benchmark::State& state) {
 
 BENCHMARK(Break)->ArgName("mps")->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DirectLoop)->ArgName("mps")->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ExhaustiveBreak)->ArgName("mps")->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ExhaustiveLoop)->ArgName("mps")->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(JitteredBreaks)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-// The usual table, then the job's time per break against the direct loop's for each speed.
+// The usual table, then for each speed the speed-up of the culled search over the exhaustive
+// one (direct and through the job) and the job's time per break against the direct loop's.
 class BreakRatios : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -150,15 +165,21 @@ class BreakRatios : public benchmark::ConsoleReporter {
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\nratios (time per break through the job against the direct loop in this run)\n");
+    std::printf("\nratios (time per break, in this run)\n");
     for (const char* speed : {"mps:4", "mps:8", "mps:12"}) {
-      const std::string job = std::string("Break/") + speed, direct = std::string("DirectLoop/") + speed;
-      if (!seconds_.count(job) || !seconds_.count(direct)) continue;
-      std::printf("  %-16s %8.2f x %s\n", job.c_str(), seconds_[job] / seconds_[direct], direct.c_str());
+      ratio("ExhaustiveLoop", "DirectLoop", speed, "speed-up of the culled search, direct");
+      ratio("ExhaustiveBreak", "Break", speed, "speed-up of the culled search, through the job");
+      ratio("Break", "DirectLoop", speed, "the job against the direct loop");
     }
   }
 
  private:
+  void ratio(const char* over, const char* under, const char* speed, const char* what) {
+    const std::string a = std::string(over) + "/" + speed, b = std::string(under) + "/" + speed;
+    if (!seconds_.count(a) || !seconds_.count(b)) return;
+    std::printf("  %-24s %8.2f x %-20s (%s)\n", a.c_str(), seconds_[a] / seconds_[b], b.c_str(), what);
+  }
+
   std::map<std::string, double> seconds_;
 };
 
