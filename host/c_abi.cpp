@@ -9,6 +9,7 @@
 #include "host/callback_host.h"
 #include "host/module_host.h"
 #include "module/content/version_manager.h"
+#include "module/shell/game_start_watch.h"
 
 struct gamemodule {
   std::shared_ptr<host::CallbackHost> outgoing = std::make_shared<host::CallbackHost>();
@@ -20,6 +21,8 @@ struct gamemodule {
     float total = 0.0f;
   };
   std::shared_ptr<ContentState> content = std::make_shared<ContentState>();
+  // The last reason handed out by gamemodule_game_state.
+  std::string gameFailure;
 };
 
 extern "C" {
@@ -75,7 +78,8 @@ void gamemodule_destroy(gamemodule* module) {
   }
   try {
     delete module;
-    // The content settings belong to the module that was given them.
+    // The content settings and the game's state belong to the module that was given them.
+    Manager::GameStartWatch::reset();
     Manager::VersionManager::hot_url.clear();
     Manager::VersionManager::signatureKey.reset();
   } catch (...) {
@@ -144,6 +148,25 @@ int gamemodule_content_state(gamemodule* module, float* done, float* total) {
   if (done) *done = module->content->done;
   if (total) *total = module->content->total;
   return module->content->state;
+}
+
+int gamemodule_game_state(gamemodule* module, const char** reason) {
+  if (reason) *reason = nullptr;
+  if (!module) return GAMEMODULE_GAME_NONE;
+  using Stage = Manager::GameStartWatch::Stage;
+  switch (Manager::GameStartWatch::stage()) {
+    case Stage::None: return GAMEMODULE_GAME_NONE;
+    case Stage::Starting: return GAMEMODULE_GAME_STARTING;
+    case Stage::Running: return GAMEMODULE_GAME_RUNNING;
+    case Stage::Failed: break;
+  }
+  try {
+    module->gameFailure = Manager::GameStartWatch::reason();
+    if (reason) *reason = module->gameFailure.c_str();
+  } catch (...) {
+    // Only a failed allocation of the text can land here: the state stands without it.
+  }
+  return GAMEMODULE_GAME_FAILED;
 }
 
 }  // extern "C"

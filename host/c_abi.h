@@ -69,6 +69,19 @@ int gamemodule_update_content(gamemodule* module);
  * and in all are written to `done` and `total` when they are not null. */
 int gamemodule_content_state(gamemodule* module, float* done, float* total);
 
+/* The game asked for by the last "gameinit": how far it got. */
+
+enum {
+  GAMEMODULE_GAME_NONE = 0,     /* no "gameinit" since the module was made */
+  GAMEMODULE_GAME_STARTING = 1, /* loading its manifest and code, not yet started */
+  GAMEMODULE_GAME_RUNNING = 2,  /* its entry "GameStart" returned */
+  GAMEMODULE_GAME_FAILED = -1   /* it did not start, or its script code threw out of its entry */
+};
+/* The state of the last game (GAMEMODULE_GAME_...). When it failed and `reason` is not
+ * null, *reason is set to a text naming the cause (valid until the next call on this module);
+ * otherwise to null. */
+int gamemodule_game_state(gamemodule* module, const char** reason);
+
 #ifdef __cplusplus
 }
 #endif

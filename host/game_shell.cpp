@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/content/text_asset.h"
+#include "engine/core/exception.h"
 #include "module/content/resource_manager.h"
 #include "module/framework/framework_component_types.h"
 #include "module/shell/script_host.h"
@@ -53,8 +54,17 @@ class AppDomainScriptHost final : public Manager::ScriptHost {
     return manager().GetHotfixFunc(className, methodName);
   }
 
-  void Invoke(const std::string& className, const std::string& methodName) override {
-    manager().Invoke(className, methodName, nullptr, nullptr);
+  bool Invoke(const std::string& className, const std::string& methodName) override {
+    AppDomainManager& current = manager();
+    // The call by names answers null both for a missing method and for one that returns
+    // nothing: whether there is one to run is asked first.
+    bool present = false;
+    try {
+      present = current.GetHotfixFunc(className, methodName) != nullptr;
+    } catch (const engine::KeyNotFoundException&) {
+    }
+    current.Invoke(className, methodName, nullptr, nullptr);
+    return present;
   }
 
   void CleanUp() override {

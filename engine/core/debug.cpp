@@ -17,6 +17,8 @@ struct LogState {
   bool echo = true;
 };
 
+thread_local int scriptDepth = 0;
+
 LogState& state() {
   static LogState s;
   return s;
@@ -74,6 +76,11 @@ void Debug::RemoveHook(HookId id) {
     }
   }
 }
+
+Debug::ScriptScope::ScriptScope() { ++scriptDepth; }
+Debug::ScriptScope::~ScriptScope() { --scriptDepth; }
+
+bool Debug::FromScript() { return scriptDepth > 0; }
 
 void Debug::SetEcho(bool on) {
   std::lock_guard lock(state().mutex);

@@ -29,6 +29,18 @@ class Debug {
 
   // Whether messages are also written to standard error (on by default).
   static void SetEcho(bool on);
+
+  // Marks what this thread logs while it lives as written by game code (the script log
+  // calls), so that a host can show the game's own lines apart from the engine's.
+  class ScriptScope {
+   public:
+    ScriptScope();
+    ~ScriptScope();
+    ScriptScope(const ScriptScope&) = delete;
+    ScriptScope& operator=(const ScriptScope&) = delete;
+  };
+  // Inside a hook: whether the message being written came from game code.
+  static bool FromScript();
 };
 
 }  // namespace engine

@@ -27,13 +27,20 @@ const char* usage() {
          "  --fixed-step        run frames as fast as possible, each 1/fps long\n"
          "  --fps N             frames per second (60)\n"
          "  --seconds S         game time each game runs before \"unload\" (3)\n"
+         "  --until TEXT        a game ends once a host message or log line holds TEXT; not\n"
+         "                      seen within --seconds, gamehost fails\n"
          "  --settle N          frames run after \"unload\" (10)\n"
          "  --send JSON         a message sent right after each gameinit (repeatable)\n"
          "  --user ID           \"userid\" (desktop-user)\n"
          "  --game-type T       \"gameType\"\n"
          "  --game-version V    \"gameVersion\"\n"
          "  --screen-height H   \"bscreen_height\"\n"
-         "  --engine-log        the engine's own log on standard error\n"
+         "  --log-level L       the least level of log lines shown: info (the default), warning,\n"
+         "                      error or none\n"
+         "  --engine-log        show the engine's and the module's own log lines too (by default\n"
+         "                      only the game's own: what its scripts log)\n"
+         "  --log-stacks        show the stack text under each log line\n"
+         "  --audio OUT         the sound output: null (the default: nothing is heard) or device\n"
          "  --data DIR          the persistent data root (downloaded content)\n"
          "  --content-server URL  the content server's base URL (ending in \"Hot/\")\n"
          "  --content-key KEY   the public key content version files are signed with (Base64)\n"
@@ -75,7 +82,20 @@ Parsed parse(const std::vector<std::string>& arguments) {
     } else if (argument == "--fixed-step") {
       options.fixedStep = true;
     } else if (argument == "--engine-log") {
-      options.engineLog = true;
+      options.log.engineLines = true;
+    } else if (argument == "--log-stacks") {
+      options.log.stacks = true;
+    } else if (argument == "--log-level") {
+      std::optional<LogLevel> level;
+      if (value(text)) level = parseLogLevel(text);
+      if (!level) return fail("--log-level needs info, warning, error or none");
+      options.log.least = *level;
+    } else if (argument == "--until") {
+      if (!value(text) || text.empty()) return fail("--until needs a text");
+      options.until = text;
+    } else if (argument == "--audio") {
+      if (!value(text) || (text != "null" && text != "device")) return fail("--audio needs null or device");
+      options.deviceAudio = text == "device";
     } else if (argument == "--fps") {
       if (!value(text) || !toNumber(text, options.framesPerSecond) || !(options.framesPerSecond > 0))
         return fail("--fps needs a number above 0");

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/platform/permissions.h"
+#include "host/gamehost/log_view.h"
 
 namespace gamehost {
 
@@ -23,7 +24,8 @@ struct Options {
   bool gameNames = false;        // --game-name: GAME names a game below the shipped content
   bool fixedStep = false;        // --fixed-step: frames as fast as possible, each 1/fps long
   float framesPerSecond = 60.0f; // --fps N
-  float seconds = 3.0f;          // --seconds S: game time each game runs before "unload"
+  float seconds = 3.0f;          // --seconds S: game time each game runs before "unload" (with
+                                 // --until, the most it runs)
   int settleFrames = 10;         // --settle N: frames after "unload"
   std::vector<std::string> sends;  // --send JSON: messages sent right after each "gameinit"
   std::string userId = "desktop-user";
@@ -31,7 +33,9 @@ struct Options {
   std::string gameVersion;
   std::optional<std::string> screenHeight;  // --screen-height: "bscreen_height"
   std::optional<std::string> streamingAssets;  // --content DIR: the shipped content root
-  bool engineLog = false;        // --engine-log: the engine's own log on standard error
+  LogView log;                   // --log-level, --engine-log, --log-stacks: the log lines shown
+  std::optional<std::string> until;  // --until TEXT: a game ends once a message or log line holds it
+  bool deviceAudio = false;      // --audio device: sound to the machine's device (else null)
   std::optional<std::string> persistentData;  // --data DIR: the persistent data root
   std::string contentServer;     // --content-server URL: the content server's base ("…/Hot/")
   std::string contentKey;        // --content-key KEY: the version files' public key (Base64)

@@ -3,10 +3,14 @@
 // sends itself ("->", credentials masked), sends "gameinit" for each game in turn, runs its
 // frames in real time or with a fixed frame time, sends "unload", lets the tear-down finish,
 // and ends the module before it exits. It answers the module's "sysInfo" request and, given a
-// gRPC server, its "grpc" requests, the way a device host does.
+// gRPC server, its "grpc" requests, the way a device host does. It shows the game's own log
+// lines, and when a game does not start or its script code throws out of its entry it says
+// why and exits with 1.
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/debug.h"
 #include "engine/core/realtime_runner.h"
 #include "engine/platform/device_info.h"
@@ -28,6 +33,26 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// What --until waits for: the text, and whether a message or log line held it since the
+// current game started. Log lines may come from other threads.
+struct UntilWatch {
+  std::optional<std::string> text;
+  std::atomic<bool> seen{false};
+  void check(const std::string& line) {
+    if (text && line.find(*text) != std::string::npos) seen.store(true);
+  }
+};
+
+UntilWatch until;
+// One line of output at a time, whichever thread writes it.
+std::mutex outputMutex;
+
+void printLine(const std::string& text) {
+  std::lock_guard lock(outputMutex);
+  std::fputs(text.c_str(), stdout);
+  std::fflush(stdout);
+}
+
 void printMessage(void* user, const char* key, const char* method, const char* const* names,
                   const char* const* values, size_t count) {
   gamehost::HostChannels::Entries entries;
@@ -41,9 +66,17 @@ void printMessage(void* user, const char* key, const char* method, const char* c
     while (!value.empty() && (value.back() == ' ' || value.back() == '\n')) value.pop_back();
     line += std::string(i == 0 ? "  " : ", ") + names[i] + ": " + value;
   }
-  std::printf("%s\n", line.c_str());
-  std::fflush(stdout);
+  printLine(line + "\n");
+  until.check(line);
   static_cast<gamehost::HostChannels*>(user)->onMessage(key, method, entries);
+}
+
+// The game's state as the module reports it; the reason when it failed.
+int gameState(gamemodule* module, std::string& reason) {
+  const char* text = nullptr;
+  const int state = gamemodule_game_state(module, &text);
+  reason = text ? text : "";
+  return state;
 }
 
 class Session {
@@ -86,14 +119,14 @@ class Session {
   bool send(const std::string& json) {
     // What is printed is a log too: credentials in it are masked as the module masks them.
     Json parsed = Json::parse(json, nullptr, /*allow_exceptions=*/false);
-    std::printf("-> %s\n", parsed.is_discarded() ? json.c_str() : Manager::maskedJsonText(parsed).c_str());
-    std::fflush(stdout);
+    printLine("-> " + (parsed.is_discarded() ? json : Manager::maskedJsonText(parsed)) + "\n");
     if (gamemodule_send_to_game(module_, json.c_str())) return true;
-    std::printf("   (refused)\n");
+    printLine("   (refused)\n");
     return false;
   }
 
-  // Runs frames until `seconds` of game time have passed.
+  // Runs frames until `seconds` of game time have passed, the game failed, or what --until
+  // waits for appeared.
   void run(float seconds) {
     engine::RealtimeRunnerOptions runnerOptions;
     runnerOptions.framesPerSecond = options_.framesPerSecond;
@@ -107,7 +140,11 @@ class Session {
           if (counting_ || window_) afterFrame();
         },
         runnerOptions);
-    runner.run([&] { return elapsed < seconds && !closed_; });
+    std::string reason;
+    runner.run([&] {
+      return elapsed < seconds && !closed_ && !until.seen.load() &&
+             gameState(module_, reason) != GAMEMODULE_GAME_FAILED;
+    });
   }
 
   // Runs frames until the content update ends; false when it failed.
@@ -201,7 +238,27 @@ int main(int argc, char** argv) {
     return 2;
   }
   const gamehost::Options& options = *parsed.options;
-  engine::Debug::SetEcho(options.engineLog);
+  // The log is shown through the view, never echoed raw: the last error line is kept to name
+  // the cause when the module itself does not start.
+  engine::Debug::SetEcho(false);
+  until.text = options.until;
+  std::mutex lastErrorMutex;
+  std::string lastError;
+  engine::Debug::AddHook([&](engine::LogType type, const std::string& message, const std::string& stack) {
+    const bool fromScript = engine::Debug::FromScript();
+    if (type == engine::LogType::Error) {
+      std::lock_guard lock(lastErrorMutex);
+      lastError = message.substr(0, message.find('\n'));
+    }
+    until.check(message);
+    const std::string shown = options.log.format(type, fromScript, message, stack);
+    if (!shown.empty()) printLine(shown);
+  });
+  if (options.deviceAudio) {
+    engine::AudioSettings audio = engine::AudioSystem::DefaultSettings();
+    audio.output = engine::AudioSettings::Output::Device;
+    engine::AudioSystem::SetDefaultSettings(audio);
+  }
   if (options.streamingAssets || options.persistentData) {
     engine::DeviceInfo device = engine::Device::info();
     if (options.streamingAssets) device.streamingAssetsPath = *options.streamingAssets;
@@ -236,7 +293,9 @@ int main(int argc, char** argv) {
 
   gamemodule* module = gamemodule_create();
   if (!module) {
-    std::fprintf(stderr, "gamehost: the module did not start\n");
+    std::lock_guard lock(lastErrorMutex);
+    std::fprintf(stderr, "gamehost: the module did not start%s%s\n", lastError.empty() ? "" : ": ",
+                 lastError.c_str());
     return 1;
   }
   gamemodule_set_message_callback(module, &printMessage, channels.get());
@@ -260,18 +319,48 @@ int main(int argc, char** argv) {
   }
 
   bool refused = false;
-  for (std::size_t i = 0; i < options.games.size(); ++i) {
-    std::printf("== game %zu: %s\n", i + 1, options.games[i].c_str());
-    refused |= !session.send(session.gameinit(options.games[i]).dump());
+  bool gameFailed = false;
+  for (std::size_t i = 0; i < options.games.size() && !gameFailed; ++i) {
+    const std::string& game = options.games[i];
+    std::printf("== game %zu: %s\n", i + 1, game.c_str());
+    // A folder that is not there is said at once; the module would only hear of a missing
+    // manifest.
+    std::error_code error;
+    if (!options.gameNames && !std::filesystem::is_directory(game, error)) {
+      std::fprintf(stderr, "gamehost: game %zu did not start: the game folder \"%s\" %s\n", i + 1, game.c_str(),
+                   std::filesystem::exists(game, error) ? "is not a folder" : "does not exist");
+      gameFailed = true;
+      break;
+    }
+    until.seen.store(false);
+    refused |= !session.send(session.gameinit(game).dump());
     for (const auto& message : options.sends) refused |= !session.send(message);
     session.run(options.seconds);
     if (i == 0) session.finishFirstGame();
+    std::string reason;
+    const int started = gameState(module, reason);
+    if (started == GAMEMODULE_GAME_FAILED) {
+      std::fprintf(stderr, "gamehost: game %zu did not start: %s\n", i + 1, reason.c_str());
+      gameFailed = true;
+    } else if (started != GAMEMODULE_GAME_RUNNING) {
+      std::fprintf(stderr, "gamehost: game %zu had not started after %g s\n", i + 1, double(options.seconds));
+      gameFailed = true;
+    } else if (until.text && !until.seen.load()) {
+      std::fprintf(stderr, "gamehost: \"%s\" did not appear in game %zu within %g s\n", until.text->c_str(), i + 1,
+                   double(options.seconds));
+      gameFailed = true;
+    }
     std::printf("== unload\n");
     refused |= !session.send(R"({"key":"gamemgr","method":"unload"})");
     session.frames(options.settleFrames);
+    // What the game's script code threw out of "GameClear".
+    if (started == GAMEMODULE_GAME_RUNNING && gameState(module, reason) == GAMEMODULE_GAME_FAILED) {
+      std::fprintf(stderr, "gamehost: game %zu failed: %s\n", i + 1, reason.c_str());
+      gameFailed = true;
+    }
   }
 
   gamemodule_destroy(module);
   std::printf("== done\n");
-  return refused || session.failed() ? 1 : 0;
+  return refused || gameFailed || session.failed() ? 1 : 0;
 }

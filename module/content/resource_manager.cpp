@@ -8,6 +8,7 @@
 #include "module/framework/pelmar_log.h"
 #include "module/shell/game_data.h"
 #include "module/shell/game_manager.h"
+#include "module/shell/game_start_watch.h"
 
 namespace Manager {
 namespace {
@@ -58,6 +59,7 @@ void ResourceManager::InitABManifestData(Finish finish) {
     if (!self.alive()) return;
     ResourceManager& manager = *self.get();
     if (!bundle) {
+      GameStartWatch::fail("the bundle manifest did not load: " + error);
       Pelmar_log::e("Load assetbundle error:  => " + error, kManifestTag);
       return;
     }
@@ -66,6 +68,7 @@ void ResourceManager::InitABManifestData(Finish finish) {
     // A manifest bundle without its manifest is a load error: the game would start with no
     // dependency data at all.
     if (!manifest) {
+      GameStartWatch::fail("the bundle manifest " + bundle->name() + " holds no " + kManifestAsset);
       Pelmar_log::e("Load assetbundle error:  => no " + std::string(kManifestAsset) + " in " +
                         bundle->name(),
                     kManifestTag);

@@ -20,6 +20,7 @@
 #include "module/shell/credential_mask.h"
 #include "module/shell/game_data.h"
 #include "module/shell/game_manager.h"
+#include "module/shell/game_start_watch.h"
 #include "module/shell/script_host.h"
 #include "module/ui/application_manager.h"
 #include "module/ui/input_manage.h"
@@ -110,6 +111,7 @@ void GameEntrance::GameEvent(const kyFramework::Json& data) {
 }
 
 void GameEntrance::on_gameinit(const kyFramework::Json& data) {
+  Manager::GameStartWatch::starting();
   GameManager::GameData = data;
   Pelmar_log::l(kyFramework::dumpCompact(data), kInitTag);
 
@@ -132,6 +134,7 @@ void GameEntrance::on_gameinit(const kyFramework::Json& data) {
       if (GameEntrance* entrance = self.tryGet()) entrance->on_manifest_loaded();
     });
   } catch (const std::exception& e) {
+    Manager::GameStartWatch::fail(e.what());
     Pelmar_log::e(e, kInitTag);
   }
 }
@@ -168,6 +171,7 @@ void GameEntrance::poll() {
   // A code load that failed never becomes ready: the poll ends with one report.
   if (auto error = scripts ? scripts->loadError() : std::nullopt) {
     kyFramework::ky_update::RemoveUpdate(key);
+    Manager::GameStartWatch::fail("the game-script assembly did not load: " + *error);
     Pelmar_log::e("the game-script assembly did not load: " + *error, kInitTag);
     return;
   }

@@ -20,6 +20,7 @@
 #include "module/framework/ky_update.h"
 #include "module/framework/pelmar_log.h"
 #include "module/framework/util.h"
+#include "module/shell/game_start_watch.h"
 #include "module/ui/ui_quon_manager.h"
 
 namespace Manager {
@@ -103,12 +104,26 @@ void GameManager::Init() {
   ScriptHost* scripts = ScriptHost::Instance();
   ResourceManager* resources = ResourceManager::Instance();
   if (!scripts || !scripts->isInit() || !resources || !resources->isInit) return;
-  fromHotfixUpdate = scripts->GetHotfixFunc(kEntryClass, "HotfixUpdate");
+  try {
+    fromHotfixUpdate = scripts->GetHotfixFunc(kEntryClass, "HotfixUpdate");
+  } catch (const engine::KeyNotFoundException&) {
+    GameStartWatch::fail(std::string("the game-script assembly has no entry class ") + kEntryClass);
+    throw;
+  }
   fromHotfixFixUpdate = scripts->GetHotfixFunc(kEntryClass, "HotfixFixedUpdate");
   fromHotfixLateUpdate = scripts->GetHotfixFunc(kEntryClass, "HotfixLateUpdate");
   fromHotfixApplicationPause = scripts->GetHotfixFunc(kEntryClass, "HotfixOnApplicationPause");
   fromHotfixApplicationQuit = scripts->GetHotfixFunc(kEntryClass, "HotfixOnApplicationQuit");
-  scripts->Invoke(kEntryClass, "GameStart");
+  bool ran = false;
+  try {
+    ran = scripts->Invoke(kEntryClass, "GameStart");
+  } catch (const std::exception& e) {
+    GameStartWatch::fail(std::string(kEntryClass) + ".GameStart threw: " + e.what());
+    throw;
+  }
+  // A missing "GameStart" runs nothing, as the call by names has it; the host still hears why.
+  if (!ran) GameStartWatch::fail(std::string("the entry class ") + kEntryClass + " has no static method GameStart()");
+  GameStartWatch::running();
 }
 
 void GameManager::Clear() {
@@ -128,6 +143,7 @@ void GameManager::clearNow() {
     if (!scripts) throw engine::NullReferenceException("Object reference not set to an instance of an object");
     scripts->Invoke(kEntryClass, "GameClear");
   } catch (const std::exception& e) {
+    GameStartWatch::fail(std::string(kEntryClass) + ".GameClear threw: " + e.what());
     engine::Debug::LogError(e.what());
     engine::Debug::LogError(engine::stackTraceOf(e));
   }

@@ -34,9 +34,10 @@ class ScriptHost : public IManager {
   // when none has it. A class that is not loaded throws engine::KeyNotFoundException.
   virtual MethodHandle GetHotfixFunc(const std::string& className, const std::string& methodName) = 0;
   // Calls a static method without parameters by names; a missing class or method runs
-  // nothing. What the script throws comes out as engine::ScriptException; without a domain
-  // the call fails with engine::NullReferenceException.
-  virtual void Invoke(const std::string& className, const std::string& methodName) = 0;
+  // nothing, and the answer is false then. What the script throws comes out as
+  // engine::ScriptException; without a domain the call fails with
+  // engine::NullReferenceException.
+  virtual bool Invoke(const std::string& className, const std::string& methodName) = 0;
   // Clear, disposes of the domain and clears the module's references into it; the next
   // Instance() is a new host.
   virtual void CleanUp() = 0;

@@ -32,6 +32,8 @@ namespace HotFixProject
         {
             frames = 0;
             seconds = 0f;
+            // The engine log: a host shows it as the game's own line.
+            Debug.Log("HelloGame starts");
             int runs = ky_PlayerPrefs.GetInt("hello_runs", 0) + 1;
             ky_PlayerPrefs.SetInt("hello_runs", runs);
             Say("GameStart: run " + runs + " of the sample game, test build " + GameManager.TEST +

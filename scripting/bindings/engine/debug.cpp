@@ -9,13 +9,27 @@ namespace {
 
 std::string textOf(MonoObject* message) { return message ? scripting::describeManagedObject(message) : ""; }
 
+// What scripts log is marked as the game's own (engine::Debug::ScriptScope).
 // The one-argument info log also writes where the script called it from: the text, a line
 // break, then the script's stack.
-void logInfo(MonoObject* message) { engine::Debug::Log(textOf(message) + "\n" + scripting::scriptStackTrace()); }
-void logWithContext(MonoObject* message, engine::Object* /*context*/) { engine::Debug::Log(textOf(message)); }
-void logWarning(MonoObject* message) { engine::Debug::LogWarning(textOf(message)); }
-void logError(MonoObject* message) { engine::Debug::LogError(textOf(message)); }
+void logInfo(MonoObject* message) {
+  engine::Debug::ScriptScope script;
+  engine::Debug::Log(textOf(message) + "\n" + scripting::scriptStackTrace());
+}
+void logWithContext(MonoObject* message, engine::Object* /*context*/) {
+  engine::Debug::ScriptScope script;
+  engine::Debug::Log(textOf(message));
+}
+void logWarning(MonoObject* message) {
+  engine::Debug::ScriptScope script;
+  engine::Debug::LogWarning(textOf(message));
+}
+void logError(MonoObject* message) {
+  engine::Debug::ScriptScope script;
+  engine::Debug::LogError(textOf(message));
+}
 void logException(MonoObject* exception) {
+  engine::Debug::ScriptScope script;
   if (!exception) {
     engine::Debug::LogError("null");
     return;

@@ -53,12 +53,31 @@ void sendToJava(const std::string& key, const std::string& method, std::optional
 }
 
 std::string textOf(MonoObject* message) { return message ? scripting::describeManagedObject(message) : ""; }
-void logDebug(MonoObject* message) { Loger::Debug(textOf(message)); }
-void logError(MonoObject* message) { Loger::Error(textOf(message)); }
-void logWarning(MonoObject* message) { Loger::Warning(textOf(message)); }
-void logDebugAt(MonoObject* message, engine::Object* context) { Loger::Debug(textOf(message), context); }
-void logWarningAt(MonoObject* message, engine::Object* context) { Loger::Warning(textOf(message), context); }
-void logErrorAt(MonoObject* message, engine::Object* context) { Loger::Error(textOf(message), context); }
+// What scripts log is marked as the game's own (engine::Debug::ScriptScope).
+void logDebug(MonoObject* message) {
+  engine::Debug::ScriptScope script;
+  Loger::Debug(textOf(message));
+}
+void logError(MonoObject* message) {
+  engine::Debug::ScriptScope script;
+  Loger::Error(textOf(message));
+}
+void logWarning(MonoObject* message) {
+  engine::Debug::ScriptScope script;
+  Loger::Warning(textOf(message));
+}
+void logDebugAt(MonoObject* message, engine::Object* context) {
+  engine::Debug::ScriptScope script;
+  Loger::Debug(textOf(message), context);
+}
+void logWarningAt(MonoObject* message, engine::Object* context) {
+  engine::Debug::ScriptScope script;
+  Loger::Warning(textOf(message), context);
+}
+void logErrorAt(MonoObject* message, engine::Object* context) {
+  engine::Debug::ScriptScope script;
+  Loger::Error(textOf(message), context);
+}
 bool isDebug() { return Loger::isDebug.load(); }
 void setIsDebug(bool value) { Loger::isDebug.store(value); }
 void nativeLog(std::optional<std::vector<std::string>> keys, std::vector<std::string> values) {
@@ -66,12 +85,17 @@ void nativeLog(std::optional<std::vector<std::string>> keys, std::vector<std::st
 }
 // The JSON text comes from the facade's mapper (ToJsonNotEmpty); null for none.
 void debugJsonText(std::optional<std::string> json) {
+  engine::Debug::ScriptScope script;
   engine::Debug::Log(json ? *json : "null");
 }
 void debugJsonNamed(const std::string& name, std::optional<std::string> json) {
+  engine::Debug::ScriptScope script;
   engine::Debug::Log(name + ":" + (json ? *json : "null"));
 }
-void debugJsonFailure(const std::string& message) { engine::Debug::Log("DebugJson error:" + message); }
+void debugJsonFailure(const std::string& message) {
+  engine::Debug::ScriptScope script;
+  engine::Debug::Log("DebugJson error:" + message);
+}
 
 }  // namespace
 

@@ -43,10 +43,10 @@ Manager::ScriptHost::MethodHandle FakeScriptHost::GetHotfixFunc(const std::strin
   return found == methods.end() ? nullptr : &found->second;
 }
 
-void FakeScriptHost::Invoke(const std::string&, const std::string& methodName) {
+bool FakeScriptHost::Invoke(const std::string&, const std::string& methodName) {
   calls.push_back(methodName);
   auto found = methods.find(methodName);
-  if (found == methods.end()) return;
+  if (found == methods.end()) return false;
   ++depth;
   try {
     found->second();
@@ -55,6 +55,7 @@ void FakeScriptHost::Invoke(const std::string&, const std::string& methodName) {
     throw;
   }
   leaveCall();
+  return true;
 }
 
 void FakeScriptHost::leaveCall() {

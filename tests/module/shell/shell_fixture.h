@@ -41,7 +41,7 @@ class FakeScriptHost : public Manager::ScriptHost {
   std::optional<std::string> loadError() const override { return error_; }
   void InitCode() override;
   MethodHandle GetHotfixFunc(const std::string& className, const std::string& methodName) override;
-  void Invoke(const std::string& className, const std::string& methodName) override;
+  bool Invoke(const std::string& className, const std::string& methodName) override;
   void CleanUp() override;
 
   int count(const std::string& call) const;
