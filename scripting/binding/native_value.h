@@ -42,6 +42,14 @@ struct NativeValueClass {
 template <class T>
 concept NativeValue = NativeValueClass<T>::value;
 
+// A facade class derived from a native value's class that suits a value better (pointer
+// event data for event data that is a pointer event): make(value) builds the script object
+// of that class, or returns null for the value's own class. Specialise it for such a type.
+template <class T>
+struct NativeValueSubclass {
+  static MonoObject* make(const T&) { return nullptr; }
+};
+
 template <class T>
 struct IsSharedValue : std::false_type {};
 template <class X>
@@ -112,6 +120,7 @@ struct Marshal<T> {
 
  private:
   static MonoObject* newObject(const T& value) {
+    if (MonoObject* derived = NativeValueSubclass<T>::make(value)) return derived;
     return newNativeValueObject(elementClass(), std::make_unique<NativeValueOf<T>>(value));
   }
   // The script object still holds the value at `address`.

@@ -25,45 +25,73 @@ using Marrowkit::UI::OutlineEx;
 using scripting_ui::EventData;
 using scripting_ui::pointerEventData;
 
-// Scripts get the pointer event as event data of their own (a copy of the event).
+// Scripts get the pointer event as pointer event data of their own (a copy of the event).
 template <class Target>
 using ScriptAction = std::function<void(Target*, EventData)>;
 
+// What a callback field holds once a script has read or set it: the script's form of the
+// callback (its own delegate, or the native callback with an identity), so that reading it
+// back gives the same delegate.
+template <class Target, class NativeTarget>
+struct ScriptForm {
+  ScriptAction<Target> action;
+  void operator()(NativeTarget target, engine::PointerEventData& e) const {
+    Target* script;
+    if constexpr (std::is_pointer_v<NativeTarget>)
+      script = target;
+    else
+      script = &target;
+    action(script, std::make_shared<engine::PointerEventData>(e));
+  }
+};
+
+template <class Target, class NativeTarget, class Native>
+ScriptAction<Target> scriptFormOf(std::function<void(NativeTarget, engine::PointerEventData&)>& field, Native toNative) {
+  using Form = ScriptForm<Target, NativeTarget>;
+  if (!field) return nullptr;
+  if (const Form* form = scripting::targetOf<Form>(field)) return form->action;
+  ScriptAction<Target> converted = scripting::identifiedFunction(ScriptAction<Target>(
+      [native = field, toNative](Target* target, EventData data) { native(toNative(target), pointerEventData(data)); }));
+  field = Form{converted};
+  return converted;
+}
+
+template <class Target, class NativeTarget>
+void setScriptForm(std::function<void(NativeTarget, engine::PointerEventData&)>& field, ScriptAction<Target> action) {
+  if (!action)
+    field = nullptr;
+  else
+    field = ScriptForm<Target, NativeTarget>{std::move(action)};
+}
+
+engine::GameObject* sameObject(engine::GameObject* go) { return go; }
+ky_rMaskIamge& imageOf(ky_rMaskIamge* target) {
+  if (!target) throw engine::ArgumentNullException("image");
+  return *target;
+}
+
 template <ky_rMask::ImageAction ky_rMask::*Member>
 ScriptAction<engine::GameObject> maskEvent(ky_rMask& mask) {
-  const auto& action = mask.*Member;
-  if (!action) return nullptr;
-  return [action](engine::GameObject* go, EventData data) { action(go, pointerEventData(data)); };
+  return scriptFormOf<engine::GameObject>(mask.*Member, &sameObject);
 }
 template <ky_rMask::ImageAction ky_rMask::*Member>
 void setMaskEvent(ky_rMask& mask, ScriptAction<engine::GameObject> action) {
-  if (!action) {
-    mask.*Member = nullptr;
-    return;
-  }
-  mask.*Member = [action = std::move(action)](engine::GameObject* go, engine::PointerEventData& e) {
-    action(go, std::make_shared<engine::PointerEventData>(e));
-  };
+  setScriptForm(mask.*Member, std::move(action));
 }
 
 template <ky_rMaskIamge::ImageAction ky_rMaskIamge::*Member>
 ScriptAction<ky_rMaskIamge> imageEvent(ky_rMaskIamge& image) {
-  const auto& action = image.*Member;
-  if (!action) return nullptr;
-  return [action](ky_rMaskIamge* target, EventData data) {
-    if (!target) throw engine::ArgumentNullException("image");
-    action(*target, pointerEventData(data));
-  };
+  return scriptFormOf<ky_rMaskIamge>(image.*Member, &imageOf);
 }
 template <ky_rMaskIamge::ImageAction ky_rMaskIamge::*Member>
 void setImageEvent(ky_rMaskIamge& image, ScriptAction<ky_rMaskIamge> action) {
-  if (!action) {
-    image.*Member = nullptr;
-    return;
-  }
-  image.*Member = [action = std::move(action)](ky_rMaskIamge& target, engine::PointerEventData& e) {
-    action(&target, std::make_shared<engine::PointerEventData>(e));
-  };
+  setScriptForm(image.*Member, std::move(action));
+}
+
+// The callbacks' delegate types: the pointer event as the Part's handlers take it.
+scripting::MemberOptions pointerCallback(const char* target) {
+  std::string type = std::string("global::System.Action<") + target + ", " + scripting_ui::kPointerEventData + ">";
+  return scripting::MemberOptions{}.withType(0, type).withResultType(type);
 }
 
 engine::Ref<engine::Material> maskModified2(ky_rMask& mask, const engine::Ref<engine::Material>& base, int depth) {
@@ -134,21 +162,25 @@ engine::Vector2 max3v(engine::Vector2 a, engine::Vector2 b, engine::Vector2 c) {
 }  // namespace
 
 SCRIPT_BINDINGS(table) {
+  const scripting::MemberOptions maskCallback = pointerCallback("global::Engine.GameObject");
+  const scripting::MemberOptions imageCallback = pointerCallback("global::kyFramework.ky_rMaskIamge");
   table.bindClass<ky_rMask>("kyFramework", "ky_rMask")
       .base<engine::Mask>()
       .addable()
-      .property<&maskEvent<&ky_rMask::EventDown>, &setMaskEvent<&ky_rMask::EventDown>>("EventDown")
-      .property<&maskEvent<&ky_rMask::EventUp>, &setMaskEvent<&ky_rMask::EventUp>>("EventUp")
-      .property<&maskEvent<&ky_rMask::EventClick>, &setMaskEvent<&ky_rMask::EventClick>>("EventClick")
+      .property<&maskEvent<&ky_rMask::EventDown>, &setMaskEvent<&ky_rMask::EventDown>>("EventDown", maskCallback)
+      .property<&maskEvent<&ky_rMask::EventUp>, &setMaskEvent<&ky_rMask::EventUp>>("EventUp", maskCallback)
+      .property<&maskEvent<&ky_rMask::EventClick>, &setMaskEvent<&ky_rMask::EventClick>>("EventClick", maskCallback)
       .property<SCRIPTING_FIELD(&ky_rMask::TouchHole)>("TouchHole")
       .method<&maskModified2>("GetModifiedMaterial2", {"baseMaterial", "stencilDepth"});
 
   table.bindClass<ky_rMaskIamge>("kyFramework", "ky_rMaskIamge")
       .base<engine::Image>()
       .addable()
-      .property<&imageEvent<&ky_rMaskIamge::EventDown>, &setImageEvent<&ky_rMaskIamge::EventDown>>("EventDown")
-      .property<&imageEvent<&ky_rMaskIamge::EventUp>, &setImageEvent<&ky_rMaskIamge::EventUp>>("EventUp")
-      .property<&imageEvent<&ky_rMaskIamge::EventClick>, &setImageEvent<&ky_rMaskIamge::EventClick>>("EventClick")
+      .property<&imageEvent<&ky_rMaskIamge::EventDown>, &setImageEvent<&ky_rMaskIamge::EventDown>>("EventDown",
+                                                                                                 imageCallback)
+      .property<&imageEvent<&ky_rMaskIamge::EventUp>, &setImageEvent<&ky_rMaskIamge::EventUp>>("EventUp", imageCallback)
+      .property<&imageEvent<&ky_rMaskIamge::EventClick>, &setImageEvent<&ky_rMaskIamge::EventClick>>("EventClick",
+                                                                                                   imageCallback)
       .method<&imageModified>("GetModifiedMaterial", {"baseMaterial"})
       .method<&image_OnPointerDown>("OnPointerDown", scripting_ui::pointerHandler())
       .method<&image_OnPointerUp>("OnPointerUp", scripting_ui::pointerHandler())

@@ -11,6 +11,19 @@
 
 SCRIPTING_NATIVE_VALUE(std::shared_ptr<engine::BaseEventData>, "Engine.EventSystems", "BaseEventData")
 
+// Event data that is a pointer event reaches scripts as PointerEventData, so a callback
+// declared with that type receives it.
+template <>
+struct scripting::NativeValueSubclass<std::shared_ptr<engine::BaseEventData>> {
+  static MonoObject* make(const std::shared_ptr<engine::BaseEventData>& value) {
+    if (!dynamic_cast<const engine::PointerEventData*>(value.get())) return nullptr;
+    struct PointerClass;
+    MonoClass* klass = cachedClass<PointerClass>(
+        [](Domain& domain) { return nativeValueClass(domain, "Engine.EventSystems.PointerEventData"); });
+    return newNativeValueObject(klass, std::make_unique<NativeValueOf<std::shared_ptr<engine::BaseEventData>>>(value));
+  }
+};
+
 namespace scripting_ui {
 
 using EventData = std::shared_ptr<engine::BaseEventData>;

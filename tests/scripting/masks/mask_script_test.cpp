@@ -104,7 +104,8 @@ TEST_F(MaskScriptTest, TheGameCountsShadeClicksOnItsScoreRowAndTheHoleReachesThe
   events().click(screen({200, -300}));
   events().click(screen({-200, 300}));
   events().click(screen({10, 10}));
-  EXPECT_EQ(script<std::string>("Lines"), "shade Shade True;shade Shade True;");
+  // Pointer event data at the presses' screen positions (canvas x 200 and -200).
+  EXPECT_EQ(script<std::string>("Lines"), "shade Shade PointerEventData 828;shade Shade PointerEventData 252;");
   EXPECT_EQ(journal, (Journal{"Button.down", "Button.up", "Button.click"}));
   auto* row = score->GetComponent<kyFramework::ky_number>();
   EXPECT_EQ(row->value(), "2");
@@ -132,7 +133,7 @@ TEST_F(MaskScriptTest, TheGameTunesTheHoleTheEffectsAndALivesRowThroughTheirMemb
   script<void>("Begin", spot, child(spot, "Score"), digits());
   script<void>("Tune", spot, child(spot, "Shade"), child(spot, "Lives"), digits());
   EXPECT_EQ(script<std::string>("Lines"),
-            "ready True 0;hole True;wired True True True;stencil True True True;glyph 6 255;gradient 20 True True;"
+            "ready True 0;hole True;wired True True True True;stencil True True True;glyph 6 255;gradient 20 True True;"
             "axis Vertical Override;outline QXV Shaders/UI/OutlineEx 3 1 4;lives 123 3;");
   step();
 
@@ -140,7 +141,8 @@ TEST_F(MaskScriptTest, TheGameTunesTheHoleTheEffectsAndALivesRowThroughTheirMemb
   // both go through the image's callbacks to the game.
   events().click(screen({10, 10}));
   events().click(screen({200, -300}));
-  EXPECT_EQ(script<std::string>("Lines"), "down Shade;up Shade;shade Shade True;down Shade;up Shade;shade Shade True;");
+  EXPECT_EQ(script<std::string>("Lines"), "down Shade;up Shade;shade Shade PointerEventData 554.4;down Shade;up Shade;"
+            "shade Shade PointerEventData 828;");
   EXPECT_EQ(journal, Journal{});
 
   // The effects run with what the game set: the shadow copy doubles the glyph's stream, the

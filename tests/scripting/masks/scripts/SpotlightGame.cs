@@ -31,7 +31,7 @@ namespace MaskTests
             {
                 clicks++;
                 score.value = clicks.ToString();
-                said.Append("shade " + go.name + " " + (e != null) + ";");
+                said.Append("shade " + go.name + " " + (e == null ? "null" : e.GetType().Name + " " + e.position.x) + ";");
             };
             score.value = "0";
             said.Append("ready " + (mask.EventClick != null) + " " + score.value + ";");
@@ -49,7 +49,8 @@ namespace MaskTests
             mask.TouchHole = false;
 
             var image = shade.GetComponent<ky_rMaskIamge>();
-            said.Append("wired " + (image.EventDown != null) + " " + (image.EventUp != null) + " " + (image.EventClick != null) + ";");
+            said.Append("wired " + (image.EventDown != null) + " " + (image.EventUp != null) + " " + (image.EventClick != null) +
+                        " " + object.ReferenceEquals(image.EventDown, image.EventDown) + ";");
             var plain = image.defaultMaterial;
             said.Append("stencil " + (image.GetModifiedMaterial(plain) != plain) + " " + (mask.GetModifiedMaterial2(plain, 1) != plain)
                         + " " + (mask.GetModifiedMaterial2(plain, 8) == plain) + ";");
