@@ -1,7 +1,10 @@
 #include "host/c_abi.h"
 
 #include <memory>
+#include <mutex>
 #include <new>
+#include <string>
+#include <unordered_set>
 
 #include "engine/core/debug.h"
 #include "engine/crypto/signature.h"
@@ -25,12 +28,42 @@ struct gamemodule {
   std::string gameFailure;
 };
 
+namespace {
+
+// The modules made and not yet destroyed. Every call checks its handle here first, so that a
+// destroyed or made-up handle is refused instead of being used.
+std::mutex registryMutex;
+std::unordered_set<const gamemodule*>& registry() {
+  static std::unordered_set<const gamemodule*> live;
+  return live;
+}
+
+bool registered(const gamemodule* module) {
+  std::lock_guard lock(registryMutex);
+  return module && registry().count(module) > 0;
+}
+
+// The module behind a handle when the call may use it now: a live handle, on the module's
+// own thread. Null otherwise, with an error line naming the call (none for a null handle).
+gamemodule* usable(gamemodule* module, const char* call) {
+  if (!module) return nullptr;
+  if (!registered(module)) {
+    engine::Debug::LogError(std::string(call) + ": refused a handle that is not a live module");
+    return nullptr;
+  }
+  return module->module->onOwnThread(call) ? module : nullptr;
+}
+
+}  // namespace
+
 extern "C" {
 
 gamemodule* gamemodule_create(void) {
   try {
     auto created = std::make_unique<gamemodule>();
     created->module = std::make_unique<host::ModuleHost>(created->outgoing);
+    std::lock_guard lock(registryMutex);
+    registry().insert(created.get());
     return created.release();
   } catch (const std::exception& e) {
     engine::Debug::LogError(std::string("gamemodule_create: ") + e.what());
@@ -42,12 +75,20 @@ gamemodule* gamemodule_create(void) {
 
 void gamemodule_set_message_callback(gamemodule* module, gamemodule_message_fn callback,
                                      void* user) {
-  if (module) module->outgoing->setCallback(callback, user);
+  // The callback is guarded by its own lock: any thread may change it.
+  std::lock_guard lock(registryMutex);
+  if (module && registry().count(module)) module->outgoing->setCallback(callback, user);
 }
 
 int gamemodule_send_to_game(gamemodule* module, const char* json) {
   if (!module || !json) return 0;
   try {
+    // Held while the message is handed over: a destroy on the module's thread waits for it.
+    std::lock_guard lock(registryMutex);
+    if (!registry().count(module)) {
+      engine::Debug::LogError("gamemodule_send_to_game: refused a handle that is not a live module");
+      return 0;
+    }
     return module->module->SendToGame(json) ? 1 : 0;
   } catch (...) {
     // Only a failed allocation of the text can land here.
@@ -57,26 +98,32 @@ int gamemodule_send_to_game(gamemodule* module, const char* json) {
 }
 
 void gamemodule_step(gamemodule* module, float delta_time) {
-  if (module) module->module->step(delta_time);
+  if (usable(module, "gamemodule_step")) module->module->step(delta_time);
 }
 
 void gamemodule_set_screen_size(gamemodule* module, int width, int height) {
-  if (module) module->module->setScreenSize(width, height);
+  if (usable(module, "gamemodule_set_screen_size")) module->module->setScreenSize(width, height);
 }
 
-int gamemodule_draw(gamemodule* module) { return module && module->module->draw() ? 1 : 0; }
+int gamemodule_draw(gamemodule* module) {
+  return usable(module, "gamemodule_draw") && module->module->draw() ? 1 : 0;
+}
 
 int gamemodule_save_screenshot(gamemodule* module, const char* path) {
-  return module && path && module->module->saveScreenshot(path) ? 1 : 0;
+  return usable(module, "gamemodule_save_screenshot") && path && module->module->saveScreenshot(path) ? 1 : 0;
 }
 
 void gamemodule_destroy(gamemodule* module) {
-  if (!module) return;
+  if (!usable(module, "gamemodule_destroy")) return;
   if (module->module->inStep()) {
     engine::Debug::LogError("gamemodule_destroy: refused from inside the module's own frame");
     return;
   }
   try {
+    {
+      std::lock_guard lock(registryMutex);
+      registry().erase(module);
+    }
     delete module;
     // The content settings and the game's state belong to the module that was given them.
     Manager::GameStartWatch::reset();
@@ -88,12 +135,12 @@ void gamemodule_destroy(gamemodule* module) {
 }
 
 void gamemodule_set_content_server(gamemodule* module, const char* base_url) {
-  if (!module) return;
+  if (!usable(module, "gamemodule_set_content_server")) return;
   Manager::VersionManager::hot_url = base_url ? base_url : "";
 }
 
 int gamemodule_set_content_key(gamemodule* module, const char* public_key) {
-  if (!module) return 0;
+  if (!usable(module, "gamemodule_set_content_key")) return 0;
   if (!public_key || !*public_key) {
     Manager::VersionManager::signatureKey.reset();
     return 1;
@@ -108,12 +155,12 @@ int gamemodule_set_content_key(gamemodule* module, const char* public_key) {
 }
 
 void gamemodule_set_trusted_roots(gamemodule* module, const char* pem_file) {
-  if (!module) return;
+  if (!usable(module, "gamemodule_set_trusted_roots")) return;
   module->module->player().service<engine::WebService>().setTrustedRoots(pem_file ? pem_file : "");
 }
 
 int gamemodule_update_content(gamemodule* module) {
-  if (!module) return 0;
+  if (!usable(module, "gamemodule_update_content")) return 0;
   auto& versions = Manager::VersionManager::Instance();
   if (Manager::VersionManager::hot_url.empty()) {
     engine::Debug::LogError("gamemodule_update_content: no content server is set");
@@ -144,7 +191,7 @@ int gamemodule_update_content(gamemodule* module) {
 }
 
 int gamemodule_content_state(gamemodule* module, float* done, float* total) {
-  if (!module) return GAMEMODULE_CONTENT_IDLE;
+  if (!usable(module, "gamemodule_content_state")) return GAMEMODULE_CONTENT_IDLE;
   if (done) *done = module->content->done;
   if (total) *total = module->content->total;
   return module->content->state;

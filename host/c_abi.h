@@ -1,8 +1,12 @@
 #ifndef GAMEMODULE_C_ABI_H
 #define GAMEMODULE_C_ABI_H
 /* The module's C interface for hosts. Texts are NUL-terminated UTF-8. One module runs in a
- * process at a time; every call comes from the thread that runs the frames. No call lets a
- * failure escape: what fails is written to the module's log. */
+ * process at a time. No call lets a failure escape: what fails is written to the module's log.
+ * Handles are checked on every call: one that was destroyed or never made is refused (and
+ * logged), never used.
+ * Threads: a module belongs to the thread that made it, which runs its frames. Only
+ * gamemodule_send_to_game and gamemodule_set_message_callback may be called from any thread;
+ * every other call from another thread is refused with a line in the log. */
 
 #include <stddef.h>
 
@@ -25,9 +29,12 @@ gamemodule* gamemodule_create(void);
 void gamemodule_set_message_callback(gamemodule* module, gamemodule_message_fn callback,
                                      void* user);
 /* Hands a JSON message to the bridge: 1 when accepted, 0 when refused (not a JSON object
- * with a text "key", or no module). */
+ * with a text "key", nested more than 512 levels deep, or no module). Any thread: a message
+ * from another thread than the module's waits for the start of the next frame, and messages
+ * keep the order in which they were sent. */
 int gamemodule_send_to_game(gamemodule* module, const char* json);
-/* Runs one frame of `delta_time` seconds. */
+/* Runs one frame of `delta_time` seconds. A negative or non-finite frame time is refused (no
+ * frame runs), and so is a step from inside the module's own frame. */
 void gamemodule_step(gamemodule* module, float delta_time);
 /* Sets the screen size in pixels that the game lays out and draws for (both at least 1). */
 void gamemodule_set_screen_size(gamemodule* module, int width, int height);
@@ -37,7 +44,7 @@ void gamemodule_set_screen_size(gamemodule* module, int width, int height);
 int gamemodule_draw(gamemodule* module);
 /* Writes the game view of the last draw as a PNG file: 1 when written. */
 int gamemodule_save_screenshot(gamemodule* module, const char* path);
-/* Ends the module; refused (and logged) from inside its own frame. */
+/* Ends the module; refused (and logged) from inside its own frame, nested calls included. */
 void gamemodule_destroy(gamemodule* module);
 
 /* Content updates. The downloaded content lives under the persistent data path and is

@@ -1,6 +1,7 @@
 #include "host/jni_entry.h"
 
 #include <memory>
+#include <mutex>
 
 #include "engine/core/debug.h"
 #include "host/jni_env.h"
@@ -14,7 +15,17 @@ namespace {
 JavaVM* cachedVm = nullptr;
 std::shared_ptr<JniHost> outgoing;
 
-ModuleHost* moduleOf(jlong handle) { return reinterpret_cast<ModuleHost*>(handle); }
+// The module a handle names when it is the live one (null for a destroyed or made-up
+// handle). The lock is held while another thread hands over a message, so that a destroy
+// never frees the module under it.
+std::mutex liveMutex;
+ModuleHost* liveModule = nullptr;
+
+ModuleHost* moduleOf(jlong handle) {
+  std::lock_guard lock(liveMutex);
+  ModuleHost* module = reinterpret_cast<ModuleHost*>(handle);
+  return module && module == liveModule ? module : nullptr;
+}
 
 // Every native catches everything: an exception must never unwind into the JVM.
 jlong JNICALL create(JNIEnv*, jclass) {
@@ -23,7 +34,10 @@ jlong JNICALL create(JNIEnv*, jclass) {
       engine::Debug::LogError("GameModule.create: the bridge class was not found at load time");
       return 0;
     }
-    return reinterpret_cast<jlong>(new ModuleHost(outgoing));
+    auto* module = new ModuleHost(outgoing);
+    std::lock_guard lock(liveMutex);
+    liveModule = module;
+    return reinterpret_cast<jlong>(module);
   } catch (const std::exception& e) {
     engine::Debug::LogError(std::string("GameModule.create: ") + e.what());
   } catch (...) {
@@ -33,10 +47,13 @@ jlong JNICALL create(JNIEnv*, jclass) {
 }
 
 jboolean JNICALL sendToGame(JNIEnv* env, jclass, jlong handle, jstring json) {
-  ModuleHost* module = moduleOf(handle);
-  if (!module || module != ModuleHost::current() || !json) return JNI_FALSE;
+  if (!json) return JNI_FALSE;
   try {
-    return module->SendToGame(toUtf8(env, json)) ? JNI_TRUE : JNI_FALSE;
+    std::string text = toUtf8(env, json);
+    std::lock_guard lock(liveMutex);
+    ModuleHost* module = reinterpret_cast<ModuleHost*>(handle);
+    if (!module || module != liveModule) return JNI_FALSE;
+    return module->SendToGame(text) ? JNI_TRUE : JNI_FALSE;
   } catch (...) {
     engine::Debug::LogError("GameModule.sendToGame failed");
     return JNI_FALSE;
@@ -44,16 +61,19 @@ jboolean JNICALL sendToGame(JNIEnv* env, jclass, jlong handle, jstring json) {
 }
 
 void JNICALL step(JNIEnv*, jclass, jlong handle, jfloat deltaTime) {
-  ModuleHost* module = moduleOf(handle);
-  if (module && module == ModuleHost::current()) module->step(deltaTime);
+  if (ModuleHost* module = moduleOf(handle)) module->step(deltaTime);
 }
 
 void JNICALL destroy(JNIEnv*, jclass, jlong handle) {
   ModuleHost* module = moduleOf(handle);
-  if (!module || module != ModuleHost::current()) return;
+  if (!module || !module->onOwnThread("GameModule.destroy")) return;
   if (module->inStep()) {
     engine::Debug::LogError("GameModule.destroy: refused from inside the module's own frame");
     return;
+  }
+  {
+    std::lock_guard lock(liveMutex);
+    liveModule = nullptr;
   }
   delete module;
 }

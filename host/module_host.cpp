@@ -58,14 +58,30 @@ ModuleHost::~ModuleHost() {
 
 ModuleHost* ModuleHost::current() { return running.load(); }
 
+bool ModuleHost::onOwnThread(const char* call) const {
+  if (std::this_thread::get_id() == owner_) return true;
+  engine::Debug::LogError(std::string(call) +
+                          ": refused from a thread other than the one that made the module");
+  return false;
+}
+
 bool ModuleHost::SendToGame(const std::string& json) noexcept {
   try {
+    auto message = kyFramework::kyNative::ParseHostMessage(json);
+    if (!message) return false;
+    if (std::this_thread::get_id() != owner_) {
+      std::lock_guard lock(inboxMutex_);
+      inbox_.push_back(std::move(message));
+      return true;
+    }
+    // What other threads sent before this one goes first.
+    takeInbox();
     kyFramework::kyNative* bridge = kyFramework::kyNative::ins.tryGet();
     if (!bridge) {
       engine::Debug::LogError("[Native] no bridge is live; the host message is dropped");
       return false;
     }
-    return bridge->SendToGame(json);
+    return bridge->SendToGame(std::move(message));
   } catch (const std::exception& e) {
     engine::Debug::LogError(std::string("[Native] a host message failed: ") + e.what());
   } catch (...) {
@@ -74,9 +90,35 @@ bool ModuleHost::SendToGame(const std::string& json) noexcept {
   return false;
 }
 
+void ModuleHost::takeInbox() {
+  std::vector<std::shared_ptr<const kyFramework::Json>> waiting;
+  {
+    std::lock_guard lock(inboxMutex_);
+    waiting.swap(inbox_);
+  }
+  for (auto& message : waiting) {
+    kyFramework::kyNative* bridge = kyFramework::kyNative::ins.tryGet();
+    if (!bridge) {
+      engine::Debug::LogError("[Native] no bridge is live; the host message is dropped");
+      continue;
+    }
+    bridge->SendToGame(std::move(message));
+  }
+}
+
 void ModuleHost::step(float deltaTime) noexcept {
-  inStep_ = true;
+  if (!onOwnThread("step")) return;
+  if (inStep()) {
+    engine::Debug::LogError("step: refused from inside the module's own frame");
+    return;
+  }
+  if (!std::isfinite(deltaTime) || deltaTime < 0.0f) {
+    engine::Debug::LogError("step: refused a frame time that is negative or not finite");
+    return;
+  }
+  ++stepDepth_;
   try {
+    takeInbox();
     player_->step(deltaTime);
     // The entry's object goes with each game; the next game needs a new one.
     StartScene::ReviveEntry();
@@ -85,10 +127,11 @@ void ModuleHost::step(float deltaTime) noexcept {
   } catch (...) {
     engine::Debug::LogError("A frame ended with an unknown failure");
   }
-  inStep_ = false;
+  --stepDepth_;
 }
 
 void ModuleHost::setScreenSize(int width, int height) noexcept {
+  if (!onOwnThread("setScreenSize")) return;
   try {
     engine::Screen::setResolution(width, height);
   } catch (const std::exception& e) {
@@ -97,6 +140,7 @@ void ModuleHost::setScreenSize(int width, int height) noexcept {
 }
 
 bool ModuleHost::draw() noexcept {
+  if (!onOwnThread("draw")) return false;
   try {
     engine::FrameRenderer::renderFrame();
     return true;
@@ -107,6 +151,7 @@ bool ModuleHost::draw() noexcept {
 }
 
 bool ModuleHost::saveScreenshot(const std::string& path) noexcept {
+  if (!onOwnThread("saveScreenshot")) return false;
   try {
     std::string error;
     if (engine::ScreenCapture::CaptureScreenshot(path, &error)) return true;

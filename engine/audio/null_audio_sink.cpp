@@ -10,6 +10,10 @@ namespace engine {
 namespace {
 constexpr int kBlockFrames = 4096;
 constexpr int kStereo = AudioMixer::kOutputChannels;
+// The most sound one pump mixes: a longer frame (a host that stalled, or a made-up frame
+// time) hears its last second, and the rest is dropped, so that no frame costs more than
+// this however long it was.
+constexpr double kMaxPumpSeconds = 1.0;
 }  // namespace
 
 NullAudioSink::NullAudioSink(int sampleRate, float keepSeconds)
@@ -23,6 +27,10 @@ void NullAudioSink::pump(AudioMixer& mixer, double seconds) {
   if (!(seconds > 0.0)) {
     lastPumpFrames_ = 0;
     return;
+  }
+  if (seconds > kMaxPumpSeconds) {
+    seconds = kMaxPumpSeconds;
+    owed_ = double(framesMixed_);  // what was owed and not mixed is dropped
   }
   // Rounding the running total, not each frame's share, keeps a frame time such as 0.01f
   // (a little under 10 ms) from losing a frame per pump, and nothing drifts.

@@ -1,7 +1,8 @@
 #pragma once
 // The output for machines without sound and for tests: it pulls exactly the frame time's
-// worth of sound from the mixer each pump and keeps the
-// most recent seconds of it, so that what would have been heard can be read back.
+// worth of sound from the mixer each pump (at most one second: the rest of a longer frame
+// is dropped) and keeps the most recent seconds of it, so that what would have been heard
+// can be read back.
 
 #include <cstdint>
 #include <vector>

@@ -7,6 +7,7 @@
 #include "engine/core/exception.h"
 #include "engine/core/game_object.h"
 #include "module/content/version_manager.h"
+#include "module/framework/json_depth.h"
 #include "module/framework/ky_player_prefs.h"
 #include "module/framework/ky_update.h"
 #include "module/framework/loger.h"
@@ -65,12 +66,24 @@ void kyNative::Start() {
   Pelmar_log::l("SDK version: " + Manager::VersionManager::CVersion(), kStartTag);
 }
 
-bool kyNative::SendToGame(const std::string& data) {
+bool kyNative::SendToGame(const std::string& data) { return SendToGame(ParseHostMessage(data)); }
+
+std::shared_ptr<const Json> kyNative::ParseHostMessage(const std::string& data) {
+  if (jsonTextDepth(data) > kMaxJsonDepth) {
+    engine::Debug::LogError("[Native] refused a host message: nested deeper than " +
+                            std::to_string(kMaxJsonDepth) + " levels");
+    return nullptr;
+  }
   auto parsed = std::make_shared<const Json>(Json::parse(data, nullptr, /*allow_exceptions=*/false));
   if (auto why = refusal(*parsed)) {
     engine::Debug::LogError("[Native] refused a host message: " + *why);
-    return false;
+    return nullptr;
   }
+  return parsed;
+}
+
+bool kyNative::SendToGame(std::shared_ptr<const Json> parsed) {
+  if (!parsed) return false;
   const std::string& key = (*parsed)["key"].get_ref<const std::string&>();
   std::string lower = lowerKey(key);
   if (!event_dict().ContainsKey(lower)) {
@@ -131,8 +144,10 @@ void kyNative::testSendToGame(const std::string& key, const std::string& method,
 void kyNative::testSendToGame(const std::string& key, const std::string& /*method*/,
                               const std::string& msg) {
   // The parser's own failure text quotes the message; this one does not.
-  Json parsed = Json::parse(msg, nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded()) throw engine::FormatException("testSendToGame: the message is not JSON");
+  Json parsed = parseJsonWithinDepth(msg);
+  if (parsed.is_discarded())
+    throw engine::FormatException("testSendToGame: the message is not JSON nested at most " +
+                                  std::to_string(kMaxJsonDepth) + " levels deep");
   callListener(lowerKey(key), parsed);
 }
 

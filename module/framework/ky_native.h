@@ -7,6 +7,7 @@
 // a scheduler they are dropped.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/component.h"
@@ -27,8 +28,13 @@ class kyNative : public engine::Behaviour {
   void Start() override;
 
   // The entry the host calls with a message. Refuses, with an engine error line and false,
-  // a text that is not a JSON object with a text "key"; never throws for what the host sent.
+  // a text that is not a JSON object with a text "key" (or nests deeper than
+  // kMaxJsonDepth); never throws for what the host sent.
   bool SendToGame(const std::string& data);
+  // SendToGame in two steps: reading the text, which any thread may do (null, with the
+  // engine error line, for a refused text), and handing the message on, on the main thread.
+  static std::shared_ptr<const Json> ParseHostMessage(const std::string& data);
+  bool SendToGame(std::shared_ptr<const Json> message);
 
   static void AddListener(const std::string& key, Listener action);
   static void RemoveListener(const std::string& key);

@@ -23,6 +23,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ordered_dictionary.h"
 #include "engine/core/ref.h"
+#include "module/framework/delayed_calls.h"
 #include "module/framework/dictionary_buffer.h"
 #include "module/framework/key.h"
 #include "module/framework/ky_tweener.h"
@@ -54,11 +55,11 @@ class SchedulerCore : public engine::Behaviour {
     bool isRemove = false;
   };
   // Update, late and interval entries live in their tables' slots, so that a pass walks them
-  // in place; a delayed call is shared between the working list and the snapshot.
+  // in place; delayed calls wait in due order.
   using UpdateTable = DictionaryBuffer<Key, data_update>;
   using IntervalTable = DictionaryBuffer<Key, data_interval>;
   using TweenerTable = DictionaryBuffer<Key, TweenerList>;
-  using LaterList = ListBuffer<std::shared_ptr<data_Later>>;
+  using LaterList = DelayedCalls<data_Later>;
 
   // The live instance; one whose component was destroyed counts as absent.
   static inline engine::Ref<Derived> ins;
@@ -71,8 +72,7 @@ class SchedulerCore : public engine::Behaviour {
   std::deque<std::shared_ptr<ky_tweener>> tweener_pool;
   // Quit actions; a plain table, changed at once.
   engine::OrderedDictionary<Key, std::function<void()>> event_application_quit;
-  // Delayed calls; the working list is sorted by descending due time, equal due times
-  // newest first, so that walking from the back yields them in due and registration order.
+  // Delayed calls in due and registration order.
   LaterList event_later;
   IntervalTable event_interval;
   UpdateTable event_update;

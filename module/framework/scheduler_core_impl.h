@@ -94,12 +94,7 @@ void SchedulerCore<Derived, Guarded>::doLater(const Key& key, std::function<void
   entry->key = key;
   entry->endTime = TotalTime + _later;
   entry->event_later = std::move(action);
-  auto& working = self->event_later.list_buffer;
-  // From the back, past every call due no later than this one: equal due times stand
-  // newest first.
-  std::size_t at = working.size();
-  while (at > 0 && !(working[at - 1]->endTime > entry->endTime)) --at;
-  working.insert(working.begin() + std::ptrdiff_t(at), std::move(entry));
+  self->event_later.add(std::move(entry));
 }
 
 template <class Derived, bool Guarded>
@@ -121,14 +116,7 @@ template <class Derived, bool Guarded>
 void SchedulerCore<Derived, Guarded>::ClearLater(const Key& key) {
   Derived* self = live();
   if (!self || key.isNull()) return;
-  auto& working = self->event_later.list_buffer;
-  for (std::size_t i = working.size(); i-- > 0;) {
-    if (!working[i]->key.sameObject(key)) continue;
-    working[i]->isRemove = true;
-    working.erase(working.begin() + std::ptrdiff_t(i));
-  }
-  for (auto& entry : self->event_later.list_main)
-    if (entry->key.sameObject(key)) entry->isRemove = true;
+  self->event_later.removeIf([&key](const data_Later& entry) { return entry.key.sameObject(key); });
 }
 
 template <class Derived, bool Guarded>
@@ -289,7 +277,7 @@ void SchedulerCore<Derived, Guarded>::CleanUp() {
     event_interval.Clear();
     event_update.Clear();
     event_lateUpdate.Clear();
-    event_later.Clear();
+    event_later.clear();
   }
   emptyPool();
   event_application_quit.Clear();
@@ -488,37 +476,22 @@ bool SchedulerCore<Derived, Guarded>::intervalPass(std::uint64_t generation) {
   return true;
 }
 
-// Walks the snapshot from its back (the earliest call) and stops at the first call not yet
-// due. A call that has run leaves the working list; the merge then renews the snapshot.
+// Runs the calls of the last merge that are due, in due order; the merge then lets in the
+// calls registered since.
 template <class Derived, bool Guarded>
 void SchedulerCore<Derived, Guarded>::delayedPass(std::uint64_t generation) {
-  auto& snapshot = event_later.list_main;
-  for (std::size_t n = snapshot.size(); n-- > 0;) {
-    data_Later& entry = *snapshot[n];
-    if (entry.endTime > TotalTime) break;
-    if (!entry.isRemove) {
-      if constexpr (Guarded) {
-        try {
-          scheduler_detail::invoke(entry.event_later);
-        } catch (...) {
-          reportCurrentException(entry.key.text() + ".logic_later");
-        }
-      } else {
+  event_later.runDue(TotalTime, [&](data_Later& entry) {
+    if constexpr (Guarded) {
+      try {
         scheduler_detail::invoke(entry.event_later);
+      } catch (...) {
+        reportCurrentException(entry.key.text() + ".logic_later");
       }
-      if (generation_ != generation) return;
+    } else {
+      scheduler_detail::invoke(entry.event_later);
     }
-    entry.isRemove = true;
-    // The working list holds each call once, the due ones near its back.
-    auto& working = event_later.list_buffer;
-    for (std::size_t i = working.size(); i-- > 0;) {
-      if (working[i].get() == &entry) {
-        working.erase(working.begin() + std::ptrdiff_t(i));
-        break;
-      }
-    }
-  }
-  event_later.Merge();
+    return generation_ == generation;
+  });
 }
 
 }  // namespace kyFramework

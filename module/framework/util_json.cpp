@@ -1,5 +1,7 @@
 #include "module/framework/util_json.h"
 
+#include <vector>
+
 #include "engine/text/utf16.h"
 
 namespace kyFramework {
@@ -34,39 +36,52 @@ void appendEscaped(std::string& out, char32_t c) {
   }
 }
 
-void write(std::string& out, const Json& value) {
-  switch (value.type()) {
-    case Json::value_t::object: {
-      out += '{';
-      bool first = true;
-      for (const auto& [name, member] : value.items()) {
-        if (!first) out += ',';
-        first = false;
-        appendJsonString(out, name);
-        out += ':';
-        write(out, member);
-      }
-      out += '}';
-      return;
+// A scalar: numbers, booleans, null and binary values hold no text to escape.
+void writeScalar(std::string& out, const Json& value) {
+  if (value.is_string()) {
+    appendJsonString(out, value.get_ref<const std::string&>());
+  } else {
+    out += value.dump();
+  }
+}
+
+// Walks with a stack of its own, not the native one, so that no nesting depth can overflow
+// the thread's stack.
+void write(std::string& out, const Json& root) {
+  struct Open {
+    const Json* container;
+    Json::const_iterator next;
+  };
+  if (!root.is_structured()) {
+    writeScalar(out, root);
+    return;
+  }
+  std::vector<Open> open;
+  auto enter = [&](const Json& container) {
+    out += container.is_object() ? '{' : '[';
+    open.push_back({&container, container.cbegin()});
+  };
+  enter(root);
+  while (!open.empty()) {
+    Open& top = open.back();
+    if (top.next == top.container->cend()) {
+      out += top.container->is_object() ? '}' : ']';
+      open.pop_back();
+      continue;
     }
-    case Json::value_t::array: {
-      out += '[';
-      bool first = true;
-      for (const Json& element : value) {
-        if (!first) out += ',';
-        first = false;
-        write(out, element);
-      }
-      out += ']';
-      return;
+    if (top.next != top.container->cbegin()) out += ',';
+    const bool inObject = top.container->is_object();
+    if (inObject) {
+      appendJsonString(out, top.next.key());
+      out += ':';
     }
-    case Json::value_t::string:
-      appendJsonString(out, value.get_ref<const std::string&>());
-      return;
-    default:
-      // Numbers, booleans, null and binary values hold no text to escape.
-      out += value.dump();
-      return;
+    const Json& element = *top.next;
+    ++top.next;
+    if (element.is_structured()) {
+      enter(element);  // may move `top`
+    } else {
+      writeScalar(out, element);
+    }
   }
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "module/framework/json_depth.h"
+
 namespace Manager {
 namespace {
 
@@ -55,28 +57,34 @@ bool among(const std::array<std::string_view, N>& set, std::string_view word) {
   return false;
 }
 
-kyFramework::Json maskValue(const kyFramework::Json& value);
+kyFramework::Json maskValue(const kyFramework::Json& value, std::size_t depth);
 
 // A text that is itself a JSON object or array (a header map sent as text) is masked inside
 // and kept as text.
-kyFramework::Json maskText(const kyFramework::Json& text) {
+kyFramework::Json maskText(const kyFramework::Json& text, std::size_t depth) {
   const std::string& raw = text.get_ref<const std::string&>();
+  // What nests too deep to be read cannot be shown safely either.
+  if (kyFramework::jsonTextDepth(raw) + depth > kyFramework::kMaxJsonDepth) return kMaskedValue;
   kyFramework::Json inner = kyFramework::Json::parse(raw, nullptr, /*allow_exceptions=*/false);
   if (inner.is_discarded() || !inner.is_structured()) return text;
-  return kyFramework::dumpCompact(maskValue(inner));
+  return kyFramework::dumpCompact(maskValue(inner, depth));
 }
 
-kyFramework::Json maskValue(const kyFramework::Json& value) {
-  if (value.is_string()) return maskText(value);
+// depth: the levels above the value, counting those of the texts it sits in. A value nested
+// deeper than the module reads anything is masked whole.
+kyFramework::Json maskValue(const kyFramework::Json& value, std::size_t depth) {
+  if (value.is_string()) return maskText(value, depth);
+  if (!value.is_structured()) return value;
+  if (depth >= kyFramework::kMaxJsonDepth) return kMaskedValue;
   if (value.is_array()) {
     kyFramework::Json out = kyFramework::Json::array();
-    for (const auto& element : value) out.push_back(maskValue(element));
+    for (const auto& element : value) out.push_back(maskValue(element, depth + 1));
     return out;
   }
-  if (!value.is_object()) return value;
   kyFramework::Json out = kyFramework::Json::object();
   for (const auto& [name, member] : value.items())
-    out[name] = isCredentialName(name) && !member.is_null() ? kyFramework::Json(kMaskedValue) : maskValue(member);
+    out[name] = isCredentialName(name) && !member.is_null() ? kyFramework::Json(kMaskedValue)
+                                                            : maskValue(member, depth + 1);
   return out;
 }
 
@@ -93,10 +101,10 @@ bool isCredentialName(std::string_view name) {
   return false;
 }
 
-kyFramework::Json maskCredentials(const kyFramework::Json& value) { return maskValue(value); }
+kyFramework::Json maskCredentials(const kyFramework::Json& value) { return maskValue(value, 0); }
 
 std::string maskedJsonText(const kyFramework::Json& value) {
-  return kyFramework::dumpCompact(maskValue(value));
+  return kyFramework::dumpCompact(maskValue(value, 0));
 }
 
 }  // namespace Manager

@@ -36,12 +36,10 @@ using Later = kyFramework::ky_update::data_Later;
 // The bridge's messages to the host that still wait in the scheduler, oldest first.
 std::vector<std::shared_ptr<Later>> waitingHostMessages(const kyFramework::ky_update& scheduler) {
   std::vector<std::shared_ptr<Later>> waiting;
-  const auto& queued = scheduler.event_later.list_buffer;
-  // The working list runs from the latest due call to the earliest, equal ones newest first.
-  for (auto it = queued.rbegin(); it != queued.rend(); ++it) {
-    const std::string* key = (*it)->key.textValue();
-    if (!(*it)->isRemove && key && *key == kBridgeSendKey) waiting.push_back(*it);
-  }
+  scheduler.event_later.forEach([&waiting](const std::shared_ptr<Later>& call) {
+    const std::string* key = call->key.textValue();
+    if (key && *key == kBridgeSendKey) waiting.push_back(call);
+  });
   return waiting;
 }
 

@@ -1,6 +1,7 @@
 // Engine.JsonData over the native JSON object model.
 #include "engine/core/exception.h"
 #include <cstdint>
+#include "module/framework/json_depth.h"
 #include "scripting/binding/binding_unit.h"
 #include "scripting/json/json_values.h"
 
@@ -11,7 +12,17 @@ using scripting::JsonBox;
 
 JsonBox box(Json value) { return std::make_shared<Json>(std::move(value)); }
 
+// A value nested deeper than the module accepts anywhere is refused where it would be made.
+void refuseTooDeep(std::size_t depth) {
+  if (depth > kyFramework::kMaxJsonDepth)
+    throw engine::InvalidOperationException("the JSON value would nest deeper than " +
+                                            std::to_string(kyFramework::kMaxJsonDepth) + " levels");
+}
+
 JsonBox parse(const std::string& text) {
+  if (kyFramework::jsonTextDepth(text) > kyFramework::kMaxJsonDepth)
+    throw engine::FormatException("not a JSON text: nested deeper than " +
+                                  std::to_string(kyFramework::kMaxJsonDepth) + " levels");
   try {
     return box(Json::parse(text));
   } catch (const Json::exception& e) {
@@ -48,6 +59,7 @@ MonoObject* member(Json& value, const std::string& name) {
 void setMember(Json& value, const std::string& name, JsonBox item) {
   if (value.is_null()) value = Json::object();
   if (!value.is_object()) throw engine::InvalidOperationException("the JSON value is not an object");
+  if (item) refuseTooDeep(kyFramework::jsonValueDepth(*item) + 1);
   value[name] = item ? *item : Json();
 }
 JsonBox element(Json& value, int index) {
@@ -59,6 +71,7 @@ JsonBox element(Json& value, int index) {
 void add(Json& value, JsonBox item) {
   if (value.is_null()) value = Json::array();
   if (!value.is_array()) throw engine::InvalidOperationException("the JSON value is not an array");
+  if (item) refuseTooDeep(kyFramework::jsonValueDepth(*item) + 1);
   value.push_back(item ? *item : Json());
 }
 bool containsKey(Json& value, const std::string& name) { return value.is_object() && value.contains(name); }

@@ -2,6 +2,10 @@
 // was registered; equal due times keep registration order; cancelling is by key identity.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/core/exception.h"
 #include "tests/module/framework/scheduler_fixture.h"
 
@@ -85,6 +89,24 @@ TEST_F(SchedulerTest, CallsDueTogetherRunInDueOrderThenRegistrationOrder) {
   EXPECT_TRUE(trace.empty());
   step(0.25f);  // all due at once
   EXPECT_EQ(trace, (Trace{"b@2", "d@2", "a@2", "c@2"}));
+}
+
+TEST_F(SchedulerTest, ThousandsOfCallsRunInDueOrderThenRegistrationOrder) {
+  constexpr int kCalls = 6000;
+  std::vector<std::pair<float, int>> expected;
+  std::vector<int> ran;
+  unsigned seed = 12345;
+  for (int id = 0; id < kCalls; ++id) {
+    seed = seed * 1103515245u + 12345u;
+    const float delay = 0.25f * float((seed >> 16) % 8);
+    expected.emplace_back(delay, id);
+    ky_update::doLater("many", [&ran, id] { ran.push_back(id); }, delay);
+  }
+  std::stable_sort(expected.begin(), expected.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  steps(12, 0.25f);
+  ASSERT_EQ(ran.size(), expected.size());
+  for (std::size_t i = 0; i < ran.size(); ++i) ASSERT_EQ(ran[i], expected[i].second) << "call " << i;
 }
 
 TEST_F(SchedulerTest, APositiveDelayRunsInTheFirstFrameThatReachesIt) {

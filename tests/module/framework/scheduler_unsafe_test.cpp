@@ -96,7 +96,7 @@ TEST_F(UnsafeSchedulerTest, AThrowingDelayedCallStaysAndIsDueAgain) {
   steps(4);
   EXPECT_EQ(runs, 3);
   EXPECT_TRUE(trace.empty());
-  EXPECT_EQ(scheduler->event_later.list_buffer.size(), 2u);
+  EXPECT_EQ(scheduler->event_later.size(), 2u);
   EXPECT_TRUE(report.reports.empty());
 }
 

@@ -51,6 +51,20 @@ TEST(JsonWriter, WritesValuesCompactlyInMemberOrder) {
   EXPECT_EQ(kyFramework::dumpCompact(Json("\xC3\xA9")), "\"\\u00E9\"");
 }
 
+TEST(JsonWriter, WritesAValueOfAnyDepthWithoutRecursion) {
+  constexpr int kDepth = 200000;  // far past what the native stack holds in recursive calls
+  Json deep = Json::array();
+  for (int i = 1; i < kDepth; ++i) {
+    Json outer = Json::object();
+    outer["a"] = std::move(deep);
+    deep = std::move(outer);
+  }
+  const std::string text = kyFramework::writeJson(deep);
+  EXPECT_EQ(text.size(), std::size_t(kDepth - 1) * std::string(R"({"a":})").size() + 2);
+  EXPECT_EQ(text.substr(0, 12), R"({"a":{"a":{")");
+  EXPECT_EQ(text.substr(text.size() - std::size_t(kDepth - 1) - 2), "[]" + std::string(kDepth - 1, '}'));
+}
+
 TEST(UtilJson, MapsBecomeObjectTextsInMapOrderWithNullValues) {
   EXPECT_EQ(Util_Json::toJson(kyFramework::StringMap()), "{}");
   kyFramework::StringMap one;

@@ -25,4 +25,19 @@ TEST(CredentialMask, OnlyCredentialMembersAreMaskedAtEveryDepth) {
             R"({"author":"Ann","sessionCount":3,"list":[{"access_key":"***","n":1}],"signature":"***","cookie":null})");
 }
 
+TEST(CredentialMask, ValuesNestedPastTheLimitAreMaskedWholeWithoutOverflow) {
+  kyFramework::Json deep = {{"token", "T"}};
+  for (int i = 0; i < 100000; ++i) {
+    kyFramework::Json outer = kyFramework::Json::array();
+    outer.push_back(std::move(deep));
+    deep = std::move(outer);
+  }
+  const std::string text = Manager::maskedJsonText({{"key", "k"}, {"deep", std::move(deep)}});
+  EXPECT_EQ(text.find("\"T\""), std::string::npos);
+  EXPECT_NE(text.find("\"***\""), std::string::npos);
+  // A text member holding JSON nested too deep to read is masked whole as well.
+  const std::string inner = std::string(600, '[') + "\"secret\"" + std::string(600, ']');
+  EXPECT_EQ(Manager::maskedJsonText({{"msg", inner}}), R"({"msg":"***"})");
+}
+
 }  // namespace

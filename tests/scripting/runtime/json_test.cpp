@@ -37,6 +37,10 @@ TEST_F(JsonTest, ObjectModel) {
   EXPECT_EQ(probe("Data"), R"(5:1:2.5:t:True:True:{"k":[1,2.5,"t",true,null],"added":"v"}:k,added)");
 }
 
+TEST_F(JsonTest, ValuesNestedPastTheLimitAreRefusedAsTheyAreMade) {
+  EXPECT_EQ(probe("TooDeep"), "refused:stopped at 512:refused:1024");
+}
+
 TEST_F(JsonTest, MissingMembersReadAsNull) { EXPECT_EQ(probe("Missing"), "True:True:True:True:x:refused:False"); }
 
 // Util's reference clearing over script objects (beside the JSON member walk, the other

@@ -58,6 +58,33 @@ namespace ScriptTests
                    ":" + data["n"].IsNull + ":" + (string)data["t"] + ":" + number + ":" + data.ContainsKey("missing");
         }
 
+        // A text nested past the limit, and a value nested past it one level at a time: both
+        // refused with the managed exception, never a native stack overflow.
+        public static string TooDeep()
+        {
+            string parsed;
+            try { JsonData.Parse(new string('[', 100000) + new string(']', 100000)); parsed = "parsed"; }
+            catch (System.FormatException e) { parsed = e.Message.Contains("nested deeper than 512 levels") ? "refused" : e.Message; }
+            JsonData deep = JsonData.NewArray();
+            int levels = 1;
+            string grown = "grew";
+            try
+            {
+                for (; levels < 100000; levels++)
+                {
+                    JsonData outer = JsonData.NewArray();
+                    outer.Add(deep);
+                    deep = outer;
+                }
+            }
+            catch (System.InvalidOperationException) { grown = "stopped at " + levels; }
+            JsonData wrapper = JsonData.NewObject();
+            string member;
+            try { wrapper["inner"] = deep; member = "set"; }
+            catch (System.InvalidOperationException) { member = "refused"; }
+            return parsed + ":" + grown + ":" + member + ":" + deep.ToJson().Length;
+        }
+
         public static string Data()
         {
             JsonData data = JsonData.Parse("{\"k\":[1,2.5,\"t\",true,null]}");
