@@ -29,7 +29,7 @@ std::vector<Util_Json::Entry> entriesOf(const Texts& keys, const Texts& values) 
 }
 std::string toJson(const Texts& keys, const Texts& values) { return Util_Json::toJson(entriesOf(keys, values)); }
 scripting::JsonBox dictToJson(const Texts& keys, const Texts& values) {
-  return std::make_shared<kyFramework::Json>(Util_Json::DictToJson(entriesOf(keys, values)));
+  return scripting::JsonValueRef::holding(Util_Json::DictToJson(entriesOf(keys, values)));
 }
 
 }  // namespace

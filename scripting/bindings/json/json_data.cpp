@@ -1,4 +1,5 @@
-// Engine.JsonData over the native JSON object model.
+// Engine.JsonData over the native JSON object model: each script object stands for a value
+// in a tree, so members and elements read from it are live parts of that tree.
 #include "engine/core/exception.h"
 #include <cstdint>
 #include "module/framework/json_depth.h"
@@ -9,8 +10,22 @@ namespace {
 
 using kyFramework::Json;
 using scripting::JsonBox;
+using scripting::JsonValueRef;
 
-JsonBox box(Json value) { return std::make_shared<Json>(std::move(value)); }
+JsonBox box(Json value) { return JsonValueRef::holding(std::move(value)); }
+
+// A member of Engine.JsonData over the value its script object stands for now.
+template <auto F>
+struct OnValue;
+template <class R, class... A, R (*F)(Json&, A...)>
+struct OnValue<F> {
+  static R call(JsonValueRef& ref, A... args) { return F(ref.value(), std::forward<A>(args)...); }
+};
+template <auto F>
+constexpr auto onValue = &OnValue<F>::call;
+
+// The value a script assigns, copied before the tree it goes into changes.
+Json copyOf(const JsonBox& item) { return item ? item->value() : Json(); }
 
 // A value nested deeper than the module accepts anywhere is refused where it would be made.
 void refuseTooDeep(std::size_t depth) {
@@ -50,29 +65,45 @@ bool isDouble(Json& value) { return value.is_number_float(); }
 bool isBoolean(Json& value) { return value.is_boolean(); }
 bool isNull(Json& value) { return value.is_null(); }
 
-// A member as a new JsonData; null (not a JsonData holding nothing) when there is none.
-MonoObject* member(Json& value, const std::string& name) {
+// A member as the JsonData of that member; null (not a JsonData holding nothing) when there
+// is none.
+MonoObject* member(JsonValueRef& ref, const std::string& name) {
+  Json& value = ref.value();
   if (!value.is_object()) throw engine::InvalidOperationException("the JSON value is not an object");
-  auto found = value.find(name);
-  return found == value.end() ? nullptr : scripting::nativeValueOrNull(box(*found));
+  if (!value.contains(name)) return nullptr;
+  return scripting::nativeValueOrNull(ref.member(name));
 }
-void setMember(Json& value, const std::string& name, JsonBox item) {
+void setMember(JsonValueRef& ref, const std::string& name, JsonBox item) {
+  Json copy = copyOf(item);
+  Json& value = ref.value();
   if (value.is_null()) value = Json::object();
   if (!value.is_object()) throw engine::InvalidOperationException("the JSON value is not an object");
-  if (item) refuseTooDeep(kyFramework::jsonValueDepth(*item) + 1);
-  value[name] = item ? *item : Json();
+  if (item) refuseTooDeep(ref.depth() + kyFramework::jsonValueDepth(copy) + 1);
+  value[name] = std::move(copy);
 }
-JsonBox element(Json& value, int index) {
+JsonBox element(JsonValueRef& ref, int index) {
+  Json& value = ref.value();
   if (!value.is_array()) throw engine::InvalidOperationException("the JSON value is not an array");
   if (index < 0 || index >= static_cast<int>(value.size()))
     throw engine::ArgumentOutOfRangeException(engine::ParamName("index"));
-  return box(value[static_cast<std::size_t>(index)]);
+  return ref.element(static_cast<std::size_t>(index));
 }
-void add(Json& value, JsonBox item) {
+void setElement(JsonValueRef& ref, int index, JsonBox item) {
+  Json copy = copyOf(item);
+  Json& value = ref.value();
+  if (!value.is_array()) throw engine::InvalidOperationException("the JSON value is not an array");
+  if (index < 0 || index >= static_cast<int>(value.size()))
+    throw engine::ArgumentOutOfRangeException(engine::ParamName("index"));
+  if (item) refuseTooDeep(ref.depth() + kyFramework::jsonValueDepth(copy) + 1);
+  value[static_cast<std::size_t>(index)] = std::move(copy);
+}
+void add(JsonValueRef& ref, JsonBox item) {
+  Json copy = copyOf(item);
+  Json& value = ref.value();
   if (value.is_null()) value = Json::array();
   if (!value.is_array()) throw engine::InvalidOperationException("the JSON value is not an array");
-  if (item) refuseTooDeep(kyFramework::jsonValueDepth(*item) + 1);
-  value.push_back(item ? *item : Json());
+  if (item) refuseTooDeep(ref.depth() + kyFramework::jsonValueDepth(copy) + 1);
+  value.push_back(std::move(copy));
 }
 bool containsKey(Json& value, const std::string& name) { return value.is_object() && value.contains(name); }
 std::vector<std::string> keys(Json& value) {
@@ -110,7 +141,7 @@ std::string text(Json& value) { return value.is_string() ? value.get<std::string
 
 SCRIPT_BINDINGS(table) {
   const scripting::MemberOptions internal = scripting::internalMember();
-  table.bindClass<Json>("Engine", "JsonData")
+  table.bindClass<JsonValueRef>("Engine", "JsonData")
       .staticMethod<&parse>("Parse", {"json"})
       .staticMethod<&newObject>("NewObject")
       .staticMethod<&newArray>("NewArray")
@@ -119,26 +150,27 @@ SCRIPT_BINDINGS(table) {
       .staticMethod<&fromLong>("FromLong", internal)
       .staticMethod<&fromDouble>("FromDouble", internal)
       .staticMethod<&fromBool>("FromBool", internal)
-      .method<&toJson>("ToJson")
-      .method<&text>("ToString", scripting::overriding())
-      .property<&count>("Count")
-      .property<&isObject>("IsObject")
-      .property<&isArray>("IsArray")
-      .property<&isString>("IsString")
-      .property<&isInt>("IsInt")
-      .property<&isLong>("IsLong")
-      .property<&isDouble>("IsDouble")
-      .property<&isBoolean>("IsBoolean")
-      .property<&isNull>("IsNull")
+      .method<onValue<&toJson>>("ToJson")
+      .method<onValue<&text>>("ToString", scripting::overriding())
+      .property<onValue<&count>>("Count")
+      .property<onValue<&isObject>>("IsObject")
+      .property<onValue<&isArray>>("IsArray")
+      .property<onValue<&isString>>("IsString")
+      .property<onValue<&isInt>>("IsInt")
+      .property<onValue<&isLong>>("IsLong")
+      .property<onValue<&isDouble>>("IsDouble")
+      .property<onValue<&isBoolean>>("IsBoolean")
+      .property<onValue<&isNull>>("IsNull")
       .method<&member>("Member", internal.withResultType(scripting::NativeValueClass<JsonBox>::csName))
       .method<&setMember>("SetMember", internal)
       .method<&element>("Element", internal)
+      .method<&setElement>("SetElement", internal)
       .method<&add>("Add", {"value"})
-      .method<&containsKey>("ContainsKey", {"key"})
-      .property<&keys>("Keys")
-      .method<&asText>("AsText", internal)
-      .method<&asInt>("AsInt", internal)
-      .method<&asLong>("AsLong", internal)
-      .method<&asDouble>("AsDouble", internal)
-      .method<&asBool>("AsBool", internal);
+      .method<onValue<&containsKey>>("ContainsKey", {"key"})
+      .property<onValue<&keys>>("Keys")
+      .method<onValue<&asText>>("AsText", internal)
+      .method<onValue<&asInt>>("AsInt", internal)
+      .method<onValue<&asLong>>("AsLong", internal)
+      .method<onValue<&asDouble>>("AsDouble", internal)
+      .method<onValue<&asBool>>("AsBool", internal);
 }

@@ -17,10 +17,13 @@ const char* const kJsonData = scripting::NativeValueClass<JsonBox>::csName;
 GameManager* instance() { return GameManager::Instance(); }
 
 // None reaches the script as null; a value reaches it as the one script object that shares it.
-MonoObject* gameData() { return scripting::nativeValueOrNull(GameManager::GameData.shared()); }
-void setGameData(JsonBox value) { GameManager::GameData.share(std::move(value)); }
-MonoObject* apiRequestHeader() { return scripting::nativeValueOrNull(GameManager::ApiRequestHeader.shared()); }
-void setApiRequestHeader(JsonBox value) { GameManager::ApiRequestHeader.share(std::move(value)); }
+// A member or element of another tree assigned here is shared as a copy.
+MonoObject* gameData() { return scripting::nativeValueOrNull(scripting::JsonValueRef::of(GameManager::GameData.shared())); }
+void setGameData(JsonBox value) { GameManager::GameData.share(value ? value->shared() : nullptr); }
+MonoObject* apiRequestHeader() {
+  return scripting::nativeValueOrNull(scripting::JsonValueRef::of(GameManager::ApiRequestHeader.shared()));
+}
+void setApiRequestHeader(JsonBox value) { GameManager::ApiRequestHeader.share(value ? value->shared() : nullptr); }
 
 }  // namespace
 

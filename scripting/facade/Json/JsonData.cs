@@ -1,8 +1,9 @@
 namespace Engine
 {
     // A JSON value of the engine's object model: what script listeners of host messages
-    // receive. Reading a member or an element gives a copy of it; a member that is not there
-    // reads as null.
+    // receive. A member or an element read from it is that part of the same value: writing
+    // through it changes the whole, and it reads what the whole holds now. A member that is
+    // not there reads as null; a value assigned in is copied.
     public sealed partial class JsonData : NativeValue
     {
         private JsonData() { }
@@ -13,7 +14,11 @@ namespace Engine
             set { SetMember(key, value); }
         }
 
-        public JsonData this[int index] { get { return Element(index); } }
+        public JsonData this[int index]
+        {
+            get { return Element(index); }
+            set { SetElement(index, value); }
+        }
 
         public static implicit operator JsonData(string value) { return value == null ? null : FromText(value); }
         public static implicit operator JsonData(int value) { return FromInt(value); }

@@ -41,6 +41,11 @@ TEST_F(JsonTest, ValuesNestedPastTheLimitAreRefusedAsTheyAreMade) {
   EXPECT_EQ(probe("TooDeep"), "refused:stopped at 512:refused:1024");
 }
 
+TEST_F(JsonTest, MembersAndElementsAreLivePartsOfTheirValue) {
+  EXPECT_EQ(probe("Live"),
+            R"({"player":{"name":"bo","items":["first",2,5],"level":3}} True "gone" KeyNotFoundException)");
+}
+
 TEST_F(JsonTest, MissingMembersReadAsNull) { EXPECT_EQ(probe("Missing"), "True:True:True:True:x:refused:False"); }
 
 // Util's reference clearing over script objects (beside the JSON member walk, the other

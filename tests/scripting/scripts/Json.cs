@@ -93,5 +93,26 @@ namespace ScriptTests
             return list.Count + ":" + (int)list[0] + ":" + (double)list[1] + ":" + (string)list[2] + ":" + (bool)list[3] + ":" +
                    list[4].IsNull + ":" + data.ToJson() + ":" + string.Join(",", data.Keys);
         }
+
+        // Members and elements are parts of the value they were read from: writes through
+        // them reach it, and one read again is the same object. A part whose place changed
+        // kind reads what is there now, or fails once there is nothing.
+        public static string Live()
+        {
+            JsonData data = JsonData.Parse("{\"player\":{\"name\":\"ann\",\"items\":[1,2]}}");
+            JsonData player = data["player"];
+            player["level"] = 3;
+            JsonData items = player["items"];
+            items.Add(5);
+            items[0] = "first";
+            data["player"]["name"] = "bo";
+            bool same = object.ReferenceEquals(data["player"], player) && object.ReferenceEquals(items[1], items[1]);
+            string whole = data.ToJson();
+            data["player"] = "gone";
+            string gone;
+            try { gone = items.Count.ToString(); }
+            catch (System.Exception e) { gone = e.GetType().Name; }
+            return whole + " " + same + " " + player.ToJson() + " " + gone;
+        }
     }
 }
