@@ -16,16 +16,15 @@ struct LiveKeyHash {
   }
 };
 struct LiveEntry {
-  std::weak_ptr<LiveContainer> container;
+  std::weak_ptr<void> container;
   engine::Ref<engine::Object> owner;
   bool owned = false;
 };
 
 }  // namespace
 
-std::shared_ptr<LiveContainer> liveContainer(const void* address, const std::type_info& type,
-                                             engine::Ref<engine::Object> owner,
-                                             const std::function<std::shared_ptr<LiveContainer>()>& make) {
+std::shared_ptr<void> liveHandle(const void* address, const std::type_info& type, engine::Ref<engine::Object> owner,
+                                 const std::function<std::shared_ptr<void>()>& make) {
   static std::mutex mutex;
   static engine::OrderedDictionary<LiveKey, LiveEntry, LiveKeyHash> entries;
   std::lock_guard lock(mutex);
@@ -33,7 +32,7 @@ std::shared_ptr<LiveContainer> liveContainer(const void* address, const std::typ
   if (LiveEntry* entry = entries.find(key)) {
     // The same owner still alive (or none): the container the script objects already hold.
     bool sameOwner = entry->owned ? (owner.alive() && entry->owner == owner) : !owner.token();
-    if (std::shared_ptr<LiveContainer> existing = entry->container.lock(); existing && sameOwner) return existing;
+    if (std::shared_ptr<void> existing = entry->container.lock(); existing && sameOwner) return existing;
   }
   // Entries whose script objects are gone, or whose owners are, go now and then.
   if (entries.Count() >= 64) {
@@ -42,10 +41,17 @@ std::shared_ptr<LiveContainer> liveContainer(const void* address, const std::typ
       if (e.container.expired() || (e.owned && !e.owner.alive())) gone.push_back(k);
     for (const LiveKey& k : gone) entries.Remove(k);
   }
-  std::shared_ptr<LiveContainer> made = make();
+  std::shared_ptr<void> made = make();
   bool owned = static_cast<bool>(owner.token());
   entries.Set(key, LiveEntry{made, std::move(owner), owned});
   return made;
+}
+
+std::shared_ptr<LiveContainer> liveContainer(const void* address, const std::type_info& type,
+                                             engine::Ref<engine::Object> owner,
+                                             const std::function<std::shared_ptr<LiveContainer>()>& make) {
+  return std::static_pointer_cast<LiveContainer>(
+      liveHandle(address, type, std::move(owner), [&]() -> std::shared_ptr<void> { return make(); }));
 }
 
 }  // namespace scripting

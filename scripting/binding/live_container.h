@@ -158,8 +158,12 @@ class LiveOrderedDictionary final : public LiveDictionary {
   ContainerAccess<Table> access_;
 };
 
-// The one live container of `address` while a script object holds it; `make` builds it
-// otherwise. A container of an owner that has gone is never handed out again.
+// The one handle of type `type` on the native thing at `address` while a script object holds
+// it; `make` builds it otherwise. A handle on a thing of an owner that has gone is never
+// handed out again.
+std::shared_ptr<void> liveHandle(const void* address, const std::type_info& type, engine::Ref<engine::Object> owner,
+                                 const std::function<std::shared_ptr<void>()>& make);
+// The same for a live container.
 std::shared_ptr<LiveContainer> liveContainer(const void* address, const std::type_info& type,
                                              engine::Ref<engine::Object> owner,
                                              const std::function<std::shared_ptr<LiveContainer>()>& make);

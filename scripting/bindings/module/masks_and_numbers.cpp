@@ -11,9 +11,10 @@
 #include "module/ui/text_gradient.h"
 #include "scripting/binding/binding_unit.h"
 #include "scripting/binding/field.h"
+#include "scripting/binding/live_container.h"
+#include "scripting/bindings/engine/gradient_values.h"
 #include "scripting/bindings/ui/event_data_values.h"
-
-SCRIPTING_BLITTABLE_STRUCT(engine::UIVertex, "Engine", "UIVertex")
+#include "scripting/bindings/ui/vertex_helper_values.h"
 
 namespace {
 
@@ -154,6 +155,28 @@ std::vector<engine::UIVertex> colouredVertices(Gradient& g, std::vector<engine::
   return vertices;
 }
 
+// ky_gradient's own gradient, changed in place through the script object; one assigned is
+// copied in.
+std::shared_ptr<scripting_engine::GradientHandle> gradientOf(ky_gradient& effect) {
+  engine::Ref<ky_gradient> owner(&effect);
+  return std::static_pointer_cast<scripting_engine::GradientHandle>(scripting::liveHandle(
+      &effect._gradient, typeid(scripting_engine::GradientHandle), engine::Ref<engine::Object>(&effect),
+      [owner]() -> std::shared_ptr<void> {
+        return std::make_shared<scripting_engine::GradientHandle>(
+            [owner]() -> engine::Gradient& { return owner.get()->_gradient; });
+      }));
+}
+void setGradient(ky_gradient& effect, const std::shared_ptr<scripting_engine::GradientHandle>& gradient) {
+  if (!gradient) throw engine::ArgumentNullException("value");
+  engine::Gradient copy = gradient->value();
+  effect._gradient = std::move(copy);
+}
+
+// The mesh step on a script's mesh builder.
+void modifyMesh(engine::BaseMeshEffect& effect, const scripting_ui::VertexHelperBox& vh) {
+  effect.ModifyMesh(scripting_ui::vertexHelperOf(vh));
+}
+
 float min3(float a, float b, float c) { return OutlineEx::_Min(a, b, c); }
 float max3(float a, float b, float c) { return OutlineEx::_Max(a, b, c); }
 engine::Vector2 min3v(engine::Vector2 a, engine::Vector2 b, engine::Vector2 c) { return OutlineEx::_Min(a, b, c); }
@@ -195,6 +218,7 @@ SCRIPT_BINDINGS(table) {
   table.bindClass<engine::BaseMeshEffect>("Engine.UI", "BaseMeshEffect")
       .base<engine::Behaviour>()
       .property<&engine::BaseMeshEffect::graphic>("graphic")
+      .method<&modifyMesh>("ModifyMesh", {"vh"})
       .method<&engine::BaseMeshEffect::IsActive>("IsActive");
 
   table.bindEnum<TextGradient::GradientDirection>(
@@ -209,7 +233,9 @@ SCRIPT_BINDINGS(table) {
       .property<SCRIPTING_FIELD(&TextGradient::gradientDirection)>("gradientDirection")
       .property<SCRIPTING_FIELD(&TextGradient::useEffect)>("useEffect")
       .property<SCRIPTING_FIELD(&TextGradient::effectColor)>("effectColor")
-      .property<SCRIPTING_FIELD(&TextGradient::effectDistance)>("effectDistance");
+      .property<SCRIPTING_FIELD(&TextGradient::effectDistance)>("effectDistance")
+      .property<&scripting::memberLive<&TextGradient::vertexBuffers>>("vertexBuffersContainer",
+                                                                      scripting::internalMember());
 
   table.bindClass<Gradient>("", "Gradient")
       .base<engine::BaseMeshEffect>()
@@ -227,7 +253,8 @@ SCRIPT_BINDINGS(table) {
       .addable()
       .property<SCRIPTING_FIELD(&ky_gradient::_dir)>("_dir")
       .property<SCRIPTING_FIELD(&ky_gradient::_blend)>("_blend")
-      .property<SCRIPTING_FIELD(&ky_gradient::_offset)>("_offset");
+      .property<SCRIPTING_FIELD(&ky_gradient::_offset)>("_offset")
+      .property<&gradientOf, &setGradient>("_gradient");
 
   table.bindClass<OutlineEx>("Marrowkit.UI", "OutlineEx")
       .base<engine::BaseMeshEffect>()
@@ -235,6 +262,8 @@ SCRIPT_BINDINGS(table) {
       .constant("shaderName", std::string(OutlineEx::shaderName))
       .property<SCRIPTING_FIELD(&OutlineEx::OutlineColor)>("OutlineColor")
       .property<SCRIPTING_FIELD(&OutlineEx::OutlineWidth)>("OutlineWidth")
+      .staticProperty<&scripting::staticLive<&OutlineEx::m_VetexList>>("m_VetexListContainer",
+                                                                        scripting::internalMember())
       .method<&OutlineEx::_Refresh>("_Refresh")
       .method<&OutlineEx::_ProcessVertices>("_ProcessVertices")
       .staticMethod<&OutlineEx::_SetNewPosAndUV>("_SetNewPosAndUV", {"pVertex", "nOutLineWidth", "pPosCenter",

@@ -112,3 +112,24 @@ public partial class TextureManage
 
     static object SizeTo(KeyValuePair<int, int> size) { return new[] { size.Key, size.Value }; }
 }
+
+public partial class TextGradient
+{
+    // The working list of the last mesh step: the triangle stream with its new colours.
+    public NativeList<UIVertex> vertexBuffers
+    {
+        get { return NativeList<UIVertex>.Of(vertexBuffersContainer); }
+    }
+}
+
+namespace Marrowkit.UI
+{
+    public partial class OutlineEx
+    {
+        // The one working list every outline's mesh step fills.
+        public static global::Engine.NativeList<global::Engine.UIVertex> m_VetexList
+        {
+            get { return global::Engine.NativeList<global::Engine.UIVertex>.Of(m_VetexListContainer); }
+        }
+    }
+}

@@ -168,3 +168,29 @@ TEST_F(MaskScriptTest, TheGameTunesTheHoleTheEffectsAndALivesRowThroughTheirMemb
 }
 
 }  // namespace
+
+// Scripts run the mesh effects on mesh builders of their own and see the effects' working
+// lists and gradient.
+class MeshEffectScriptTest : public MaskScriptTest {
+ protected:
+  std::string effects(const char* name) {
+    return testing_support::callScriptStatic<std::string>(*domain_, "MaskTests.MeshEffects", name);
+  }
+};
+
+TEST_F(MeshEffectScriptTest, TheEffectsRewriteAScriptsMeshBuilder) {
+  struct Case {
+    const char* step;
+    const char* seen;
+  };
+  const Case cases[] = {
+      // Horizontal: top, top, bottom, bottom, bottom, top; then 6 shadow vertices first, the first at (0, 20) + (1, -1).
+      {"TextGradientOnAGlyph", "255,255,0,0,0,255 6 | 12 12 1,19 128 0,0,0,0,0,0,255,255,0,0,0,255"},
+      // The upper-left corner of the first triangle moves out by 2 on both axes.
+      {"OutlineOnAGlyph", "-2,22 6 2"},
+      // Red at x = 0 and blue at x = 10; the handle read first stays the effect's gradient,
+      // which after the assignment is the new one's copy (white, blend mode kept by the copy).
+      {"GradientAlongX", "2 Blend 0 | 255,0,0,0,255,255 0,255,255,255,0,0 0.5 True 1 Blend"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(effects(c.step), c.seen) << c.step;
+}

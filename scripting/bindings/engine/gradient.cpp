@@ -1,0 +1,58 @@
+// Engine.Gradient: the engine's colour gradient with its colour and alpha keys, its mode and
+// Evaluate. A script's own gradient owns its value; the gradient a component holds (as
+// ky_gradient's _gradient) is read and changed in place through it, one script object while
+// held.
+#include "engine/math/gradient.h"
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/exception.h"
+#include "scripting/binding/binding_unit.h"
+#include "scripting/bindings/engine/gradient_values.h"
+
+namespace {
+
+using engine::Gradient;
+using engine::GradientAlphaKey;
+using engine::GradientColorKey;
+using engine::GradientMode;
+using scripting_engine::GradientHandle;
+
+void attach(MonoObject* self) {
+  auto own = std::make_shared<Gradient>();
+  scripting::attachNativeValue(self, std::make_shared<GradientHandle>([own]() -> Gradient& { return *own; }));
+}
+
+std::vector<GradientColorKey> colorKeys(GradientHandle& g) { return g.value().colorKeys(); }
+void setColorKeys(GradientHandle& g, std::optional<std::vector<GradientColorKey>> keys) {
+  Gradient& value = g.value();
+  value.SetKeys(keys.value_or(std::vector<GradientColorKey>{}), value.alphaKeys());
+}
+std::vector<GradientAlphaKey> alphaKeys(GradientHandle& g) { return g.value().alphaKeys(); }
+void setAlphaKeys(GradientHandle& g, std::optional<std::vector<GradientAlphaKey>> keys) {
+  Gradient& value = g.value();
+  value.SetKeys(value.colorKeys(), keys.value_or(std::vector<GradientAlphaKey>{}));
+}
+void setKeys(GradientHandle& g, std::optional<std::vector<GradientColorKey>> colorKeys,
+             std::optional<std::vector<GradientAlphaKey>> alphaKeys) {
+  if (!colorKeys) throw engine::ArgumentNullException("colorKeys");
+  if (!alphaKeys) throw engine::ArgumentNullException("alphaKeys");
+  g.value().SetKeys(std::move(*colorKeys), std::move(*alphaKeys));
+}
+GradientMode mode(GradientHandle& g) { return g.value().mode(); }
+void setMode(GradientHandle& g, GradientMode m) { g.value().setMode(m); }
+engine::Color evaluate(GradientHandle& g, float time) { return g.value().Evaluate(time); }
+
+}  // namespace
+
+SCRIPT_BINDINGS(table) {
+  table.bindEnum<GradientMode>("Engine", "GradientMode", {{"Blend", 0}, {"Fixed", 1}});
+  table.bindClass<GradientHandle>("Engine", "Gradient")
+      .staticMethod<&attach>("Attach", scripting::internalMember())
+      .property<&colorKeys, &setColorKeys>("colorKeys")
+      .property<&alphaKeys, &setAlphaKeys>("alphaKeys")
+      .property<&mode, &setMode>("mode")
+      .method<&setKeys>("SetKeys", {"colorKeys", "alphaKeys"})
+      .method<&evaluate>("Evaluate", {"time"});
+}

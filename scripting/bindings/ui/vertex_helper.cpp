@@ -1,0 +1,61 @@
+// Engine.UI.VertexHelper: the mesh builder scripts make, fill with vertices and triangles,
+// hand to a mesh effect's ModifyMesh and read back, vertex by vertex or as a triangle stream.
+#include "scripting/bindings/ui/vertex_helper_values.h"
+
+#include <vector>
+
+#include "scripting/binding/binding_unit.h"
+
+namespace {
+
+using engine::UIVertex;
+using engine::VertexHelper;
+using scripting::MemberOptions;
+
+void attach(MonoObject* self) { scripting::attachNativeValue(self, std::make_shared<VertexHelper>()); }
+
+int vertCount(VertexHelper& vh) { return vh.currentVertCount(); }
+int indexCount(VertexHelper& vh) { return vh.currentIndexCount(); }
+void clear(VertexHelper& vh) { vh.Clear(); }
+void populate(VertexHelper& vh, UIVertex& vertex, int i) { vh.PopulateUIVertex(vertex, i); }
+void setVertex(VertexHelper& vh, const UIVertex& vertex, int i) { vh.SetUIVertex(vertex, i); }
+void addVertex(VertexHelper& vh, const UIVertex& vertex) { vh.AddVert(vertex); }
+void addVert(VertexHelper& vh, const engine::Vector3& position, const engine::Color32& color,
+             const engine::Vector4& uv0) {
+  vh.AddVert(position, color, uv0);
+}
+void addTriangle(VertexHelper& vh, int idx0, int idx1, int idx2) { vh.AddTriangle(idx0, idx1, idx2); }
+void addQuad(VertexHelper& vh, std::optional<std::vector<UIVertex>> verts) {
+  if (!verts) throw engine::ArgumentNullException("verts");
+  if (verts->size() < 4) throw engine::IndexOutOfRangeException("Index was outside the bounds of the array.");
+  const UIVertex quad[4] = {(*verts)[0], (*verts)[1], (*verts)[2], (*verts)[3]};
+  vh.AddUIVertexQuad(quad);
+}
+void addStream(VertexHelper& vh, std::vector<UIVertex> verts, std::vector<int> indices) {
+  vh.AddUIVertexStream(verts, indices);
+}
+void addTriangleStream(VertexHelper& vh, std::vector<UIVertex> verts) { vh.AddUIVertexTriangleStream(verts); }
+std::vector<UIVertex> stream(VertexHelper& vh) {
+  std::vector<UIVertex> out;
+  vh.GetUIVertexStream(out);
+  return out;
+}
+
+}  // namespace
+
+SCRIPT_BINDINGS(table) {
+  table.bindClass<VertexHelper>("Engine.UI", "VertexHelper")
+      .staticMethod<&attach>("Attach", scripting::internalMember())
+      .property<&vertCount>("currentVertCount")
+      .property<&indexCount>("currentIndexCount")
+      .method<&clear>("Clear")
+      .method<&populate>("PopulateUIVertex", {"vertex", "i"})
+      .method<&setVertex>("SetUIVertex", {"vertex", "i"})
+      .method<&addVertex>("AddVert", {"v"})
+      .method<&addVert>("AddVert", {"position", "color", "uv0"})
+      .method<&addTriangle>("AddTriangle", {"idx0", "idx1", "idx2"})
+      .method<&addQuad>("AddUIVertexQuad", {"verts"})
+      .method<&addStream>("AddStream", MemberOptions{"verts", "indices"}.asInternal())
+      .method<&addTriangleStream>("AddTriangleStream", MemberOptions{"verts"}.asInternal())
+      .method<&stream>("Stream", scripting::internalMember());
+}
