@@ -1,6 +1,8 @@
 #include "engine/jobs/job.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -16,6 +18,7 @@ struct JobState {
   std::mutex mutex;
   std::condition_variable done;
   bool finished = false;
+  std::atomic<bool> finishedFlag{false};  // finished, readable without the mutex
   std::exception_ptr failure;
 };
 
@@ -25,6 +28,32 @@ namespace {
 
 using detail::JobState;
 
+// A thread that schedules jobs back to back and waits for each (the billiards batches do)
+// would spend microseconds per job in the two sleeps and wake-ups of a condition variable.
+// So the waiting side and one idle worker first spin for a short while before they sleep.
+constexpr std::chrono::microseconds kSpinFor{200};
+
+void relax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#else
+  std::this_thread::yield();
+#endif
+}
+
+// Spins until ready() or until kSpinFor has passed; whether ready() came true.
+template <class Ready>
+bool spinUntil(Ready ready) {
+  const auto until = std::chrono::steady_clock::now() + kSpinFor;
+  for (;;) {
+    for (int i = 0; i < 64; ++i) {
+      if (ready()) return true;
+      relax();
+    }
+    if (std::chrono::steady_clock::now() >= until) return ready();
+  }
+}
+
 // A few threads that take jobs in the order they were scheduled. They start with the first
 // job and are joined at process exit, after the queue has run dry.
 class WorkerPool {
@@ -33,6 +62,7 @@ class WorkerPool {
     {
       std::lock_guard lock(mutex_);
       stopping_ = true;
+      stoppingFlag_.store(true);
     }
     wake_.notify_all();
     for (std::thread& worker : workers_) worker.join();
@@ -43,8 +73,11 @@ class WorkerPool {
       std::lock_guard lock(mutex_);
       if (workers_.empty()) start();
       queue_.push_back(std::move(job));
+      queued_.fetch_add(1);
     }
-    wake_.notify_one();
+    // A spinning worker takes the job without being woken. One that stops spinning looks at
+    // the queue under the lock before it sleeps, so the job is never left behind.
+    if (!spinning_.load()) wake_.notify_one();
   }
 
   int size() {
@@ -61,6 +94,12 @@ class WorkerPool {
 
   void run() {
     for (;;) {
+      // One idle worker at a time spins for the next job before it sleeps.
+      bool expected = false;
+      if (spinning_.compare_exchange_strong(expected, true)) {
+        spinUntil([this] { return queued_.load() > 0 || stoppingFlag_.load(); });
+        spinning_.store(false);
+      }
       std::shared_ptr<JobState> job;
       {
         std::unique_lock lock(mutex_);
@@ -68,6 +107,7 @@ class WorkerPool {
         if (queue_.empty()) return;  // stopping, and nothing left to run
         job = std::move(queue_.front());
         queue_.pop_front();
+        queued_.fetch_sub(1);
       }
       std::exception_ptr failure;
       try {
@@ -80,6 +120,7 @@ class WorkerPool {
         std::lock_guard lock(job->mutex);
         job->failure = failure;
         job->finished = true;
+        job->finishedFlag.store(true, std::memory_order_release);
       }
       job->done.notify_all();
     }
@@ -90,6 +131,9 @@ class WorkerPool {
   std::deque<std::shared_ptr<JobState>> queue_;
   std::vector<std::thread> workers_;
   bool stopping_ = false;
+  std::atomic<bool> stoppingFlag_{false};  // stopping_, for the spinning worker
+  std::atomic<int> queued_{0};              // jobs in queue_
+  std::atomic<bool> spinning_{false};       // a worker spins for the next job
 };
 
 WorkerPool& pool() {
@@ -101,6 +145,7 @@ WorkerPool& pool() {
 
 void JobHandle::Complete() {
   if (!state_) return;
+  spinUntil([this] { return state_->finishedFlag.load(std::memory_order_acquire); });
   std::exception_ptr failure;
   {
     std::unique_lock lock(state_->mutex);

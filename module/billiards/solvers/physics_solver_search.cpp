@@ -1,7 +1,6 @@
 // The next-event search and the contact times behind it.
 
 #include <cmath>
-#include <optional>
 
 #include "module/billiards/solvers/physics_solver.h"
 #include "module/billiards/solvers/poly4.h"
@@ -52,10 +51,10 @@ PhysicsSolver::Event PhysicsSolver::GetNextEvent(const PhysicsSceneView& scene) 
 
   // The bounds are made once stage 1 is through: a moving ball has a finite transition time
   // by then, so best is usually short and most candidates are out of reach.
-  std::optional<SearchCulling> culling;
-  if (_mode == SearchMode::Culled) {
-    culling.emplace(scene, _constants.Planar, _constants.CushionSolverErrorTolerance);
-  }
+  SearchCulling bounds(scene, _mode == SearchMode::Culled, _constants.Planar,
+                       _constants.CushionSolverErrorTolerance);
+  SearchCulling* const culling = _mode == SearchMode::Culled ? &bounds : nullptr;
+  if (culling) culling->prepare(best);
 
   for (std::int32_t i = 0; i < ballCount; ++i) {
     const Ball& first = scene.Balls[i];
@@ -76,6 +75,7 @@ PhysicsSolver::Event PhysicsSolver::GetNextEvent(const PhysicsSceneView& scene) 
       found.BallIndex = i;
       found.OtherIndex = j;
       if (t == 0.0) return finish();
+      if (culling) culling->prepare(best);  // tighter reaches for the shorter time
     }
   }
 
@@ -85,6 +85,7 @@ PhysicsSolver::Event PhysicsSolver::GetNextEvent(const PhysicsSceneView& scene) 
     return ball.State == Ball::StateType::Normal && moves(ball.Motion);
   };
   const std::int32_t holeCount = static_cast<std::int32_t>(scene.Holes.size());
+  if (culling) culling->prepare(best);
   for (std::int32_t i = 0; i < ballCount; ++i) {
     if (!movingNormal(i)) continue;
     const Ball& ball = scene.Balls[i];
@@ -107,6 +108,7 @@ PhysicsSolver::Event PhysicsSolver::GetNextEvent(const PhysicsSceneView& scene) 
     }
   }
   const std::int32_t cushionCount = static_cast<std::int32_t>(scene.Cushions.size());
+  if (culling) culling->prepare(best);
   for (std::int32_t i = 0; i < ballCount; ++i) {
     if (!movingNormal(i)) continue;
     const Ball& ball = scene.Balls[i];

@@ -9,9 +9,8 @@
 // argument covers answers "cannot skip", and the search then evaluates the candidate as it
 // always does.
 
-#include <array>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/math/double3.h"
@@ -31,15 +30,20 @@ inline engine::double3 contactLinePoint(const engine::double3& point, float heig
 
 class SearchCulling {
  public:
-  // Bounds for the scene as it stands; `planar` and `segmentTolerance` are the solver's
-  // `Planar` and `CushionSolverErrorTolerance`.
-  SearchCulling(const PhysicsSceneView& scene, bool planar, double segmentTolerance);
+  // Bounds for the scene as it stands, or none at all (every test answers false) when not
+  // enabled. `planar` and `segmentTolerance` are the solver's `Planar` and
+  // `CushionSolverErrorTolerance`.
+  SearchCulling(const PhysicsSceneView& scene, bool enabled, bool planar, double segmentTolerance);
+
+  // Sizes every ball's reach for the time bound t; the tests below then hold for any best
+  // up to t. The search calls it at the start of each stage, when best is known.
+  void prepare(double t);
 
   // Balls i and j cannot touch within best: their contact search returns no time earlier
   // than best.
   bool pairCannotMeet(std::int32_t i, std::int32_t j, double best) const;
-  // Ball i cannot reach hole k within best. The caller still checks the overdue flag, which
-  // makes the search fire at 0 when no root is found.
+  // Ball i cannot reach the hole within best. The caller still checks the overdue flag,
+  // which makes the search fire at 0 when no root is found.
   bool pocketOutOfReach(std::int32_t i, const objects::Hole& hole, double best) const;
   // Ball i cannot reach any segment of cushion group g, or segment l, within best: neither
   // the segment nor its two ends yield a time earlier than best.
@@ -49,27 +53,31 @@ class SearchCulling {
   // Runs of consecutive segments of one cushion polyline, at most kGroupSize long, that
   // cover the first coveredSegments() segments in order; later ones are never skipped.
   struct Group {
-    std::int32_t first = 0;
-    std::int32_t end = 0;  // one past the last
+    std::int32_t first;
+    std::int32_t end;  // one past the last
   };
   std::size_t groupCount() const { return groupCount_; }
-  std::int32_t coveredSegments() const { return static_cast<std::int32_t>(segmentCount_); }
   const Group& group(std::size_t g) const { return groups_[g]; }
+  std::int32_t coveredSegments() const { return static_cast<std::int32_t>(segmentCount_); }
 
   static constexpr std::size_t kBalls = 64;     // balls beyond this many are never skipped
-  static constexpr std::size_t kSegments = 128;  // nor segments beyond this many
+  static constexpr std::size_t kSegments = 64;  // nor segments beyond this many
   static constexpr std::size_t kGroupSize = 4;
 
  private:
   // Plain records, filled for the entries in use only: the search makes these bounds once
   // per event, so nothing is cleared that is not used.
   struct BallBound {
-    bool usable;        // finite, moderate position and motion coefficients
+    bool usable;        // finite, moderate position and coefficients, a radius >= 0
     bool pointQuartic;  // its contacts with a fixed point take the quartic root finder
+    double x, y, z;     // Position
     double speed;       // |VelCoeff|
     double accel;       // |AccCoeff|
     double magnitude;   // largest |coordinate| of the position
-    const objects::Ball* ball;
+    // For the time prepared: reach = speed t + accel t^2, and the ball's share of a contact
+    // limit, radius + 3 reach + slack (radius + reach); NaN when not usable.
+    double reach;
+    double limit;
   };
   struct Box {
     bool usable;
@@ -77,21 +85,20 @@ class SearchCulling {
     double magnitude;  // largest |coordinate| of the corners
   };
 
-  const BallBound* bound(std::int32_t i) const;
-  // How far ball i may move from where it is within t (at least).
-  double reach(const BallBound& b, double t) const;
-  bool boxOutOfReach(const BallBound& b, const objects::Ball& ball, const Box& box,
-                     double best) const;
+  const BallBound* bound(std::int32_t i, double best) const;
+  bool boxOutOfReach(const BallBound& b, const Box& box) const;
+  void segmentBox(std::size_t l, Box& box) const;
 
   const PhysicsSceneView& scene_;
+  bool planar_;
   double tolerance_;
-  std::size_t ballCount_ = 0;     // bounded balls
-  std::size_t segmentCount_ = 0;  // segments with a box (the groups cover exactly these)
-  std::size_t groupCount_ = 0;
-  std::array<BallBound, kBalls> balls_;
-  std::array<Box, kSegments> segments_;
-  std::array<Box, kSegments> groupBoxes_;
-  std::array<Group, kSegments> groups_;
+  double prepared_;  // the time the reaches were sized for; NaN before prepare
+  std::size_t ballCount_;     // bounded balls
+  std::size_t segmentCount_;  // segments with a box (the groups cover exactly these)
+  std::size_t groupCount_;
+  BallBound balls_[kBalls];
+  Box groupBoxes_[kSegments];
+  Group groups_[kSegments];
 };
 
 namespace culling_detail {
@@ -104,17 +111,11 @@ inline constexpr double kSlack = 1e-9;
 inline constexpr double kLargestCoordinate = 1e15;
 inline constexpr double kLargestTime = 1e30;
 
-// Within best the two bodies cannot come within D of each other when they are apart by more
-// than D + 3 * reach now (plus the slack): the quartic's Bernstein coefficients on [0, best]
-// are then all positive, even as rounded, so the root finder finds nothing there.
-inline bool fartherThan(double distanceSquared, double D, double reach, double extraScale) {
-  if (!(D >= 0.0)) return false;
-  const double limit = (D + 3.0 * reach) + kSlack * ((D + reach) + extraScale);
+// Apart by more than limit (squared, and not beyond the coordinates the argument covers).
+inline bool beyond(double distanceSquared, double limit) {
   return distanceSquared > limit * limit &&
          distanceSquared <= kLargestCoordinate * kLargestCoordinate;
 }
-
-inline bool boundedTime(double t) { return t >= 0.0 && t <= kLargestTime; }  // false for NaN
 
 // The root finder takes its quadratic branch, which ignores the time bound, exactly when
 // both leading coefficients are this small. The expressions are the ones the contact search
@@ -127,31 +128,28 @@ inline bool takesQuarticBranch(const engine::double3& A, const engine::double3& 
 
 }  // namespace culling_detail
 
-inline const SearchCulling::BallBound* SearchCulling::bound(std::int32_t i) const {
-  if (static_cast<std::size_t>(i) >= ballCount_) return nullptr;
+inline const SearchCulling::BallBound* SearchCulling::bound(std::int32_t i, double best) const {
+  // Reaches sized for a longer time bound hold for a shorter one; a NaN best fails here.
+  if (static_cast<std::size_t>(i) >= ballCount_ || !(best <= prepared_)) return nullptr;
   const BallBound& b = balls_[static_cast<std::size_t>(i)];
   return b.usable ? &b : nullptr;
 }
 
-inline double SearchCulling::reach(const BallBound& b, double t) const {
-  return b.speed * t + (b.accel * t) * t;
-}
-
 inline bool SearchCulling::pairCannotMeet(std::int32_t i, std::int32_t j, double best) const {
   using namespace culling_detail;
-  const BallBound* first = bound(i);
-  const BallBound* second = bound(j);
-  if (!first || !second || !boundedTime(best)) return false;
-  const objects::Ball& b1 = *first->ball;
-  const objects::Ball& b2 = *second->ball;
-  // The relative motion: reaches add up.
-  const double r = reach(*first, best) + reach(*second, best);
-  const engine::double3 dp = b1.Position - b2.Position;
-  if (!fartherThan(engine::dot(dp, dp), b1.Radius + b2.Radius, r, 0.0)) return false;
+  const BallBound* first = bound(i, best);
+  const BallBound* second = bound(j, best);
+  if (!first || !second) return false;
+  // Relative to each other the balls reach as far as both together: D = R1 + R2 and
+  // r = r1 + r2 in the limit (D + 3r) + slack (D + r).
+  const double dx = first->x - second->x, dy = first->y - second->y, dz = first->z - second->z;
+  if (!beyond((dx * dx + dy * dy) + dz * dz, first->limit + second->limit)) return false;
   // Accelerations of different sizes leave the quartic's leading coefficient far above the
   // quadratic branch's threshold. Equal accelerations leave the relative motion linear, and
   // the quadratic branch's roots then lie beyond best too. Otherwise the coefficients say.
   if (std::fabs(first->accel - second->accel) > 1e-7) return true;
+  const objects::Ball& b1 = scene_.Balls[static_cast<std::size_t>(i)];
+  const objects::Ball& b2 = scene_.Balls[static_cast<std::size_t>(j)];
   if (b1.AccCoeff == b2.AccCoeff) return true;
   return takesQuarticBranch(b1.AccCoeff - b2.AccCoeff, b1.VelCoeff - b2.VelCoeff);
 }
@@ -159,34 +157,26 @@ inline bool SearchCulling::pairCannotMeet(std::int32_t i, std::int32_t j, double
 inline bool SearchCulling::pocketOutOfReach(std::int32_t i, const objects::Hole& hole,
                                             double best) const {
   using namespace culling_detail;
-  const BallBound* b = bound(i);
-  if (!b || !b->pointQuartic || !boundedTime(best)) return false;
-  const engine::double3 C = b->ball->Position - hole.Position;
-  return fartherThan(engine::dot(C, C), b->ball->Radius + hole.Radius, reach(*b, best), 0.0);
+  const BallBound* b = bound(i, best);
+  if (!b || !b->pointQuartic || !(hole.Radius >= 0.0)) return false;
+  const double dx = b->x - hole.Position.x, dy = b->y - hole.Position.y,
+               dz = b->z - hole.Position.z;
+  return beyond((dx * dx + dy * dy) + dz * dz, b->limit + hole.Radius * (1.0 + kSlack));
 }
 
 inline bool SearchCulling::groupOutOfReach(std::int32_t i, std::size_t g, double best) const {
-  const BallBound* b = bound(i);
-  return b && boxOutOfReach(*b, *b->ball, groupBoxes_[g], best);
+  const BallBound* b = bound(i, best);
+  return b && boxOutOfReach(*b, groupBoxes_[g]);
 }
 
-inline bool SearchCulling::segmentOutOfReach(std::int32_t i, std::int32_t l, double best) const {
-  const BallBound* b = bound(i);
-  return b && static_cast<std::size_t>(l) < segmentCount_ &&
-         boxOutOfReach(*b, *b->ball, segments_[static_cast<std::size_t>(l)], best);
-}
-
-inline bool SearchCulling::boxOutOfReach(const BallBound& b, const objects::Ball& ball,
-                                         const Box& box, double best) const {
+inline bool SearchCulling::boxOutOfReach(const BallBound& b, const Box& box) const {
   using namespace culling_detail;
   // Beyond the box by more than the radius, the segment tolerance and three reaches: the
   // segment is not touched now, a line hit within best lies too far from it to count as a
   // segment hit, and neither end can be reached within best. The ends' contacts are point
   // contacts, so they too must take the quartic branch.
-  if (!box.usable || !b.pointQuartic || !(ball.Radius >= 0.0) || !boundedTime(best)) {
-    return false;
-  }
-  const double p[3] = {ball.Position.x, ball.Position.y, ball.Position.z};
+  if (!box.usable || !b.pointQuartic) return false;
+  const double p[3] = {b.x, b.y, b.z};
   double squared = 0.0;
   for (int k = 0; k < 3; ++k) {
     double outside = 0.0;
@@ -194,8 +184,10 @@ inline bool SearchCulling::boxOutOfReach(const BallBound& b, const objects::Ball
     if (p[k] > box.hi[k]) outside = p[k] - box.hi[k];
     squared += outside * outside;
   }
-  return fartherThan(squared, ball.Radius + tolerance_, reach(b, best),
-                     b.magnitude + box.magnitude);
+  // D = R + tol, and the coordinates' own rounding in the slack.
+  const double limit =
+      b.limit + (tolerance_ * (1.0 + kSlack) + kSlack * (b.magnitude + box.magnitude));
+  return beyond(squared, limit);
 }
 
 }  // namespace ovk::solvers
