@@ -239,7 +239,14 @@ void PhysicsSolver::Step(const PhysicsSceneView& scene, const Event& e) const {
   if (e.Time > 0.0) {
     for (Ball& ball : scene.Balls) {
       if (ball.State != State::Normal) continue;
-      if (_mode == SearchMode::Culled && liesStill(ball)) continue;
+      if (_mode == SearchMode::Culled) {
+        if (liesStill(ball)) continue;
+        // In place: for the motions CacheCoeff refuses, StepBallState leaves the ball as it
+        // was, so a failure still leaves it untouched, as below.
+        StepBallState(ball, ball, e.Time);
+        CacheCoeff(ball);
+        continue;
+      }
       Ball advanced;
       StepBallState(ball, advanced, e.Time);
       CacheCoeff(advanced);

@@ -12,6 +12,10 @@ namespace {
 
 using objects::Ball;
 
+// The pair masks cover the balls the bounds know.
+constexpr std::int32_t kMaskedBalls = static_cast<std::int32_t>(SearchCulling::kBalls);
+static_assert(SearchCulling::kBalls <= 64, "a pair mask has 64 bits");
+
 bool moves(Ball::MotionType motion) {
   return (static_cast<std::int32_t>(motion) & PhysicsSolver::MovementMask) != 0;
 }
@@ -59,14 +63,16 @@ PhysicsSolver::Event PhysicsSolver::GetNextEvent(const PhysicsSceneView& scene) 
   for (std::int32_t i = 0; i < ballCount; ++i) {
     const Ball& first = scene.Balls[i];
     if (first.State != Ball::StateType::Normal) continue;
+    // The partners ball i may meet before best (every one without the bounds).
+    const std::uint64_t mayMeet = culling ? culling->mayMeet(i) : ~std::uint64_t{0};
     for (std::int32_t j = i + 1; j < ballCount; ++j) {
+      if (j < kMaskedBalls && ((mayMeet >> j) & 1) == 0) continue;
       const Ball& second = scene.Balls[j];
       if (second.State != Ball::StateType::Normal) continue;
       if (((static_cast<std::int32_t>(first.Motion) | static_cast<std::int32_t>(second.Motion)) &
            MovementMask) == 0) {
         continue;
       }
-      if (culling && culling->pairCannotMeet(i, j, best)) continue;
       const double t = GetBall2BallCollisionEvent(first, second, best);
       if (!accept(t)) continue;
       found.BallId = first.Identifier;
@@ -90,6 +96,7 @@ PhysicsSolver::Event PhysicsSolver::GetNextEvent(const PhysicsSceneView& scene) 
     if (!movingNormal(i)) continue;
     const Ball& ball = scene.Balls[i];
     const bool mayBeOverdue = culling && MayBeBeyondPocketBound(ball);
+    if (culling && !mayBeOverdue && culling->awayFromTable(i, best)) continue;
     for (std::int32_t k = 0; k < holeCount; ++k) {
       const objects::Hole& hole = scene.Holes[k];
       // A ball beyond the pocket's boundary line is fired at 0 when no root is found, so
@@ -125,7 +132,9 @@ PhysicsSolver::Event PhysicsSolver::GetNextEvent(const PhysicsSceneView& scene) 
       return t != 0.0;
     };
     std::int32_t l = 0;
-    if (culling) {
+    if (culling && culling->awayFromTable(i, best)) {
+      l = culling->coveredSegments();  // all of them
+    } else if (culling) {
       // Segments in groups first: a ball far from a whole group skips it at once.
       for (std::size_t g = 0; g < culling->groupCount(); ++g) {
         const SearchCulling::Group& group = culling->group(g);

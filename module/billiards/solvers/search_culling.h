@@ -9,6 +9,7 @@
 // argument covers answers "cannot skip", and the search then evaluates the candidate as it
 // always does.
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -39,9 +40,10 @@ class SearchCulling {
   // up to t. The search calls it at the start of each stage, when best is known.
   void prepare(double t);
 
-  // Balls i and j cannot touch within best: their contact search returns no time earlier
-  // than best.
-  bool pairCannotMeet(std::int32_t i, std::int32_t j, double best) const;
+  // Bit j (for i < j < 64) is set unless balls i and j provably cannot touch within the
+  // prepared time: their contact search would return no time earlier than best. Balls
+  // without bounds are always set.
+  std::uint64_t mayMeet(std::int32_t i) const;
   // Ball i cannot reach the hole within best. The caller still checks the overdue flag,
   // which makes the search fire at 0 when no root is found.
   bool pocketOutOfReach(std::int32_t i, const objects::Hole& hole, double best) const;
@@ -49,6 +51,10 @@ class SearchCulling {
   // the segment nor its two ends yield a time earlier than best.
   bool groupOutOfReach(std::int32_t i, std::size_t g, double best) const;
   bool segmentOutOfReach(std::int32_t i, std::int32_t l, double best) const;
+  // Ball i cannot reach any pocket or any cushion segment within best: where it lies on the
+  // table, every one of them is farther than its reach. The caller still checks the
+  // pockets' overdue flag.
+  bool awayFromTable(std::int32_t i, double best) const;
 
   // Runs of consecutive segments of one cushion polyline, at most kGroupSize long, that
   // cover the first coveredSegments() segments in order; later ones are never skipped.
@@ -56,13 +62,18 @@ class SearchCulling {
     std::int32_t first;
     std::int32_t end;  // one past the last
   };
-  std::size_t groupCount() const { return groupCount_; }
-  const Group& group(std::size_t g) const { return groups_[g]; }
-  std::int32_t coveredSegments() const { return static_cast<std::int32_t>(segmentCount_); }
+  std::size_t groupCount() const { return table_ ? table_->groupCount : 0; }
+  const Group& group(std::size_t g) const { return table_->groups[g]; }
+  std::int32_t coveredSegments() const {
+    return table_ ? static_cast<std::int32_t>(table_->segmentCount) : 0;
+  }
 
-  static constexpr std::size_t kBalls = 64;     // balls beyond this many are never skipped
-  static constexpr std::size_t kSegments = 64;  // nor segments beyond this many
+  static constexpr std::size_t kBalls = 64;  // balls beyond this many are never skipped
+  // Tables with more segments or pockets than these get no bounds against them.
+  static constexpr std::size_t kSegments = 64;
+  static constexpr std::size_t kHoles = 16;
   static constexpr std::size_t kGroupSize = 4;
+  static constexpr int kGridCells = 48;  // along the longer side of the table's grid
 
  private:
   // Plain records, filled for the entries in use only: the search makes these bounds once
@@ -85,20 +96,49 @@ class SearchCulling {
     double magnitude;  // largest |coordinate| of the corners
   };
 
+ public:
+  // What the bounds know of the pockets and cushions: boxes of the segment groups and a grid
+  // over the table whose cells hold how far the nearest pocket or group lies beyond its
+  // contact distance. Made for a table the first time a thread searches it, and kept while
+  // the table's records stay the same bytes (a search never changes them).
+  struct TableBounds {
+    // What they were made from.
+    std::size_t cushionCount = 0, holeCount = 0;
+    bool planar = false;
+    double tolerance = 0.0;
+    objects::Cushion cushions[kSegments];
+    objects::Hole holes[kHoles];
+    // What was made.
+    std::size_t segmentCount = 0, groupCount = 0;
+    Group groups[kSegments];
+    Box groupBoxes[kSegments];
+    bool gridUsable = false;
+    double x0 = 0.0, z0 = 0.0, cellsPerUnit = 0.0;
+    int nx = 0, nz = 0;
+    double clearance[kGridCells * kGridCells];  // row-major in z, then x
+  };
+
+ private:
   const BallBound* bound(std::int32_t i, double best) const;
+  bool quarticOrLinear(std::size_t i, std::size_t j) const;
   bool boxOutOfReach(const BallBound& b, const Box& box) const;
-  void segmentBox(std::size_t l, Box& box) const;
+  static void segmentBox(const objects::Cushion& c, bool planar, Box& box);
+  static const TableBounds* tableBoundsFor(const PhysicsSceneView& scene, bool planar,
+                                           double tolerance);
+  static void buildGroups(TableBounds& table);
+  static void buildGrid(TableBounds& table);
 
   const PhysicsSceneView& scene_;
   bool planar_;
   double tolerance_;
   double prepared_;  // the time the reaches were sized for; NaN before prepare
-  std::size_t ballCount_;     // bounded balls
-  std::size_t segmentCount_;  // segments with a box (the groups cover exactly these)
-  std::size_t groupCount_;
+  std::size_t ballCount_;  // bounded balls
+  const TableBounds* table_;  // null when the table is beyond the bounds' capacity
   BallBound balls_[kBalls];
-  Box groupBoxes_[kSegments];
-  Group groups_[kSegments];
+  // The pair test's inputs side by side: positions and limits (NaN without bounds).
+  double px_[kBalls], py_[kBalls], pz_[kBalls], limit_[kBalls];
+  std::uint64_t normalMask_;  // balls in State Normal
+  std::uint64_t movingMask_;  // those of them that move
 };
 
 namespace culling_detail {
@@ -135,23 +175,39 @@ inline const SearchCulling::BallBound* SearchCulling::bound(std::int32_t i, doub
   return b.usable ? &b : nullptr;
 }
 
-inline bool SearchCulling::pairCannotMeet(std::int32_t i, std::int32_t j, double best) const {
+inline std::uint64_t SearchCulling::mayMeet(std::int32_t i) const {
   using namespace culling_detail;
-  const BallBound* first = bound(i, best);
-  const BallBound* second = bound(j, best);
-  if (!first || !second) return false;
-  // Relative to each other the balls reach as far as both together: D = R1 + R2 and
-  // r = r1 + r2 in the limit (D + 3r) + slack (D + r).
-  const double dx = first->x - second->x, dy = first->y - second->y, dz = first->z - second->z;
-  if (!beyond((dx * dx + dy * dy) + dz * dz, first->limit + second->limit)) return false;
+  const std::size_t first = static_cast<std::size_t>(i);
+  if (first >= ballCount_) return ~std::uint64_t{0};
+  std::uint64_t meet = ~std::uint64_t{0};
+  // Only pairs the search looks at: both Normal, at least one of them moving. The others'
+  // bits stay set, and the search passes them by itself.
+  const std::uint64_t above = first + 1 < 64 ? ~std::uint64_t{0} << (first + 1) : 0;
+  const bool moving = ((movingMask_ >> first) & 1) != 0;
+  std::uint64_t candidates = (moving ? normalMask_ : movingMask_) & above;
+  const double x = px_[first], y = py_[first], z = pz_[first], limit = limit_[first];
+  for (; candidates != 0; candidates &= candidates - 1) {
+    const std::size_t j = static_cast<std::size_t>(std::countr_zero(candidates));
+    // Relative to each other the balls reach as far as both together: D = R1 + R2 and
+    // r = r1 + r2 in the limit (D + 3r) + slack (D + r). A ball without bounds has a NaN
+    // limit, which no distance is beyond.
+    const double dx = x - px_[j], dy = y - py_[j], dz = z - pz_[j];
+    if (beyond((dx * dx + dy * dy) + dz * dz, limit + limit_[j]) && quarticOrLinear(first, j)) {
+      meet &= ~(std::uint64_t{1} << j);
+    }
+  }
+  return meet;
+}
+
+inline bool SearchCulling::quarticOrLinear(std::size_t i, std::size_t j) const {
   // Accelerations of different sizes leave the quartic's leading coefficient far above the
   // quadratic branch's threshold. Equal accelerations leave the relative motion linear, and
   // the quadratic branch's roots then lie beyond best too. Otherwise the coefficients say.
-  if (std::fabs(first->accel - second->accel) > 1e-7) return true;
-  const objects::Ball& b1 = scene_.Balls[static_cast<std::size_t>(i)];
-  const objects::Ball& b2 = scene_.Balls[static_cast<std::size_t>(j)];
+  if (std::fabs(balls_[i].accel - balls_[j].accel) > 1e-7) return true;
+  const objects::Ball& b1 = scene_.Balls[i];
+  const objects::Ball& b2 = scene_.Balls[j];
   if (b1.AccCoeff == b2.AccCoeff) return true;
-  return takesQuarticBranch(b1.AccCoeff - b2.AccCoeff, b1.VelCoeff - b2.VelCoeff);
+  return culling_detail::takesQuarticBranch(b1.AccCoeff - b2.AccCoeff, b1.VelCoeff - b2.VelCoeff);
 }
 
 inline bool SearchCulling::pocketOutOfReach(std::int32_t i, const objects::Hole& hole,
@@ -166,7 +222,19 @@ inline bool SearchCulling::pocketOutOfReach(std::int32_t i, const objects::Hole&
 
 inline bool SearchCulling::groupOutOfReach(std::int32_t i, std::size_t g, double best) const {
   const BallBound* b = bound(i, best);
-  return b && boxOutOfReach(*b, groupBoxes_[g]);
+  return b && boxOutOfReach(*b, table_->groupBoxes[g]);
+}
+
+inline bool SearchCulling::awayFromTable(std::int32_t i, double best) const {
+  const BallBound* b = bound(i, best);
+  if (!b || !b->pointQuartic || !table_ || !table_->gridUsable) return false;
+  // The cell holding the ball (its x-z position; the height only adds distance).
+  const double fx = (b->x - table_->x0) * table_->cellsPerUnit;
+  const double fz = (b->z - table_->z0) * table_->cellsPerUnit;
+  if (!(fx >= 0.0 && fx < table_->nx && fz >= 0.0 && fz < table_->nz)) return false;
+  const double clearance =
+      table_->clearance[static_cast<int>(fz) * table_->nx + static_cast<int>(fx)];
+  return clearance > b->limit + culling_detail::kSlack * b->magnitude;
 }
 
 inline bool SearchCulling::boxOutOfReach(const BallBound& b, const Box& box) const {
