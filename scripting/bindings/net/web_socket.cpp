@@ -47,7 +47,7 @@ MonoObject* socketOf(Client2& c) { return scripting::nativeValueOrNull(c.socket)
 void setSocket(Client2& c, std::shared_ptr<engine::ProxyWebSocket> s) { c.socket = std::move(s); }
 
 #define CLIENT2_FIELD(Field)                                 \
-  auto get_##Field(Client2& c) { return c.Field; }           \
+  auto get_##Field(Client2& c) { return scripting::readField(c.Field); } \
   void set_##Field(Client2& c, decltype(Client2::Field) v) { c.Field = std::move(v); }
 CLIENT2_FIELD(OnOnOpen)
 CLIENT2_FIELD(OnOnMessage)

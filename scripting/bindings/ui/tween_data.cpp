@@ -12,6 +12,7 @@
 #include "module/ui/tween/ky_tween_logic.h"
 #include "module/ui/tween/ky_tween_path.h"
 #include "scripting/binding/binding_unit.h"
+#include "scripting/binding/field.h"
 
 using kyFramework::ky_tweenCommonData;
 using kyFramework::ky_tweenDataBase;
@@ -86,7 +87,7 @@ std::optional<std::string> getCurve(ky_tweenDataBase& d) { return d.curve; }
 void setCurve(ky_tweenDataBase& d, std::optional<std::string> c) { d.curve = std::move(c); }
 engine::Ref<engine::Transform> getTransform(ky_tweenDataBase& d) { return d.transform; }
 void setTransform(ky_tweenDataBase& d, engine::Ref<engine::Transform> t) { d.transform = std::move(t); }
-std::function<void()> getFinish(ky_tweenDataBase& d) { return d.finish; }
+std::function<void()> getFinish(ky_tweenDataBase& d) { return scripting::readField(d.finish); }
 void setFinish(ky_tweenDataBase& d, std::function<void()> f) { d.finish = std::move(f); }
 
 // --- the value classes: values, GetValue, MoveTo and the factories ---

@@ -153,6 +153,10 @@ TEST_F(FrameworkScriptTest, TheSchedulersUpdateEventIsADelegateTheScriptCallsAnd
   steps(3);
   // The scheduler's own event, then the script's, on each step the tweener advances.
   EXPECT_EQ(script<std::string>("Heard"), "own,own,added,own,added");
+  // Removing the event read at first leaves the script's own.
+  EXPECT_EQ(script<std::string>("DropOwn"), "True 1");
+  steps(2);
+  EXPECT_EQ(script<std::string>("Heard"), "added,added");
 }
 
 TEST_F(FrameworkScriptTest, TheDelayHelpersRunAScriptsWaitsAndItsGrowingList) {

@@ -68,6 +68,7 @@ namespace FrameworkTests
         }
 
         static ky_tweener eventsTween;
+        static System.Action ownUpdate;
         static readonly List<string> heard = new List<string>();
 
         // The update event the scheduler gave its tweener, read back, called, and added to.
@@ -76,12 +77,22 @@ namespace FrameworkTests
             heard.Clear();
             eventsTween = ky_update.Tweener("framework.events", v => heard.Add("own"), 1f);
             System.Action update = eventsTween.event_update;
+            ownUpdate = update;
             update();
             eventsTween.event_update += () => heard.Add("added");
             return string.Join(",", heard.ToArray());
         }
 
         public static string Heard() { return string.Join(",", heard.ToArray()); }
+
+        // The scheduler's event read earlier is the one the tweener holds: `-=` removes it.
+        public static string DropOwn()
+        {
+            heard.Clear();
+            bool same = eventsTween.event_update != null && ownUpdate == eventsTween.event_update.GetInvocationList()[0];
+            eventsTween.event_update -= ownUpdate;
+            return same + " " + eventsTween.event_update.GetInvocationList().Length;
+        }
 
         static readonly List<string> waited = new List<string>();
 
