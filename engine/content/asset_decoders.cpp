@@ -169,11 +169,26 @@ Asset* AssetBundle::decode(Entry& entry, std::string& error) {
               ? data["name"].get<std::string>()
               : entry.name;
       if (!data.is_object()) return store.create<Shader>(shaderName, Json::object());
-      RenderState state;
-      if (!Shader::ReadRenderState(data.value("state", Json::object()), state, error)) return nullptr;
-      return store.create<Shader>(shaderName, data.value("properties", Json::object()),
-                                  data.value("vertex", std::string()),
-                                  data.value("fragment", std::string()), std::move(state));
+      const Json passes = data.value("passes", Json::array({Json::object()}));
+      if (!passes.is_array() || passes.empty()) {
+        error = "a shader's \"passes\" is a list of at least one pass";
+        return nullptr;
+      }
+      // What a pass does not give itself it takes from the shader's own fields.
+      std::vector<ShaderPass> built;
+      for (const auto& pass : passes) {
+        if (!pass.is_object()) {
+          error = "a shader pass is a JSON object";
+          return nullptr;
+        }
+        ShaderPass p;
+        p.vertexSource = pass.value("vertex", data.value("vertex", std::string()));
+        p.fragmentSource = pass.value("fragment", data.value("fragment", std::string()));
+        if (!Shader::ReadRenderState(pass.value("state", data.value("state", Json::object())), p.state, error))
+          return nullptr;
+        built.push_back(std::move(p));
+      }
+      return store.create<Shader>(shaderName, data.value("properties", Json::object()), std::move(built));
     }
     case AssetKind::Material: {
       Json data;

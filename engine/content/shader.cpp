@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/content/asset_store.h"
+#include "engine/core/exception.h"
 #include "engine/render/builtin_shaders.h"
 
 namespace engine {
@@ -90,6 +91,14 @@ Shader* Shader::Find(const std::string& name) {
     if (auto* shader = dynamic_cast<Shader*>(asset); shader && shader->name() == name)
       return shader;
   return findBuiltinShader(name);
+}
+
+const ShaderPass& Shader::pass(int index) const {
+  if (index < 0 || index >= passCount())
+    throw ArgumentException("pass " + std::to_string(index) + " of " + name() + ", which has " +
+                                std::to_string(passCount()),
+                            ParamName("pass"));
+  return passes_[std::size_t(index)];
 }
 
 int Shader::PropertyToID(const std::string& name) {

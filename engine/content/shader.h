@@ -1,9 +1,10 @@
 #pragma once
-// A shader: its name (what materials and Find look it up by), its declared properties, its
-// GLSL ES 3.00 vertex and fragment source and its render state. A shader without source is
-// data only: what it draws is the error shader's magenta.
+// A shader: its name (what materials and Find look it up by), its declared properties, and
+// one or more passes, each with GLSL ES 3.00 vertex and fragment source and a render state.
+// A shader without source is data only: what it draws is the error shader's magenta.
 
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -17,29 +18,46 @@ struct Vector4;
 struct Matrix4x4;
 class Texture;
 
+// One draw of a shader: what a material draws with for that pass index.
+struct ShaderPass {
+  std::string vertexSource;
+  std::string fragmentSource;
+  RenderState state;
+  bool hasSource() const { return !vertexSource.empty() && !fragmentSource.empty(); }
+};
+
 class Shader : public Asset {
  public:
   Shader(std::string shaderName, nlohmann::ordered_json properties)
-      : properties_(std::move(properties)) {
+      : properties_(std::move(properties)), passes_(1) {
     setName(std::move(shaderName));
   }
   Shader(std::string shaderName, nlohmann::ordered_json properties, std::string vertexSource,
          std::string fragmentSource, RenderState state)
       : properties_(std::move(properties)),
-        vertexSource_(std::move(vertexSource)),
-        fragmentSource_(std::move(fragmentSource)),
-        state_(std::move(state)) {
+        passes_{ShaderPass{std::move(vertexSource), std::move(fragmentSource), std::move(state)}} {
+    setName(std::move(shaderName));
+  }
+  // At least one pass: an empty list stands for one pass without source.
+  Shader(std::string shaderName, nlohmann::ordered_json properties, std::vector<ShaderPass> passes)
+      : properties_(std::move(properties)), passes_(std::move(passes)) {
+    if (passes_.empty()) passes_.resize(1);
     setName(std::move(shaderName));
   }
 
   // Name to type ("float", "color", "vector", "texture", "matrix"), or name to
   // {"type", "default"}.
   const nlohmann::ordered_json& properties() const { return properties_; }
-  const std::string& vertexSource() const { return vertexSource_; }
-  const std::string& fragmentSource() const { return fragmentSource_; }
-  const RenderState& renderState() const { return state_; }
-  bool hasSource() const { return !vertexSource_.empty() && !fragmentSource_.empty(); }
-  int renderQueue() const { return state_.queue; }
+  // The first pass's source and state.
+  const std::string& vertexSource() const { return passes_.front().vertexSource; }
+  const std::string& fragmentSource() const { return passes_.front().fragmentSource; }
+  const RenderState& renderState() const { return passes_.front().state; }
+  bool hasSource() const { return passes_.front().hasSource(); }
+  int renderQueue() const { return passes_.front().state.queue; }
+
+  int passCount() const { return int(passes_.size()); }
+  // Index-checked: a pass the shader does not have throws ArgumentException.
+  const ShaderPass& pass(int index) const;
 
   // The shader of that name: the first live one among the current player's assets, else
   // the built-in one, else null.
@@ -67,9 +85,7 @@ class Shader : public Asset {
 
  private:
   nlohmann::ordered_json properties_;
-  std::string vertexSource_;
-  std::string fragmentSource_;
-  RenderState state_;
+  std::vector<ShaderPass> passes_;
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/player.h"
 #include "engine/input/screen.h"
+#include "engine/core/debug.h"
+#include "engine/render/command_buffer.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/render_texture.h"
 
@@ -27,6 +29,42 @@ CameraRegistry* registry() {
 
 RenderTexture* Camera::targetTexture() const { return target_.tryGet(); }
 void Camera::setTargetTexture(RenderTexture* texture) { target_ = Ref<RenderTexture>(texture); }
+
+void Camera::AddCommandBuffer(CameraEvent event, std::shared_ptr<CommandBuffer> buffer) {
+  if (!buffer) throw ArgumentNullException("buffer");
+  commandBuffers_[event].push_back(std::move(buffer));
+}
+
+void Camera::RemoveCommandBuffer(CameraEvent event, const std::shared_ptr<CommandBuffer>& buffer) {
+  auto found = commandBuffers_.find(event);
+  if (found == commandBuffers_.end()) return;
+  std::erase(found->second, buffer);
+  if (found->second.empty()) commandBuffers_.erase(found);
+}
+
+void Camera::RemoveCommandBuffers(CameraEvent event) { commandBuffers_.erase(event); }
+
+std::vector<std::shared_ptr<CommandBuffer>> Camera::GetCommandBuffers(CameraEvent event) const {
+  auto found = commandBuffers_.find(event);
+  return found == commandBuffers_.end() ? std::vector<std::shared_ptr<CommandBuffer>>{} : found->second;
+}
+
+int Camera::commandBufferCount() const {
+  int count = 0;
+  for (const auto& [event, buffers] : commandBuffers_) count += int(buffers.size());
+  return count;
+}
+
+void Camera::ExecuteCommandBuffers(CameraEvent event, RenderTexture& current) {
+  // A copy: a buffer's run may not change the list, but keep it safe if it does.
+  for (const auto& buffer : GetCommandBuffers(event)) {
+    try {
+      buffer->Execute(*this, current);
+    } catch (const std::exception& e) {
+      Debug::LogException(e);
+    }
+  }
+}
 
 void Camera::OnEnable() {
   if (auto* r = registry()) r->cameras.emplace_back(this);

@@ -4,6 +4,8 @@
 // the order of their depth. Screen points are pixels of the target from its lower-left
 // corner; their z is the distance in front of the camera in world units.
 
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -15,7 +17,12 @@
 
 namespace engine {
 
+class CommandBuffer;
 class RenderTexture;
+
+// Where in a camera's drawing its command buffers run (see FrameRenderer): after the opaque
+// renderers, or after everything the camera draws, each before the image effects.
+enum class CameraEvent { BeforeImageEffectsOpaque = 12, BeforeImageEffects = 18 };
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
@@ -65,6 +72,17 @@ class Camera : public Behaviour {
   // Draws this camera now.
   void Render();
 
+  // The buffers run at an event, in the order added; a buffer may be added more than once.
+  void AddCommandBuffer(CameraEvent event, std::shared_ptr<CommandBuffer> buffer);
+  // Removes every entry of that buffer at the event.
+  void RemoveCommandBuffer(CameraEvent event, const std::shared_ptr<CommandBuffer>& buffer);
+  void RemoveCommandBuffers(CameraEvent event);
+  void RemoveAllCommandBuffers() { commandBuffers_.clear(); }
+  std::vector<std::shared_ptr<CommandBuffer>> GetCommandBuffers(CameraEvent event) const;
+  int commandBufferCount() const;
+  // Runs the buffers at the event with current as the camera's target.
+  void ExecuteCommandBuffers(CameraEvent event, RenderTexture& current);
+
   static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
   static Matrix4x4 Perspective(float fovDegrees, float aspect, float zNear, float zFar);
 
@@ -73,6 +91,7 @@ class Camera : public Behaviour {
 
  private:
   Ref<RenderTexture> target_;
+  std::map<CameraEvent, std::vector<std::shared_ptr<CommandBuffer>>> commandBuffers_;
 };
 
 }  // namespace engine

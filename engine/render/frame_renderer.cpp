@@ -8,6 +8,8 @@
 #include "engine/core/player.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_callbacks.h"
+#include "engine/render/command_buffer.h"
 #include "engine/render/gpu_mesh.h"
 #include "engine/render/graphics.h"
 #include "engine/render/graphics_device.h"
@@ -15,6 +17,7 @@
 #include "engine/render/material_binding.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/render/render_texture.h"
 
 namespace engine {
@@ -25,9 +28,9 @@ struct GameViewTarget : PlayerService {
   std::unique_ptr<RenderTexture> texture;
 };
 
-void collectRenderers(GameObject* object, std::vector<MeshRenderer*>& out) {
+void collectRenderers(GameObject* object, std::vector<Renderer*>& out) {
   if (!object->activeInHierarchy()) return;
-  for (auto* r : object->GetComponents<MeshRenderer>())
+  for (auto* r : object->GetComponents<Renderer>())
     if (r->enabled()) out.push_back(r);
   Transform* t = object->transform();
   for (int i = 0; i < t->childCount(); ++i) collectRenderers(t->GetChild(i)->gameObject(), out);
@@ -51,23 +54,25 @@ void clear(const Camera& camera) {
   glClear(bits);
 }
 
-void drawRenderers(const Camera& camera) {
-  std::vector<MeshRenderer*> renderers;
+struct RendererItem {
+  Renderer* renderer;
+  Mesh* mesh;
+  Material* material;
+  int subMesh;
+  int queue;
+  float distance;
+};
+
+// The camera's renderers in drawing order: by queue, sorting order, then opaque front to
+// back and transparent back to front.
+std::vector<RendererItem> sortedRenderers(const Camera& camera) {
+  std::vector<Renderer*> renderers;
   for (GameObject* root : Player::current().rootObjects()) collectRenderers(root, renderers);
-  struct Item {
-    MeshRenderer* renderer;
-    Mesh* mesh;
-    Material* material;
-    int subMesh;
-    int queue;
-    float distance;
-  };
-  std::vector<Item> items;
+  std::vector<RendererItem> items;
   const Matrix4x4 view = camera.worldToCameraMatrix();
-  for (MeshRenderer* r : renderers) {
+  for (Renderer* r : renderers) {
     if (!(camera.cullingMask & (1 << r->gameObject()->layer()))) continue;
-    auto* filter = r->gameObject()->GetComponent<MeshFilter>();
-    Mesh* mesh = filter ? filter->sharedMesh.tryGet() : nullptr;
+    Mesh* mesh = r->drawnMesh();
     if (!mesh || mesh->vertices.empty()) continue;
     const float distance = -view.MultiplyPoint(r->transform()->position()).z;
     auto materials = r->sharedMaterials();
@@ -76,24 +81,36 @@ void drawRenderers(const Camera& camera) {
       items.push_back({r, mesh, m, s, m ? m->renderQueue() : 2000, distance});
     }
   }
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+  std::stable_sort(items.begin(), items.end(), [](const RendererItem& a, const RendererItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.renderer->sortingOrder() != b.renderer->sortingOrder())
       return a.renderer->sortingOrder() < b.renderer->sortingOrder();
-    // Opaque front to back, transparent back to front.
-    return a.queue <= 2500 ? a.distance < b.distance : a.distance > b.distance;
+    return a.queue <= kLastOpaqueQueue ? a.distance < b.distance : a.distance > b.distance;
   });
-  DrawTransforms t;
-  t.view = view;
-  t.projection = camera.projectionMatrix();
+  return items;
+}
+
+// Draws the items whose queue is opaque (or not), each in every pass of its material.
+void drawRenderers(const Camera& camera, const std::vector<RendererItem>& items, bool opaque) {
   glFrontFace(GL_CW);
-  for (const Item& item : items) {
+  for (const RendererItem& item : items) {
+    if ((item.queue <= kLastOpaqueQueue) != opaque) continue;
+    DrawTransforms t = CameraTransforms(camera);
     t.model = item.renderer->transform()->localToWorldMatrix();
-    MeshUpload& upload = UploadMesh(*item.mesh);
-    BindMaterial(item.material, t);
-    const auto& range = upload.ranges[std::size_t(item.subMesh)];
-    upload.gpu.draw(range.first, range.second);
-    Graphics::countDrawCall();
+    DrawMeshNow(*item.mesh, item.subMesh, item.material, -1, t, nullptr);
+  }
+}
+
+void runCallbacks(Camera& camera, void (ICameraCallbacks::*step)()) {
+  for (auto& c : camera.gameObject()->components()) {
+    auto* callbacks = dynamic_cast<ICameraCallbacks*>(c.get());
+    auto* behaviour = dynamic_cast<Behaviour*>(c.get());
+    if (!callbacks || !c->alive() || (behaviour && !behaviour->isActiveAndEnabled())) continue;
+    try {
+      (callbacks->*step)();
+    } catch (const std::exception& e) {
+      Debug::LogException(e);
+    }
   }
 }
 
@@ -107,7 +124,9 @@ std::vector<IImageEffect*> imageEffects(const Camera& camera) {
   return out;
 }
 
-void bindViewport(const Camera& camera, RenderTexture& target) {
+}  // namespace
+
+void BindCameraViewport(const Camera& camera, RenderTexture& target) {
   target.Bind();
   Rect r = camera.pixelRect();
   const GLint x = GLint(std::lround(r.x)), y = GLint(std::lround(r.y));
@@ -117,7 +136,26 @@ void bindViewport(const Camera& camera, RenderTexture& target) {
   glScissor(x, y, w, h);
 }
 
-}  // namespace
+DrawTransforms CameraTransforms(const Camera& camera) {
+  DrawTransforms t;
+  t.view = camera.worldToCameraMatrix();
+  t.projection = camera.projectionMatrix();
+  return t;
+}
+
+void DrawMeshNow(Mesh& mesh, int subMesh, const Material* material, int pass, const DrawTransforms& transforms,
+                 const MaterialPropertyBlock* block) {
+  if (mesh.vertices.empty() || subMesh < 0 || subMesh >= mesh.subMeshCount()) return;
+  MeshUpload& upload = UploadMesh(mesh);
+  glFrontFace(GL_CW);
+  const auto& range = upload.ranges[std::size_t(subMesh)];
+  const int passes = PassesToDraw(material, pass);
+  for (int i = 0; i < passes; ++i) {
+    BindMaterial(material, transforms, false, nullptr, pass < 0 ? i : pass, block);
+    upload.gpu.draw(range.first, range.second);
+    Graphics::countDrawCall();
+  }
+}
 
 RenderTexture& FrameRenderer::gameView() {
   auto& view = Player::current().service<GameViewTarget>();
@@ -131,15 +169,21 @@ RenderTexture& FrameRenderer::gameView() {
 
 void FrameRenderer::renderCamera(Camera& camera) {
   GraphicsDevice::instance();
+  runCallbacks(camera, &ICameraCallbacks::OnPreCull);
+  auto items = sortedRenderers(camera);
+  runCallbacks(camera, &ICameraCallbacks::OnPreRender);
   RenderTexture* final = camera.targetTexture();
   if (!final) final = &gameView();
   auto effects = imageEffects(camera);
   RenderTexture* target = final;
   if (!effects.empty()) target = RenderTexture::GetTemporary(final->width(), final->height(), 24);
-  bindViewport(camera, *target);
+  BindCameraViewport(camera, *target);
   clear(camera);
-  drawRenderers(camera);
+  drawRenderers(camera, items, true);
+  camera.ExecuteCommandBuffers(CameraEvent::BeforeImageEffectsOpaque, *target);
+  drawRenderers(camera, items, false);
   DrawCanvases(&camera, *target);
+  camera.ExecuteCommandBuffers(CameraEvent::BeforeImageEffects, *target);
   glDisable(GL_SCISSOR_TEST);
   if (effects.empty()) return;
   RenderTexture* source = target;

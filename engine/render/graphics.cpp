@@ -15,8 +15,14 @@ long long drawCallCount = 0;
 long long Graphics::drawCalls() { return drawCallCount; }
 void Graphics::countDrawCall() { ++drawCallCount; }
 
-void Graphics::Blit(Texture* source, RenderTexture* destination, Material* material, int /*pass*/) {
+void Graphics::Blit(Texture* source, RenderTexture* destination, Material* material, int pass) {
   GraphicsDevice& device = GraphicsDevice::instance();
+  static Material* copyMaterial = nullptr;
+  if (!material) {
+    if (!copyMaterial) copyMaterial = new Material(findBuiltinShader("Hidden/BlitCopy"));
+    material = copyMaterial;
+  }
+  const int passes = PassesToDraw(material, pass);
   RenderTexture* target = destination ? destination : RenderTexture::active();
   if (!target) target = &FrameRenderer::gameView();
   // A texture can't be read while it is drawn into: copy through a temporary.
@@ -28,18 +34,15 @@ void Graphics::Blit(Texture* source, RenderTexture* destination, Material* mater
   }
   target->Bind();
   glDisable(GL_SCISSOR_TEST);
-  static Material* copyMaterial = nullptr;
-  if (!material) {
-    if (!copyMaterial) copyMaterial = new Material(findBuiltinShader("Hidden/BlitCopy"));
-    material = copyMaterial;
-  }
   if (source) material->setMainTexture(source);
   glFrontFace(GL_CW);
-  BindMaterial(material, DrawTransforms{});
-  glBindVertexArray(device.fullScreenQuad());
-  glDrawArrays(GL_TRIANGLES, 0, 6);
-  glBindVertexArray(0);
-  countDrawCall();
+  for (int i = 0; i < passes; ++i) {
+    BindMaterial(material, DrawTransforms{}, false, nullptr, pass < 0 ? i : pass);
+    glBindVertexArray(device.fullScreenQuad());
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glBindVertexArray(0);
+    countDrawCall();
+  }
   if (copy) RenderTexture::ReleaseTemporary(copy);
   if (destination) RenderTexture::setActive(destination);
 }

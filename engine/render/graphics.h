@@ -11,7 +11,9 @@ class Graphics {
  public:
   // Draws a quad over all of destination (null: the active render texture, else the game
   // view) with material (null: a plain copy), after setting the material's _MainTex to
-  // source when there is one. destination becomes the active render texture.
+  // source when there is one: in the shader's pass, or in each of its passes in turn for -1
+  // (a pass it does not have throws ArgumentException). destination becomes the active
+  // render texture.
   static void Blit(Texture* source, RenderTexture* destination, Material* material = nullptr, int pass = -1);
   // Finishes the GL work queued so far (tests and screenshots read after it).
   static void Flush();

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "engine/content/material.h"
+#include "engine/core/exception.h"
+#include "engine/render/material_property_block.h"
 #include "engine/render/global_shader_values.h"
 #include "engine/render/graphics_device.h"
 
@@ -144,13 +146,21 @@ float MaterialFloat(const Material* material, const Shader* shader, int id) {
   return 0.0f;
 }
 
+int PassesToDraw(const Material* material, int pass) {
+  Shader* shader = material ? material->shader() : nullptr;
+  if (pass < 0) return shader ? shader->passCount() : 1;
+  if (shader) shader->pass(pass);  // checks the index
+  else if (pass > 0) throw ArgumentException("pass " + std::to_string(pass) + " of a missing shader", ParamName("pass"));
+  return 1;
+}
+
 const ShaderProgram& BindMaterial(const Material* material, const DrawTransforms& t, bool replaceMainTexture,
-                                  Texture* mainTexture) {
+                                  Texture* mainTexture, int pass, const MaterialPropertyBlock* block) {
   GraphicsDevice& device = GraphicsDevice::instance();
   Shader* shader = material ? material->shader() : nullptr;
   static const std::vector<std::string> noKeywords;
   const ShaderProgram& program =
-      ShaderProgram::For(shader, material ? material->shaderKeywords() : noKeywords);
+      ShaderProgram::For(shader, material ? material->shaderKeywords() : noKeywords, pass);
   glUseProgram(program.program);
   const Matrix4x4 mvp = t.projection * t.view * t.model;
   if (program.model >= 0) glUniformMatrix4fv(program.model, 1, GL_FALSE, t.model.values.data());
@@ -170,7 +180,8 @@ const ShaderProgram& BindMaterial(const Material* material, const DrawTransforms
       case GL_FLOAT:
       case GL_INT:
       case GL_BOOL: {
-        const float v = MaterialFloat(material, shader, u.propertyId);
+        const float* fromBlock = block ? lookup<float>(block->floats(), u.propertyId) : nullptr;
+        const float v = fromBlock ? *fromBlock : MaterialFloat(material, shader, u.propertyId);
         if (u.type == GL_FLOAT) glUniform1f(u.location, v);
         else glUniform1i(u.location, GLint(v));
         break;
@@ -178,7 +189,8 @@ const ShaderProgram& BindMaterial(const Material* material, const DrawTransforms
       case GL_FLOAT_VEC2:
       case GL_FLOAT_VEC3:
       case GL_FLOAT_VEC4: {
-        const Vector4* v = material ? lookup<Vector4>(material->vectors(), u.propertyId) : nullptr;
+        const Vector4* v = block ? lookup<Vector4>(block->vectors(), u.propertyId) : nullptr;
+        if (!v && material) v = lookup<Vector4>(material->vectors(), u.propertyId);
         if (!v && globals) v = lookup<Vector4>(globals->vectors, u.propertyId);
         if (!v) v = lookup<Vector4>(defaults.vectors, u.propertyId);
         static const Vector4 zero(0, 0, 0, 0);
@@ -198,9 +210,10 @@ const ShaderProgram& BindMaterial(const Material* material, const DrawTransforms
         break;
       }
       case GL_SAMPLER_2D: {
-        Texture* texture = material ? material->GetTexture(u.propertyId) : nullptr;
+        const Ref<Texture>* fromBlock = block ? lookup<Ref<Texture>>(block->textures(), u.propertyId) : nullptr;
+        Texture* texture = fromBlock ? fromBlock->tryGet() : material ? material->GetTexture(u.propertyId) : nullptr;
         if (replaceMainTexture && u.propertyId == Material::kMainTexId()) texture = mainTexture;
-        else if (!texture && globals)
+        else if (!fromBlock && !texture && globals)
           if (const Ref<Texture>* g = lookup<Ref<Texture>>(globals->textures, u.propertyId)) texture = g->tryGet();
         glActiveTexture(GL_TEXTURE0 + GLenum(u.textureUnit));
         glBindTexture(GL_TEXTURE_2D, device.textureFor(texture));
@@ -212,7 +225,7 @@ const ShaderProgram& BindMaterial(const Material* material, const DrawTransforms
     }
   }
   glActiveTexture(GL_TEXTURE0);
-  applyState(shader->renderState(), material, shader);
+  applyState(shader->pass(pass).state, material, shader);
   return program;
 }
 

@@ -5,6 +5,9 @@
 
 namespace engine {
 
-class MeshRenderer : public Renderer {};
+class MeshRenderer : public Renderer {
+ public:
+  Mesh* drawnMesh() const override;
+};
 
 }  // namespace engine

@@ -12,8 +12,13 @@
 
 namespace engine {
 
+class Mesh;
+
 class Renderer : public Component {
  public:
+  // The geometry the renderer draws at its object's transform, or null when it has none.
+  virtual Mesh* drawnMesh() const { return nullptr; }
+
   bool enabled() const { return enabled_; }
   void setEnabled(bool value) { enabled_ = value; }
   // Enabled and on an active object.

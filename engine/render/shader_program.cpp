@@ -131,17 +131,20 @@ const ShaderProgram& ShaderProgram::ErrorShader() {
   return *c.error;
 }
 
-const ShaderProgram& ShaderProgram::For(Shader* shader, const std::vector<std::string>& keywords) {
-  if (!shader || !shader->hasSource()) return ErrorShader();
-  std::string key;
+const ShaderProgram& ShaderProgram::For(Shader* shader, const std::vector<std::string>& keywords, int pass) {
+  if (!shader) return ErrorShader();
+  const ShaderPass& source = shader->pass(pass);
+  if (!source.hasSource()) return ErrorShader();
+  std::string key = std::to_string(pass) + ":";
   for (const auto& k : keywords) key += k + " ";
   auto& programs = cache().programs;
   auto found = programs.find({shader->GetInstanceID(), key});
   if (found != programs.end()) return found->second.program ? found->second : ErrorShader();
   std::string error;
-  GLuint program = CompileProgram(shader->vertexSource(), shader->fragmentSource(), keywords, error);
+  GLuint program = CompileProgram(source.vertexSource, source.fragmentSource, keywords, error);
   if (!program) {
-    Debug::LogError("Shader error in '" + shader->name() + "': " + error);
+    const std::string where = shader->passCount() > 1 ? " pass " + std::to_string(pass) : std::string();
+    Debug::LogError("Shader error in '" + shader->name() + "'" + where + ": " + error);
     programs[{shader->GetInstanceID(), key}] = ShaderProgram{};
     return ErrorShader();
   }
@@ -149,9 +152,13 @@ const ShaderProgram& ShaderProgram::For(Shader* shader, const std::vector<std::s
 }
 
 bool ShaderProgram::Supported(Shader* shader) {
-  if (!shader || !shader->hasSource() || !GraphicsDevice::available()) return false;
+  if (!shader || !GraphicsDevice::available()) return false;
+  for (int pass = 0; pass < shader->passCount(); ++pass)
+    if (!shader->pass(pass).hasSource()) return false;
   GraphicsDevice::instance();
-  return !For(shader, {}).isErrorShader;
+  for (int pass = 0; pass < shader->passCount(); ++pass)
+    if (For(shader, {}, pass).isErrorShader) return false;
+  return true;
 }
 
 }  // namespace engine

@@ -28,13 +28,13 @@ struct ShaderProgram {
   // Set when this is the error shader standing in for a shader that failed.
   bool isErrorShader = false;
 
-  // The program of the shader with these keywords, compiled once; a shader without source
-  // or one that fails to compile or link gives the error shader (the failure reported once
-  // with the compiler's message).
-  static const ShaderProgram& For(Shader* shader, const std::vector<std::string>& keywords);
+  // The program of one pass of the shader with these keywords, compiled once; a pass
+  // without source or one that fails to compile or link gives the error shader (the failure
+  // reported once with the compiler's message). The pass index must exist.
+  static const ShaderProgram& For(Shader* shader, const std::vector<std::string>& keywords, int pass = 0);
   static const ShaderProgram& ErrorShader();
-  // Whether the device can run the shader: it has source, a context can be made, and it
-  // compiles and links.
+  // Whether the device can run the shader: it has source, a context can be made, and every
+  // pass compiles and links.
   static bool Supported(Shader* shader);
 };
 

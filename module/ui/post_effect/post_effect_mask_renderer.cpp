@@ -1,7 +1,11 @@
 #include "module/ui/post_effect/post_effect_mask_renderer.h"
 
+#include <typeinfo>
+
 #include "engine/core/game_object.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system_renderer.h"
+#include "module/ui/post_effect/uniforms.h"
 
 namespace PostEffect {
 
@@ -32,6 +36,17 @@ void PostEffectMaskRenderer::setIncludeChildren(bool value) {
 engine::Transform* PostEffectMaskRenderer::ownTransform() {
   if (!m_transform.alive()) m_transform = transform();
   return m_transform.tryGet();
+}
+
+const engine::MaterialPropertyBlock& PostEffectMaskRenderer::materialProps() {
+  if (!m_materialProps) m_materialProps = std::make_unique<engine::MaterialPropertyBlock>();
+  m_materialProps->Clear();
+  if (overrideGlobalOptions) {
+    m_materialProps->SetColor(Uniforms::_Color, engine::Color(1.0f, 1.0f, 1.0f, opacity));
+    m_materialProps->SetFloat(Uniforms::_Extrude, extrude);
+    if (auto* own = texture.tryGet()) m_materialProps->SetTexture(Uniforms::_MainTex, own);
+  }
+  return *m_materialProps;
 }
 
 void PostEffectMaskRenderer::Awake() {
@@ -88,15 +103,23 @@ void PostEffectMaskRenderer::FindMeshes(std::vector<ChildMesh>& list, engine::Tr
 
 bool PostEffectMaskRenderer::TryGetMesh(engine::Transform* transform, ChildMesh& mesh) {
   auto* filter = transform->gameObject()->GetComponent<engine::MeshFilter>();
-  if (filter == nullptr) return false;
-  mesh = {filter, transform};
+  auto* skinned = transform->gameObject()->GetComponent<engine::SkinnedMeshRenderer>();
+  if (filter == nullptr && skinned == nullptr) return false;
+  mesh = {filter, skinned, transform};
   return true;
 }
 
 engine::Mesh* PostEffectMaskRenderer::GetMesh(engine::Renderer* renderer) {
-  if (dynamic_cast<engine::MeshRenderer*>(renderer) == nullptr) return nullptr;
-  auto* filter = renderer->gameObject()->GetComponent<engine::MeshFilter>();
-  return filter ? filter->sharedMesh.tryGet() : nullptr;
+  if (renderer == nullptr) return nullptr;
+  if (dynamic_cast<engine::MeshRenderer*>(renderer) != nullptr) {
+    auto* filter = renderer->gameObject()->GetComponent<engine::MeshFilter>();
+    return filter ? filter->sharedMesh.tryGet() : nullptr;
+  }
+  if (auto* skinned = dynamic_cast<engine::SkinnedMeshRenderer*>(renderer)) return skinned->sharedMesh.tryGet();
+  // Only the particle renderer itself, not a type made from it.
+  if (typeid(*renderer) == typeid(engine::ParticleSystemRenderer))
+    return static_cast<engine::ParticleSystemRenderer*>(renderer)->mesh.tryGet();
+  return nullptr;
 }
 
 }  // namespace PostEffect

@@ -3,6 +3,7 @@
 // set of shapes at a time and gathers the renderers and meshes it draws with. A child that
 // carries a shape of its own is left out with its whole subtree.
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -11,8 +12,10 @@
 #include "engine/image/texture.h"
 #include "engine/math/vector3.h"
 #include "engine/render/mesh.h"
+#include "engine/render/material_property_block.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "module/ui/post_effect/post_effect_mask.h"
 
 namespace PostEffect {
@@ -28,6 +31,7 @@ class PostEffectMaskRenderer : public engine::Behaviour {
   };
   struct ChildMesh {
     engine::Ref<engine::MeshFilter> meshFilter;
+    engine::Ref<engine::SkinnedMeshRenderer> skinnedMeshFilter;
     engine::Ref<engine::Transform> transform;
   };
 
@@ -49,6 +53,9 @@ class PostEffectMaskRenderer : public engine::Behaviour {
   bool includeChildren() const { return m_includeChildren; }
   void setIncludeChildren(bool value);
   engine::Transform* ownTransform();
+  // The shape's one property block, emptied and filled anew: its own colour, extrusion and
+  // texture when it overrides the mask's options, else nothing (the mask's values apply).
+  const engine::MaterialPropertyBlock& materialProps();
 
   void Awake() override;
   void OnEnable() override { UpdateChildren(); }
@@ -70,6 +77,7 @@ class PostEffectMaskRenderer : public engine::Behaviour {
 
  private:
   void leave();
+  std::unique_ptr<engine::MaterialPropertyBlock> m_materialProps;
   engine::Ref<engine::Transform> m_transform;
 };
 

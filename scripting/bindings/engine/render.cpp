@@ -141,6 +141,8 @@ SCRIPT_BINDINGS(table) {
                             {{"Keep", 0}, {"Zero", 1}, {"Replace", 2}, {"IncrementSaturate", 3},
                              {"DecrementSaturate", 4}, {"Invert", 5}, {"IncrementWrap", 6}, {"DecrementWrap", 7}});
   table.bindEnum<CullMode>("Engine.Rendering", "CullMode", {{"Off", 0}, {"Front", 1}, {"Back", 2}});
+  table.bindEnum<CameraEvent>("Engine.Rendering", "CameraEvent",
+                              {{"BeforeImageEffectsOpaque", 12}, {"BeforeImageEffects", 18}});
   table.bindEnum<ColorWriteMask>("Engine.Rendering", "ColorWriteMask",
                                  {{"Alpha", 1}, {"Blue", 2}, {"Green", 4}, {"Red", 8}, {"All", 15}});
 

@@ -203,15 +203,16 @@ TEST_F(PostEffects, TheMaskMakesItsMaterialsFromTheAlphaShadersAndDropsThemWhenD
   EXPECT_EQ(mask->m_alphaWriteMaterial->GetFloat("_DstFactor"), 10.0f);
   EXPECT_EQ(mask->m_alphaBlurMaterial->shader()->name(), "PostEffect/AlphaBlur");
   EXPECT_EQ(mask->createdMaterials.size(), 4u);
-  EXPECT_EQ(mask->GetCBEvent(), 12);
+  EXPECT_EQ(int(mask->GetCBEvent()), 12);
   mask->captureMode = PostEffect::PostEffectMask::MaskCaptureMode::BeforeEffects;
-  EXPECT_EQ(mask->GetCBEvent(), 18);
+  EXPECT_EQ(int(mask->GetCBEvent()), 18);
 
-  // The image still reaches the screen.
+  // With no effect before it the image reaches the screen unchanged; its alpha is the
+  // mask's (opacity 0, no shapes).
   meshObject("red", quadMesh(1, 1), colorMaterial(Color(1, 0, 0, 1)), Vector3(0, 0, 0));
   engine::Texture2D* picture = frame();
-  EXPECT_EQ(picture->GetPixel32(32, 24), engine::Color32(255, 0, 0, 255));
-  EXPECT_EQ(picture->GetPixel32(1, 1), engine::Color32(0, 255, 0, 255));
+  EXPECT_EQ(picture->GetPixel32(32, 24), engine::Color32(255, 0, 0, 0));
+  EXPECT_EQ(picture->GetPixel32(1, 1), engine::Color32(0, 255, 0, 0));
 
   engine::Ref<Material> blend = mask->m_alphaBlendMaterial;
   mask->setEnabled(false);

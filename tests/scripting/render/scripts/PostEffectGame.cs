@@ -36,7 +36,7 @@ namespace RenderTests
             return (background.gameObject == main.gameObject) + " " + (PostEffectManager.mainCam == main) + " "
                    + (again == null) + " " + (PostEffectManager.GetPostEffect<SightBackground>(null) == background) + " "
                    + (PostEffectManager.GetPostEffect<PostEffectBase>(side) == mask) + " "
-                   + (PostEffectManager.GetPostEffect<SightBackground>(side) == null) + " " + mask.GetCBEvent() + " "
+                   + (PostEffectManager.GetPostEffect<SightBackground>(side) == null) + " " + (int)mask.GetCBEvent() + " "
                    + (shape.mask == mask) + " " + Uniforms.Shader_ABName + " " + (Uniforms._MainTex != Uniforms._Color) + " "
                    + background;
         }
