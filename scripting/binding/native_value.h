@@ -80,8 +80,20 @@ MonoObject* newNativeValueObject(MonoClass* klass, std::unique_ptr<NativeValueBo
 // engine::InvalidOperationException when it has one already.
 void attachNativeValueBox(MonoObject* scriptObject, std::unique_ptr<NativeValueBox> box);
 template <class T>
+bool holdsSharedValue(MonoObject* scriptObject, const void* address) {
+  auto* box = dynamic_cast<NativeValueOf<T>*>(nativeValueOf(scriptObject));
+  return box && box->value.get() == address;
+}
+// A shared value attached by a script's constructor comes back to scripts as that object.
+template <class T>
 void attachNativeValue(MonoObject* scriptObject, T value) {
+  const void* address = nullptr;
+  if constexpr (IsSharedValue<T>::value) address = value.get();
   attachNativeValueBox(scriptObject, std::make_unique<NativeValueOf<T>>(std::move(value)));
+  if constexpr (IsSharedValue<T>::value)
+    if (address)
+      currentDomainOrThrow().links().valueObjectFor(typeid(T), address, &holdsSharedValue<T>,
+                                                    [&] { return scriptObject; });
 }
 // Drops the box of a script object (what its finalizer does).
 void releaseNativeValue(MonoObject* scriptObject);
@@ -125,10 +137,7 @@ struct Marshal<T> {
   }
   // The script object still holds the value at `address`.
   static bool holds(MonoObject* scriptObject, const void* address) {
-    if constexpr (IsSharedValue<T>::value) {
-      auto* box = dynamic_cast<NativeValueOf<T>*>(nativeValueOf(scriptObject));
-      return box && box->value.get() == address;
-    }
+    if constexpr (IsSharedValue<T>::value) return holdsSharedValue<T>(scriptObject, address);
     return false;
   }
 };

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/content/material.h"
+#include "engine/content/render_state.h"
 #include "engine/core/ordered_dictionary.h"
 #include "engine/core/ref.h"
 #include "engine/image/texture.h"
@@ -37,7 +38,7 @@ class PostEffectMask : public PostEffectBase, public engine::IImageEffect, publi
     float extrude = 0.0f;
     engine::Ref<engine::Texture> texture;
     bool depthTest = true;
-    int cullMode = 0;
+    engine::CullMode cullMode = engine::CullMode::Off;
   };
 
   float opacity = 0.0f;

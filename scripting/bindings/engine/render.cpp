@@ -9,8 +9,10 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system_renderer.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen_capture.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/core/debug.h"
 #include "scripting/binding/binding_unit.h"
 #include "scripting/binding/field.h"
@@ -106,6 +108,10 @@ void captureScreenshot(const std::string& path) {
   if (!ScreenCapture::CaptureScreenshot(path, &error)) Debug::LogError(error);
 }
 
+Mesh* skinnedMesh(SkinnedMeshRenderer& r) { return r.sharedMesh.tryGet(); }
+void setSkinnedMesh(SkinnedMeshRenderer& r, Mesh* mesh) { r.sharedMesh = mesh; }
+Mesh* particleMesh(ParticleSystemRenderer& r) { return r.mesh.tryGet(); }
+void setParticleMesh(ParticleSystemRenderer& r, Mesh* mesh) { r.mesh = mesh; }
 RenderTexture* cameraTarget(Camera& c) { return c.targetTexture(); }
 void setCameraTarget(Camera& c, RenderTexture* t) { c.setTargetTexture(t); }
 Vector3 worldToScreen(Camera& c, const Vector3& p) { return c.WorldToScreenPoint(p); }
@@ -231,6 +237,14 @@ SCRIPT_BINDINGS(table) {
       .property<&Renderer::sortingOrder, &Renderer::setSortingOrder>("sortingOrder");
 
   table.bindClass<MeshRenderer>("Engine", "MeshRenderer").base<Renderer>().addable();
+  table.bindClass<SkinnedMeshRenderer>("Engine", "SkinnedMeshRenderer")
+      .base<Renderer>()
+      .addable()
+      .property<&skinnedMesh, &setSkinnedMesh>("sharedMesh");
+  table.bindClass<ParticleSystemRenderer>("Engine", "ParticleSystemRenderer")
+      .base<Renderer>()
+      .addable()
+      .property<&particleMesh, &setParticleMesh>("mesh");
 
   table.bindClass<RenderTexture>("Engine", "RenderTexture")
       .base<Texture>()

@@ -14,8 +14,17 @@
 #include "module/ui/post_effect/uniforms.h"
 #include "scripting/binding/binding_unit.h"
 #include "scripting/binding/field.h"
+#include "scripting/binding/native_value.h"
 #include "scripting/runtime/domain.h"
 #include "scripting/runtime/invoke.h"
+
+// Nested in a bound class, which SCRIPTING_NATIVE_VALUE does not spell.
+template <>
+struct scripting::NativeValueClass<std::shared_ptr<PostEffect::PostEffectMask::RendererOptions>> {
+  static constexpr bool value = true;
+  static constexpr const char* fullName = "PostEffect.PostEffectMask/RendererOptions";
+  static constexpr const char* csName = "global::PostEffect.PostEffectMask.RendererOptions";
+};
 
 namespace {
 
@@ -78,6 +87,16 @@ void loadMaterial(PostEffectBase& effect, const std::string& abName, const std::
 }
 std::string describe(PostEffectBase& effect) { return effect.ToString(); }
 
+using RendererOptions = PostEffectMask::RendererOptions;
+
+void attachOptions(MonoObject* self) { scripting::attachNativeValue(self, std::make_shared<RendererOptions>()); }
+std::shared_ptr<RendererOptions> globalOptions(PostEffectMask& mask) { return mask.globalRendererOptions; }
+// The mask reads its options every frame: there is always a set.
+void setGlobalOptions(PostEffectMask& mask, std::shared_ptr<RendererOptions> options) {
+  if (!options) throw engine::ArgumentNullException("value");
+  mask.globalRendererOptions = std::move(options);
+}
+
 template <auto Value>
 auto uniform() {
   return *Value;
@@ -129,8 +148,18 @@ SCRIPT_BINDINGS(table) {
       .property<SCRIPTING_FIELD(&PostEffectMask::captureMode)>("captureMode")
       .property<SCRIPTING_FIELD(&PostEffectMask::fullScreenTexture)>("fullScreenTexture")
       .property<SCRIPTING_FIELD(&PostEffectMask::renderersEnabled)>("renderersEnabled")
+      .property<&globalOptions, &setGlobalOptions>("globalRendererOptions")
       .method<&PostEffectMask::GetCBEvent>("GetCBEvent")
       .staticMethod<&PostEffectMask::Destroy>("Destroy", {"obj"});
+
+  table.bindClass<RendererOptions>("PostEffect", "PostEffectMask.RendererOptions")
+      .staticMethod<&attachOptions>("Attach", scripting::internalMember())
+      .property<SCRIPTING_FIELD(&RendererOptions::opacity)>("opacity")
+      .property<SCRIPTING_FIELD(&RendererOptions::scale)>("scale")
+      .property<SCRIPTING_FIELD(&RendererOptions::extrude)>("extrude")
+      .property<SCRIPTING_FIELD(&RendererOptions::texture)>("texture")
+      .property<SCRIPTING_FIELD(&RendererOptions::depthTest)>("depthTest")
+      .property<SCRIPTING_FIELD(&RendererOptions::cullMode)>("cullMode");
 
   table.bindEnum<PostEffectMaskRenderer::Mode>("PostEffect", "PostEffectMaskRenderer.Mode",
                                                {{"UseMeshes", 0}, {"UseRenderers", 1}, {"UseCustomMesh", 2}});

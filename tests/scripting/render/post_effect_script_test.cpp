@@ -17,6 +17,9 @@
 #include "scripting/runtime/domain.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/screen_capture.h"
+#include "engine/image/texture2d.h"
 #include "scripting/binding/marshal_object.h"
 #include "tests/scripting/support/script_statics.h"
 #include "tests/support/engine_fixture.h"
@@ -92,6 +95,28 @@ TEST_F(PostEffectScriptTest, TheGamePutsEffectsOnItsCamerasAndTakesThemOff) {
   EXPECT_EQ(main->GetComponent<SightBackground>(), nullptr);
   EXPECT_EQ(script("Left"), "True True");
   EXPECT_EQ(side->GetComponent<PostEffectMask>(), mask);
+}
+
+TEST_F(PostEffectScriptTest, TheGameMasksTheSightBackgroundThroughTheMasksSharedOptions) {
+  engine::Camera* main = camera("Main Camera", "MainCamera");
+  main->orthographic = true;
+  main->orthographicSize = 2;
+  main->transform()->setPosition({0, 0, -10});
+  main->clearFlags = engine::CameraClearFlags::SolidColor;
+  main->backgroundColor = engine::Color(1, 1, 1, 1);
+  EXPECT_EQ(script("Mask"), "True True False value 4 Back True");
+  auto* mask = main->GetComponent<PostEffectMask>();
+  ASSERT_NE(mask, nullptr);
+  EXPECT_FALSE(mask->globalRendererOptions->depthTest);
+  for (int i = 0; i < 30 && !mask->m_alphaBlurMaterial.alive(); ++i) step();
+  ASSERT_TRUE(mask->m_alphaBlurMaterial.alive());
+  // The square, scaled to 4 x 4 by the mask's options, shows the faded image in its corners;
+  // outside it the white image stays.
+  engine::FrameRenderer::renderFrame();
+  engine::Texture2D* picture = engine::ScreenCapture::CaptureScreenshotAsTexture();
+  EXPECT_EQ(picture->GetPixel32(2, 2).r, 255) << "outside the shape";
+  EXPECT_EQ(picture->GetPixel32(32, 24).r, 255) << "the sight's clear middle";
+  EXPECT_LT(picture->GetPixel32(9, 2).r, 16) << "the faded corner of the shape";
 }
 
 }  // namespace

@@ -66,6 +66,46 @@ namespace RenderTests
             return PostEffectManager.enabled + " " + (PostEffectManager.GetPostEffect<PostEffectMask>(side) == mask);
         }
 
+        // A mask on the main camera over the sight background: a square shape that keeps the
+        // mask's options, which the game sets through one shared options object.
+        public static string Mask()
+        {
+            PostEffectManager.SetEnabled(true);
+            background = PostEffectManager.AddPostEffect<SightBackground>(null);
+            mask = PostEffectManager.AddPostEffect<PostEffectMask>(null);
+            mask.captureMode = PostEffectMask.MaskCaptureMode.BeforeEffects;
+            PostEffectMask.RendererOptions shared = mask.globalRendererOptions;
+            bool same = shared == mask.globalRendererOptions;
+            var options = new PostEffectMask.RendererOptions();
+            options.scale = new Vector3(4, 4, 1);
+            options.opacity = 1;
+            options.depthTest = false;
+            options.cullMode = Engine.Rendering.CullMode.Back;
+            mask.globalRendererOptions = options;
+            string refused = "";
+            try
+            {
+                mask.globalRendererOptions = null;
+            }
+            catch (System.ArgumentNullException e)
+            {
+                refused = e.ParamName;
+            }
+            var shape = new GameObject("Square");
+            var mesh = new Mesh();
+            mesh.vertices = new[] { new Vector3(-0.5f, -0.5f, 0), new Vector3(-0.5f, 0.5f, 0), new Vector3(0.5f, 0.5f, 0), new Vector3(0.5f, -0.5f, 0) };
+            mesh.triangles = new[] { 0, 1, 2, 2, 3, 0 };
+            shape.AddComponent<MeshFilter>().sharedMesh = mesh;
+            var renderer = shape.AddComponent<PostEffectMaskRenderer>();
+            renderer.overrideGlobalOptions = false;
+            renderer.mask = mask;
+            var skinned = new GameObject("Skin").AddComponent<SkinnedMeshRenderer>();
+            skinned.sharedMesh = mesh;
+            return same + " " + (mask.globalRendererOptions == options) + " " + (shared == options) + " " + refused + " "
+                   + mask.globalRendererOptions.scale.x + " " + mask.globalRendererOptions.cullMode + " "
+                   + (skinned.sharedMesh == mesh);
+        }
+
         public static string Left()
         {
             return (PostEffectManager.GetPostEffect<SightBackground>(null) == null) + " " + (background == null);
