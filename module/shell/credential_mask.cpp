@@ -107,4 +107,14 @@ std::string maskedJsonText(const kyFramework::Json& value) {
   return kyFramework::dumpCompact(maskValue(value, 0));
 }
 
+std::string maskedRequestHeaderText(const kyFramework::Json& message) {
+  auto msg = message.is_object() ? message.find("msg") : message.end();
+  if (msg == message.end() || !msg->is_string()) return maskedJsonText(message);
+  const kyFramework::Json inner = kyFramework::parseJsonWithinDepth(msg->get_ref<const std::string&>());
+  if (!inner.is_discarded() && inner.is_structured()) return maskedJsonText(message);
+  kyFramework::Json copy = message;
+  copy["msg"] = kMaskedValue;
+  return maskedJsonText(copy);
+}
+
 }  // namespace Manager

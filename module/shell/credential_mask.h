@@ -20,5 +20,9 @@ bool isCredentialName(std::string_view name);
 // A copy with every credential member's value masked.
 kyFramework::Json maskCredentials(const kyFramework::Json& value);
 std::string maskedJsonText(const kyFramework::Json& value);
+// The request header message's text: as maskedJsonText, and a "msg" that is a text but not
+// a JSON object or array (a header written as plain text, whose names cannot be read) is
+// masked whole.
+std::string maskedRequestHeaderText(const kyFramework::Json& message);
 
 }  // namespace Manager

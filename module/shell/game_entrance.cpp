@@ -113,7 +113,9 @@ void GameEntrance::GameEvent(const kyFramework::Json& data) {
 void GameEntrance::on_gameinit(const kyFramework::Json& data) {
   Manager::GameStartWatch::starting();
   GameManager::GameData = data;
-  Pelmar_log::l(kyFramework::dumpCompact(data), kInitTag);
+  // The message carries the user's tokens and session keys: the line keeps its shape with
+  // every credential value masked, as the request header's line does.
+  Pelmar_log::l(Manager::maskedJsonText(data), kInitTag);
 
   engine::CrashReporter::Init(CrashReportAppId);
   isInitedCrekto_ = true;
@@ -189,5 +191,5 @@ void GameEntrance::on_game_api_request_header(const kyFramework::Json& data) {
   GameManager::ApiRequestHeader = *msg;
   // The header carries the user's credentials: the line keeps the message's shape with
   // every token and credential value masked.
-  Pelmar_log::l(Manager::maskedJsonText(data), kHeaderTag);
+  Pelmar_log::l(Manager::maskedRequestHeaderText(data), kHeaderTag);
 }

@@ -124,7 +124,9 @@ std::shared_ptr<Domain> Domain::create(const std::string& friendlyName) {
   MonoAssemblyName* facadeName = mono_assembly_name_new(MonoRuntime::kFacadeAssemblyName);
   MonoImageOpenStatus status = MONO_IMAGE_OK;
   MonoAssembly* facade = mono_assembly_load(facadeName, nullptr, &status);
+  // Frees the name's texts only: the struct itself is the caller's to free.
   mono_assembly_name_free(facadeName);
+  mono_free(facadeName);
   if (!facade) throw engine::Exception("the facade assembly did not load into '" + friendlyName + "'");
   domain->facadeImage_ = mono_assembly_get_image(facade);
   domain->assemblies_.push_back(facade);

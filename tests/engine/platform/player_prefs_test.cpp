@@ -4,6 +4,12 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/device_info.h"
 #include "engine/platform/player_prefs.h"
@@ -57,6 +63,66 @@ TEST_F(EnginePrefsTest, AnUnreadableFileStartsEmptyAndIsKeptAside) {
   std::ifstream kept(file + ".unreadable");
   std::string text((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, "{ not json");
+  engine::PlayerPrefs::SetStorePath(file);
+  EXPECT_EQ(engine::PlayerPrefs::GetString("a"), "b");
+}
+
+// Two processes saving into one store, each its own keys after every change, while a third
+// reads the file over and over: every change of both is there at the end, and no read ever
+// met half a file.
+TEST_F(EnginePrefsTest, TwoProcessesSharingTheStoreLoseNoUpdateAndNoReadIsTorn) {
+  const std::string file = (dir_ / "prefs.json").string();
+  constexpr int kSaves = 150;
+  auto writer = [&](const std::string& prefix) {
+    engine::PlayerPrefs::SetStorePath(file);
+    for (int i = 0; i < kSaves; ++i) {
+      engine::PlayerPrefs::SetString(prefix + std::to_string(i), std::string(200, 'x'));
+      if (!engine::PlayerPrefs::Save()) return false;
+    }
+    return true;
+  };
+  std::vector<pid_t> children;
+  for (const char* prefix : {"first-", "second-"}) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(writer(prefix) ? 0 : 1);
+    children.push_back(child);
+  }
+  pid_t reader = ::fork();
+  ASSERT_GE(reader, 0);
+  if (reader == 0) {
+    int torn = 0;
+    for (int i = 0; i < 3000; ++i) {
+      std::ifstream in(file, std::ios::binary);
+      if (!in) continue;
+      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      if (!nlohmann::json::accept(text)) ++torn;
+    }
+    ::_exit(torn == 0 ? 0 : 2);
+  }
+  children.push_back(reader);
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child " << child << " status " << status;
+  }
+  engine::PlayerPrefs::SetStorePath(file);
+  for (const char* prefix : {"first-", "second-"})
+    for (int i = 0; i < kSaves; ++i)
+      EXPECT_TRUE(engine::PlayerPrefs::HasKey(prefix + std::to_string(i))) << prefix << i;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+TEST_F(EnginePrefsTest, ASaveRemovesTheTemporaryFileOfAWriterThatDied) {
+  const std::string file = (dir_ / "prefs.json").string();
+  std::ofstream(file + ".tmp") << "{\"half";
+  std::ofstream(file + ".tmp.4242.7") << "{\"half";
+  engine::PlayerPrefs::SetStorePath(file);
+  engine::PlayerPrefs::SetString("a", "b");
+  ASSERT_TRUE(engine::PlayerPrefs::Save());
+  EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
+  EXPECT_FALSE(std::filesystem::exists(file + ".tmp.4242.7"));
   engine::PlayerPrefs::SetStorePath(file);
   EXPECT_EQ(engine::PlayerPrefs::GetString("a"), "b");
 }

@@ -74,5 +74,29 @@ TEST_F(ShellTest, TheRequestHeaderIsKeptWhileItsLogLineMasksEveryCredential) {
   EXPECT_FALSE(log().contains("SECRET"));
 }
 
+TEST_F(ShellTest, AHeaderSentAsPlainTextIsMaskedWholeInItsLogLine) {
+  send(R"({"key":"pel","method":"nop_api_request_header","msg":"X-Auth-Token: SECRET-1\nUid: 42"})");
+  ASSERT_TRUE(Manager::GameManager::ApiRequestHeader.has_value());
+  EXPECT_EQ(*Manager::GameManager::ApiRequestHeader, "X-Auth-Token: SECRET-1\nUid: 42");
+  auto lines = hostLog(std::string("uLog") + GameEntrance::kHeaderTag);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], R"({"key":"pel","method":"nop_api_request_header","msg":"***"})");
+  EXPECT_FALSE(log().contains("SECRET"));
+}
+
+TEST_F(ShellTest, TheGameInitLineKeepsItsShapeWithEveryCredentialMasked) {
+  send(R"({"key":"gamemgr","method":"gameinit","userid":"u-1","token":"SECRET-1","sessionKey":"SECRET-2",)"
+       R"("extra":{"access_key":"SECRET-3","lang":"en"}})");
+  auto lines = hostLog(std::string("uLog") + GameEntrance::kInitTag);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], R"({"key":"gamemgr","method":"gameinit","userid":"u-1","token":"***","sessionKey":"***",)"
+                      R"("extra":{"access_key":"***","lang":"en"}})");
+  for (const auto& sent : host().messages())
+    for (const auto& [name, text] : sent.entries) EXPECT_EQ(text.find("SECRET"), std::string::npos) << text;
+  EXPECT_FALSE(log().contains("SECRET"));
+  // The game itself still reads the credentials.
+  EXPECT_EQ((*Manager::GameManager::GameData)["token"], "SECRET-1");
+}
+
 }  // namespace
 }  // namespace shell_testing
