@@ -1,12 +1,13 @@
 // The reverse mask, a number row and the mesh effects as the game view shows them, on a
 // 96 x 64 screen with an overlay canvas at scale 1 (canvas units are pixels, the origin at
-// the centre). The effects colour image quads: text has no glyphs to draw yet.
+// the centre), and the text effects on text drawn in the default font.
 #include "engine/content/asset_store.h"
 #include "engine/image/sprite.h"
 #include "engine/image/sprite_atlas.h"
 #include "engine/image/texture2d.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "module/ui/ky_gradient.h"
 #include "module/ui/ky_number.h"
 #include "module/ui/ky_r_mask.h"
@@ -81,6 +82,39 @@ TEST_F(MaskEffectPictures, ASpotlightHoleANumberRowAndTheEffects) {
   EXPECT_EQ(picture->GetPixel32(48 - 28, 32 + 12), Color32(0, 204, 0, 255)) << "the button through the hole";
   EXPECT_EQ(picture->GetPixel32(48 - 28 + 12, 32 + 12), Color32(0, 0, 128, 255)) << "the shade around it";
   EXPECT_EQ(picture->GetPixel32(48 - 28 + 12, 32 + 12 + 20), Color32(0, 0, 0, 255)) << "outside the shade";
+}
+
+// Glyphs of real text: an outlined word (each glyph's quad grown by the width, the outline
+// shader drawing the colour around the glyph's shape), a word whose glyphs go white above
+// and red below with a dark shadow, and a word coloured blue to green along x.
+TEST_F(MaskEffectPictures, OutlinedAndGradientText) {
+  engine::Screen::setResolution(160, 96);
+  engine::Canvas::ForceUpdateCanvases();
+  element("panel", {0, 0}, {150, 86})->setColor(Color(0.25f, 0.25f, 0.3f, 1));
+  auto text = [&](const char* name, engine::Vector2 centre, const char* words) {
+    auto* t = element<engine::Text>(name, centre, {150, 28});
+    t->setText(words);
+    t->setFontSize(20);
+    t->setAlignment(engine::TextAnchor::MiddleCenter);
+    return t;
+  };
+  engine::Text* outlined = text("outlined", {0, 28}, "Outline");
+  outlined->setColor(Color(0.1f, 0.2f, 0.8f, 1));
+  auto* outline = outlined->gameObject()->AddComponent<Marrowkit::UI::OutlineEx>();
+  outline->OutlineWidth = 2;
+  outline->OutlineColor = Color(1, 1, 0, 1);
+
+  auto* shaded = text("shaded", {0, 0}, "Gradient")->gameObject()->AddComponent<TextGradient>();
+  shaded->bottomColor = Color32(230, 40, 40, 255);
+  shaded->useEffect = true;
+  shaded->effectDistance = Vector2(2, -2);
+
+  text("ramp", {0, -28}, "Colours")->gameObject()->AddComponent<ky_gradient>()->_gradient.SetKeys(
+      {{Color(0.2f, 0.4f, 1, 1), 0.0f}, {Color(0.2f, 1, 0.3f, 1), 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}});
+  engine::GameObject::Find("ramp")->GetComponent<ky_gradient>()->_dir = ky_gradient::DirType::Horizontal;
+
+  step();  // the outline sets up its material
+  EXPECT_TRUE(testing_support::MatchesPicture(*frame(), UI_PICTURES_DIR, "text_effects"));
 }
 
 }  // namespace
