@@ -23,7 +23,7 @@
 #include "engine/content/text_asset.h"
 #include "engine/core/debug.h"
 #include "engine/core/player.h"
-#include "host/c_abi.h"
+#include "gamemodule/gamemodule.h"
 #include "scripting/runtime/domain.h"
 
 namespace {

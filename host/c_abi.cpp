@@ -1,18 +1,95 @@
-#include "host/c_abi.h"
+#include "gamemodule/gamemodule.h"
 
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <new>
 #include <string>
 #include <unordered_set>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/debug.h"
+#include "engine/platform/device_info.h"
 #include "engine/crypto/signature.h"
 #include "engine/net/web_service.h"
 #include "host/callback_host.h"
 #include "host/module_host.h"
 #include "module/content/version_manager.h"
 #include "module/shell/game_start_watch.h"
+#include "scripting/runtime/mono_runtime.h"
+
+namespace {
+
+// The host's log callback as the engine log's hook: one call at a time, and none once the
+// module that was given it is destroyed (a worker thread may still be logging then).
+class LogForwarder {
+ public:
+  LogForwarder(gamemodule_log_fn callback, void* user, int level)
+      : callback_(callback), user_(user), level_(level) {}
+
+  void write(engine::LogType type, const std::string& message, const std::string& stack) {
+    const int level = type == engine::LogType::Error     ? GAMEMODULE_LOG_ERROR
+                      : type == engine::LogType::Warning ? GAMEMODULE_LOG_WARNING
+                                                         : GAMEMODULE_LOG_INFO;
+    if (level < level_) return;
+    std::lock_guard lock(mutex_);
+    if (callback_) callback_(user_, level, message.c_str(), stack.c_str());
+  }
+
+  void stop() {
+    std::lock_guard lock(mutex_);
+    callback_ = nullptr;
+  }
+
+ private:
+  std::mutex mutex_;
+  gamemodule_log_fn callback_;
+  void* user_;
+  int level_;
+};
+
+std::string absolutePath(const char* path) {
+  std::error_code error;
+  auto absolute = std::filesystem::absolute(path, error);
+  return error ? std::string(path) : absolute.lexically_normal().string();
+}
+
+bool given(const char* text) { return text && *text; }
+
+// Applies the settings that belong to the process before the module is made; false (with the
+// reason in the log) when one is refused.
+bool applySettings(const gamemodule_settings& settings) {
+  if (settings.audio_output != GAMEMODULE_AUDIO_NULL && settings.audio_output != GAMEMODULE_AUDIO_DEVICE) {
+    engine::Debug::LogError("gamemodule_create_with: unknown audio output " + std::to_string(settings.audio_output));
+    return false;
+  }
+  if (settings.log_level < GAMEMODULE_LOG_INFO || settings.log_level > GAMEMODULE_LOG_NONE) {
+    engine::Debug::LogError("gamemodule_create_with: unknown log level " + std::to_string(settings.log_level));
+    return false;
+  }
+  if (given(settings.facade_path)) {
+    try {
+      scripting::MonoRuntime::setFacadePath(absolutePath(settings.facade_path));
+    } catch (const std::exception& e) {
+      engine::Debug::LogError(std::string("gamemodule_create_with: ") + e.what());
+      return false;
+    }
+  }
+  if (given(settings.content_root) || given(settings.persistent_data_path)) {
+    engine::DeviceInfo device = engine::Device::info();
+    if (given(settings.content_root)) device.streamingAssetsPath = absolutePath(settings.content_root);
+    if (given(settings.persistent_data_path))
+      device.persistentDataPath = absolutePath(settings.persistent_data_path);
+    engine::Device::setInfo(device);
+  }
+  engine::AudioSettings audio = engine::AudioSystem::DefaultSettings();
+  audio.output = settings.audio_output == GAMEMODULE_AUDIO_DEVICE ? engine::AudioSettings::Output::Device
+                                                                  : engine::AudioSettings::Output::Null;
+  engine::AudioSystem::SetDefaultSettings(audio);
+  return true;
+}
+
+}  // namespace
 
 struct gamemodule {
   std::shared_ptr<host::CallbackHost> outgoing = std::make_shared<host::CallbackHost>();
@@ -26,6 +103,21 @@ struct gamemodule {
   std::shared_ptr<ContentState> content = std::make_shared<ContentState>();
   // The last reason handed out by gamemodule_game_state.
   std::string gameFailure;
+  // The host's log callback while the module lives.
+  std::shared_ptr<LogForwarder> log;
+  engine::Debug::HookId logHook = 0;
+
+  void stopLog() {
+    if (!log) return;
+    engine::Debug::RemoveHook(logHook);
+    log->stop();
+    log.reset();
+  }
+  // The module's tear-down still logs to the host.
+  ~gamemodule() {
+    module.reset();
+    stopLog();
+  }
 };
 
 namespace {
@@ -58,9 +150,42 @@ gamemodule* usable(gamemodule* module, const char* call) {
 
 extern "C" {
 
-gamemodule* gamemodule_create(void) {
+int gamemodule_version(void) { return GAMEMODULE_VERSION; }
+
+const char* gamemodule_version_text(void) { return GAMEMODULE_VERSION_TEXT; }
+
+gamemodule_settings gamemodule_default_settings(void) {
+  gamemodule_settings settings{};
+  settings.size = sizeof(gamemodule_settings);
+  settings.audio_output = GAMEMODULE_AUDIO_NULL;
+  settings.log_level = GAMEMODULE_LOG_INFO;
+  return settings;
+}
+
+gamemodule* gamemodule_create_with(const gamemodule_settings* given_settings) {
+  if (host::ModuleHost::current()) {
+    engine::Debug::LogError("gamemodule_create: a module is already running in this process");
+    return nullptr;
+  }
+  if (given_settings && given_settings->size != sizeof(gamemodule_settings)) {
+    engine::Debug::LogError("gamemodule_create_with: the settings' size " + std::to_string(given_settings->size) +
+                            " is not this library's (" + std::to_string(sizeof(gamemodule_settings)) +
+                            "); fill them with gamemodule_default_settings()");
+    return nullptr;
+  }
+  const gamemodule_settings settings = given_settings ? *given_settings : gamemodule_default_settings();
   try {
     auto created = std::make_unique<gamemodule>();
+    // The log first, so that a refused setting or a failed start reaches the host.
+    engine::Debug::SetEcho(settings.log_to_stderr != 0);
+    if (settings.log_callback) {
+      created->log = std::make_shared<LogForwarder>(settings.log_callback, settings.log_user, settings.log_level);
+      created->logHook = engine::Debug::AddHook(
+          [log = created->log](engine::LogType type, const std::string& message, const std::string& stack) {
+            log->write(type, message, stack);
+          });
+    }
+    if (!applySettings(settings)) return nullptr;
     created->module = std::make_unique<host::ModuleHost>(created->outgoing);
     std::lock_guard lock(registryMutex);
     registry().insert(created.get());
@@ -72,6 +197,8 @@ gamemodule* gamemodule_create(void) {
   }
   return nullptr;
 }
+
+gamemodule* gamemodule_create(void) { return gamemodule_create_with(nullptr); }
 
 void gamemodule_set_message_callback(gamemodule* module, gamemodule_message_fn callback,
                                      void* user) {

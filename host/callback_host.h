@@ -4,7 +4,7 @@
 
 #include <mutex>
 
-#include "host/c_abi.h"
+#include "gamemodule/gamemodule.h"
 #include "module/framework/native_host.h"
 
 namespace host {

@@ -52,8 +52,11 @@ ${scripting_unit_calls}}
 
 target_sources(scripting PRIVATE ${SCRIPTING_GENERATED_DIR}/binding_units.cpp)
 target_link_libraries(scripting PUBLIC PkgConfig::MONO PkgConfig::SCRIPTING_PROTOBUF PkgConfig::SCRIPTING_BOX2D)
-set_source_files_properties(${CMAKE_SOURCE_DIR}/scripting/runtime/mono_runtime.cpp PROPERTIES
-  COMPILE_DEFINITIONS SCRIPTING_DEFAULT_FACADE_PATH="${SCRIPTING_FACADE_DLL}")
+# An installed program finds the installed facade relative to its own folder.
+file(RELATIVE_PATH scripting_facade_from_programs ${CMAKE_INSTALL_FULL_BINDIR}
+  ${CMAKE_INSTALL_FULL_LIBDIR}/gamemodule)
+set_source_files_properties(${CMAKE_SOURCE_DIR}/scripting/runtime/facade_location.cpp PROPERTIES
+  COMPILE_DEFINITIONS SCRIPTING_FACADE_FROM_PROGRAMS="${scripting_facade_from_programs}")
 
 # The generator of the facade's C# declarations.
 add_executable(facade_gen ${CMAKE_SOURCE_DIR}/tools/facade_gen/main.cpp)
@@ -76,7 +79,20 @@ add_custom_command(
   DEPENDS ${scripting_facade_sources} ${scripting_generated_cs}
   COMMENT "Compiling the facade assembly"
   VERBATIM)
-add_custom_target(script_facade ALL DEPENDS ${SCRIPTING_FACADE_DLL})
+# The script host looks for the facade in "gamemodule" beside the binary it runs in: copies sit
+# there for the programs, tests and benchmarks of the build tree.
+set(scripting_facade_copies)
+foreach(folder ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/tests ${CMAKE_BINARY_DIR}/bench)
+  list(APPEND scripting_facade_copies ${folder}/gamemodule/Facade.dll)
+endforeach()
+add_custom_command(
+  OUTPUT ${scripting_facade_copies}
+  COMMAND ${CMAKE_COMMAND} -E copy ${SCRIPTING_FACADE_DLL} ${CMAKE_BINARY_DIR}/gamemodule/Facade.dll
+  COMMAND ${CMAKE_COMMAND} -E copy ${SCRIPTING_FACADE_DLL} ${CMAKE_BINARY_DIR}/tests/gamemodule/Facade.dll
+  COMMAND ${CMAKE_COMMAND} -E copy ${SCRIPTING_FACADE_DLL} ${CMAKE_BINARY_DIR}/bench/gamemodule/Facade.dll
+  DEPENDS ${SCRIPTING_FACADE_DLL}
+  VERBATIM)
+add_custom_target(script_facade ALL DEPENDS ${SCRIPTING_FACADE_DLL} ${scripting_facade_copies})
 
 # scripting_csharp_assembly(<target> OUTPUT <dll> SOURCES <.cs>... [REFERENCES <dll>...]
 #                           [DEFINES <symbol>...])

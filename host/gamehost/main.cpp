@@ -18,12 +18,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/audio/audio_system.h"
 #include "engine/core/debug.h"
 #include "engine/core/realtime_runner.h"
-#include "engine/platform/device_info.h"
 #include "engine/platform/permissions.h"
-#include "host/c_abi.h"
+#include "gamemodule/gamemodule.h"
 #include "host/gamehost/game_window.h"
 #include "host/gamehost/gamehost_options.h"
 #include "host/gamehost/host_channels.h"
@@ -254,17 +252,6 @@ int main(int argc, char** argv) {
     const std::string shown = options.log.format(type, fromScript, message, stack);
     if (!shown.empty()) printLine(shown);
   });
-  if (options.deviceAudio) {
-    engine::AudioSettings audio = engine::AudioSystem::DefaultSettings();
-    audio.output = engine::AudioSettings::Output::Device;
-    engine::AudioSystem::SetDefaultSettings(audio);
-  }
-  if (options.streamingAssets || options.persistentData) {
-    engine::DeviceInfo device = engine::Device::info();
-    if (options.streamingAssets) device.streamingAssetsPath = *options.streamingAssets;
-    if (options.persistentData) device.persistentDataPath = *options.persistentData;
-    engine::Device::setInfo(device);
-  }
 
   std::optional<gamehost::HostChannels::GrpcServer> grpcServer;
   if (options.grpcServer)
@@ -291,7 +278,11 @@ int main(int argc, char** argv) {
     }
   }
 
-  gamemodule* module = gamemodule_create();
+  gamemodule_settings settings = gamemodule_default_settings();
+  settings.audio_output = options.deviceAudio ? GAMEMODULE_AUDIO_DEVICE : GAMEMODULE_AUDIO_NULL;
+  if (options.streamingAssets) settings.content_root = options.streamingAssets->c_str();
+  if (options.persistentData) settings.persistent_data_path = options.persistentData->c_str();
+  gamemodule* module = gamemodule_create_with(&settings);
   if (!module) {
     std::lock_guard lock(lastErrorMutex);
     std::fprintf(stderr, "gamehost: the module did not start%s%s\n", lastError.empty() ? "" : ": ",

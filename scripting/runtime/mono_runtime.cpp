@@ -16,10 +16,7 @@
 #include "engine/core/exception.h"
 #include "scripting/binding/icall_registration.h"
 #include "scripting/runtime/assembly_bytes.h"
-
-#ifndef SCRIPTING_DEFAULT_FACADE_PATH
-#define SCRIPTING_DEFAULT_FACADE_PATH "Facade.dll"
-#endif
+#include "scripting/runtime/facade_location.h"
 
 namespace scripting {
 namespace {
@@ -27,8 +24,9 @@ namespace {
 std::atomic<bool> startedFlag{false};
 std::thread::id mainThread;
 
+// Empty until a host names one: then the installed one is looked for at start.
 std::string& facadePath() {
-  static std::string path = SCRIPTING_DEFAULT_FACADE_PATH;
+  static std::string path;
   return path;
 }
 
@@ -92,11 +90,16 @@ bool MonoRuntime::onMainThread() {
 }
 
 void MonoRuntime::setFacadePath(std::string path) {
-  if (started()) throw engine::InvalidOperationException("the script runtime has already started");
+  if (started()) {
+    if (path == facadePath()) return;
+    throw engine::InvalidOperationException("the script runtime already runs with the facade " +
+                                            facadePath());
+  }
   facadePath() = std::move(path);
 }
 
 MonoRuntime::MonoRuntime() {
+  if (facadePath().empty()) facadePath() = locateFacade();
   facade_ = readFile(facadePath());
   // Before anything of Mono runs; a setting made by the environment wins.
   setenv("MONO_THREADS_SUSPEND", "preemptive", /*overwrite=*/0);

@@ -31,8 +31,9 @@ class MonoRuntime {
   static bool started();
   // The thread that started the runtime.
   static bool onMainThread();
-  // Where the facade assembly is read from; only before the runtime starts (the default is
-  // the one the build made).
+  // Where the facade assembly is read from (the default is the installed one: see
+  // facade_location.h). Once the runtime runs, only the path it was started with is taken;
+  // another throws engine::InvalidOperationException.
   static void setFacadePath(std::string path);
 
   // Work that must run on the main thread, asked for from another one: it runs as the main

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/c_abi.h"
+#include "gamemodule/gamemodule.h"
 #include "module/framework/ky_native.h"
 #include "tests/support/log_capture.h"
 

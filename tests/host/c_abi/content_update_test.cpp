@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "engine/platform/device_info.h"
-#include "host/c_abi.h"
+#include "gamemodule/gamemodule.h"
 #include "module/content/version_manager.h"
 #include "module/framework/app_const.h"
 #include "tests/module/content/version_fixture.h"

@@ -18,7 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/c_abi.h"
+#include "gamemodule/gamemodule.h"
 #include "scripting/runtime/cli_image_check.h"
 #include "tests/support/log_capture.h"
 

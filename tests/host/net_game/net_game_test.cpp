@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/c_abi.h"
+#include "gamemodule/gamemodule.h"
 #include "host/gamehost/host_channels.h"
 #include "tests/host/gamehost/grpc_test_server.h"
 #include "tests/support/log_capture.h"

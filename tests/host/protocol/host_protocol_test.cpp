@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "host/c_abi.h"
+#include "gamemodule/gamemodule.h"
 #include "tests/support/log_capture.h"
 
 namespace {
