@@ -1,0 +1,130 @@
+// The create-time settings of the C interface: what is refused, and where what is taken goes.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/debug.h"
+#include "engine/platform/device_info.h"
+#include "gamemodule/gamemodule.h"
+#include "scripting/runtime/facade_location.h"
+#include "tests/support/log_capture.h"
+
+namespace {
+
+struct Line {
+  int level;
+  std::string message;
+};
+
+void keepLine(void* user, int level, const char* message, const char* /*stack*/) {
+  static_cast<std::vector<Line>*>(user)->push_back({level, message});
+}
+
+bool received(const std::vector<Line>& lines, int level, const std::string& message) {
+  for (const auto& line : lines)
+    if (line.level == level && line.message == message) return true;
+  return false;
+}
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    engine::Device::resetInfo();
+    engine::AudioSystem::SetDefaultSettings({});
+  }
+  testing_support::LogCapture log_;
+};
+
+TEST_F(SettingsTest, TheVersionCallAnswersTheHeadersVersion) {
+  EXPECT_EQ(gamemodule_version(), GAMEMODULE_VERSION);
+  EXPECT_STREQ(gamemodule_version_text(), GAMEMODULE_VERSION_TEXT);
+}
+
+struct Refusal {
+  const char* name;
+  void (*spoil)(gamemodule_settings&);
+  const char* reason;
+};
+
+TEST_F(SettingsTest, RefusedSettingsMakeNoModuleAndSayWhy) {
+  const Refusal refusals[] = {
+      {"an older struct", [](gamemodule_settings& s) { s.size -= sizeof(int); }, "the settings' size"},
+      {"an unknown audio output", [](gamemodule_settings& s) { s.audio_output = 2; }, "unknown audio output 2"},
+      {"a level below info", [](gamemodule_settings& s) { s.log_level = -1; }, "unknown log level -1"},
+      {"a level above none", [](gamemodule_settings& s) { s.log_level = GAMEMODULE_LOG_NONE + 1; },
+       "unknown log level 4"},
+  };
+  for (const auto& refusal : refusals) {
+    SCOPED_TRACE(refusal.name);
+    log_.clear();
+    gamemodule_settings settings = gamemodule_default_settings();
+    refusal.spoil(settings);
+    EXPECT_EQ(gamemodule_create_with(&settings), nullptr);
+    EXPECT_TRUE(log_.contains(refusal.reason));
+  }
+  // Nothing of a refused creation stays behind.
+  gamemodule* module = gamemodule_create_with(nullptr);
+  ASSERT_NE(module, nullptr);
+  gamemodule_destroy(module);
+}
+
+TEST_F(SettingsTest, TheLogCallbackGetsItsLevelAndAboveWhileTheModuleLives) {
+  std::vector<Line> lines;
+  gamemodule_settings settings = gamemodule_default_settings();
+  settings.log_callback = &keepLine;
+  settings.log_user = &lines;
+  settings.log_level = GAMEMODULE_LOG_WARNING;
+  gamemodule* module = gamemodule_create_with(&settings);
+  ASSERT_NE(module, nullptr);
+  engine::Debug::Log("an info line");
+  engine::Debug::LogWarning("a warning line");
+  engine::Debug::LogError("an error line");
+  gamemodule_step(module, 1.0f / 60);
+  gamemodule_destroy(module);
+  engine::Debug::LogError("a line after the module ended");
+
+  EXPECT_FALSE(received(lines, GAMEMODULE_LOG_INFO, "an info line"));
+  EXPECT_TRUE(received(lines, GAMEMODULE_LOG_WARNING, "a warning line"));
+  EXPECT_TRUE(received(lines, GAMEMODULE_LOG_ERROR, "an error line"));
+  EXPECT_FALSE(received(lines, GAMEMODULE_LOG_ERROR, "a line after the module ended"));
+  for (const auto& line : lines) EXPECT_GE(line.level, GAMEMODULE_LOG_WARNING) << line.message;
+}
+
+TEST_F(SettingsTest, RootsAndAudioOutputAreTakenWithRelativePathsMadeAbsolute) {
+  gamemodule_settings settings = gamemodule_default_settings();
+  settings.content_root = "shipped/content";
+  settings.persistent_data_path = "/tmp/gamemodule-settings-test/../data";
+  settings.audio_output = GAMEMODULE_AUDIO_DEVICE;
+  gamemodule* module = gamemodule_create_with(&settings);
+  ASSERT_NE(module, nullptr);
+  const auto device = engine::Device::info();
+  EXPECT_EQ(device.streamingAssetsPath, (std::filesystem::current_path() / "shipped/content").string());
+  EXPECT_EQ(device.persistentDataPath, "/tmp/data");
+  EXPECT_EQ(engine::AudioSystem::DefaultSettings().output, engine::AudioSettings::Output::Device);
+  gamemodule_destroy(module);
+}
+
+TEST_F(SettingsTest, ALaterModuleMustNameTheFacadeTheRuntimeStartedWith) {
+  // The runtime starts with the first module, on the facade found beside this program.
+  gamemodule* first = gamemodule_create_with(nullptr);
+  ASSERT_NE(first, nullptr);
+  gamemodule_destroy(first);
+  const auto installed = scripting::facadeCandidates().at(0);
+
+  gamemodule_settings settings = gamemodule_default_settings();
+  const std::string same = (installed.parent_path() / "." / installed.filename()).string();
+  settings.facade_path = same.c_str();
+  gamemodule* second = gamemodule_create_with(&settings);
+  EXPECT_NE(second, nullptr) << "the same file, spelt another way";
+  gamemodule_destroy(second);
+
+  settings.facade_path = "/nowhere/Facade.dll";
+  EXPECT_EQ(gamemodule_create_with(&settings), nullptr);
+  EXPECT_TRUE(log_.contains("already runs with the facade " + installed.string()));
+}
+
+}  // namespace
