@@ -19,3 +19,8 @@ if(TARGET host_jni_tests)
   target_compile_definitions(host_jni_tests PRIVATE
     HOST_JAVA_CLASS_PATH="${HOST_JAVA_CLASSES}:${HOST_TEST_JAVA_CLASSES}")
 endif()
+
+# The C interface's tests start the script runtime, which reads the facade beside them.
+if(TARGET host_c_abi_tests)
+  add_dependencies(host_c_abi_tests script_facade)
+endif()

@@ -11,6 +11,7 @@
 #include "engine/platform/device_info.h"
 #include "gamemodule/gamemodule.h"
 #include "scripting/runtime/facade_location.h"
+#include "scripting/runtime/mono_runtime.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -113,6 +114,7 @@ TEST_F(SettingsTest, ALaterModuleMustNameTheFacadeTheRuntimeStartedWith) {
   gamemodule* first = gamemodule_create_with(nullptr);
   ASSERT_NE(first, nullptr);
   gamemodule_destroy(first);
+  ASSERT_TRUE(scripting::MonoRuntime::started());
   const auto installed = scripting::facadeCandidates().at(0);
 
   gamemodule_settings settings = gamemodule_default_settings();
