@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "host/c_abi.h"
+#include "gamemodule/gamemodule.h"
 #include "module/framework/ky_native.h"
 #include "tests/support/log_capture.h"
 
