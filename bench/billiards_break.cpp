@@ -83,12 +83,15 @@ struct Rig {
 void JobBreaks(benchmark::State& state, Mode mode) {
   const double speed = static_cast<double>(state.range(0));
   Rig rig(mode);
-  std::size_t events = 0;
+  std::size_t events = 0, batches = 0;
   for (auto _ : state) {
     const ShotLog log = rig.breakWith(table().balls, speed);
     if (!log.atRest) state.SkipWithError("the break did not come to rest");
     events += log.events.size();
+    batches += static_cast<std::size_t>(log.batches);
   }
+  // Each batch is one hand-off to a worker and back.
+  state.counters["batches_per_break"] = benchmark::Counter(static_cast<double>(batches) / state.iterations());
   state.counters["events_per_break"] = benchmark::Counter(static_cast<double>(events) / state.iterations());
   state.counters["events_per_s"] = benchmark::Counter(static_cast<double>(events), benchmark::Counter::kIsRate);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #include "module/billiards/solvers/physics_solver.h"
 #include "module/billiards/solvers/solver_math.h"
@@ -66,8 +67,10 @@ SearchCulling::SearchCulling(const PhysicsSceneView& scene, bool enabled, bool p
     b.x = ball.Position.x;
     b.y = ball.Position.y;
     b.z = ball.Position.z;
-    b.speed = engine::length(ball.VelCoeff);
-    b.accel = engine::length(ball.AccCoeff);
+    // A ball at rest has zero coefficients; their length is 0 without the square root.
+    const double3 zero{};
+    b.speed = ball.VelCoeff == zero ? 0.0 : engine::length(ball.VelCoeff);
+    b.accel = ball.AccCoeff == zero ? 0.0 : engine::length(ball.AccCoeff);
     b.magnitude = largestCoordinate(ball.Position);
     px_[i] = b.x;
     py_[i] = b.y;
@@ -85,9 +88,12 @@ SearchCulling::SearchCulling(const PhysicsSceneView& scene, bool enabled, bool p
 const SearchCulling::TableBounds* SearchCulling::tableBoundsFor(const PhysicsSceneView& scene,
                                                                 bool planar, double tolerance) {
   if (scene.Cushions.size() > kSegments || scene.Holes.size() > kHoles) return nullptr;
-  // One per thread: a search runs on one thread from start to end.
-  thread_local TableBounds table;
+  // One per thread (a search runs on one thread from start to end), made on the thread's
+  // first search so that threads that never search carry none of it.
+  thread_local std::unique_ptr<TableBounds> cached;
   thread_local bool made = false;
+  if (!cached) cached = std::make_unique<TableBounds>();
+  TableBounds& table = *cached;
   const std::size_t cushionBytes = scene.Cushions.size() * sizeof(objects::Cushion);
   const std::size_t holeBytes = scene.Holes.size() * sizeof(objects::Hole);
   if (made && table.cushionCount == scene.Cushions.size() &&
