@@ -2,7 +2,9 @@
 // take the effect's class, see scripting/facade/Manager/PostEffectManager.cs), the effects
 // SightBackground and PostEffectMask with their base, the mask's shapes, and the shader
 // property numbers.
+#include <mono/metadata/appdomain.h>
 #include <mono/metadata/class.h>
+#include <mono/metadata/object.h>
 
 #include <string>
 
@@ -14,6 +16,8 @@
 #include "module/ui/post_effect/uniforms.h"
 #include "scripting/binding/binding_unit.h"
 #include "scripting/binding/field.h"
+#include "scripting/binding/live_container.h"
+#include "scripting/binding/marshal_object.h"
 #include "scripting/binding/native_value.h"
 #include "scripting/runtime/domain.h"
 #include "scripting/runtime/invoke.h"
@@ -97,6 +101,68 @@ void setGlobalOptions(PostEffectMask& mask, std::shared_ptr<RendererOptions> opt
   mask.globalRendererOptions = std::move(options);
 }
 
+// The gathered renderers and meshes cross as object arrays that the facade turns into its
+// ChildRenderer and ChildMesh values.
+MonoArray* objects(std::size_t count) { return mono_array_new(mono_domain_get(), mono_get_object_class(), count); }
+template <class T>
+engine::Ref<T> partOf(MonoObject* item, std::size_t index, std::size_t count) {
+  auto* parts = reinterpret_cast<MonoArray*>(item);
+  if (!parts || mono_array_length(parts) != count) throw engine::ArgumentException("the value has the wrong shape");
+  return engine::Ref<T>(scripting::Marshal<T*>::fromManaged(mono_array_get(parts, MonoObject*, index)));
+}
+template <class T>
+void setPart(MonoArray* parts, std::size_t index, const engine::Ref<T>& value) {
+  mono_array_setref(parts, index, scripting::Marshal<engine::Ref<T>>::toManaged(value));
+}
+
+struct ChildRenderers {
+  using Item = PostEffectMaskRenderer::ChildRenderer;
+  static MonoObject* toBox(const Item& c) {
+    MonoArray* parts = objects(2);
+    setPart(parts, 0, c.renderer);
+    setPart(parts, 1, c.cachedMesh);
+    return reinterpret_cast<MonoObject*>(parts);
+  }
+  static Item fromBox(MonoObject* item) {
+    return {partOf<engine::Renderer>(item, 0, 2), partOf<engine::Mesh>(item, 1, 2)};
+  }
+};
+
+struct ChildMeshes {
+  using Item = PostEffectMaskRenderer::ChildMesh;
+  static MonoObject* toBox(const Item& c) {
+    MonoArray* parts = objects(3);
+    setPart(parts, 0, c.meshFilter);
+    setPart(parts, 1, c.skinnedMeshFilter);
+    setPart(parts, 2, c.transform);
+    return reinterpret_cast<MonoObject*>(parts);
+  }
+  static Item fromBox(MonoObject* item) {
+    return {partOf<engine::MeshFilter>(item, 0, 3), partOf<engine::SkinnedMeshRenderer>(item, 1, 3),
+            partOf<engine::Transform>(item, 2, 3)};
+  }
+};
+
+// The mask's set of shapes: a table of each shape under itself.
+struct ShapeEntries {
+  using Shape = engine::Ref<PostEffectMaskRenderer>;
+  static MonoObject* key(const kyFramework::Key&, const Shape& shape) {
+    return scripting::Marshal<Shape>::toManaged(shape);
+  }
+  static MonoObject* value(const kyFramework::Key&, const Shape& shape) {
+    return scripting::Marshal<Shape>::toManaged(shape);
+  }
+  static kyFramework::Key keyFrom(MonoObject* key) { return kyFramework::Key(shapeOf(key)); }
+  static Shape valueFrom(MonoObject* key, MonoObject*) { return shapeOf(key); }
+
+ private:
+  static Shape shapeOf(MonoObject* script) {
+    PostEffectMaskRenderer* shape = scripting::Marshal<PostEffectMaskRenderer*>::fromManaged(script);
+    if (!shape) throw engine::ArgumentNullException("item");
+    return Shape(shape);
+  }
+};
+
 template <auto Value>
 auto uniform() {
   return *Value;
@@ -119,6 +185,8 @@ SCRIPT_BINDINGS(table) {
       .property<SCRIPTING_FIELD(&PostEffectBase::supportHDRTextures)>("supportHDRTextures")
       .property<SCRIPTING_FIELD(&PostEffectBase::supportDX11)>("supportDX11")
       .property<SCRIPTING_FIELD(&PostEffectBase::isSupported)>("isSupported")
+      .property<&scripting::memberLive<&PostEffectBase::createdMaterials>>("createdMaterialsContainer",
+                                                                           scripting::internalMember())
       .method<&PostEffectBase::CheckResources>("CheckResources")
       .method<&loadMaterial>("CreateMaterial", {"abName", "shaderName", "callback"})
       .method<&createMaterial>("CreateMaterial", {"shader"})
@@ -149,6 +217,8 @@ SCRIPT_BINDINGS(table) {
       .property<SCRIPTING_FIELD(&PostEffectMask::fullScreenTexture)>("fullScreenTexture")
       .property<SCRIPTING_FIELD(&PostEffectMask::renderersEnabled)>("renderersEnabled")
       .property<&globalOptions, &setGlobalOptions>("globalRendererOptions")
+      .property<&scripting::memberLive<&PostEffectMask::maskRenderers, ShapeEntries>>("maskRenderersContainer",
+                                                                                      scripting::internalMember())
       .method<&PostEffectMask::GetCBEvent>("GetCBEvent")
       .staticMethod<&PostEffectMask::Destroy>("Destroy", {"obj"});
 
@@ -176,6 +246,10 @@ SCRIPT_BINDINGS(table) {
       .property<SCRIPTING_FIELD(&PostEffectMaskRenderer::scale)>("scale")
       .property<SCRIPTING_FIELD(&PostEffectMaskRenderer::extrude)>("extrude")
       .property<SCRIPTING_FIELD(&PostEffectMaskRenderer::texture)>("texture")
+      .property<&scripting::memberLive<&PostEffectMaskRenderer::childRenderers, ChildRenderers>>(
+          "childRenderersContainer", scripting::internalMember())
+      .property<&scripting::memberLive<&PostEffectMaskRenderer::childMeshes, ChildMeshes>>(
+          "childMeshesContainer", scripting::internalMember())
       .method<&PostEffectMaskRenderer::UpdateChildren>("UpdateChildren")
       .method<&PostEffectMaskRenderer::UpdateChildRenderers>("UpdateChildRenderers")
       .method<&PostEffectMaskRenderer::UpdateChildMeshes>("UpdateChildMeshes");

@@ -13,6 +13,7 @@
 #include "module/content/resource_manager.h"
 #include "module/ui/post_effect/post_effect_manager.h"
 #include "module/ui/post_effect/post_effect_mask.h"
+#include "module/ui/post_effect/post_effect_mask_renderer.h"
 #include "module/ui/post_effect/sight_background.h"
 #include "scripting/runtime/domain.h"
 #include "engine/input/screen.h"
@@ -117,6 +118,11 @@ TEST_F(PostEffectScriptTest, TheGameMasksTheSightBackgroundThroughTheMasksShared
   EXPECT_EQ(picture->GetPixel32(2, 2).r, 255) << "outside the shape";
   EXPECT_EQ(picture->GetPixel32(32, 24).r, 255) << "the sight's clear middle";
   EXPECT_LT(picture->GetPixel32(9, 2).r, 16) << "the faded corner of the shape";
+
+  EXPECT_EQ(script("Lists"), "2 True True Skin 1 True True False 4 True 2 1 1");
+  auto* shape = engine::GameObject::Find("Square")->GetComponent<PostEffect::PostEffectMaskRenderer>();
+  ASSERT_EQ(shape->childMeshes.size(), 1u);
+  EXPECT_EQ(shape->childMeshes[0].transform->gameObject()->name(), "Skin");
 }
 
 }  // namespace

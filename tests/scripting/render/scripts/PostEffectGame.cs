@@ -101,9 +101,33 @@ namespace RenderTests
             renderer.mask = mask;
             var skinned = new GameObject("Skin").AddComponent<SkinnedMeshRenderer>();
             skinned.sharedMesh = mesh;
+            skinned.transform.SetParent(shape.transform, false);
+            renderer.UpdateChildren();
             return same + " " + (mask.globalRendererOptions == options) + " " + (shared == options) + " " + refused + " "
                    + mask.globalRendererOptions.scale.x + " " + mask.globalRendererOptions.cullMode + " "
                    + (skinned.sharedMesh == mesh);
+        }
+
+        // The mask's and the shape's lists as the native code keeps them: what the game
+        // changes in them is what the mask draws with.
+        public static string Lists()
+        {
+            var shape = GameObject.Find("Square").GetComponent<PostEffectMaskRenderer>();
+            var meshes = shape.childMeshes;
+            string gathered = meshes.Count + " " + (meshes[0].meshFilter != null) + " " + (meshes[1].skinnedMeshFilter != null)
+                              + " " + meshes[1].transform.name + " " + shape.childRenderers.Count;
+            bool same = shape.childMeshes == meshes && mask.maskRenderers == mask.maskRenderers;
+            bool member = mask.maskRenderers.Contains(shape);
+            bool again = mask.maskRenderers.Add(shape);
+            int materials = mask.createdMaterials.Count;
+            // Only the skinned mesh stays a shape; the square itself goes.
+            meshes.RemoveAt(0);
+            var other = new GameObject("Other").AddComponent<PostEffectMaskRenderer>();
+            bool added = mask.maskRenderers.Add(other);
+            int count = mask.maskRenderers.Count;
+            mask.maskRenderers.Remove(other);
+            return gathered + " " + same + " " + member + " " + again + " " + materials + " " + added + " " + count + " "
+                   + mask.maskRenderers.Count + " " + meshes.Count;
         }
 
         public static string Left()
