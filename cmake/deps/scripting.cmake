@@ -19,6 +19,8 @@ find_program(SCRIPTING_MCS mcs REQUIRED)
 set(SCRIPTING_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated/scripting)
 set(SCRIPTING_ASSEMBLY_DIR ${CMAKE_BINARY_DIR}/scripting)
 set(SCRIPTING_FACADE_DLL ${SCRIPTING_ASSEMBLY_DIR}/Facade.dll)
+# The facade's XML documentation: the summaries of the binding tables and the hand-written C#.
+set(SCRIPTING_FACADE_XML ${SCRIPTING_ASSEMBLY_DIR}/Facade.xml)
 file(MAKE_DIRECTORY ${SCRIPTING_GENERATED_DIR} ${SCRIPTING_ASSEMBLY_DIR})
 
 # Binding units: each file under scripting/bindings defines one registration function, named
@@ -73,9 +75,9 @@ add_custom_command(
 file(GLOB_RECURSE scripting_facade_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scripting/facade/*.cs)
 list(SORT scripting_facade_sources)
 add_custom_command(
-  OUTPUT ${SCRIPTING_FACADE_DLL}
+  OUTPUT ${SCRIPTING_FACADE_DLL} ${SCRIPTING_FACADE_XML}
   COMMAND ${SCRIPTING_MCS} -langversion:7.2 -target:library -nologo -warnaserror+ -nowarn:1591
-          -out:${SCRIPTING_FACADE_DLL} ${scripting_facade_sources} ${scripting_generated_cs}
+          -out:${SCRIPTING_FACADE_DLL} -doc:${SCRIPTING_FACADE_XML} ${scripting_facade_sources} ${scripting_generated_cs}
   DEPENDS ${scripting_facade_sources} ${scripting_generated_cs}
   COMMENT "Compiling the facade assembly"
   VERBATIM)

@@ -59,6 +59,9 @@ struct MemberOptions {
   // type (kyFramework.ky_delegate_ff) where the C++ side takes a std::function.
   std::vector<std::string> csTypes;
   std::string csResultType;
+  // One line for the script API reference: what the member does (the facade's XML
+  // documentation summary).
+  std::string summary;
 
   MemberOptions() = default;
   MemberOptions(std::initializer_list<std::string> names) : paramNames(names) {}
@@ -84,7 +87,15 @@ struct MemberOptions {
     copy.csResultType = std::move(csType);
     return copy;
   }
+  MemberOptions doc(std::string text) const {
+    MemberOptions copy = *this;
+    copy.summary = std::move(text);
+    return copy;
+  }
 };
+
+// A member's summary for the reference, for a member with no other options.
+inline MemberOptions doc(std::string text) { return MemberOptions().doc(std::move(text)); }
 
 // A member only the facade itself calls.
 inline MemberOptions internalMember() { return MemberOptions().asInternal(); }
@@ -138,6 +149,10 @@ class BoundClass {
   void setComponentFactory(ComponentFactory factory) { factory_ = factory; }
   bool isInstance(const engine::Object* object) const { return isInstance_ && isInstance_(object); }
 
+  // The class's summary for the script API reference (empty when none is written).
+  const std::string& summary() const { return summary_; }
+  void setSummary(std::string text) { summary_ = std::move(text); }
+
   const std::vector<BoundMember>& members() const { return members_; }
   const std::vector<BoundConstant>& constants() const { return constants_; }
   const std::vector<std::pair<std::string, int64_t>>& enumValues() const { return enumValues_; }
@@ -159,6 +174,7 @@ class BoundClass {
   const std::type_info* nativeBase_ = nullptr;
   const BoundClass* base_ = nullptr;
   std::string csBase_;
+  std::string summary_;
   int depth_ = 0;
   bool extension_ = false;
   bool (*isInstance_)(const engine::Object*) = nullptr;

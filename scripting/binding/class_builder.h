@@ -49,6 +49,11 @@ class ClassBuilder {
     return *this;
   }
   // A C# base that is not bound ("global::System.Exception").
+  // The class's summary in the script API reference.
+  ClassBuilder& doc(std::string text) {
+    class_.setSummary(std::move(text));
+    return *this;
+  }
   ClassBuilder& csBase(std::string name) {
     class_.setCsBase(std::move(name));
     return *this;

@@ -73,6 +73,7 @@ class Writer {
       line("{");
       ++depth_;
     }
+    summary(bound.summary());
     std::string header = "public " + typeKeyword(bound) + " " + parts.back();
     if (bound.shape() == ClassShape::Enum) {
       line(header + " : " + bound.csBase());
@@ -98,6 +99,20 @@ class Writer {
       line("}");
     }
     out_ << "\n";
+  }
+
+  // The XML documentation comment of what follows, when it has a summary.
+  void summary(const std::string& text) {
+    if (text.empty()) return;
+    std::string escaped;
+    for (char c : text) {
+      if (c == '<') escaped += "&lt;";
+      else if (c == '>') escaped += "&gt;";
+      else if (c == '&') escaped += "&amp;";
+      else if (c == '\n') escaped += ' ';
+      else escaped += c;
+    }
+    line("/// <summary>" + escaped + "</summary>");
   }
 
   static bool isStatic(MemberKind kind) {
@@ -190,6 +205,9 @@ class Writer {
       if (written[i]) continue;
       const BoundMember& member = members[i];
       std::string declared, passed, externParams;
+      if (member.kind == MemberKind::Method || member.kind == MemberKind::StaticMethod ||
+          member.kind == MemberKind::Constructor)
+        summary(member.options.summary);
       switch (member.kind) {
         case MemberKind::Method:
         case MemberKind::StaticMethod: {
@@ -228,6 +246,8 @@ class Writer {
       if ((m.kind == MemberKind::Getter || m.kind == MemberKind::StaticGetter) && !getter) getter = &m, written[j] = true;
       if ((m.kind == MemberKind::Setter || m.kind == MemberKind::StaticSetter) && !setter) setter = &m, written[j] = true;
     }
+    summary(getter && !getter->options.summary.empty() ? getter->options.summary
+                                                        : setter ? setter->options.summary : std::string());
     std::string type = getter ? resultType(*getter) : paramType(*setter, 0);
     std::string modifiers = access(head) + (statics ? " static" : "") + (head.options.isOverride ? " override" : "");
     std::string body = modifiers + " " + type + " " + head.name + " {";

@@ -43,16 +43,22 @@ float timeScale() { return engine::Time::timeScale(); }
 }  // namespace
 
 SCRIPT_BINDINGS(table) {
+  using scripting::MemberOptions;
   table.bindEnum<engine::LogType>("Engine", "LogType", {{"Info", 0}, {"Warning", 1}, {"Error", 2}});
 
   table.bindStaticClass("Engine", "Debug")
-      .staticMethod<&logInfo>("Log", {"message"})
-      .staticMethod<&logWithContext>("Log", {"message", "context"})
-      .staticMethod<&logWarning>("LogWarning", {"message"})
-      .staticMethod<&logError>("LogError", {"message"})
-      .staticMethod<&logException>("LogException", {"exception"});
+      .doc("The engine log. What scripts write here is the game's own log: a host shows it, one line each.")
+      .staticMethod<&logInfo>("Log", MemberOptions{"message"}.doc(
+          "Writes the message's text at info level, followed by the script stack it was called from."))
+      .staticMethod<&logWithContext>("Log", MemberOptions{"message", "context"}.doc(
+          "Writes the message's text at info level; the engine object is the line's context."))
+      .staticMethod<&logWarning>("LogWarning", MemberOptions{"message"}.doc("Writes the message's text at warning level."))
+      .staticMethod<&logError>("LogError", MemberOptions{"message"}.doc("Writes the message's text at error level."))
+      .staticMethod<&logException>("LogException", MemberOptions{"exception"}.doc(
+          "Writes the exception's message at error level, with its stack text."));
 
   table.bindStaticClass("Engine", "Time")
+      .doc("Frame times, in seconds of game time.")
       .staticProperty<&engine::Time::time>("time")
       .staticProperty<&engine::Time::deltaTime>("deltaTime")
       .staticProperty<&engine::Time::unscaledDeltaTime>("unscaledDeltaTime")

@@ -32,16 +32,19 @@ void bindScheduler(scripting::BindingTable& table, const char* name) {
       .template staticProperty<SCRIPTING_STATIC_FIELD(&S::ins)>("ins")
       .template staticProperty<SCRIPTING_STATIC_FIELD(&S::TimeScale)>("TimeScale")
       .template staticProperty<SCRIPTING_STATIC_FIELD(&S::TotalTime)>("TotalTime")
-      .template staticMethod<&S::doUpdate>("doUpdate", MemberOptions{"key", "action", "error_remove"}.withDefault(2, "true"))
+      .template staticMethod<&S::doUpdate>("doUpdate", MemberOptions{"key", "action", "error_remove"}.withDefault(2, "true").doc(
+          "Runs the action every frame with the frame time, under the key (a new action replaces the key's); "
+          "from the next frame on. With error_remove, an action that throws is reported and removed."))
       .template staticMethod<&S::doLateUpdate>("doLateUpdate",
                                                MemberOptions{"key", "action", "error_remove"}.withDefault(2, "true"))
       .template staticMethod<&S::doInterval>("doInterval",
                                              MemberOptions{"key", "action", "_interval", "count"}.withDefault(3, "-1"))
-      .template staticMethod<&S::doLater>("doLater", {"key", "action", "_later"})
-      .template staticMethod<&S::RemoveUpdate>("RemoveUpdate", {"key"})
+      .template staticMethod<&S::doLater>("doLater", MemberOptions{"key", "action", "_later"}.doc(
+          "Runs the action once, _later seconds from now and never in the current frame; calls under one key add up."))
+      .template staticMethod<&S::RemoveUpdate>("RemoveUpdate", MemberOptions{"key"}.doc("Ends the key's per-frame action."))
       .template staticMethod<&S::RemoveLateUpdate>("RemoveLateUpdate", {"key"})
       .template staticMethod<&S::RemoveInterval>("RemoveInterval", {"key"})
-      .template staticMethod<&S::ClearLater>("ClearLater", {"key"})
+      .template staticMethod<&S::ClearLater>("ClearLater", MemberOptions{"key"}.doc("Cancels every delayed call of the key."))
       .template staticMethod<&tweener<S>>("Tweener", MemberOptions{"key", "update", "_duration", "_delay", "_finish"}
                                                          .withDefault(3, "0f")
                                                          .withDefault(4, "null")

@@ -29,6 +29,8 @@ void setApiRequestHeader(JsonBox value) { GameManager::ApiRequestHeader.share(va
 
 SCRIPT_BINDINGS(table) {
   table.bindClass<GameManager>("Manager", "GameManager")
+      .doc("The life of one game: it calls the entry class's GameStart once content and code are in, and at "
+           "\"unload\" its GameClear and the managers' tear-down.")
       .base<engine::Behaviour>()
       .addable()
       .staticProperty<&instance>("Instance")
@@ -36,9 +38,11 @@ SCRIPT_BINDINGS(table) {
       .method<&GameManager::Awake>("Awake")
       .method<&GameManager::Init>("Init")
       .method<&GameManager::Clear>("Clear")
-      .staticMethod<&GameManager::LogProfiler>("LogProfiler")
-      .staticProperty<&gameData, &setGameData>("GameData", MemberOptions().withResultType(kJsonData))
+      .staticMethod<&GameManager::LogProfiler>("LogProfiler", scripting::doc("Writes the memory report to the host log."))
+      .staticProperty<&gameData, &setGameData>("GameData", MemberOptions().withResultType(kJsonData).doc(
+          "The host's whole \"gameinit\" message (\"path\", \"gameType\", \"userid\", ...); null after the game ends."))
       .staticProperty<&apiRequestHeader, &setApiRequestHeader>("ApiRequestHeader",
                                                                MemberOptions().withResultType(kJsonData))
-      .staticProperty<SCRIPTING_STATIC_FIELD(&GameManager::TEST)>("TEST");
+      .staticProperty<SCRIPTING_STATIC_FIELD(&GameManager::TEST)>("TEST", scripting::doc(
+          "The test-build switch, true until a script changes it: it picks the test server and diagnostic logging."));
 }

@@ -77,10 +77,12 @@ namespace Engine
         }
         public static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude; }
         public static Vector3 Scale(Vector3 a, Vector3 b) { return new Vector3(a.x * b.x, a.y * b.y, a.z * b.z); }
+        /// <summary>The point at t along the line from a to b, t not clamped.</summary>
         public static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t)
         {
             return new Vector3(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t);
         }
+        /// <summary>The point at t along the line from a to b, t clamped to [0, 1].</summary>
         public static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf.Clamp01(t)); }
         public static Vector3 Min(Vector3 a, Vector3 b)
         {

@@ -5,6 +5,7 @@ namespace kyFramework
     public partial class kyNative
     {
         // Queues a message to the host; no map goes out as an empty one.
+        /// <summary>Sends a message to the host on the channel key (docs/host-protocol.md), in a later frame.</summary>
         public static void SendToNative(string key, string method, Dictionary<string, string> data = null)
         {
             string[] keys, values;
