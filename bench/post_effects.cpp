@@ -2,8 +2,9 @@
 // one ray per degree) among 50 box obstacles, with the corner refinement and the mesh
 // rebuilt, against the same 361 ray casts made directly through the physics layer in the
 // same run. The effects: a camera drawing into a 1080x2340 target through the sight
-// background (its material from the shipped effect bundle), against one full-screen blit
-// of that size.
+// background (its material from the shipped effect bundle), and the same chain limited to a
+// mask of one shape (its command buffer recorded and run each frame, the mix after the
+// effect), each against one full-screen blit of that size.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -22,10 +23,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/graphics.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/render_texture.h"
+#include "module/ui/post_effect/post_effect_mask.h"
+#include "module/ui/post_effect/post_effect_mask_renderer.h"
 #include "module/ui/post_effect/role_fov_with_mesh.h"
 #include "module/ui/post_effect/sight_background.h"
+#include "module/ui/post_effect/uniforms.h"
 
 namespace {
 
@@ -93,21 +98,46 @@ struct EffectScene {
     std::string error;
     AssetBundle* bundle = AssetBundle::LoadFromFile(POSTEFFECT_BUNDLE, &error);
     if (bundle == nullptr) throw std::runtime_error("the effect bundle: " + error);
-    auto* shader = bundle->LoadAsset<Shader>("SightBackground");
-    auto* object = GameObject::Create("Main Camera");
-    object->setTag("MainCamera");
-    camera = object->AddComponent<Camera>();
-    camera->clearFlags = CameraClearFlags::SolidColor;
     target = RenderTexture::New(kWidth, kHeight, 24);
-    camera->setTargetTexture(target);
-    auto* effect = object->AddComponent<PostEffect::SightBackground>();
-    effect->ccMaterial = effect->CreateMaterial(shader);
-    if (!effect->ccMaterial.alive()) throw std::runtime_error("the sight background cannot run here");
+    camera = effectCamera("Main Camera", *bundle);
+    masked = effectCamera("Masked Camera", *bundle);
+    // The mask's materials as its shader callbacks make them (the bench has no resource
+    // manager to load them through).
+    auto* mask = masked->gameObject()->AddComponent<PostEffect::PostEffectMask>();
+    mask->captureMode = PostEffect::PostEffectMask::MaskCaptureMode::BeforeEffects;
+    auto* alpha = bundle->LoadAsset<Shader>("Alpha");
+    mask->m_alphaClearMaterial = mask->CreateMaterial(alpha);
+    mask->m_alphaClearMaterial->SetFloat(PostEffect::Uniforms::_ColorMask, 1.0f);
+    mask->m_alphaWriteMaterial = mask->CreateMaterial(alpha);
+    mask->m_alphaWriteMaterial->SetFloat(PostEffect::Uniforms::_ColorMask, 1.0f);
+    mask->m_alphaWriteMaterial->SetFloat(PostEffect::Uniforms::_SrcFactor, 5.0f);
+    mask->m_alphaWriteMaterial->SetFloat(PostEffect::Uniforms::_DstFactor, 10.0f);
+    mask->m_alphaBlendMaterial = mask->CreateMaterial(alpha);
+    mask->m_alphaBlurMaterial = mask->CreateMaterial(bundle->LoadAsset<Shader>("AlphaBlur"));
+    auto* shape = GameObject::Create("Shape");
+    auto* quad = Mesh::Create();
+    quad->vertices = {{-2, -2, 0}, {-2, 2, 0}, {2, 2, 0}, {2, -2, 0}};
+    quad->SetTriangles({0, 1, 2, 2, 3, 0}, 0);
+    shape->AddComponent<MeshFilter>()->sharedMesh = quad;
+    shape->AddComponent<PostEffect::PostEffectMaskRenderer>()->setMask(mask);
     source = RenderTexture::New(kWidth, kHeight, 0);
     player.step(1.0f / 60.0f);
   }
+  Camera* effectCamera(const char* name, AssetBundle& bundle) {
+    auto* object = GameObject::Create(name);
+    object->transform()->setPosition({0, 0, -10});
+    auto* c = object->AddComponent<Camera>();
+    c->clearFlags = CameraClearFlags::SolidColor;
+    c->orthographic = true;
+    c->setTargetTexture(target);
+    auto* effect = object->AddComponent<PostEffect::SightBackground>();
+    effect->ccMaterial = effect->CreateMaterial(bundle.LoadAsset<Shader>("SightBackground"));
+    if (!effect->ccMaterial.alive()) throw std::runtime_error("the sight background cannot run here");
+    return c;
+  }
   Player player;
   Camera* camera = nullptr;
+  Camera* masked = nullptr;
   RenderTexture* target = nullptr;
   RenderTexture* source = nullptr;
 };
@@ -125,6 +155,14 @@ void EffectChain(benchmark::State& state) {
   }
 }
 
+void MaskedChain(benchmark::State& state) {
+  EffectScene& s = effectScene();
+  for (auto _ : state) {
+    s.masked->Render();
+    Graphics::Flush();
+  }
+}
+
 void OneBlit(benchmark::State& state) {
   EffectScene& s = effectScene();
   for (auto _ : state) {
@@ -136,10 +174,11 @@ void OneBlit(benchmark::State& state) {
 BENCHMARK(FovFan)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DirectRays)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EffectChain)->Unit(benchmark::kMillisecond);
+BENCHMARK(MaskedChain)->Unit(benchmark::kMillisecond);
 BENCHMARK(OneBlit)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return bench_support::runWithRatios(argc, argv, {{"FovFan", "DirectRays"}, {"EffectChain", "OneBlit"}});
+  return bench_support::runWithRatios(argc, argv, {{"FovFan", "DirectRays"}, {"EffectChain", "OneBlit"}, {"MaskedChain", "OneBlit"}});
 }
