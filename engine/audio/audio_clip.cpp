@@ -76,8 +76,20 @@ AudioClip* AudioClip::Decode(const std::uint8_t* data, std::size_t size, std::st
     if (error) *error = "audio: empty or too long";
     return nullptr;
   }
-  std::vector<float> samples(std::size_t(info.frames * info.channels));
-  sf_count_t read = sf_readf_float(sound, samples.data(), info.frames);
+  // The header's frame count is only a claim: the samples are read in blocks into a buffer
+  // that grows with what was really read, so a short file claiming a long clip holds no more
+  // than it decodes.
+  constexpr sf_count_t kBlockFrames = 65536;
+  std::vector<float> samples;
+  sf_count_t read = 0;
+  while (read < info.frames) {
+    const sf_count_t wanted = std::min(kBlockFrames, info.frames - read);
+    samples.resize(std::size_t((read + wanted) * info.channels));
+    const sf_count_t got = sf_readf_float(sound, samples.data() + read * info.channels, wanted);
+    if (got <= 0) break;
+    read += got;
+    if (got < wanted) break;
+  }
   sf_close(sound);
   if (read <= 0) {
     if (error) *error = "audio: no samples could be read";
@@ -85,6 +97,7 @@ AudioClip* AudioClip::Decode(const std::uint8_t* data, std::size_t size, std::st
   }
   auto* clip = AssetStore::current().create<AudioClip>(int(read), info.channels, info.samplerate);
   samples.resize(std::size_t(read * info.channels));
+  samples.shrink_to_fit();
   clip->data_ = std::move(samples);
   return clip;
 }

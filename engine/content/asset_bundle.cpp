@@ -6,6 +6,7 @@
 #include "engine/content/content_service.h"
 #include "engine/content/file_bytes.h"
 #include "engine/core/debug.h"
+#include "engine/core/json_depth.h"
 
 namespace engine {
 namespace {
@@ -103,6 +104,12 @@ bool AssetBundle::readIndex(std::string& error) {
   Bytes raw;
   if (!archive_->read("bundle.json", raw, error)) {
     error = "bundle.json: " + error;
+    return false;
+  }
+  // Templates and scenes inside the index are trees that are copied and built by walks
+  // that recurse: a tree nested deeper than any real one is refused before it is read.
+  if (jsonTextDepth(std::string_view(reinterpret_cast<const char*>(raw.data()), raw.size())) > kMaxJsonDepth) {
+    error = "bundle.json: nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
     return false;
   }
   Json index = Json::parse(raw.begin(), raw.end(), nullptr, false);

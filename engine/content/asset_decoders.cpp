@@ -4,6 +4,7 @@
 #include "engine/content/asset_reference.h"
 #include "engine/content/asset_store.h"
 #include "engine/core/debug.h"
+#include "engine/core/json_depth.h"
 
 namespace engine {
 namespace {
@@ -70,6 +71,10 @@ bool AssetBundle::readJson(const Entry& entry, Json& out, std::string& error) co
   }
   Bytes raw;
   if (!readPayload(entry, raw, error)) return false;
+  if (jsonTextDepth(std::string_view(reinterpret_cast<const char*>(raw.data()), raw.size())) > kMaxJsonDepth) {
+    error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    return false;
+  }
   out = Json::parse(raw.begin(), raw.end(), nullptr, false);
   if (out.is_discarded()) {
     error = "malformed JSON";

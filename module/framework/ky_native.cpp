@@ -7,7 +7,7 @@
 #include "engine/core/exception.h"
 #include "engine/core/game_object.h"
 #include "module/content/version_manager.h"
-#include "module/framework/json_depth.h"
+#include "engine/core/json_depth.h"
 #include "module/framework/ky_player_prefs.h"
 #include "module/framework/ky_update.h"
 #include "module/framework/loger.h"
@@ -69,9 +69,9 @@ void kyNative::Start() {
 bool kyNative::SendToGame(const std::string& data) { return SendToGame(ParseHostMessage(data)); }
 
 std::shared_ptr<const Json> kyNative::ParseHostMessage(const std::string& data) {
-  if (jsonTextDepth(data) > kMaxJsonDepth) {
+  if (engine::jsonTextDepth(data) > engine::kMaxJsonDepth) {
     engine::Debug::LogError("[Native] refused a host message: nested deeper than " +
-                            std::to_string(kMaxJsonDepth) + " levels");
+                            std::to_string(engine::kMaxJsonDepth) + " levels");
     return nullptr;
   }
   auto parsed = std::make_shared<const Json>(Json::parse(data, nullptr, /*allow_exceptions=*/false));
@@ -144,10 +144,10 @@ void kyNative::testSendToGame(const std::string& key, const std::string& method,
 void kyNative::testSendToGame(const std::string& key, const std::string& /*method*/,
                               const std::string& msg) {
   // The parser's own failure text quotes the message; this one does not.
-  Json parsed = parseJsonWithinDepth(msg);
+  Json parsed = engine::parseJsonWithinDepth(msg);
   if (parsed.is_discarded())
     throw engine::FormatException("testSendToGame: the message is not JSON nested at most " +
-                                  std::to_string(kMaxJsonDepth) + " levels deep");
+                                  std::to_string(engine::kMaxJsonDepth) + " levels deep");
   callListener(lowerKey(key), parsed);
 }
 

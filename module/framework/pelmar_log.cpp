@@ -13,7 +13,20 @@ void sendEntry(const std::string& name, const std::string& text) {
   Loger::nativeLog(map);
 }
 
+bool continuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 }  // namespace
+
+std::string Pelmar_log::capped(const std::string& text) {
+  if (text.size() <= kStackLimit) return text;
+  // Cut between UTF-8 sequences, never inside one.
+  std::size_t headEnd = kStackLimit / 2;
+  while (headEnd > 0 && continuationByte(text[headEnd])) --headEnd;
+  std::size_t tailStart = text.size() - kStackLimit / 2;
+  while (tailStart < text.size() && continuationByte(text[tailStart])) ++tailStart;
+  return text.substr(0, headEnd) + "\n[... " + std::to_string(tailStart - headEnd) + " bytes cut ...]\n" +
+         text.substr(tailStart);
+}
 
 void Pelmar_log::l(const std::string& log, const std::string& d) {
   std::string text = engine::utf16Length(log) > kInfoLimit ? engine::cutToUtf16Units(log, kInfoLimit)
@@ -23,13 +36,15 @@ void Pelmar_log::l(const std::string& log, const std::string& d) {
 }
 
 void Pelmar_log::w(const std::string& warn, const std::string& d) {
-  sendEntry("uWarn" + d, warn);
-  engine::Debug::LogWarning("[" + d + "]" + warn);
+  const std::string text = capped(warn);
+  sendEntry("uWarn" + d, text);
+  engine::Debug::LogWarning("[" + d + "]" + text);
 }
 
 void Pelmar_log::e(const std::string& error, const std::string& d) {
-  sendEntry("uError" + d, error);
-  engine::Debug::LogError("[" + d + "]" + error);
+  const std::string text = capped(error);
+  sendEntry("uError" + d, text);
+  engine::Debug::LogError("[" + d + "]" + text);
 }
 
 void Pelmar_log::e(const std::exception& e, const std::string& d) {
@@ -38,10 +53,12 @@ void Pelmar_log::e(const std::exception& e, const std::string& d) {
 
 void Pelmar_log::e(const std::string& message, const std::string& stackTrace,
                    const std::string& d) {
+  const std::string text = capped(message);
+  const std::string stack = capped(stackTrace);
   kyFramework::StringMap map;
-  map.Set("uError" + d, message);
-  map.Set("uStackTrace", stackTrace);
+  map.Set("uError" + d, text);
+  map.Set("uStackTrace", stack);
   Loger::nativeLog(map);
-  engine::Debug::LogError("[" + d + "]" + message);
-  engine::Debug::LogError(stackTrace);
+  engine::Debug::LogError("[" + d + "]" + text);
+  engine::Debug::LogError(stack);
 }

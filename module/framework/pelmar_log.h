@@ -14,6 +14,11 @@ class Pelmar_log {
  public:
   // Info texts longer than this many UTF-16 units are cut, never inside a surrogate pair.
   static constexpr std::size_t kInfoLimit = 500;
+  // Error and stack texts longer than this many bytes keep their first and last halves of
+  // it, with a line in between that says how many bytes were cut (a runaway recursion's
+  // stack text would otherwise reach the host whole on every frame).
+  static constexpr std::size_t kStackLimit = 16 * 1024;
+  static std::string capped(const std::string& text);
 
   static void l(const std::string& log, const std::string& d = "");
   static void w(const std::string& warn, const std::string& d = "");

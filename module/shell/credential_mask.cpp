@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "module/framework/json_depth.h"
+#include "engine/core/json_depth.h"
 
 namespace Manager {
 namespace {
@@ -64,7 +64,7 @@ kyFramework::Json maskValue(const kyFramework::Json& value, std::size_t depth);
 kyFramework::Json maskText(const kyFramework::Json& text, std::size_t depth) {
   const std::string& raw = text.get_ref<const std::string&>();
   // What nests too deep to be read cannot be shown safely either.
-  if (kyFramework::jsonTextDepth(raw) + depth > kyFramework::kMaxJsonDepth) return kMaskedValue;
+  if (engine::jsonTextDepth(raw) + depth > engine::kMaxJsonDepth) return kMaskedValue;
   kyFramework::Json inner = kyFramework::Json::parse(raw, nullptr, /*allow_exceptions=*/false);
   if (inner.is_discarded() || !inner.is_structured()) return text;
   return kyFramework::dumpCompact(maskValue(inner, depth));
@@ -75,7 +75,7 @@ kyFramework::Json maskText(const kyFramework::Json& text, std::size_t depth) {
 kyFramework::Json maskValue(const kyFramework::Json& value, std::size_t depth) {
   if (value.is_string()) return maskText(value, depth);
   if (!value.is_structured()) return value;
-  if (depth >= kyFramework::kMaxJsonDepth) return kMaskedValue;
+  if (depth >= engine::kMaxJsonDepth) return kMaskedValue;
   if (value.is_array()) {
     kyFramework::Json out = kyFramework::Json::array();
     for (const auto& element : value) out.push_back(maskValue(element, depth + 1));
@@ -110,7 +110,7 @@ std::string maskedJsonText(const kyFramework::Json& value) {
 std::string maskedRequestHeaderText(const kyFramework::Json& message) {
   auto msg = message.is_object() ? message.find("msg") : message.end();
   if (msg == message.end() || !msg->is_string()) return maskedJsonText(message);
-  const kyFramework::Json inner = kyFramework::parseJsonWithinDepth(msg->get_ref<const std::string&>());
+  const kyFramework::Json inner = engine::parseJsonWithinDepth(msg->get_ref<const std::string&>());
   if (!inner.is_discarded() && inner.is_structured()) return maskedJsonText(message);
   kyFramework::Json copy = message;
   copy["msg"] = kMaskedValue;

@@ -2,7 +2,7 @@
 // in a tree, so members and elements read from it are live parts of that tree.
 #include "engine/core/exception.h"
 #include <cstdint>
-#include "module/framework/json_depth.h"
+#include "engine/core/json_depth.h"
 #include "scripting/binding/binding_unit.h"
 #include "scripting/json/json_values.h"
 
@@ -29,15 +29,15 @@ Json copyOf(const JsonBox& item) { return item ? item->value() : Json(); }
 
 // A value nested deeper than the module accepts anywhere is refused where it would be made.
 void refuseTooDeep(std::size_t depth) {
-  if (depth > kyFramework::kMaxJsonDepth)
+  if (depth > engine::kMaxJsonDepth)
     throw engine::InvalidOperationException("the JSON value would nest deeper than " +
-                                            std::to_string(kyFramework::kMaxJsonDepth) + " levels");
+                                            std::to_string(engine::kMaxJsonDepth) + " levels");
 }
 
 JsonBox parse(const std::string& text) {
-  if (kyFramework::jsonTextDepth(text) > kyFramework::kMaxJsonDepth)
+  if (engine::jsonTextDepth(text) > engine::kMaxJsonDepth)
     throw engine::FormatException("not a JSON text: nested deeper than " +
-                                  std::to_string(kyFramework::kMaxJsonDepth) + " levels");
+                                  std::to_string(engine::kMaxJsonDepth) + " levels");
   try {
     return box(Json::parse(text));
   } catch (const Json::exception& e) {
@@ -78,7 +78,7 @@ void setMember(JsonValueRef& ref, const std::string& name, JsonBox item) {
   Json& value = ref.value();
   if (value.is_null()) value = Json::object();
   if (!value.is_object()) throw engine::InvalidOperationException("the JSON value is not an object");
-  if (item) refuseTooDeep(ref.depth() + kyFramework::jsonValueDepth(copy) + 1);
+  if (item) refuseTooDeep(ref.depth() + engine::jsonValueDepth(copy) + 1);
   value[name] = std::move(copy);
 }
 JsonBox element(JsonValueRef& ref, int index) {
@@ -94,7 +94,7 @@ void setElement(JsonValueRef& ref, int index, JsonBox item) {
   if (!value.is_array()) throw engine::InvalidOperationException("the JSON value is not an array");
   if (index < 0 || index >= static_cast<int>(value.size()))
     throw engine::ArgumentOutOfRangeException(engine::ParamName("index"));
-  if (item) refuseTooDeep(ref.depth() + kyFramework::jsonValueDepth(copy) + 1);
+  if (item) refuseTooDeep(ref.depth() + engine::jsonValueDepth(copy) + 1);
   value[static_cast<std::size_t>(index)] = std::move(copy);
 }
 void add(JsonValueRef& ref, JsonBox item) {
@@ -102,7 +102,7 @@ void add(JsonValueRef& ref, JsonBox item) {
   Json& value = ref.value();
   if (value.is_null()) value = Json::array();
   if (!value.is_array()) throw engine::InvalidOperationException("the JSON value is not an array");
-  if (item) refuseTooDeep(ref.depth() + kyFramework::jsonValueDepth(copy) + 1);
+  if (item) refuseTooDeep(ref.depth() + engine::jsonValueDepth(copy) + 1);
   value.push_back(std::move(copy));
 }
 bool containsKey(Json& value, const std::string& name) { return value.is_object() && value.contains(name); }

@@ -48,6 +48,30 @@ TEST_F(HostLog, AnExceptionSendsItsMessageAndStackAndWritesTwoErrorLines) {
             (std::vector<Entries>{{{"uError", "bad state"}, {"uStackTrace", "at Game.Update()\nat Loop()"}}}));
 }
 
+TEST_F(HostLog, AHugeStackTextReachesTheHostAsItsHeadAndTailWithWhatWasCut) {
+  // A runaway recursion's stack: the same frame line, megabytes of it, between a first
+  // and a last line that must survive.
+  std::string stack = "at First()\n";
+  while (stack.size() < 5'400'000) stack += "at Recurse(ñ)\n";
+  stack += "at Last()";
+  Pelmar_log::e(engine::Exception(std::string(40'000, 'm'), stack), "");
+  const auto sent = sentEntries();
+  ASSERT_EQ(sent.size(), 1u);
+  for (const auto& [name, text] : sent[0]) {
+    EXPECT_LE(text.size(), Pelmar_log::kStackLimit + 64) << name;
+    EXPECT_TRUE(engine::isValidUtf8(text)) << name;
+    EXPECT_NE(text.find(" bytes cut ...]"), std::string::npos) << name;
+  }
+  const std::string& keptStack = sent[0][1].second;
+  EXPECT_EQ(keptStack.rfind("at First()", 0), 0u);
+  EXPECT_EQ(keptStack.substr(keptStack.size() - 9), "at Last()");
+  const std::size_t at = keptStack.find("[... ") + 5;
+  const std::size_t cut = std::stoul(keptStack.substr(at));
+  EXPECT_EQ(keptStack.size() - (keptStack.find("]\n", at) + 2) + keptStack.find("\n[... ") + cut, stack.size());
+  // Texts within the limit are untouched.
+  EXPECT_EQ(Pelmar_log::capped("at Short()"), "at Short()");
+}
+
 TEST_F(HostLog, InfoTextsAreCutTo500Utf16UnitsNeverInsideAPair) {
   const std::string pair = "🎱";  // two UTF-16 units
   struct Case {

@@ -1,9 +1,11 @@
-#include "module/framework/json_depth.h"
+#include "engine/core/json_depth.h"
 
 #include <algorithm>
 #include <vector>
 
-namespace kyFramework {
+namespace engine {
+
+using Json = nlohmann::ordered_json;
 
 std::size_t jsonTextDepth(std::string_view text, std::size_t limit) {
   std::size_t depth = 0;
@@ -58,4 +60,4 @@ Json parseJsonWithinDepth(std::string_view text) {
   return Json::parse(text, nullptr, /*allow_exceptions=*/false);
 }
 
-}  // namespace kyFramework
+}  // namespace engine
