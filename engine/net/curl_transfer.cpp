@@ -11,17 +11,21 @@ void InitCurl() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-void ConfigureCurlTransfer(void* handle, const std::string& url, const std::string& trustedRoots) {
+void ConfigureCurlTransfer(void* handle, const std::string& url, const std::string& trustedRoots,
+                           const CurlTransferLimits& limits) {
   CURL* easy = static_cast<CURL*>(handle);
+  const bool secure = url.rfind("https://", 0) == 0;
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // A transfer that started encrypted stays encrypted: a redirect cannot hand its request,
+  // or the answer the caller trusts, to a plain-text peer.
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, limits.maxRedirects);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!trustedRoots.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, trustedRoots.c_str());
-  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, limits.acceptEncoding);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
 }
 

@@ -3,18 +3,10 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <mutex>
+
+#include "engine/net/curl_transfer.h"
 
 namespace engine {
-namespace {
-
-void initCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-}  // namespace
-
 struct HttpClient::Transfer {
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
@@ -42,7 +34,7 @@ struct HttpClient::Transfer {
 };
 
 HttpClient::HttpClient(Player& player) : player_(player) {
-  initCurlOnce();
+  InitCurl();
   multi_ = curl_multi_init();
   pumpId_ = player_.addFramePump([this] { pump(); });
 }
@@ -68,18 +60,7 @@ void HttpClient::send(HttpRequest request, Done done) {
     return;
   }
   const HttpRequest& r = transfer->request;
-  const bool secure = r.url.rfind("https://", 0) == 0;
-  curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  // Redirects never go from https down to http.
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 50L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!trustedRoots_.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, trustedRoots_.c_str());
-  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip");
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  ConfigureCurlTransfer(easy, r.url, trustedRoots_, {.maxRedirects = 50, .acceptEncoding = "gzip"});
   curl_easy_setopt(easy, CURLOPT_TIMEOUT, kTimeoutSeconds);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());

@@ -95,7 +95,7 @@ TEST_F(FileDownloads, TheBodyGoesToTheFileWithItsDigestAndProgressOnTheMainThrea
   EXPECT_FALSE(download->isDone());
   finish(*download);
   EXPECT_EQ(completions, 1);
-  EXPECT_EQ(download->error(), "");
+  EXPECT_EQ(download->error(), "") << download->error();
   EXPECT_EQ(download->responseCode(), 200);
   EXPECT_EQ(read(file("big.ab")), data);
   EXPECT_EQ(download->md5(), md5Of(data));
@@ -218,6 +218,44 @@ TEST_F(FileDownloads, HttpsVerifiesTheServer) {
   EXPECT_EQ(read(file("good")), "fine");
   EXPECT_FALSE(refused->error().empty());
   EXPECT_FALSE(std::filesystem::exists(file("wrong")));
+}
+
+TEST_F(FileDownloads, RedirectsAreFollowedButNeverFromHttpsDownToHttp) {
+  net_testing::TestCertificates certificates;
+  WebService::current().setTrustedRoots(certificates.caFile());
+  net_testing::HttpTestServer secure(certificates.leaf());
+  server.answer("/file", Answer(200, "plain bytes"));
+  secure.answer("/file", Answer(200, "secure bytes"));
+  server.answer("/to-plain", Answer(302, "").header("Location", server.url("/file")));
+  server.answer("/to-secure", Answer(302, "").header("Location", secure.url("/file")));
+  secure.answer("/to-secure", Answer(302, "").header("Location", secure.url("/file")));
+  secure.answer("/to-plain", Answer(302, "").header("Location", server.url("/file")));
+  struct Case {
+    const char* name;
+    net_testing::HttpTestServer& from;
+    const char* path;
+    const char* expected;  // nullptr: the download fails
+  };
+  const Case cases[] = {
+      {"plain-to-plain", server, "/to-plain", "plain bytes"},
+      {"plain-to-secure", server, "/to-secure", "secure bytes"},
+      {"secure-to-secure", secure, "/to-secure", "secure bytes"},
+      {"secure-to-plain", secure, "/to-plain", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t plainRequests = server.requests().size();
+    auto download = FileDownload::Start(c.from.url(c.path), file(c.name));
+    finish(*download);
+    if (c.expected) {
+      EXPECT_EQ(download->error(), "") << download->error();
+      EXPECT_EQ(read(file(c.name)), c.expected);
+    } else {
+      EXPECT_FALSE(download->error().empty()) << download->error();
+      EXPECT_FALSE(std::filesystem::exists(file(c.name)));
+      EXPECT_EQ(server.requests().size(), plainRequests) << "the plain server was asked";
+    }
+  }
 }
 
 TEST_F(FileDownloads, AnAbortedDownloadCompletesAtOnceAndKeepsItsBytes) {
