@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "scripting/binding/weak_table.h"
+
 namespace scripting {
 namespace {
 
@@ -27,6 +29,7 @@ std::shared_ptr<void> liveHandle(const void* address, const std::type_info& type
                                  const std::function<std::shared_ptr<void>()>& make) {
   static std::mutex mutex;
   static engine::OrderedDictionary<LiveKey, LiveEntry, LiveKeyHash> entries;
+  static int sweepAt = 64;
   std::lock_guard lock(mutex);
   LiveKey key{address, std::type_index(type)};
   if (LiveEntry* entry = entries.find(key)) {
@@ -35,12 +38,8 @@ std::shared_ptr<void> liveHandle(const void* address, const std::type_info& type
     if (std::shared_ptr<void> existing = entry->container.lock(); existing && sameOwner) return existing;
   }
   // Entries whose script objects are gone, or whose owners are, go now and then.
-  if (entries.Count() >= 64) {
-    std::vector<LiveKey> gone;
-    for (const auto& [k, e] : entries)
-      if (e.container.expired() || (e.owned && !e.owner.alive())) gone.push_back(k);
-    for (const LiveKey& k : gone) entries.Remove(k);
-  }
+  sweepWhenGrown(entries, sweepAt,
+                 [](const LiveEntry& e) { return e.container.expired() || (e.owned && !e.owner.alive()); });
   std::shared_ptr<void> made = make();
   bool owned = static_cast<bool>(owner.token());
   entries.Set(key, LiveEntry{made, std::move(owner), owned});

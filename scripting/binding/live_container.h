@@ -52,8 +52,9 @@ class LiveDictionary : public LiveContainer {
   // Sets the value; with `add`, a key already present throws ArgumentException.
   virtual void Set(MonoObject* key, MonoObject* value, bool add) = 0;
   virtual bool Remove(MonoObject* key) = 0;
-  // The keys in slot order (the dictionary's enumeration order).
+  // The keys, and the values, in slot order (the dictionary's enumeration order).
   virtual std::vector<MonoObject*> Keys() const = 0;
+  virtual std::vector<MonoObject*> Values() const = 0;
 };
 
 // How an element crosses: boxed through Marshal.
@@ -148,6 +149,11 @@ class LiveOrderedDictionary final : public LiveDictionary {
     std::vector<MonoObject*> keys;
     for (const auto& [key, value] : access_()) keys.push_back(Adapter::key(key, value));
     return keys;
+  }
+  std::vector<MonoObject*> Values() const override {
+    std::vector<MonoObject*> values;
+    for (const auto& [key, value] : access_()) values.push_back(Adapter::value(key, value));
+    return values;
   }
 
  private:

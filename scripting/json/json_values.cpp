@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/exception.h"
+#include "scripting/binding/weak_table.h"
 
 namespace scripting {
 
@@ -10,15 +11,11 @@ std::shared_ptr<JsonValueRef> JsonValueRef::of(JsonRoot root) {
   if (!root) return nullptr;
   static std::mutex mutex;
   static engine::OrderedDictionary<const kyFramework::Json*, std::weak_ptr<JsonValueRef>> roots;
+  static int sweepAt = 64;
   std::lock_guard lock(mutex);
   if (auto* known = roots.find(root.get()))
     if (auto ref = known->lock(); ref && ref->root_ == root) return ref;
-  if (roots.Count() >= 64) {
-    std::vector<const kyFramework::Json*> gone;
-    for (const auto& [address, weak] : roots)
-      if (weak.expired()) gone.push_back(address);
-    for (const auto* address : gone) roots.Remove(address);
-  }
+  sweepWhenGrown(roots, sweepAt, [](const std::weak_ptr<JsonValueRef>& weak) { return weak.expired(); });
   auto ref = std::make_shared<JsonValueRef>(root);
   roots.Set(root.get(), ref);
   return ref;
@@ -44,21 +41,16 @@ kyFramework::Json& JsonValueRef::value() const {
 
 std::shared_ptr<JsonValueRef> JsonValueRef::child(const Step& step) {
   std::lock_guard lock(childrenMutex_);
-  auto find = [&](auto& table, const auto& key) -> std::shared_ptr<JsonValueRef> {
+  auto find = [&](auto& table, int& sweepAt, const auto& key) -> std::shared_ptr<JsonValueRef> {
     if (auto* known = table.find(key))
       if (auto ref = known->lock()) return ref;
-    if (table.Count() >= 64) {
-      std::vector<std::remove_cvref_t<decltype(key)>> gone;
-      for (const auto& [known, weak] : table)
-        if (weak.expired()) gone.push_back(known);
-      for (const auto& k : gone) table.Remove(k);
-    }
+    sweepWhenGrown(table, sweepAt, [](const std::weak_ptr<JsonValueRef>& weak) { return weak.expired(); });
     auto ref = std::make_shared<JsonValueRef>(shared_from_this(), step);
     table.Set(key, ref);
     return ref;
   };
-  if (const auto* key = std::get_if<std::string>(&step)) return find(members_, *key);
-  return find(elements_, std::get<std::size_t>(step));
+  if (const auto* key = std::get_if<std::string>(&step)) return find(members_, membersSweepAt_, *key);
+  return find(elements_, elementsSweepAt_, std::get<std::size_t>(step));
 }
 
 std::shared_ptr<JsonValueRef> JsonValueRef::member(const std::string& key) { return child(Step(key)); }

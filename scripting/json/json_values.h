@@ -54,6 +54,8 @@ class JsonValueRef : public std::enable_shared_from_this<JsonValueRef> {
   std::mutex childrenMutex_;
   engine::OrderedDictionary<std::string, std::weak_ptr<JsonValueRef>> members_;
   engine::OrderedDictionary<std::size_t, std::weak_ptr<JsonValueRef>> elements_;
+  int membersSweepAt_ = 64;
+  int elementsSweepAt_ = 64;
 };
 
 using JsonBox = std::shared_ptr<JsonValueRef>;

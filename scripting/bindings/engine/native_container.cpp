@@ -43,12 +43,13 @@ void setValue(const Container& c, MonoObject* key, MonoObject* value, bool add) 
   as<LiveDictionary>(c).Set(key, value, add);
 }
 bool removeKey(const Container& c, MonoObject* key) { return as<LiveDictionary>(c).Remove(key); }
-scripting::ScriptObjectArray keys(const Container& c) {
-  std::vector<MonoObject*> all = as<LiveDictionary>(c).Keys();
+scripting::ScriptObjectArray objects(const std::vector<MonoObject*>& all) {
   MonoArray* array = mono_array_new(mono_domain_get(), mono_get_object_class(), all.size());
   for (std::size_t i = 0; i < all.size(); ++i) mono_array_setref(array, i, all[i]);
   return {reinterpret_cast<MonoObject*>(array)};
 }
+scripting::ScriptObjectArray keys(const Container& c) { return objects(as<LiveDictionary>(c).Keys()); }
+scripting::ScriptObjectArray values(const Container& c) { return objects(as<LiveDictionary>(c).Values()); }
 
 }  // namespace
 
@@ -63,5 +64,6 @@ SCRIPT_BINDINGS(table) {
       .staticMethod<&lookUp>("LookUp", MemberOptions{"container", "key"}.asInternal())
       .staticMethod<&setValue>("SetValue", MemberOptions{"container", "key", "value", "add"}.asInternal())
       .staticMethod<&removeKey>("RemoveKey", MemberOptions{"container", "key"}.asInternal())
-      .staticMethod<&keys>("KeysOf", MemberOptions{"container"}.asInternal());
+      .staticMethod<&keys>("KeysOf", MemberOptions{"container"}.asInternal())
+      .staticMethod<&values>("ValuesOf", MemberOptions{"container"}.asInternal());
 }

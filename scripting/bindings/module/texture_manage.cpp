@@ -13,6 +13,7 @@
 #include "scripting/binding/binding_unit.h"
 #include "scripting/binding/field.h"
 #include "scripting/binding/live_container.h"
+#include "scripting/binding/weak_table.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ using FrameList = std::vector<TextureManage::CachedFrame>;
 // values as it grows). One per URL while a script object holds it.
 std::shared_ptr<scripting::LiveContainer> cachedFrames(const std::string& url) {
   static engine::OrderedDictionary<std::string, std::weak_ptr<scripting::LiveContainer>> lists;
+  static int sweepAt = 64;
   if (auto* known = lists.find(url))
     if (auto list = known->lock()) return list;
   auto list = std::make_shared<scripting::LiveVector<TextureManage::CachedFrame, Frames>>([url]() -> FrameList& {
@@ -114,10 +116,7 @@ std::shared_ptr<scripting::LiveContainer> cachedFrames(const std::string& url) {
     if (!frames) throw engine::KeyNotFoundException("The given key '" + url + "' was not present in the dictionary.");
     return *frames;
   });
-  std::vector<std::string> gone;
-  for (const auto& [known, weak] : lists)
-    if (weak.expired()) gone.push_back(known);
-  for (const std::string& known : gone) lists.Remove(known);
+  scripting::sweepWhenGrown(lists, sweepAt, [](const auto& weak) { return weak.expired(); });
   lists.Set(url, list);
   return list;
 }

@@ -192,8 +192,9 @@ namespace Engine
         {
             get
             {
-                var list = new List<TValue>();
-                foreach (TKey key in Keys) list.Add(this[key]);
+                object[] values = NativeContainer.ValuesOf(m_native);
+                var list = new List<TValue>(values.Length);
+                foreach (object value in values) list.Add(m_from(value));
                 return list;
             }
         }
@@ -224,8 +225,11 @@ namespace Engine
 
         List<KeyValuePair<TKey, TValue>> Entries()
         {
-            var entries = new List<KeyValuePair<TKey, TValue>>();
-            foreach (TKey key in Keys) entries.Add(new KeyValuePair<TKey, TValue>(key, this[key]));
+            List<TKey> keys = Keys;
+            List<TValue> values = Values;
+            var entries = new List<KeyValuePair<TKey, TValue>>(keys.Count);
+            for (int i = 0; i < keys.Count && i < values.Count; i++)
+                entries.Add(new KeyValuePair<TKey, TValue>(keys[i], values[i]));
             return entries;
         }
 

@@ -28,10 +28,12 @@
 #include "module/ui/application_manager.h"
 #include "module/ui/input_manage.h"
 #include "module/ui/ky_left_to_right.h"
+#include "module/ui/ky_lr_pos.h"
 #include "module/ui/load_scenes_manage.h"
 #include "module/ui/scene_loader.h"
 #include "module/ui/ui_quon_manager.h"
 #include "module/ui/ui_theme.h"
+#include "scripting/binding/marshal_object.h"
 #include "scripting/binding/thunk.h"
 #include "scripting/runtime/domain.h"
 #include "scripting/runtime/invoke.h"
@@ -318,6 +320,20 @@ TEST_F(LiveFieldsTest, MirroringUsesTheEntriesAndIgnoreListsTheScriptChanged) {
   EXPECT_EQ(live<std::string>("Mirrors"), "2 10 True | True -10 -5 7 LowerRight True 0");
   auto* text = engine::GameObject::Find("label")->GetComponent<engine::Text>();
   EXPECT_EQ(text->alignment(), engine::TextAnchor::LowerLeft);
+}
+
+TEST_F(LiveFieldsTest, ARecordedChildThatWasDestroyedEnumeratesAsNone) {
+  engine::GameObject* row = engine::GameObject::Create("row");
+  for (auto [name, x] : {std::pair{"gone", 10.0f}, std::pair{"kept", 4.0f}}) {
+    engine::GameObject* child = engine::GameObject::Create(name);
+    child->transform()->SetParent(row->transform());
+    child->transform()->setLocalPosition({x, 0, 0});
+  }
+  row->AddComponent<ky_lrPos>();
+  engine::Object::Destroy(engine::GameObject::Find("gone"));
+  step();
+  EXPECT_EQ(testing_support::callScriptStatic<std::string>(*domain_, "UiTests.LiveFields", "Recorded", row),
+            "gone:10,kept:4");
 }
 
 TEST_F(LiveFieldsTest, AListenerAddedThroughTheStackListHearsTheKeys) {

@@ -68,6 +68,15 @@ namespace UiTests
                    object.ReferenceEquals(pos.ignoreLR, pos.ignoreLR) + " " + texts.ignoreLR.Count;
         }
 
+        // The recorded children of a row, one of which native code destroyed since.
+        public static string Recorded(GameObject row)
+        {
+            var seen = new List<string>();
+            foreach (KeyValuePair<GameObject, Vector3> entry in row.GetComponent<ky_lrPos>().childsPos)
+                seen.Add((entry.Key == null ? "gone" : entry.Key.name) + ":" + entry.Value.x);
+            return string.Join(",", seen.ToArray());
+        }
+
         static readonly List<string> heard = new List<string>();
 
         // A key listener put on the stack through the list, and one the script removes again.
