@@ -26,6 +26,14 @@ void checkMesh(Mesh* mesh, int subMesh) {
 
 }  // namespace
 
+CommandBuffer::Command& CommandBuffer::record(Command::Kind kind, Material* material, int pass) {
+  Command& c = commands_.emplace_back();
+  c.kind = kind;
+  c.material = material;
+  c.pass = pass;
+  return c;
+}
+
 void CommandBuffer::Blit(const RenderTargetIdentifier& source, const RenderTargetIdentifier& destination,
                          Material* material, int pass) {
   if (destination.kind() == RenderTargetIdentifier::Kind::None)
@@ -34,13 +42,9 @@ void CommandBuffer::Blit(const RenderTargetIdentifier& source, const RenderTarge
       dynamic_cast<RenderTexture*>(destination.texture()) == nullptr)
     throw ArgumentException("a blit draws into a render texture", ParamName("dest"));
   checkPass(material, pass);
-  Command c;
-  c.kind = Command::Kind::Blit;
+  Command& c = record(Command::Kind::Blit, material, pass);
   c.source = source;
   c.destination = destination;
-  c.material = material;
-  c.pass = pass;
-  commands_.push_back(std::move(c));
 }
 
 void CommandBuffer::DrawMesh(Mesh* mesh, const Matrix4x4& matrix, Material* material, int subMesh, int pass,
@@ -48,15 +52,11 @@ void CommandBuffer::DrawMesh(Mesh* mesh, const Matrix4x4& matrix, Material* mate
   checkMesh(mesh, subMesh);
   if (!material) throw ArgumentNullException("material");
   checkPass(material, pass);
-  Command c;
-  c.kind = Command::Kind::DrawMesh;
+  Command& c = record(Command::Kind::DrawMesh, material, pass);
   c.mesh = mesh;
   c.matrix = matrix;
-  c.material = material;
   c.subMesh = subMesh;
-  c.pass = pass;
   if (properties) c.properties = *properties;
-  commands_.push_back(std::move(c));
 }
 
 void CommandBuffer::DrawRenderer(Renderer* renderer, Material* material, int subMesh, int pass) {
@@ -64,33 +64,24 @@ void CommandBuffer::DrawRenderer(Renderer* renderer, Material* material, int sub
   if (!material) throw ArgumentNullException("material");
   if (subMesh < 0) throw ArgumentOutOfRangeException("submeshIndex");
   checkPass(material, pass);
-  Command c;
-  c.kind = Command::Kind::DrawRenderer;
+  Command& c = record(Command::Kind::DrawRenderer, material, pass);
   c.renderer = renderer;
-  c.material = material;
   c.subMesh = subMesh;
-  c.pass = pass;
-  commands_.push_back(std::move(c));
 }
 
 void CommandBuffer::GetTemporaryRT(int nameId, int width, int height, int depth) {
   if (width <= 0) throw ArgumentOutOfRangeException("width");
   if (height <= 0) throw ArgumentOutOfRangeException("height");
   if (depth != 0 && depth != 16 && depth != 24) throw ArgumentOutOfRangeException("depthBuffer");
-  Command c;
-  c.kind = Command::Kind::GetTemporaryRT;
+  Command& c = record(Command::Kind::GetTemporaryRT, nullptr, -1);
   c.nameId = nameId;
   c.width = width;
   c.height = height;
   c.depth = depth;
-  commands_.push_back(std::move(c));
 }
 
 void CommandBuffer::ReleaseTemporaryRT(int nameId) {
-  Command c;
-  c.kind = Command::Kind::ReleaseTemporaryRT;
-  c.nameId = nameId;
-  commands_.push_back(std::move(c));
+  record(Command::Kind::ReleaseTemporaryRT, nullptr, -1).nameId = nameId;
 }
 
 void CommandBuffer::Execute(const Camera& camera, RenderTexture& current) const {

@@ -99,6 +99,7 @@ class CommandBuffer {
   void Execute(const Camera& camera, RenderTexture& current) const;
 
  private:
+  Command& record(Command::Kind kind, Material* material, int pass);
   std::vector<Command> commands_;
 };
 

@@ -219,6 +219,8 @@ TEST_F(PostEffectMasks, TheMaskBufferGoesFirstAtItsEventMovesWithTheCaptureModeA
   mask->setEnabled(false);
   EXPECT_EQ(names(CameraEvent::BeforeImageEffectsOpaque), "other last ");
   mask->setEnabled(true);
+  EXPECT_EQ(frame()->GetPixel32(kCentre.first, kCentre.second), Color32(0, 0, 0, 255))
+      << "while the materials load the image passes";
   waitForMaterials(mask);
   for (int i = 0; i < 5; ++i) step();
   EXPECT_EQ(mask->createdMaterials.size(), 4u);
@@ -258,6 +260,14 @@ TEST_F(PostEffectMasks, TheMaskBufferGoesFirstAtItsEventMovesWithTheCaptureModeA
   GameObject::Destroy(mask);
   step();
   frame();
+
+  // A mask gone before its shaders arrive makes nothing when they do.
+  auto* gone = GameObject::Create("Other Camera")->AddComponent<engine::Camera>()->gameObject()->AddComponent<PostEffectMask>();
+  GameObject::Destroy(gone->gameObject());
+  for (int i = 0; i < 10; ++i) step();
+  materials = 0;
+  for (engine::Asset* asset : engine::AssetStore::current().all()) materials += dynamic_cast<Material*>(asset) != nullptr;
+  EXPECT_EQ(materials, 0);
 }
 
 TEST_F(PostEffectMasks, ABlurredMaskSoftensTheShapesEdges) {
