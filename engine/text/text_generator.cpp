@@ -29,6 +29,7 @@ struct Line {
   int end;  // Past the last unit shown; a line's ending '\n' lies outside.
   int next;  // Where the following line starts.
   float width = 0.0f;  // Without trailing spaces.
+  float advance = 0.0f;  // With them.
   int height = 0;  // The tallest face's line height on the line.
   int ascent = 0;
 };
@@ -151,7 +152,10 @@ std::vector<Line> breakLines(const std::u16string& text, const std::vector<float
     width += advance;
     if (isSpace(unit)) lastBreak = i + 1;
   }
-  for (Line& line : lines) line.width = visibleWidth(text, advances, line.start, line.end);
+  for (Line& line : lines) {
+    line.width = visibleWidth(text, advances, line.start, line.end);
+    for (int i = line.start; i < line.end; ++i) line.advance += advances[std::size_t(i)];
+  }
   return lines;
 }
 
@@ -280,6 +284,7 @@ void TextGenerator::layOutAfresh(std::string_view text, const TextGenerationSett
   const float scale = settings.scaleFactor;
   if (settings.resizeTextForBestFit) settings.fontSize = bestFitSize(text, settings);
   fontSizeUsed_ = std::max(1, int(std::lround(float(settings.fontSize) / scale)));
+  pixelsPerUnit_ = scale;
   verts_.clear();
   quadCharacters_.clear();
   characters_.clear();
@@ -398,7 +403,7 @@ float TextGenerator::PreferredWidth(std::string_view text, const TextGenerationS
   const TextGenerationSettings settings = inPixels(requested);
   Layout layout = layOut(text, settings, false);
   float widest = 0.0f;
-  for (const Line& line : layout.lines) widest = std::max(widest, line.width);
+  for (const Line& line : layout.lines) widest = std::max(widest, line.advance);
   return widest / settings.scaleFactor;
 }
 

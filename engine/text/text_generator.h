@@ -90,13 +90,16 @@ class TextGenerator {
   int vertexCount() const { return int(verts_.size()); }
   int characterCount() const { return int(characters_.size()); }
   int lineCount() const { return int(lines_.size()); }
+  // Screen pixels per unit of the last layout (its settings' scale factor).
+  float pixelsPerUnit() const { return pixelsPerUnit_; }
   // The size the text was laid out at: the font size, or the one best fit chose.
   int fontSizeUsedForBestFit() const { return fontSizeUsed_; }
   // The atlas the quads' texture coordinates refer to; none before the first layout.
   Texture2D* atlas() const { return atlas_; }
   FontFace* face() const { return face_; }
 
-  // The width the text takes unwrapped and the height it takes as set, in units.
+  // The width the text takes unwrapped (its widest line, spaces ending it included) and the
+  // height it takes as set, in units.
   static float PreferredWidth(std::string_view text, const TextGenerationSettings& settings);
   static float PreferredHeight(std::string_view text, const TextGenerationSettings& settings);
 
@@ -110,6 +113,7 @@ class TextGenerator {
   Texture2D* atlas_ = nullptr;
   FontFace* face_ = nullptr;
   int fontSizeUsed_ = 0;
+  float pixelsPerUnit_ = 1.0f;
   // What the standing layout was made from.
   bool laidOut_ = false;
   std::string lastText_;

@@ -50,12 +50,12 @@ void TextGlyphLayout::PopulateGlyphQuads(const Text& text, VertexHelper& vertexH
     const UIVertex quad[4] = {verts[i], verts[i + 1], verts[i + 2], verts[i + 3]};
     vertexHelper.AddUIVertexQuad(quad);
   }
-  remember(text, *generator.face());
+  watchAtlas(text, *generator.face());
 }
 
 Texture* TextGlyphLayout::glyphAtlas(const Text& text) { return FontFaces::instance().atlas(text.font().tryGet()).texture(); }
 
-void TextGlyphLayout::remember(const Text& text, FontFace& face) {
+void TextGlyphLayout::watchAtlas(const Text& text, FontFace& face) {
   std::erase_if(laid_, [&](const Laid& entry) { return !entry.text.alive() || entry.text.tryGet() == &text; });
   for (Laid& entry : laid_) {
     if (entry.face->atlas().generation() == entry.generation) continue;

@@ -24,6 +24,9 @@ class TextGlyphLayout : public ITextGlyphSource {
 
   void PopulateGlyphQuads(const Text& text, VertexHelper& vertexHelper) override;
   Texture* glyphAtlas(const Text& text) override;
+  // Marks the text for rebuilding when the atlas of the face it was laid out with grows
+  // (for texts that lay themselves out).
+  void watchAtlas(const Text& text, FontFace& face);
 
  private:
   // The texts laid out on each atlas generation: when an atlas grows, the texts laid out on
@@ -33,7 +36,6 @@ class TextGlyphLayout : public ITextGlyphSource {
     FontFace* face;
     std::uint64_t generation;
   };
-  void remember(const Text& text, FontFace& face);
   std::vector<Laid> laid_;
 };
 

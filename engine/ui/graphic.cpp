@@ -1,5 +1,6 @@
 #include "engine/ui/graphic.h"
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -77,6 +78,21 @@ Canvas* Graphic::canvas() const {
     for (Canvas* c : t->gameObject()->GetComponents<Canvas>())
       if (c->isActiveAndEnabled()) return c;
   return nullptr;
+}
+
+Vector2 Graphic::PixelAdjustPoint(Vector2 point) const {
+  Canvas* c = canvas();
+  if (!c || !c->pixelPerfect() || c->renderMode() == RenderMode::WorldSpace || c->scaleFactor() == 0.0f) return point;
+  auto* canvasRect = dynamic_cast<RectTransform*>(c->transform());
+  if (!canvasRect) return point;
+  // The screen's pixels start at the canvas's lower-left corner, one unit of the canvas's
+  // world a pixel.
+  const Rect area = canvasRect->rect();
+  const Vector3 origin = canvasRect->TransformPoint(Vector3(area.x, area.y, 0.0f));
+  const Vector3 world = transform()->TransformPoint(Vector3(point.x, point.y, 0.0f));
+  const Vector3 snapped(std::round(world.x - origin.x) + origin.x, std::round(world.y - origin.y) + origin.y, world.z);
+  const Vector3 local = transform()->InverseTransformPoint(snapped);
+  return Vector2(local.x, local.y);
 }
 
 bool Graphic::Raycast(const Vector2& screenPoint, const Object* eventCamera) const {

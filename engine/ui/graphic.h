@@ -68,6 +68,10 @@ class Graphic : public Behaviour {
   // that ignores its parents ends the groups' say, not the other filters'.
   virtual bool Raycast(const Vector2& screenPoint, const Object* eventCamera) const;
 
+  // A point of the rectangle moved onto the screen's pixel grid when the canvas snaps to
+  // pixels (a pixel-perfect screen-space canvas); unchanged otherwise.
+  Vector2 PixelAdjustPoint(Vector2 point) const;
+
   virtual void SetVerticesDirty() { verticesDirty_ = true; }
   virtual void SetMaterialDirty() { materialDirty_ = true; }
   virtual void SetLayoutDirty() { layoutDirty_ = true; }

@@ -1,6 +1,8 @@
 #include "engine/ui/text.h"
 
+#include "engine/core/rect_transform.h"
 #include "engine/text/text_generator.h"
+#include "engine/ui/canvas.h"
 #include "engine/text/text_glyph_layout.h"
 
 namespace engine {
@@ -21,6 +23,18 @@ Texture* Text::mainTexture() const { return glyphs ? glyphs->glyphAtlas(*this) :
 void Text::OnPopulateMesh(VertexHelper& vertexHelper) {
   vertexHelper.Clear();
   if (glyphs) glyphs->PopulateGlyphQuads(*this, vertexHelper);
+}
+
+float Text::preferredWidth() const { return TextGenerator::PreferredWidth(text(), generationSettings(*this, Vector2())); }
+
+float Text::preferredHeight() const {
+  RectTransform* rect = rectTransform();
+  return TextGenerator::PreferredHeight(text(), generationSettings(*this, Vector2(rect ? rect->rect().width : 0.0f, 0.0f)));
+}
+
+float Text::pixelsPerUnit() const {
+  Canvas* c = canvas();
+  return c && c->scaleFactor() > 0.0f ? c->scaleFactor() : 1.0f;
 }
 
 void Text::setText(std::string text) {

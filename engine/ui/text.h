@@ -83,6 +83,13 @@ class Text : public MaskableGraphic {
   VerticalWrapMode verticalOverflow() const { return verticalOverflow_; }
   void setVerticalOverflow(VerticalWrapMode mode);
 
+  // The width the text takes unwrapped, and the height it takes wrapped at the rectangle's
+  // width, in units of the rectangle.
+  virtual float preferredWidth() const;
+  virtual float preferredHeight() const;
+  // Screen pixels per unit of the rectangle: the canvas's scale, 1 without a canvas.
+  float pixelsPerUnit() const;
+
   // The generator that laid the text out last (its quads, characters and lines stay until
   // the next layout); it keeps the layout while neither text nor settings change.
   TextGenerator& cachedTextGenerator() const { return *cachedTextGenerator_; }

@@ -242,6 +242,10 @@ void ConfigureImage(Image& image, const ComponentRegistry::Json& properties, con
   configureImage(image, properties, resolver);
 }
 
+void ConfigureText(Text& text, const ComponentRegistry::Json& properties, const AssetResolver& resolver) {
+  configureText(text, properties, resolver);
+}
+
 void RegisterUiComponentTypes() {
   ComponentRegistry::Register<Canvas>("Canvas", configureCanvas);
   ComponentRegistry::Register<CanvasScaler>("CanvasScaler", configureScaler);

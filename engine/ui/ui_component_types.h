@@ -14,12 +14,15 @@ namespace engine {
 class Image;
 class InputField;
 class ScrollRect;
+class Text;
 
 // Safe to call more than once.
 void RegisterUiComponentTypes();
 
-// The properties of an image, an input field or a scroll view, for types derived from them.
+// The properties of an image, a text, an input field or a scroll view, for types derived
+// from them.
 void ConfigureImage(Image& image, const ComponentRegistry::Json& properties, const AssetResolver& resolver);
+void ConfigureText(Text& text, const ComponentRegistry::Json& properties, const AssetResolver& resolver);
 void ConfigureInputField(InputField& field, const ComponentRegistry::Json& properties,
                          const AssetResolver& resolver);
 void ConfigureScrollRect(ScrollRect& scroll, const ComponentRegistry::Json& properties,

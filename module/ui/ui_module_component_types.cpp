@@ -6,6 +6,7 @@
 #include "module/ui/button_detection.h"
 #include "module/ui/canvas_manage.h"
 #include "module/ui/custom_input_field.h"
+#include "module/ui/emoji_text.h"
 #include "module/ui/input_manage.h"
 #include "module/ui/ky_drag.h"
 #include "module/ui/ky_input.h"
@@ -13,6 +14,9 @@
 #include "module/ui/ky_lr_scale.h"
 #include "module/ui/ky_lr_text.h"
 #include "module/ui/ky_safearea.h"
+#include "module/ui/ky_text.h"
+#include "module/ui/ky_text_contrl.h"
+#include "module/ui/ky_text_left_enter.h"
 #include "module/ui/ky_touch.h"
 #include "module/ui/ky_toucher.h"
 #include "module/ui/mask_effect_component_types.h"
@@ -83,4 +87,12 @@ void RegisterUiModuleComponentTypes() {
   ComponentRegistry::Register<CustomInputField>(
       "CustomInputField",
       [](CustomInputField& field, const Json& p, const AssetResolver& r) { engine::ConfigureInputField(field, p, r); });
+  ComponentRegistry::Register<kyFramework::ky_Text>("ky_Text", engine::ConfigureText);
+  ComponentRegistry::Register<EmojiText>("EmojiText", engine::ConfigureText);
+  ComponentRegistry::Register<ky_TextLeftEnter>("ky_TextLeftEnter", engine::ConfigureText);
+  // "_text": the typewriter's full text, split when it starts.
+  ComponentRegistry::Register<kyFramework::ky_TextContrl>(
+      "ky_TextContrl", [](kyFramework::ky_TextContrl& typewriter, const Json& p, const AssetResolver&) {
+        if (auto it = p.find("_text"); it != p.end() && it->is_string()) typewriter._text = it->get<std::string>();
+      });
 }

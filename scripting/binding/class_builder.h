@@ -86,6 +86,16 @@ class ClassBuilder {
     return staticMember<Set>(MemberKind::StaticSetter, std::move(name), std::move(options));
   }
   // F makes the native object (T* or a base pointer) from the constructor's arguments.
+  // A property scripts can only assign.
+  template <auto Set>
+  ClassBuilder& setOnlyProperty(std::string name, MemberOptions options = {}) {
+    return instanceMember<Set>(MemberKind::Setter, std::move(name), std::move(options));
+  }
+  template <auto Set>
+  ClassBuilder& staticSetOnlyProperty(std::string name, MemberOptions options = {}) {
+    return staticMember<Set>(MemberKind::StaticSetter, std::move(name), std::move(options));
+  }
+
   template <auto F>
   ClassBuilder& constructor(MemberOptions options = {}) {
     using Info = FnInfo<decltype(F)>;

@@ -6,5 +6,6 @@ if(TARGET module_ui_tests)
     SOURCE ${CMAKE_SOURCE_DIR}/tests/module/ui/fixtures
     OUTPUT ${module_ui_root})
   add_dependencies(module_ui_tests module_ui_fixtures)
-  target_compile_definitions(module_ui_tests PRIVATE UI_CONTENT_ROOT="${module_ui_root}/")
+  target_compile_definitions(module_ui_tests PRIVATE UI_CONTENT_ROOT="${module_ui_root}/"
+    TEXT_LAYOUTS_DIR="${CMAKE_SOURCE_DIR}/tests/module/ui/layouts")
 endif()

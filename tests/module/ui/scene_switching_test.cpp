@@ -21,11 +21,7 @@ class SceneSwitching : public ui_module_testing::UiModuleTest {
  protected:
   void SetUp() override {
     UiModuleTest::SetUp();
-    AssetBundleDownloadInfo::AB_PATH = UI_CONTENT_ROOT;
-    auto* entry = engine::GameObject::Create("GameEntrance");
-    resources = entry->AddComponent<Manager::ResourceManager>();
-    resources->InitABManifestData(nullptr);
-    for (int i = 0; i < 30 && !resources->isInit; ++i) step();
+    resources = startResourceManager();
     ASSERT_TRUE(resources->isInit);
     engine::SceneManager::RegisterScene("Lobby", [] { engine::GameObject::Create("LobbyRoot"); });
     log().clear();

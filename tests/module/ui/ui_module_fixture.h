@@ -15,6 +15,8 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
+#include "module/content/asset_bundle_download_info.h"
+#include "module/content/resource_manager.h"
 #include "module/framework/ky_native.h"
 #include "module/framework/ky_update.h"
 #include "module/framework/loger.h"
@@ -75,6 +77,7 @@ class UiModuleTest : public testing_support::EngineTest {
     kyFramework::native_android::SetHost(nullptr);
     resetModuleStatics();
     Loger::isDebug = false;
+    AssetBundleDownloadInfo::AB_PATH.clear();
   }
 
   // The scene's root canvas, 750 units wide, with a raycaster.
@@ -104,6 +107,17 @@ class UiModuleTest : public testing_support::EngineTest {
   // Screen pixels of a canvas point (the canvas is 750 units over 1080 pixels).
   static engine::Vector2 screen(engine::Vector2 canvasPoint) {
     return {540.0f + canvasPoint.x * 1.44f, 1170.0f + canvasPoint.y * 1.44f};
+  }
+
+  // The resource manager on an entry object over the bundles packed for these tests, its
+  // manifest loaded.
+  Manager::ResourceManager* startResourceManager() {
+    AssetBundleDownloadInfo::AB_PATH = UI_CONTENT_ROOT;
+    auto* entry = engine::GameObject::Create("GameEntrance");
+    auto* resources = entry->AddComponent<Manager::ResourceManager>();
+    resources->InitABManifestData(nullptr);
+    for (int i = 0; i < 30 && !resources->isInit; ++i) step();
+    return resources;
   }
 
   engine::EventSystem& events() { return engine::EventSystem::current(); }
