@@ -10,6 +10,37 @@ namespace engine {
 
 namespace {
 
+// The image descriptors of a GIF stream, counted by walking its blocks (extensions and
+// images, each a run of sized sub-blocks) without decoding anything; a damaged stream counts
+// what stands before the damage.
+long long countGifFrames(std::span<const std::uint8_t> data) {
+  std::size_t at = 13;  // the header and the logical screen descriptor
+  if (data.size() < at) return 0;
+  auto colourTable = [](std::uint8_t flags) { return (flags & 0x80) ? std::size_t(3) << ((flags & 7) + 1) : 0; };
+  at += colourTable(data[10]);
+  auto skipSubBlocks = [&] {
+    while (at < data.size() && data[at] != 0) at += std::size_t(data[at]) + 1;
+    ++at;
+  };
+  long long frames = 0;
+  while (at < data.size()) {
+    const std::uint8_t introducer = data[at];
+    if (introducer == 0x21) {
+      at += 2;
+      skipSubBlocks();
+    } else if (introducer == 0x2C) {
+      if (at + 10 > data.size()) break;
+      ++frames;
+      at += 10 + colourTable(data[at + 9]);
+      ++at;  // the code size
+      skipSubBlocks();
+    } else {
+      break;  // the trailer, or damage
+    }
+  }
+  return frames;
+}
+
 const char* gifErrorText(int code) {
   const char* text = GifErrorString(code);
   return text ? text : "unknown GIF error";
@@ -57,6 +88,14 @@ std::unique_ptr<GifTokenReader> GifTokenReader::Open(std::span<const std::uint8_
   }
   GifFileType* file = reader->gif_->file;
   if (std::string refused = checkImageSize(file->SWidth, file->SHeight, limits);
+      !refused.empty()) {
+    if (error) *error = "GIF " + refused;
+    return nullptr;
+  }
+  // Every frame of the stream is kept as a whole canvas: the frames are counted from the
+  // block structure, without decoding any, and the total is checked before the first.
+  const long long frames = countGifFrames(data);
+  if (std::string refused = checkDecodedBytes(file->SWidth, file->SHeight, std::max(frames, 1LL), limits);
       !refused.empty()) {
     if (error) *error = "GIF " + refused;
     return nullptr;

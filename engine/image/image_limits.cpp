@@ -18,4 +18,13 @@ std::string checkFrameCount(long long frameCount, const ImageLimits& limits) {
   return {};
 }
 
+std::string checkDecodedBytes(int width, int height, long long frameCount, const ImageLimits& limits) {
+  const long double bytes = (long double)width * (long double)height * 4.0L * (long double)frameCount;
+  if (bytes > (long double)limits.maxDecodedBytes)
+    return "image would decode to " + std::to_string((long long)bytes) + " bytes (" + std::to_string(frameCount) +
+           " frames of " + std::to_string(width) + "x" + std::to_string(height) + "), beyond the limit of " +
+           std::to_string(limits.maxDecodedBytes) + " bytes";
+  return {};
+}
+
 }  // namespace engine

@@ -102,6 +102,11 @@ std::unique_ptr<WebpAnimationDecoder> WebpAnimationDecoder::Create(
     return fail("WebP " + refused);
   if (std::string refused = checkFrameCount(header.frameCount, limits); !refused.empty())
     return fail("WebP " + refused);
+  // The decoder hands out every frame as a whole canvas.
+  if (std::string refused = checkDecodedBytes(header.canvasWidth, header.canvasHeight,
+                                              std::max(header.frameCount, 1), limits);
+      !refused.empty())
+    return fail("WebP " + refused);
 
   WebPAnimDecoderOptions libraryOptions;
   if (!WebPAnimDecoderOptionsInit(&libraryOptions))

@@ -6,6 +6,7 @@
 #include "module/content/asset_bundle_download.h"
 #include "module/content/resource_manager.h"
 #include "module/framework/app_const.h"
+#include "module/framework/game_file_roots.h"
 #include "module/framework/pelmar_log.h"
 
 namespace {
@@ -49,6 +50,16 @@ AssetBundleDownloadInfo::AssetBundleDownloadInfo(std::string name,
   callback.push_back(std::move(cb));
 }
 
+namespace {
+
+// A root or path that may be written as a file URL, as a plain path.
+std::string plainPath(const std::string& path) {
+  const std::string prefix = AssetBundleDownloadInfo::LocalPrefix;
+  return path.rfind(prefix, 0) == 0 ? path.substr(prefix.size()) : path;
+}
+
+}  // namespace
+
 bool AssetBundleDownloadInfo::LeavesBundleRoot(const std::string& name) {
   if (!name.empty() && (name.front() == '/' || name.front() == '\\')) return true;
   if (name.size() >= 2 && name[1] == ':') return true;  // a drive letter
@@ -82,8 +93,17 @@ void AssetBundleDownloadInfo::StartLoad(const std::string& dependency) {
   }
   const auto& persistent = AppConst::PersistentDataABPath();
   std::error_code ec;
-  if (persistent && AB_PATH == *persistent && !std::filesystem::exists(path, ec))
-    path = AppConst::StreamingAssetsABPath().value_or("") + bundlename;
+  std::string root = AB_PATH;
+  if (persistent && AB_PATH == *persistent && !std::filesystem::exists(path, ec)) {
+    root = AppConst::StreamingAssetsABPath().value_or("");
+    path = root + bundlename;
+  }
+  // A symbolic link inside the root may point anywhere: what is read is the file the path
+  // resolves to, and it must stand below the resolved root too.
+  if (std::filesystem::exists(path, ec) && !kyFramework::resolvesBelow(plainPath(path), plainPath(root))) {
+    fail("the bundle path leads out of the bundle root through a link", LocalPrefix + path);
+    return;
+  }
   Pelmar_log::l(dependency.empty() ? "load asset:" + path : dependency + " load asset:" + path,
                 "AssetBundleDownloadInfo.StartLoad");
 

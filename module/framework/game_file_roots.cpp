@@ -49,6 +49,11 @@ std::filesystem::path resolvedPath(const std::string& path) {
   return resolved;
 }
 
+bool resolvesBelow(const std::string& path, const std::string& root) {
+  if (path.empty() || root.empty()) return false;
+  return below(resolvedPath(path), resolvedPath(root));
+}
+
 bool insideGameRoots(const std::string& path) {
   if (path.empty()) return false;
   const std::filesystem::path resolved = resolvedPath(path);

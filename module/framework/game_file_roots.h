@@ -14,6 +14,9 @@ namespace kyFramework {
 std::filesystem::path resolvedPath(const std::string& path);
 // True when the path lies strictly below one of the roots (a root itself is not inside).
 bool insideGameRoots(const std::string& path);
+// True when the path, once resolved, lies strictly below the resolved root: a symbolic link
+// below the root that points out of it leaves it.
+bool resolvesBelow(const std::string& path, const std::string& root);
 // Throws UnauthorizedAccessException "Access to the path "<path>" is denied." unless the path
 // lies inside the roots.
 void requireInsideGameRoots(const std::string& path);

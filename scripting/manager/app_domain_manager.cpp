@@ -15,6 +15,7 @@
 #include "scripting/adaptors/coroutine_adapter.h"
 #include "scripting/adaptors/quon_behaviour_adapter.h"
 #include "scripting/manager/net_script_work.h"
+#include "scripting/runtime/cli_image_check.h"
 #include "scripting/runtime/invoke.h"
 #include "scripting/runtime/managed_exception.h"
 
@@ -54,6 +55,11 @@ void AppDomainManager::_LoadTextAssetFinish(engine::TextAsset* asset) {
   fs.emplace(asset->bytes().begin(), asset->bytes().end());
   if (!_appdomain) throw engine::NullReferenceException("Object reference not set to an instance of an object");
   try {
+    if (!AllowNativeImports) {
+      if (std::uint32_t imports = scripting::cliNativeImportCount(fs->data(), fs->size()); imports > 0)
+        throw engine::NotSupportedException("the game-script assembly declares " + std::to_string(imports) +
+                                            " calls into native libraries (P/Invoke), which games may not make");
+    }
     _appdomain->loadAssembly(*fs, CODE_DLL_FILE_NAME);
     _InitializeKelvane();
   } catch (const std::exception& e) {

@@ -28,6 +28,9 @@ class AppDomainManager : public IManager {
   static constexpr const char* CODE_PDB_FILE_NAME = "HotFixProject.pdb";
   static constexpr const char* CODE_AB_NAME = "code.ab";
   static constexpr const char* CODE_ASSET_NAME = "HotFixProject";
+  // Game-script assemblies that declare calls into native libraries (P/Invoke) are refused
+  // unless this is set: such a call can do anything the process can (docs/trust_model.md).
+  static inline bool AllowNativeImports = false;
 
   // The singleton, made on first use (both flags false, no domain).
   static const std::shared_ptr<AppDomainManager>& Instance();

@@ -48,6 +48,8 @@ class ImageCheck {
     checkMethodBodies();
   }
 
+  uint32_t rowsOf(cli::Table table) const { return layouts_[table].rows; }
+
  private:
   // -- PE/COFF --
 
@@ -758,6 +760,16 @@ std::string cliImageProblem(const char* data, std::size_t size) {
     return {};
   } catch (const Fault& fault) {
     return fault.what;
+  }
+}
+
+std::uint32_t cliNativeImportCount(const char* data, std::size_t size) {
+  try {
+    ImageCheck check(Bytes(reinterpret_cast<const unsigned char*>(data), size, "the file"));
+    check.run();
+    return check.rowsOf(cli::ImplMap);
+  } catch (const Fault&) {
+    return 0;
   }
 }
 

@@ -9,6 +9,7 @@
 // Pure C++ over the bytes: no runtime calls.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace scripting {
@@ -16,5 +17,9 @@ namespace scripting {
 // Empty when the image holds together; otherwise what is wrong with it, e.g.
 // "row 3 of the TypeDef table: the Extends index points past its table".
 std::string cliImageProblem(const char* data, std::size_t size);
+
+// How many methods the image declares as calls into native libraries (P/Invoke: the rows of
+// its ImplMap table); 0 for an image that does not hold together.
+std::uint32_t cliNativeImportCount(const char* data, std::size_t size);
 
 }  // namespace scripting

@@ -209,6 +209,13 @@ std::vector<FailureCase> FailureCases() {
   small.maxHeight = 16;
   engine::ImageLimits twoFrames;
   twoFrames.maxFrames = 2;
+  engine::ImageLimits fewBytes;
+  fewBytes.maxDecodedBytes = 3 * 4 * 4 * 4 - 1;  // one byte short of the three 4×4 frames
+  // A few kilobytes that would decode to 500 canvases of 2048×2048 (8 GB), under limits that
+  // allow the canvas and the frame count each.
+  GifSpec manyOnAHugeCanvas = Screen(2048, 2048);
+  manyOnAHugeCanvas.frames.assign(500, SolidGifFrame(0, 0, 1, 1, 0));
+  const engine::ImageLimits wideAndMany{2048, 2048, 500};
   return {
       {"Empty", {}, {}},
       {"NotAGif", {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 0, 0}, {}},
@@ -217,7 +224,23 @@ std::vector<FailureCase> FailureCases() {
       {"ScreenBeyondTheLimit", hugeScreen, {}},
       {"FrameBeyondTheLimit", media_fixtures::EncodeGif(wideFrame), small},
       {"MoreFramesThanTheLimit", good, twoFrames},
+      {"MoreDecodedBytesThanTheLimit", good, fewBytes},
+      {"FiveHundredFramesOnAHugeCanvas", media_fixtures::EncodeGif(manyOnAHugeCanvas), wideAndMany},
   };
+}
+
+TEST(GifDecoderTest, TheDecodedBytesOfEveryFrameAreCheckedBeforeAnyPixelIsDecoded) {
+  GifSpec spec = Screen(2048, 2048);
+  spec.frames.assign(500, SolidGifFrame(0, 0, 1, 1, 0));
+  const Bytes file = media_fixtures::EncodeGif(spec);
+  EXPECT_LT(file.size(), 20'000u);
+  std::string error;
+  EXPECT_EQ(GifTokenReader::Open(file, engine::ImageLimits{2048, 2048, 500}, &error), nullptr);
+  EXPECT_NE(error.find("would decode to 8388608000 bytes (500 frames of 2048x2048)"), std::string::npos) << error;
+  // Within the limits the same canvas opens.
+  spec.frames.resize(4);
+  EXPECT_NE(GifTokenReader::Open(media_fixtures::EncodeGif(spec), engine::ImageLimits{2048, 2048, 500}, &error),
+            nullptr) << error;
 }
 
 TEST(GifDecoderTest, BadOrOversizedDataIsRefused) {

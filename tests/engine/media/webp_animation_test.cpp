@@ -91,6 +91,8 @@ TEST(WebpAnimationTest, BadOrOversizedDataIsRefused) {
   narrow.maxWidth = 3;
   engine::ImageLimits twoFrames;
   twoFrames.maxFrames = 2;
+  engine::ImageLimits fewBytes;
+  fewBytes.maxDecodedBytes = 3 * 4 * 3 * 4 - 1;  // one byte short of the three 4×3 canvases
   struct Case {
     const char* name;
     Bytes data;
@@ -102,6 +104,7 @@ TEST(WebpAnimationTest, BadOrOversizedDataIsRefused) {
       {"Truncated", truncated, {}},
       {"CanvasBeyondTheLimit", good, narrow},
       {"MoreFramesThanTheLimit", good, twoFrames},
+      {"MoreDecodedBytesThanTheLimit", good, fewBytes},
   };
   for (const Case& c : cases) {
     std::string error;

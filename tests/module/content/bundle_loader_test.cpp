@@ -119,6 +119,23 @@ TEST_F(BundleLoader, FailedBundlesAreReportedAndAnswerEveryCallbackWithNone) {
   EXPECT_EQ(manager->download()->pending().Count(), 1);
 }
 
+TEST_F(BundleLoader, ALinkInsideTheRootThatLeadsOutOfItIsRefused) {
+  initManifest();
+  const auto root = std::filesystem::temp_directory_path() / ("linked_root_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root);
+  // The link stands inside the root; the bundle it points to stands outside.
+  std::filesystem::create_symlink(kRoot + "common.ab", root / "common.ab");
+  AssetBundleDownloadInfo::AB_PATH = root.string() + "/";
+  manager->AsyncLoadAssetBundle("common", record("linked"));
+  stepUntil([&] { return trace.size() == 1; });
+  EXPECT_EQ(trace[0].substr(0, trace[0].find('@')), "linked:none/error");
+  EXPECT_GE(linesWith("leads out of the bundle root through a link"), 1);
+  EXPECT_FALSE(loaded("common.ab"));
+  AssetBundleDownloadInfo::AB_PATH = kRoot;
+  std::filesystem::remove_all(root);
+}
+
 TEST_F(BundleLoader, DependantsOfAFailedDependencyAreAnsweredToo) {
   initManifest();
   manager->AsyncLoadAssetBundle("needs_corrupt", record("corrupt"));

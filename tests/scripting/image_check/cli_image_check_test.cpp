@@ -123,6 +123,17 @@ TEST(CliImageCheck, EveryCompiledAssemblyPasses) {
   for (const auto& path : images) EXPECT_EQ(problemOf(readFile(path)), "") << path;
 }
 
+TEST(CliImageCheck, CallsIntoNativeLibrariesAreCounted) {
+  const auto root = std::filesystem::path(IMAGE_CHECK_ASSEMBLY_ROOT);
+  const Bytes scripts = readFile(root / "tests" / "ScriptTests.dll");
+  EXPECT_EQ(scripting::cliNativeImportCount(scripts.data(), scripts.size()), 1u);
+  for (const Bytes& plain : {readFile(root / "Facade.dll"), cycleScripts()})
+    EXPECT_EQ(scripting::cliNativeImportCount(plain.data(), plain.size()), 0u);
+  // A damaged image counts nothing (it is refused for its damage).
+  const Bytes cut(scripts.begin(), scripts.begin() + std::ptrdiff_t(scripts.size() / 2));
+  EXPECT_EQ(scripting::cliNativeImportCount(cut.data(), cut.size()), 0u);
+}
+
 TEST(CliImageCheck, TheTestAssemblyHasTheExpectedShape) {
   // The damage below relies on two-byte heap indexes and on these tables being present.
   const Bytes& b = cycleScripts();
