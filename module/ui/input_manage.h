@@ -25,8 +25,8 @@ class KeyCodeListener {
   void operator()(engine::KeyCode key) const;
   explicit operator bool() const { return action_ && *action_; }
   bool operator==(const KeyCodeListener& other) const { return action_ == other.action_; }
-  // The callback it runs; null for an empty listener.
-  const std::function<void(engine::KeyCode)>* action() const { return action_.get(); }
+  // The callback it runs, shared by the listener's copies; null for an empty listener.
+  const std::shared_ptr<const std::function<void(engine::KeyCode)>>& action() const { return action_; }
 
  private:
   std::shared_ptr<const std::function<void(engine::KeyCode)>> action_;

@@ -12,6 +12,7 @@
 #include "scripting/binding/binding_unit.h"
 #include "scripting/binding/field.h"
 #include "scripting/binding/live_container.h"
+#include "scripting/binding/weak_table.h"
 #include "scripting/runtime/invoke.h"
 
 namespace {
@@ -21,7 +22,7 @@ using ScriptKeyAction = scripting::ScriptCallable<void(engine::KeyCode)>;
 
 // The script delegate a listener runs; null for a native one.
 MonoObject* scriptDelegateOf(const KeyCodeListener& listener) {
-  const KeyAction* action = listener.action();
+  const KeyAction* action = listener.action().get();
   const auto* script = action ? action->target<ScriptKeyAction>() : nullptr;
   return script ? script->delegateObject() : nullptr;
 }
@@ -50,12 +51,25 @@ void removeListener(InputManage& manager, MonoObject* delegate) {
   if (found) manager.Remove(*found);
 }
 
+// A native listener as one native function while a script holds it; the function keeps the
+// listener's callback (so its address names no other while it lives).
+std::shared_ptr<scripting::NativeFunction> nativeListener(const std::shared_ptr<const KeyAction>& action) {
+  static engine::OrderedDictionary<const KeyAction*, std::weak_ptr<scripting::NativeFunction>> made;
+  static int sweepAt = 64;
+  if (auto* known = made.find(action.get()))
+    if (auto native = known->lock()) return native;
+  scripting::sweepWhenGrown(made, sweepAt, [](const auto& weak) { return weak.expired(); });
+  auto native = scripting::makeNativeFunction(KeyAction([action](engine::KeyCode key) { (*action)(key); }));
+  made.Set(action.get(), native);
+  return native;
+}
+
 // Listeners cross as delegates: a script's as itself, a native one as a delegate calling it.
 struct Listeners {
   static MonoObject* toBox(const KeyCodeListener& listener) {
     if (MonoObject* script = scriptDelegateOf(listener)) return script;
-    const KeyAction* action = listener.action();
-    return scripting::Marshal<KeyAction>::toIcall(action ? *action : KeyAction());
+    if (!listener.action() || !*listener.action()) return nullptr;
+    return scripting::Marshal<std::shared_ptr<scripting::NativeFunction>>::toIcall(nativeListener(listener.action()));
   }
   static KeyCodeListener fromBox(MonoObject* delegate) {
     return KeyCodeListener(scripting::Marshal<KeyAction>::fromManaged(delegate));

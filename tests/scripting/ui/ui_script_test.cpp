@@ -344,6 +344,13 @@ TEST_F(LiveFieldsTest, AListenerAddedThroughTheStackListHearsTheKeys) {
   EXPECT_EQ(live<std::string>("Heard"), "second 27");
 }
 
+TEST_F(LiveFieldsTest, ANativeListenerOnTheStackReadsAsOneDelegateThatCallsIt) {
+  std::vector<int> keys;
+  InputManage::instance->Add(KeyCodeListener([&](engine::KeyCode key) { keys.push_back(static_cast<int>(key)); }));
+  EXPECT_EQ(live<std::string>("NativeListener"), "True True");
+  EXPECT_EQ(keys, std::vector<int>{13});
+}
+
 TEST_F(LiveFieldsTest, TheFrameCachesAreReadAndFilledInPlace) {
   TextureManage::cacheWebpByte.Set("anim", {{{1, 2, 3, 4}, 0.1f, 1}, {{1, 2, 3, 4, 5, 6}, 0.25f, 2}});
   TextureManage::cacheWebpSize.Set("anim", {8, 6});

@@ -96,6 +96,16 @@ namespace UiTests
 
         public static string Heard() { return string.Join(";", heard.ToArray()); }
 
+        // A listener native code put on the stack: one delegate however often read, which
+        // calls it.
+        public static string NativeListener()
+        {
+            var stack = InputManage.instance.InputListionList;
+            System.Action<KeyCode> first = stack[0];
+            first(KeyCode.Return);
+            return object.ReferenceEquals(first, stack[0]) + " " + stack.Contains(first);
+        }
+
         // The frame caches native code filled for "anim", and a size and a frame the script
         // adds.
         public static string Caches()
