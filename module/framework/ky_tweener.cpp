@@ -26,7 +26,10 @@ float ky_tweener::foldLoop(float a) const {
   return a;
 }
 
-void ky_tweener::SetCuve(ky_delegate_ff _curve) { _curve_func = std::move(_curve); }
+void ky_tweener::SetCuve(ky_delegate_ff _curve) {
+  _curve_func = std::move(_curve);
+  hasCurve_ = bool(_curve_func);
+}
 
 void ky_tweener::Reset() {
   paly_time = 0.0f;

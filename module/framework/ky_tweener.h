@@ -5,6 +5,7 @@
 // one-shot tween ends. What is animated is the update event's business: it reads
 // TweenValue.
 
+#include <cstdint>
 #include <functional>
 
 #include "module/framework/ky_tween_types.h"
@@ -13,26 +14,51 @@ namespace kyFramework {
 
 template <class Derived, bool Guarded>
 class SchedulerCore;
+class ky_uiAnimation;
 
-class ky_tweener {
+class alignas(64) ky_tweener {
+ public:
+  // The fields are laid out for the advance: what every advance reads and writes fills the
+  // first cache line (the class is aligned to one), the curve and a scheduler tween's
+  // update action the second, and what an advance never reads comes after. A pass over
+  // many tweeners touches one or two lines of each.
+
+  // Called on every advance once the delay has passed.
+  std::function<void()> event_update;
+  float duration = 1.0f;
+  float delay = 0.0f;
+
+ private:
+  float paly_time = 0.0f;  // delay included
+  // How many calls of the update event are running (an event may advance its own tweener).
+  int updateDepth_ = 0;
+
+ public:
+  ky_tweenType TType = ky_tweenType::ONCE;
+  // The owner's mark: removed from its table and no longer advanced.
+  bool isRemove = false;
+  bool isPlaying = false;
+  bool isFinish = false;
+
+ private:
+  bool updateRetired_ = false;  // retiredUpdate_ holds the running event
+  bool hasCurve_ = false;       // _curve_func is set: the advance tests this flag only
+
+  // Second line.
+  alignas(64) ky_delegate_ff _curve_func;
+  // The update action of the scheduler tween this tweener plays; its update event calls it
+  // with the current value.
+  std::function<void(float)> scheduledUpdate_;
+
  public:
   // The next identifier to hand out; wraps around instead of overflowing.
   static int TWEENID;
 
   int tween_id;
-  // Called once when the tween finishes; cleared before the call.
-  std::function<void()> event_finish;
-  // Called on every advance once the delay has passed.
-  std::function<void()> event_update;
-  // The owner's mark: removed from its table and no longer advanced.
-  bool isRemove = false;
-  ky_tweenType TType = ky_tweenType::ONCE;
-  float duration = 1.0f;
-  float delay = 0.0f;
   // Set by the play operations; nothing reads it.
   bool isForward = true;
-  bool isPlaying = false;
-  bool isFinish = false;
+  // Called once when the tween finishes; cleared before the call.
+  std::function<void()> event_finish;
 
   ky_tweener();
   ky_tweener(const ky_tweener&) = delete;
@@ -49,7 +75,7 @@ class ky_tweener {
       a = foldLoop(a);
     }
     if (isFinish) a = 1.0f;
-    return _curve_func ? _curve_func(a) : a;
+    return hasCurve_ ? _curve_func(a) : a;
   }
   // Sets the curve; an empty one removes it.
   void SetCuve(ky_delegate_ff _curve);
@@ -86,6 +112,7 @@ class ky_tweener {
  private:
   template <class, bool>
   friend class SchedulerCore;
+  friend class ky_uiAnimation;
 
   float tween_time() const { return paly_time < delay ? 0.0f : paly_time - delay; }
   // The progress a folded by a repeating loop type.
@@ -113,19 +140,13 @@ class ky_tweener {
   void restartOnce(bool forward);
   void finishNow();
 
-  float paly_time = 0.0f;  // delay included
-  ky_delegate_ff _curve_func;
-
-  // How many calls of the update event are running (an event may advance its own tweener).
-  int updateDepth_ = 0;
-  bool updateRetired_ = false;  // retiredUpdate_ holds the running event
   // The running update event after it was dropped or replaced; released once it returns.
   std::function<void()> retiredUpdate_;
   // The scheduler pool that holds this tweener, if any (compared, never dereferenced).
   const void* pool_ = nullptr;
-  // The update action of the scheduler tween this tweener plays; its update event calls it
-  // with the current value.
-  std::function<void(float)> scheduledUpdate_;
+  // The UI animation runner numbers every start of a tweener, so that it can tell whether a
+  // finish callback started a new run on the clock that finished.
+  std::uint64_t run_ = 0;
 };
 
 }  // namespace kyFramework

@@ -20,11 +20,12 @@ void invoke(const F& callback, Args&&... args) {
   callback(std::forward<Args>(args)...);
 }
 
-// Asks for a tweener's fields to be brought into the cache.
+// Asks for the two cache lines of a tweener that an advance reads (its layout puts them
+// first) to be brought into the cache.
 inline void prefetchTweener(const ky_tweener* tweener) {
   const char* bytes = reinterpret_cast<const char*>(tweener);
-  for (std::size_t offset = 0; offset < sizeof(ky_tweener); offset += 64)
-    __builtin_prefetch(bytes + offset);
+  __builtin_prefetch(bytes);
+  __builtin_prefetch(bytes + 64);
 }
 
 // An int counter that wraps around instead of overflowing.

@@ -79,13 +79,20 @@ void ky_tweenDataBase::start() {
   // A duration of 0 or less (or none at all) ends the tween in its first step; that step
   // shows the end value, where the clock's progress would still read 0.
   const bool instant = !(duration > 0.0f);
+  // The step holds a plain pointer, which std::function keeps without an allocation of its
+  // own; the finish event holds the data object instead. The clock drops both events
+  // together, and a step never runs once they are dropped.
+  const ky_tweenDataBase* data = this;
   std::function<void(float)> step;
   if (instant)
-    step = [self, curveFunc](float) { self->step(curveFunc ? curveFunc(1.0f) : 1.0f); };
+    step = [data, curveFunc](float) { data->step(curveFunc ? curveFunc(1.0f) : 1.0f); };
   else
-    step = [self](float v) { self->step(v); };
+    step = [data](float v) { data->step(v); };
+  std::function<void()> done = [self, finish = finish] {
+    if (finish) finish();
+  };
   std::shared_ptr<ky_tweener> tweener =
-      ky_update::Tweener(tweenTag(), std::move(step), instant ? 0.0f : duration, 0.0f, finish);
+      ky_update::Tweener(tweenTag(), std::move(step), instant ? 0.0f : duration, 0.0f, std::move(done));
   if (!tweener) engine::throwNullReference();
   if (curveFunc && !instant) tweener->SetCuve(curveFunc);
   tweener->TType = CommonData_->tweenType;

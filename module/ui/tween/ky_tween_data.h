@@ -49,7 +49,6 @@ class ky_tweenDataBase : public std::enable_shared_from_this<ky_tweenDataBase> {
   // The name of a registered ky_animationCurve2; none, or a name nothing registered, means
   // linear progress.
   std::optional<std::string> curve;
-  engine::Ref<engine::Transform> transform;
   // Called when a play-once tween ends (the callback set when the tween starts).
   std::function<void()> finish;
 
@@ -91,6 +90,13 @@ class ky_tweenDataBase : public std::enable_shared_from_this<ky_tweenDataBase> {
 
   std::shared_ptr<ky_tweenCommonData> CommonData_;
   Key _tweenTag;
+
+  // What a step reads comes last, next to the value classes' fromData and ft_value, so that
+  // a step touches few cache lines of the data object.
+ public:
+  engine::Ref<engine::Transform> transform;
+
+ private:
   std::shared_ptr<Tween::ITweenLogic> Tweener_;
 };
 
@@ -98,6 +104,12 @@ class ky_tweenDataFloat : public ky_tweenDataBase {
  public:
   ky_tweenDataFloat(float fromData, float toData) : fromData(fromData), toData(toData) {}
   float fromData;
+
+ protected:
+  // Next to fromData: GetValue reads both.
+  float ft_value = 0.0f;
+
+ public:
   float toData;
 
   void Play() override;
@@ -108,9 +120,6 @@ class ky_tweenDataFloat : public ky_tweenDataBase {
   void CreateTween_ImageFill();
   void CreateTween_CanvasGroup();
   std::string typeName() const override { return "kyFramework.ky_tweenDataFloat"; }
-
- protected:
-  float ft_value = 0.0f;
 };
 
 class ky_tweenDataFloatMaterial : public ky_tweenDataFloat {
@@ -142,14 +151,17 @@ class ky_tweenDataColor : public ky_tweenDataBase {
  public:
   ky_tweenDataColor(const engine::Color& fromData, const engine::Color& toData) : fromData(fromData), toData(toData) {}
   engine::Color fromData;
+
+ protected:
+  // Next to fromData: GetValue reads both.
+  engine::Color ft_value{0.0f, 0.0f, 0.0f, 0.0f};
+
+ public:
   engine::Color toData;
   void Play() override;
   virtual engine::Color GetValue(float v) const { return fromData + ft_value * v; }
   virtual void MoveTo(const engine::Color& to);
   std::string typeName() const override { return "kyFramework.ky_tweenDataColor"; }
-
- protected:
-  engine::Color ft_value{0.0f, 0.0f, 0.0f, 0.0f};
 };
 
 class ky_tweenDataColorMaterial : public ky_tweenDataColor {
@@ -168,6 +180,12 @@ class ky_tweenDataVector3 : public ky_tweenDataBase {
   ky_tweenDataVector3(const engine::Vector3& fromData, const engine::Vector3& toData)
       : fromData(fromData), toData(toData) {}
   engine::Vector3 fromData;
+
+ protected:
+  // Next to fromData: GetValue reads both.
+  engine::Vector3 ft_value{0.0f, 0.0f, 0.0f};
+
+ public:
   engine::Vector3 toData;
   void Play() override;
   virtual engine::Vector3 GetValue(float v) const { return fromData + ft_value * v; }
@@ -180,9 +198,6 @@ class ky_tweenDataVector3 : public ky_tweenDataBase {
   void CreateTween_WorldEuler();
   void CreateTween_WorldPos();
   std::string typeName() const override { return "kyFramework.ky_tweenDataVector3"; }
-
- protected:
-  engine::Vector3 ft_value{0.0f, 0.0f, 0.0f};
 };
 
 class ky_tweenDataQuaternion : public ky_tweenDataBase {

@@ -83,7 +83,7 @@ std::shared_ptr<ky_tweener> ky_uiAnimation::startTweener(const Key& key, UpdateF
     if (finish) finish();
   };
   t->PlayForwards();
-  runs_[raw] = ++nextRun_;
+  raw->run_ = ++nextRun_;
 
   BufferData* chosen = nullptr;
   BufferData* released = nullptr;
@@ -160,28 +160,30 @@ void ky_uiAnimation::clearTweener(const Key& key) {
 void ky_uiAnimation::LogicTweener(float _dt) {
   if (event_tweeners.empty()) return;
   const std::size_t count = event_tweeners.size();
+  // Buffers leave the list only in CheckRecycle and tweeners always stay in a buffer or the
+  // pool, so plain pointers hold for the whole pass.
   for (std::size_t b = 0; b < count; ++b) {
-    std::shared_ptr<BufferData> buffer = event_tweeners[b];
+    BufferData* buffer = event_tweeners[b].get();
     if (buffer->isRemoved) {
       buffer->idleTime += _dt;
       if (buffer->idleTime >= RecycleTime) {
         if (!removed_tweener) removed_tweener = std::make_unique<std::vector<BufferData*>>();
-        if (std::find(removed_tweener->begin(), removed_tweener->end(), buffer.get()) == removed_tweener->end())
-          removed_tweener->push_back(buffer.get());
+        if (std::find(removed_tweener->begin(), removed_tweener->end(), buffer) == removed_tweener->end())
+          removed_tweener->push_back(buffer);
       }
       continue;
     }
     for (buffer->walk = 0; buffer->walk < int(buffer->tweeners.size()); ++buffer->walk) {
-      std::shared_ptr<ky_tweener> t = buffer->tweeners[std::size_t(buffer->walk)];
+      ky_tweener* t = buffer->tweeners[std::size_t(buffer->walk)].get();
       if (t->isRemove) continue;
-      const std::uint64_t run = runs_[t.get()];
+      const std::uint64_t run = t->run_;
       try {
         t->tweenUpdate(_dt);
       } catch (const std::exception& e) {
         const Key key = buffer->key;
         Pelmar_log::e(e, (key.isNull() ? std::string() : key.text()) + ".LogicTweener");
         // A finish callback that started a new run on this clock keeps that run.
-        if (runs_[t.get()] == run) removeTweener(key, t.get());
+        if (t->run_ == run) removeTweener(key, t);
       }
     }
     buffer->walk = -1;

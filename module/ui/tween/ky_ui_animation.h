@@ -15,7 +15,6 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -192,9 +191,9 @@ class ky_uiAnimation : public engine::Behaviour {
   std::vector<std::shared_ptr<BufferData>> event_tweeners;
   // Buffers due to be dropped at the end of the frame, in the order they came due.
   std::unique_ptr<std::vector<BufferData*>> removed_tweener;
-  // Each start of a tweener gets a new number, so that a failure in a finish callback ends
-  // only the run that failed, not a new run the callback started on the same clock.
-  std::unordered_map<const ky_tweener*, std::uint64_t> runs_;
+  // Each start of a tweener gets a new number (kept on the tweener), so that a failure in a
+  // finish callback ends only the run that failed, not a new run the callback started on
+  // the same clock.
   std::uint64_t nextRun_ = 0;
 };
 
