@@ -98,7 +98,7 @@ void TweenerClocksAlone(benchmark::State& state) {
   auto callables = makeCallables(kTweeners, slots);
   std::vector<std::shared_ptr<kyFramework::ky_tweener>> tweeners;
   for (int i = 0; i < kTweeners; ++i) {
-    auto tweener = std::make_shared<kyFramework::ky_tweener>();
+    auto tweener = kyFramework::makeTweener();
     tweener->duration = 1.0e9f;
     tweener->PlayForwards();
     tweener->event_update = [t = tweener.get(), &callable = callables[std::size_t(i)]] {

@@ -4,10 +4,15 @@
 #include <utility>
 
 #include "module/framework/failure_report.h"
+#include "module/framework/tweener_arena.h"
 
 namespace kyFramework {
 
 int ky_tweener::TWEENID = 0;
+
+std::shared_ptr<ky_tweener> makeTweener() {
+  return std::allocate_shared<ky_tweener>(TweenerArenaAllocator<ky_tweener>());
+}
 
 ky_tweener::ky_tweener() : tween_id(TWEENID) { TWEENID = int(unsigned(TWEENID) + 1u); }
 

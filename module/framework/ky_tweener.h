@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "module/framework/ky_tween_types.h"
 
@@ -41,8 +42,10 @@ class alignas(64) ky_tweener {
   bool isFinish = false;
 
  private:
-  bool updateRetired_ = false;  // retiredUpdate_ holds the running event
-  bool hasCurve_ = false;       // _curve_func is set: the advance tests this flag only
+  bool updateRetired_ : 1 = false;  // retiredUpdate_ holds the running event
+  bool hasCurve_ : 1 = false;       // _curve_func is set: the advance tests this flag only
+  // See prefetchHint.
+  const void* prefetchHint_ = nullptr;
 
   // Second line.
   alignas(64) ky_delegate_ff _curve_func;
@@ -77,6 +80,11 @@ class alignas(64) ky_tweener {
     if (isFinish) a = 1.0f;
     return hasCurve_ ? _curve_func(a) : a;
   }
+  // The object the update event reads first, if its owner named one: an owner that
+  // advances many clocks in a row asks for it to be brought into the cache a few clocks
+  // ahead. Only ever prefetched, never read through, so a stale hint costs nothing.
+  const void* prefetchHint() const { return prefetchHint_; }
+  void setPrefetchHint(const void* object) { prefetchHint_ = object; }
   // Sets the curve; an empty one removes it.
   void SetCuve(ky_delegate_ff _curve);
   // The curve set, or an empty one.
@@ -148,5 +156,17 @@ class alignas(64) ky_tweener {
   // finish callback started a new run on the clock that finished.
   std::uint64_t run_ = 0;
 };
+
+// Asks for the two cache lines of a clock that an advance reads (its layout puts them
+// first) to be brought into the cache.
+inline void prefetchTweener(const ky_tweener* tweener) {
+  const char* bytes = reinterpret_cast<const char*>(tweener);
+  __builtin_prefetch(bytes);
+  __builtin_prefetch(bytes + 64);
+}
+
+// A new clock in the tweener arena (tweener_arena.h): clocks made in a row lie side by
+// side, each in its own cache-line-aligned slot. The module makes its clocks here.
+std::shared_ptr<ky_tweener> makeTweener();
 
 }  // namespace kyFramework

@@ -20,14 +20,6 @@ void invoke(const F& callback, Args&&... args) {
   callback(std::forward<Args>(args)...);
 }
 
-// Asks for the two cache lines of a tweener that an advance reads (its layout puts them
-// first) to be brought into the cache.
-inline void prefetchTweener(const ky_tweener* tweener) {
-  const char* bytes = reinterpret_cast<const char*>(tweener);
-  __builtin_prefetch(bytes);
-  __builtin_prefetch(bytes + 64);
-}
-
 // An int counter that wraps around instead of overflowing.
 inline int incremented(int value) { return int(unsigned(value) + 1u); }
 
@@ -199,9 +191,10 @@ std::shared_ptr<ky_tweener> SchedulerCore<Derived, Guarded>::startTweener(
   if (tweener)
     tweener->pool_ = nullptr;
   else
-    tweener = std::make_shared<ky_tweener>();
+    tweener = makeTweener();
 
   tweener->SetCuve(nullptr);
+  tweener->setPrefetchHint(nullptr);
   tweener->duration = duration;
   tweener->delay = delay;
   tweener->PlayForwards();  // play time 0, not finished, forward, playing, one-shot
@@ -355,16 +348,20 @@ void SchedulerCore<Derived, Guarded>::frameStep(float engineDeltaTime) {
 //
 // The walk is bound by memory: each tweener is an object of its own. It goes down a plain
 // array of each entry's first tweener, touching a list only when it holds more, and
-// fetches the tweeners a few entries ahead into the cache while the current one advances.
+// fetches the tweeners a few entries ahead into the cache while the current one advances,
+// and then what their update events read first.
 template <class Derived, bool Guarded>
 bool SchedulerCore<Derived, Guarded>::tweenerPass(float dt, std::uint64_t generation) {
   constexpr std::size_t kPrefetchDistance = 16;
+  constexpr std::size_t kHintDistance = 8;  // the tweener asked for 8 entries ago is in
   refreshTweenerWalk();
   const std::uint64_t joinedBefore = tweenersJoined_;
   const std::size_t count = tweenerWalk_.size();
   for (std::size_t k = 0; k < count; ++k) {
     if (k + kPrefetchDistance < count && tweenerWalk_[k + kPrefetchDistance].first)
-      scheduler_detail::prefetchTweener(tweenerWalk_[k + kPrefetchDistance].first);
+      prefetchTweener(tweenerWalk_[k + kPrefetchDistance].first);
+    if (k + kHintDistance < count && tweenerWalk_[k + kHintDistance].first)
+      if (const void* hint = tweenerWalk_[k + kHintDistance].first->prefetchHint()) __builtin_prefetch(hint);
     const TweenerWalkEntry& entry = tweenerWalk_[k];
     if (entry.first) {
       if (!entry.first->isRemove) entry.first->tweenUpdate(dt);

@@ -94,6 +94,7 @@ void ky_tweenDataBase::start() {
   std::shared_ptr<ky_tweener> tweener =
       ky_update::Tweener(tweenTag(), std::move(step), instant ? 0.0f : duration, 0.0f, std::move(done));
   if (!tweener) engine::throwNullReference();
+  tweener->setPrefetchHint(this);
   if (curveFunc && !instant) tweener->SetCuve(curveFunc);
   tweener->TType = CommonData_->tweenType;
 }

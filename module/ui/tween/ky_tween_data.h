@@ -43,6 +43,14 @@ class ky_tweenDataBase : public std::enable_shared_from_this<ky_tweenDataBase> {
   ky_tweenDataBase& operator=(const ky_tweenDataBase&) = delete;
   virtual ~ky_tweenDataBase();
 
+  // What a step reads is declared first, so that it shares the first cache line of the
+  // object with the table of virtual functions (the tweener walk asks for that line ahead).
+  engine::Ref<engine::Transform> transform;
+
+ private:
+  std::shared_ptr<Tween::ITweenLogic> Tweener_;
+
+ public:
   const std::shared_ptr<ky_tweenCommonData>& CommonData() const { return CommonData_; }
   void SetCommonData(std::shared_ptr<ky_tweenCommonData> commonData) { CommonData_ = std::move(commonData); }
 
@@ -90,14 +98,6 @@ class ky_tweenDataBase : public std::enable_shared_from_this<ky_tweenDataBase> {
 
   std::shared_ptr<ky_tweenCommonData> CommonData_;
   Key _tweenTag;
-
-  // What a step reads comes last, next to the value classes' fromData and ft_value, so that
-  // a step touches few cache lines of the data object.
- public:
-  engine::Ref<engine::Transform> transform;
-
- private:
-  std::shared_ptr<Tween::ITweenLogic> Tweener_;
 };
 
 class ky_tweenDataFloat : public ky_tweenDataBase {

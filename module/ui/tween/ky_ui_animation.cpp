@@ -59,7 +59,7 @@ std::shared_ptr<ky_tweener> ky_uiAnimation::startTweener(const Key& key, UpdateF
     t = std::move(tweener_pool.front());
     tweener_pool.pop_front();
   } else {
-    t = std::make_shared<ky_tweener>();
+    t = makeTweener();
   }
   ky_tweener* raw = t.get();
   t->isRemove = false;
@@ -68,7 +68,7 @@ std::shared_ptr<ky_tweener> ky_uiAnimation::startTweener(const Key& key, UpdateF
   const bool instant = !(duration > 0.0f);
   t->duration = instant ? 0.0f : duration;
   t->delay = delay;
-  t->setUpdateEvent([raw, instant, update] {
+  auto step = [raw, instant, update] {
     if (!update) engine::throwNullReference();
     if (!instant) {
       update(raw->TweenValue());
@@ -76,7 +76,12 @@ std::shared_ptr<ky_tweener> ky_uiAnimation::startTweener(const Key& key, UpdateF
     }
     const ky_delegate_ff& curve = raw->curve();
     update(curve ? curve(1.0f) : 1.0f);
-  });
+  };
+  std::function<void()> event = step;
+  // The closure the event keeps (moving the event keeps it in place) is what an advance
+  // reads first.
+  t->setPrefetchHint(event.target<decltype(step)>());
+  t->setUpdateEvent(std::move(event));
   engine::Ref<ky_uiAnimation> self(this);
   t->event_finish = [self, key, raw, finish] {
     if (ky_uiAnimation* live = self.tryGet()) live->removeTweener(key, raw);
@@ -104,7 +109,18 @@ std::shared_ptr<ky_tweener> ky_uiAnimation::startTweener(const Key& key, UpdateF
 }
 
 namespace {
+
 bool sameKey(const Key& a, const Key& b) { return a.sameObject(b) || (a.isNull() && b.isNull()); }
+
+// The walk of a long buffer is bound by memory: it asks for the clock 16 places ahead and
+// for what the update event of the clock 8 places ahead reads first (that clock is in by
+// then).
+void prefetchAhead(const std::vector<std::shared_ptr<ky_tweener>>& tweeners, std::size_t at) {
+  if (at + 16 < tweeners.size()) prefetchTweener(tweeners[at + 16].get());
+  if (at + 8 < tweeners.size())
+    if (const void* hint = tweeners[at + 8]->prefetchHint()) __builtin_prefetch(hint);
+}
+
 }  // namespace
 
 void ky_uiAnimation::pool(const std::shared_ptr<ky_tweener>& t) {
@@ -174,6 +190,7 @@ void ky_uiAnimation::LogicTweener(float _dt) {
       continue;
     }
     for (buffer->walk = 0; buffer->walk < int(buffer->tweeners.size()); ++buffer->walk) {
+      prefetchAhead(buffer->tweeners, std::size_t(buffer->walk));
       ky_tweener* t = buffer->tweeners[std::size_t(buffer->walk)].get();
       if (t->isRemove) continue;
       const std::uint64_t run = t->run_;

@@ -58,7 +58,7 @@ void bindScheduler(scripting::BindingTable& table, const char* name) {
       .template method<&S::Update>("Update");
 }
 
-void attachNew(MonoObject* self) { scripting::attachNativeValue(self, std::make_shared<ky_tweener>()); }
+void attachNew(MonoObject* self) { scripting::attachNativeValue(self, kyFramework::makeTweener()); }
 
 #define TWEENER_FIELD(Field)                                                        \
   auto get_##Field(ky_tweener& t) { return scripting::readField(t.Field); }         \
