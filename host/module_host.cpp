@@ -120,8 +120,9 @@ void ModuleHost::step(float deltaTime) noexcept {
   try {
     takeInbox();
     player_->step(deltaTime);
-    // The entry's object goes with each game; the next game needs a new one.
-    StartScene::ReviveEntry();
+    // The entry's object goes with each game, and a game may have destroyed the scheduler's
+    // or the bridge's: the next game needs them all.
+    StartScene::ReviveRoots();
   } catch (const std::exception& e) {
     engine::Debug::LogException(e);
   } catch (...) {

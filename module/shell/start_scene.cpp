@@ -1,5 +1,7 @@
 #include "module/shell/start_scene.h"
 
+#include <string>
+
 #include "engine/content/component_registry.h"
 #include "engine/content/object_tree.h"
 #include "engine/scene/scene_manager.h"
@@ -15,18 +17,26 @@ extern const char kSceneText[];
 
 namespace {
 
-bool carriesEntry(const nlohmann::ordered_json& node) {
+bool carries(const nlohmann::ordered_json& node, const std::string& type) {
   for (const auto& component : node.value("components", nlohmann::ordered_json::array()))
-    if (component.value("type", "") == "GameEntrance") return true;
+    if (component.value("type", "") == type) return true;
   for (const auto& child : node.value("children", nlohmann::ordered_json::array()))
-    if (carriesEntry(child)) return true;
+    if (carries(child, type)) return true;
   return false;
 }
 
-void buildRoots(bool entryOnly) {
+// Whether a root must be built again: it carries one of the module's own components whose
+// live instance is gone.
+bool missing(const nlohmann::ordered_json& root) {
+  return (carries(root, "GameEntrance") && !GameEntrance::ins.alive()) ||
+         (carries(root, "kyNative") && !kyFramework::kyNative::ins.alive()) ||
+         (carries(root, "ky_update") && !kyFramework::ky_update::ins.alive());
+}
+
+void buildRoots(bool missingOnly) {
   const engine::AssetResolver resolver;
   for (const auto& root : Roots())
-    if (!entryOnly || carriesEntry(root)) engine::BuildObjectTree(root, nullptr, resolver);
+    if (!missingOnly || missing(root)) engine::BuildObjectTree(root, nullptr, resolver);
 }
 
 }  // namespace
@@ -50,10 +60,11 @@ void Open() {
   buildRoots(false);
 }
 
-bool ReviveEntry() {
-  if (GameEntrance::ins.alive()) return false;
-  buildRoots(true);
-  return true;
+bool ReviveRoots() {
+  bool any = false;
+  for (const auto& root : Roots()) any = any || missing(root);
+  if (any) buildRoots(true);
+  return any;
 }
 
 }  // namespace StartScene

@@ -20,8 +20,9 @@ void Register();
 const nlohmann::ordered_json& Roots();
 // Builds the start scene's roots into the active scene now.
 void Open();
-// When no entry component lives (its object went with the last game), builds the roots that
-// carry one again; true when it did.
-bool ReviveEntry();
+// Builds again each root whose own component no longer lives: the entry's (its object went
+// with the last game), and the scheduler's and the bridge's when a game destroyed them, so
+// that the next game finds the module whole. True when it built any.
+bool ReviveRoots();
 
 }  // namespace StartScene

@@ -9,6 +9,7 @@
 #include "module/framework/native_android.h"
 #include "scripting/binding/binding_unit.h"
 #include "scripting/binding/field.h"
+#include "scripting/binding/main_thread_only.h"
 #include "scripting/json/json_values.h"
 #include "scripting/runtime/managed_exception.h"
 
@@ -107,17 +108,17 @@ SCRIPT_BINDINGS(table) {
       .method<&kyNative::Awake>("Awake")
       .method<&kyNative::Start>("Start")
       .method<&sendToGame>("SendToGame", {"data"})
-      .staticMethod<&addListener>("AddListener", MemberOptions{"key", "action"}.withType(1, kJsonListener))
-      .staticMethod<&kyNative::RemoveListener>("RemoveListener", {"key"})
-      .staticMethod<&sendToNative>("SendToNativeMap", MemberOptions{"key", "method", "keys", "values"}.asInternal())
-      .staticMethod<&kyNative::LogToNative>("LogToNative", {"log"})
-      .staticMethod<&testSendMap>("TestSendMap", MemberOptions{"key", "method", "keys", "values"}.asInternal())
-      .staticMethod<&testSendText>("testSendToGame", {"key", "method", "msg"})
+      .staticMethod<scripting::mainThreadOnly<&addListener>>("AddListener", MemberOptions{"key", "action"}.withType(1, kJsonListener))
+      .staticMethod<scripting::mainThreadOnly<&kyNative::RemoveListener>>("RemoveListener", {"key"})
+      .staticMethod<scripting::mainThreadOnly<&sendToNative>>("SendToNativeMap", MemberOptions{"key", "method", "keys", "values"}.asInternal())
+      .staticMethod<scripting::mainThreadOnly<&kyNative::LogToNative>>("LogToNative", {"log"})
+      .staticMethod<scripting::mainThreadOnly<&testSendMap>>("TestSendMap", MemberOptions{"key", "method", "keys", "values"}.asInternal())
+      .staticMethod<scripting::mainThreadOnly<&testSendText>>("testSendToGame", {"key", "method", "msg"})
       .staticMethod<&kyNative::Clear>("Clear")
       .staticMethod<&kyNative::RunningTime>("RunningTime");
 
   table.bindStaticClass("kyFramework", "native_android")
-      .staticMethod<&sendToJava>("SendToJavaMap", MemberOptions{"key", "method", "keys", "values"}.asInternal());
+      .staticMethod<scripting::mainThreadOnly<&sendToJava>>("SendToJavaMap", MemberOptions{"key", "method", "keys", "values"}.asInternal());
 
   table.bindManagedClass("", "Loger")
       .staticMethod<&logDebug>("Debug", {"message"})

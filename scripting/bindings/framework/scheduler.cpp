@@ -5,6 +5,7 @@
 #include "module/framework/ky_update_unsafe.h"
 #include "scripting/binding/binding_unit.h"
 #include "scripting/binding/field.h"
+#include "scripting/binding/main_thread_only.h"
 #include "scripting/bindings/framework/tweener_value.h"
 
 namespace {
@@ -32,26 +33,26 @@ void bindScheduler(scripting::BindingTable& table, const char* name) {
       .template staticProperty<SCRIPTING_STATIC_FIELD(&S::ins)>("ins")
       .template staticProperty<SCRIPTING_STATIC_FIELD(&S::TimeScale)>("TimeScale")
       .template staticProperty<SCRIPTING_STATIC_FIELD(&S::TotalTime)>("TotalTime")
-      .template staticMethod<&S::doUpdate>("doUpdate", MemberOptions{"key", "action", "error_remove"}.withDefault(2, "true").doc(
+      .template staticMethod<scripting::mainThreadOnly<&S::doUpdate>>("doUpdate", MemberOptions{"key", "action", "error_remove"}.withDefault(2, "true").doc(
           "Runs the action every frame with the frame time, under the key (a new action replaces the key's); "
           "from the next frame on. With error_remove, an action that throws is reported and removed."))
-      .template staticMethod<&S::doLateUpdate>("doLateUpdate",
+      .template staticMethod<scripting::mainThreadOnly<&S::doLateUpdate>>("doLateUpdate",
                                                MemberOptions{"key", "action", "error_remove"}.withDefault(2, "true"))
-      .template staticMethod<&S::doInterval>("doInterval",
+      .template staticMethod<scripting::mainThreadOnly<&S::doInterval>>("doInterval",
                                              MemberOptions{"key", "action", "_interval", "count"}.withDefault(3, "-1"))
-      .template staticMethod<&S::doLater>("doLater", MemberOptions{"key", "action", "_later"}.doc(
+      .template staticMethod<scripting::mainThreadOnly<&S::doLater>>("doLater", MemberOptions{"key", "action", "_later"}.doc(
           "Runs the action once, _later seconds from now and never in the current frame; calls under one key add up."))
-      .template staticMethod<&S::RemoveUpdate>("RemoveUpdate", MemberOptions{"key"}.doc("Ends the key's per-frame action."))
-      .template staticMethod<&S::RemoveLateUpdate>("RemoveLateUpdate", {"key"})
-      .template staticMethod<&S::RemoveInterval>("RemoveInterval", {"key"})
-      .template staticMethod<&S::ClearLater>("ClearLater", MemberOptions{"key"}.doc("Cancels every delayed call of the key."))
-      .template staticMethod<&tweener<S>>("Tweener", MemberOptions{"key", "update", "_duration", "_delay", "_finish"}
+      .template staticMethod<scripting::mainThreadOnly<&S::RemoveUpdate>>("RemoveUpdate", MemberOptions{"key"}.doc("Ends the key's per-frame action."))
+      .template staticMethod<scripting::mainThreadOnly<&S::RemoveLateUpdate>>("RemoveLateUpdate", {"key"})
+      .template staticMethod<scripting::mainThreadOnly<&S::RemoveInterval>>("RemoveInterval", {"key"})
+      .template staticMethod<scripting::mainThreadOnly<&S::ClearLater>>("ClearLater", MemberOptions{"key"}.doc("Cancels every delayed call of the key."))
+      .template staticMethod<scripting::mainThreadOnly<&tweener<S>>>("Tweener", MemberOptions{"key", "update", "_duration", "_delay", "_finish"}
                                                          .withDefault(3, "0f")
                                                          .withDefault(4, "null")
                                                          .withResultType(scripting::NativeValueClass<Tweener>::csName))
-      .template staticMethod<&S::RemoveTweener>("RemoveTweener", {"key", "tweener"})
-      .template staticMethod<&S::ClearTweener>("ClearTweener", {"key"})
-      .template staticMethod<&S::doApplicationQuit>("doApplicationQuit", {"key", "action"})
+      .template staticMethod<scripting::mainThreadOnly<&S::RemoveTweener>>("RemoveTweener", {"key", "tweener"})
+      .template staticMethod<scripting::mainThreadOnly<&S::ClearTweener>>("ClearTweener", {"key"})
+      .template staticMethod<scripting::mainThreadOnly<&S::doApplicationQuit>>("doApplicationQuit", {"key", "action"})
       .template method<&S::CleanUp>("CleanUp")
       .template method<&S::Awake>("Awake")
       .template method<&S::Start>("Start")

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "gamemodule/gamemodule.h"
+#include "engine/core/game_object.h"
 #include "module/framework/ky_native.h"
+#include "module/framework/ky_update.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -95,6 +97,21 @@ TEST_F(HostileHost, MessagesNestedPastTheLimitAreRefusedWithOneLineAndTheRestArr
   }
   frames(3);
   EXPECT_EQ(received, 2);
+  expectAlive();
+}
+
+TEST_F(HostileHost, TheModulesOwnObjectsDestroyedByAGameAreWholeAgainAfterTheFrame) {
+  engine::Object::Destroy(kyFramework::kyNative::ins.get()->gameObject());
+  engine::Object::Destroy(kyFramework::ky_update::ins.get()->gameObject());
+  frames(2);
+  ASSERT_TRUE(kyFramework::kyNative::ins.alive());
+  ASSERT_TRUE(kyFramework::ky_update::ins.alive());
+  // The host is heard again: a message reaches its listener and a reply reaches the host.
+  int received = 0;
+  kyFramework::kyNative::AddListener("again", [&](const kyFramework::Json&) { ++received; });
+  EXPECT_EQ(gamemodule_send_to_game(module_, R"({"key":"again","method":"m"})"), 1);
+  frames(3);
+  EXPECT_EQ(received, 1);
   expectAlive();
 }
 

@@ -127,6 +127,14 @@ TEST_F(FrameworkScriptTest, ObjectMeasureFailsWithTheSerialisersError) {
   EXPECT_EQ(script<std::string>("MemorySize", texture, true).rfind("ArgumentNullException: ", 0), 0u);
 }
 
+TEST_F(FrameworkScriptTest, MainThreadMembersCalledFromAScriptThreadRaiseInIt) {
+  EXPECT_EQ(script<std::string>("FromAnotherThread"), "refused,refused,refused,refused,refused");
+  steps(2);
+  // Only the main thread's message went out.
+  EXPECT_EQ(host().messages("log", "from the main thread").size(), 1u);
+  EXPECT_TRUE(host().messages("pel", "from a thread").empty());
+}
+
 TEST_F(FrameworkScriptTest, TryRunReportsAFailureAndGoesOn) {
   Loger::isDebug = true;
   log().clear();

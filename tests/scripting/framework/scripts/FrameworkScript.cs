@@ -15,6 +15,33 @@ namespace FrameworkTests
     {
         public static void StartNamed(string name) { Util.StartCoroutine(name); }
 
+        // The bridge's and the scheduler's members called from a thread of the script's own:
+        // each is refused with InvalidOperationException, and nothing reaches the scheduler.
+        public static string FromAnotherThread()
+        {
+            var results = new List<string>();
+            var thread = new System.Threading.Thread(() =>
+            {
+                Action[] calls = {
+                    () => kyNative.SendToNative("pel", "from a thread"),
+                    () => kyNative.LogToNative("from a thread"),
+                    () => ky_update.doLater("thread", () => { }, 0f),
+                    () => ky_update.doUpdate("thread", dt => { }),
+                    () => ky_update.ClearLater("thread"),
+                };
+                foreach (var call in calls)
+                {
+                    try { call(); results.Add("ran"); }
+                    catch (InvalidOperationException e) { results.Add(e.Message.Contains("main thread") ? "refused" : e.Message); }
+                    catch (Exception e) { results.Add(e.GetType().Name); }
+                }
+            });
+            thread.Start();
+            thread.Join();
+            kyNative.LogToNative("from the main thread");
+            return string.Join(",", results.ToArray());
+        }
+
         public static void StopNamed(string name) { Util.StopCoroutine(name); }
 
         // The serialiser's answer for an engine object and for none.
