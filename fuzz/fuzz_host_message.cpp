@@ -1,0 +1,19 @@
+// Host messages: the text a host hands the module, parsed as the bridge parses it, within the
+// nesting limit. No accepted value nests deeper than the limit, and the scan of the text made
+// before parsing never finds less nesting than the value has.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "module/framework/json_depth.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const kyFramework::Json message = kyFramework::parseJsonWithinDepth(text);
+  if (message.is_discarded()) return 0;
+  const std::size_t depth = kyFramework::jsonValueDepth(message);
+  if (depth > kyFramework::kMaxJsonDepth || depth > kyFramework::jsonTextDepth(text)) std::abort();
+  return 0;
+}
