@@ -8,4 +8,6 @@ if(TARGET module_ui_tests)
   add_dependencies(module_ui_tests module_ui_fixtures)
   target_compile_definitions(module_ui_tests PRIVATE UI_CONTENT_ROOT="${module_ui_root}/"
     TEXT_LAYOUTS_DIR="${CMAKE_SOURCE_DIR}/tests/module/ui/layouts")
+  # The emoji tables tool's reader and writer.
+  target_link_libraries(module_ui_tests PRIVATE downlowdimg_tables)
 endif()

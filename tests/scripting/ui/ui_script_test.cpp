@@ -32,6 +32,7 @@
 #include "module/ui/load_scenes_manage.h"
 #include "module/ui/scene_loader.h"
 #include "module/ui/ui_quon_manager.h"
+#include "module/ui/ui_module_component_types.h"
 #include "module/ui/ui_theme.h"
 #include "scripting/binding/marshal_object.h"
 #include "scripting/binding/thunk.h"
@@ -368,3 +369,55 @@ TEST_F(LiveFieldsTest, TheFrameCachesAreReadAndFilledInPlace) {
 TEST_F(LiveFieldsTest, ACallbackNativeCodeSetIsOneDelegateThatMinusEqualsRemoves) {
   EXPECT_EQ(live<std::string>("NativeCallbackIdentity"), "True True True");
 }
+
+namespace {
+
+// The text widgets of a template through the facade: the typewriter a unit at a time with
+// its picture, Util_Text on an emoji text (a Text to scripts), and right-to-left re-wrapping.
+class TextWidgetsScript : public UiScriptTest {
+ protected:
+  template <class R, class... A>
+  R widgets(const char* name, A... args) {
+    return testing_support::callScriptStatic<R>(*domain_, "UiTests.TextWidgets", name, args...);
+  }
+};
+
+TEST_F(TextWidgetsScript, AGameTypesARichTextMeasuresAndWrapsRightToLeft) {
+  RegisterUiModuleComponentTypes();  // the template's text widgets
+  auto* root = engine::GameObject::Create("UIRootCanvas", true);
+  root->AddComponent<engine::Canvas>();
+  widgets<void>("Load");
+  stepUntil([&] { return widgets<bool>("Loaded"); });
+  ASSERT_TRUE(widgets<bool>("Loaded"));
+  step();  // the typewriter starts and splits its text
+
+  // "ab", the markup, "cd": five units; the markup comes whole, laid out as spaces.
+  const char* seen[] = {"5:", "5:a", "5:ab", "5:ab_", "5:ab_c", "5:ab_cd"};
+  for (int len = 0; len <= 5; ++len) {
+    const std::string shown = widgets<std::string>("Type", len);
+    if (len < 3) {
+      EXPECT_EQ(shown, seen[len]) << len;
+    } else {
+      EXPECT_EQ(shown.substr(0, 5), "5:ab_") << len;
+      EXPECT_EQ(shown.substr(shown.find_last_not_of('_') + 1).size() > 3, len == 3) << shown;
+    }
+    steps(2);
+    const std::string pictures = len < 3 ? "" : "ui/icons&coin+coin;";
+    stepUntil([&] { return widgets<std::string>("Pictures") == pictures; }, 10);  // the sprite loads
+    EXPECT_EQ(widgets<std::string>("Pictures"), pictures) << len;
+  }
+  EXPECT_EQ(widgets<std::string>("NegativeLength"), "len");
+  EXPECT_EQ(widgets<std::string>("Retype", std::string("{}x")), "2");
+  steps(2);
+  // The coin stays where it was, pooled; the placeholder is new.
+  EXPECT_EQ(widgets<std::string>("Pictures"), "ui/icons&coin+coin;img+none;");
+
+  // The text fits its 700 units, so limiting it to its rectangle adds no "...".
+  EXPECT_EQ(widgets<std::string>("Measure"), "True True True word True False Text");
+  EXPECT_EQ(widgets<std::string>("RightToLeft", true, std::string("one two three four")),
+            "three four|one two ky_TextLeftEnter");
+  EXPECT_EQ(widgets<std::string>("RightToLeft", false, std::string("one two three four five")),
+            "one two three four five ky_TextLeftEnter");
+}
+
+}  // namespace
