@@ -57,6 +57,9 @@ class Behaviour : public Component {
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
+  // A child transform joined or left the object's transform (reparented, or destroyed while
+  // this object stays).
+  virtual void OnTransformChildrenChanged() {}
 
  protected:
   void destroyNow() override;

@@ -19,6 +19,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Quaternion worldRotation = rotation();
   Vector3 worldScale = lossyScale();
 
+  Transform* const before = parent_;
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
@@ -44,6 +45,23 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
       }
     }
     go->refreshHierarchy();
+  }
+  childrenChanged(before);
+  childrenChanged(parent_);
+}
+
+void Transform::childrenChanged(Transform* parent) {
+  GameObject* object = parent ? parent->gameObject() : nullptr;
+  if (!object || !object->alive()) return;
+  // An index loop: a notification may add components.
+  for (std::size_t i = 0; i < object->components().size(); ++i) {
+    auto* behaviour = dynamic_cast<Behaviour*>(object->components()[i].get());
+    if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
+    try {
+      behaviour->OnTransformChildrenChanged();
+    } catch (const std::exception& e) {
+      Debug::LogException(e);
+    }
   }
 }
 
@@ -185,8 +203,10 @@ void Transform::copyFrom(Transform& other) {
 }
 
 void Transform::detachForDestroy() {
+  Transform* const before = parent_;
   if (parent_) std::erase(parent_->children_, this);
   parent_ = nullptr;
+  childrenChanged(before);
   for (Transform* child : children_) child->parent_ = nullptr;
   children_.clear();
 }

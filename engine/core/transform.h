@@ -81,6 +81,8 @@ class Transform : public Component {
 
  private:
   Transform* parent_ = nullptr;
+  // Tells the active and enabled behaviours of parent's object that its children changed.
+  static void childrenChanged(Transform* parent);
   std::vector<Transform*> children_;
 };
 

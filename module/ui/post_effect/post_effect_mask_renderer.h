@@ -61,7 +61,7 @@ class PostEffectMaskRenderer : public engine::Behaviour {
   void OnEnable() override { UpdateChildren(); }
   void OnDestroy() override;
   // The object's children changed.
-  void OnTransformChildrenChanged();
+  void OnTransformChildrenChanged() override;
 
   void UpdateChildren() {
     UpdateChildRenderers();

@@ -106,3 +106,31 @@ TEST_F(Transforms, RectFromAnchorsPivotAndSizeDelta) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ChildWatcher : engine::Behaviour {
+  int changes = 0;
+  void OnTransformChildrenChanged() override { ++changes; }
+};
+
+}  // namespace
+
+TEST_F(Transforms, AnObjectHearsItsChildrenJoinAndLeave) {
+  auto* a = GameObject::Create("a")->AddComponent<ChildWatcher>();
+  auto* b = GameObject::Create("b")->AddComponent<ChildWatcher>();
+  auto* child = GameObject::Create("child");
+  child->transform()->SetParent(a->transform());
+  EXPECT_EQ(a->changes, 1);
+  child->transform()->SetParent(b->transform());
+  EXPECT_EQ(a->changes, 2) << "the old parent hears the child leave";
+  EXPECT_EQ(b->changes, 1);
+  child->transform()->SetParent(b->transform());
+  EXPECT_EQ(b->changes, 1) << "the same parent again is no change";
+  GameObject::Destroy(child);
+  step();
+  EXPECT_EQ(b->changes, 2) << "a destroyed child leaves";
+  b->setEnabled(false);
+  GameObject::Create("other")->transform()->SetParent(b->transform());
+  EXPECT_EQ(b->changes, 2) << "a disabled component is not told";
+}

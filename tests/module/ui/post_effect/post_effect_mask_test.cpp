@@ -298,6 +298,19 @@ TEST_F(PostEffectMasks, ShapesGatherSkinnedMeshesAndTheMeshesOfTheirRenderers) {
   EXPECT_EQ(s->childRenderers[0].submeshCount(), 2);
   EXPECT_EQ(s->childRenderers[1].cachedMesh.tryGet(), particles->mesh.tryGet());
 
+  // Children joining and leaving are gathered again, except for a custom mesh.
+  auto* late = GameObject::Create("Late");
+  late->AddComponent<engine::MeshFilter>()->sharedMesh = quadMesh();
+  late->transform()->SetParent(object->transform(), false);
+  EXPECT_EQ(s->childMeshes.size(), 2u);
+  GameObject::Destroy(late);
+  step();
+  EXPECT_EQ(s->childMeshes.size(), 1u);
+  s->mode = PostEffectMaskRenderer::Mode::UseCustomMesh;
+  GameObject::Create("Later")->transform()->SetParent(particles->transform(), false);
+  GameObject::Create("Ignored")->AddComponent<engine::MeshFilter>()->transform()->SetParent(object->transform(), false);
+  EXPECT_EQ(s->childMeshes.size(), 1u);
+
   // The property block: the shape's values only while it overrides the mask's.
   s->opacity = 0.5f;
   s->extrude = 0.25f;
