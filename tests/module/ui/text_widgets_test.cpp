@@ -2,6 +2,7 @@
 // images, the typewriter, Util_Text, EmojiText and ky_TextLeftEnter, in DejaVu Sans.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -382,6 +383,33 @@ TEST_F(EmojiTexts, WidensTheFirstPlaceholderIntoASquareOfTheSheet) {
   EXPECT_EQ(dump(*words), dump(*plain));
   EXPECT_FLOAT_EQ(text->preferredWidth(),
                   engine::TextGenerator::PreferredWidth(text->emojiText(), engine::generationSettings(*text, Vector2(700, 200))));
+}
+
+// On a canvas that snaps to pixels, a text whose first vertex lies off the pixel grid is
+// moved onto it whole, and its tokens show as their "??" glyphs.
+TEST_F(EmojiTexts, OffThePixelGridTheTextIsSnappedAndDrawsNoEmoji) {
+  root->GetComponent<engine::Canvas>()->setPixelPerfect(true);
+  auto* text = element<EmojiText>("snapped", root, {0.3f, 0.2f}, {700, 200});
+  text->setFontSize(40);
+  text->setText("a[smile]");
+  auto* plain = element<engine::Text>("plain", root, {0.3f, 0.2f}, {700, 200});
+  plain->setFontSize(40);
+  plain->setText("a?\?");
+  step();
+  const auto& e = text->mesh().vertices();
+  const auto& q = plain->mesh().vertices();
+  ASSERT_EQ(e.size(), 12u);
+  ASSERT_EQ(q.size(), 12u);
+  const Vector3 offset = e[0].position - q[0].position;
+  EXPECT_GT(offset.sqrMagnitude(), 1e-6f);
+  EXPECT_LT(offset.magnitude(), 1.0f);  // under a pixel of 1.44 units
+  for (std::size_t i = 0; i < e.size(); ++i) {
+    EXPECT_NEAR((e[i].position - q[i].position - offset).magnitude(), 0.0f, 1e-4f) << i;
+    EXPECT_EQ(e[i].uv1, engine::Vector4(0, 0, 0, 0)) << i;
+  }
+  // The snapped corner lies on a whole screen pixel.
+  const Vector3 screen = text->transform()->TransformPoint(e[0].position) - root->transform()->TransformPoint(Vector3(-375, -812.5f, 0));
+  EXPECT_NEAR(screen.x, std::round(screen.x), 1e-3f);
 }
 
 // A line the table cannot read stops its load: the lines before it stay, the table is not
