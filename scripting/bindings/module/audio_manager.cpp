@@ -9,6 +9,7 @@ using Manager::AudioManager;
 
 SCRIPT_BINDINGS(table) {
   table.bindClass<AudioManager>("Manager", "AudioManager")
+      .doc("Music and sound effects, by clip name from the bundle \"sound.ab\"; up to 10 effects at once.")
       .base<engine::Behaviour>()
       .addable()
       .method<&AudioManager::Init>("Init")
@@ -19,8 +20,10 @@ SCRIPT_BINDINGS(table) {
       .staticMethod<&AudioManager::SetEffect>("SetEffect", {"active"})
       .staticMethod<&AudioManager::StopEffect>("StopEffect", {"name"})
       .staticMethod<&AudioManager::StopMusic>("StopMusic")
-      .staticMethod<&AudioManager::PlayEffect>("PlayEffect", {"name", "volume", "time", "repeat"})
-      .staticMethod<&AudioManager::PlayMusic>("PlayMusic", {"_name", "_volume"})
+      .staticMethod<&AudioManager::PlayEffect>("PlayEffect", scripting::MemberOptions{"name", "volume", "time", "repeat"}.doc(
+          "Plays the clip once, or looped for time seconds when repeat is set."))
+      .staticMethod<&AudioManager::PlayMusic>("PlayMusic", scripting::MemberOptions{"_name", "_volume"}.doc(
+          "Plays the clip as the looping music track (while music is on)."))
       .staticMethod<&AudioManager::InitSetAudio>("InitSetAudio")
       .staticProperty<SCRIPTING_STATIC_FIELD(&AudioManager::isMusic)>("isMusic")
       .staticProperty<SCRIPTING_STATIC_FIELD(&AudioManager::isEffect)>("isEffect");

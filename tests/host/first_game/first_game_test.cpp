@@ -1,6 +1,7 @@
-// docs/first-game.md as a new game author follows it, in an empty folder outside the tree:
-// every file it shows is written, every command it shows runs in order, with the exit
-// status it states, and the output it shows is among what the command printed.
+// docs/first-game.md as a new game author follows it, in an empty folder outside the tree,
+// with the module installed there: every file it shows is written, every command it shows
+// runs in order, with the exit status it states, and the output it shows is among what the
+// command printed.
 
 #include <gtest/gtest.h>
 
@@ -67,10 +68,25 @@ TEST(FirstGameGuide, EveryCommandRunsAsThePageSaysInAFolderOutsideTheTree) {
   const fs::path folder = fs::temp_directory_path() / ("first-game-" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
-  // The build tree's copies (the page's variables say where an author's are).
+  // The installed module, as an author has it (the page's variables say where); a sanitizer
+  // tree, which builds no package, gives its own copies.
+#ifdef INSTALL_FROM
+  const fs::path prefix = folder / "prefix";
+  const auto install = testing_support::runProgram(std::string(CMAKE_COMMAND) + " --install " + INSTALL_FROM +
+                                                   " --prefix '" + prefix.string() + "'");
+  ASSERT_EQ(install.status, 0) << install.output << install.errors;
+  fs::path facade;
+  for (const auto& entry : fs::recursive_directory_iterator(prefix))
+    if (entry.path().filename() == "Facade.dll") facade = entry.path();
+  ASSERT_FALSE(facade.empty()) << "no Facade.dll installed under " << prefix;
+  ::setenv("GAMEMODULE_FACADE", facade.c_str(), 1);
+  ::setenv("GAMEMODULE_TOOLS", (prefix / "bin").c_str(), 1);
+  ::setenv("GAMEHOST", (prefix / "bin/gamehost").c_str(), 1);
+#else
   ::setenv("GAMEMODULE_FACADE", FACADE_DLL, 1);
   ::setenv("GAMEMODULE_TOOLS", TOOLS_DIR, 1);
   ::setenv("GAMEHOST", GAMEHOST, 1);
+#endif
 
   int commands = 0, files = 0, outputs = 0;
   testing_support::ProgramRun last;
