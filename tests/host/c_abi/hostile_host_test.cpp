@@ -193,13 +193,14 @@ TEST_F(HostileHost, MessagesFromOtherThreadsArriveWholeAndInEachThreadsOrder) {
       --running;
     });
   }
-  // The frames keep running on the module's thread, with its own messages among the others.
+  // The frames keep running on the module's thread, with its own messages among the others
+  // (at least one, even when the senders were done before this thread got to run).
   int own = 0;
-  while (running > 0) {
+  do {
     const std::string text = R"({"key":"feed","thread":-1,"n":)" + std::to_string(own++) + "}";
     gamemodule_send_to_game(module_, text.c_str());
     frames(1);
-  }
+  } while (running > 0);
   for (auto& sender : senders) sender.join();
   frames(3);
   ASSERT_EQ(received.size(), std::size_t(kThreads + 1));

@@ -8,11 +8,13 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -63,12 +65,16 @@ class GameRoadTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) gamemodule_step(module_, 1.0f / 60);
   }
   void send(const std::string& json) { ASSERT_EQ(gamemodule_send_to_game(module_, json.c_str()), 1) << json; }
-  // Frames until a message satisfies the test; its index, or -1 after a bound.
+  // Frames until a message satisfies the test; its index, or -1 after a bound. Bundles load
+  // on worker threads, which a loaded machine can hold up for longer than the frames take:
+  // past the frame bound, frames go on a little slower until some seconds have passed.
   int until(const std::function<bool(const Received&)>& test, int maxFrames = 120) {
-    for (int frame = 0; frame <= maxFrames; ++frame) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (int frame = 0; frame <= maxFrames || std::chrono::steady_clock::now() < deadline; ++frame) {
       for (std::size_t i = 0; i < inbox_.size(); ++i)
         if (test(inbox_[i])) return int(i);
       frames(1);
+      if (frame >= maxFrames) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return -1;
   }
