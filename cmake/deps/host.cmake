@@ -1,37 +1,12 @@
-# The host layer's JNI entry points compile against the JDK's jni.h. The library itself
-# does not link libjvm: on a device the JVM loads the module; only the JNI tests start one.
-# The Debian JDK 17 is preferred over any other JDK found on the machine.
-if(NOT HOST_JAVA_HOME)
-  file(GLOB host_jdk_candidates /usr/lib/jvm/java-17-openjdk-*)
-  foreach(candidate ${host_jdk_candidates})
-    if(EXISTS ${candidate}/include/jni.h AND NOT HOST_JAVA_HOME)
-      set(HOST_JAVA_HOME ${candidate})
-    endif()
-  endforeach()
-  if(NOT HOST_JAVA_HOME AND DEFINED ENV{JAVA_HOME})
-    set(HOST_JAVA_HOME $ENV{JAVA_HOME})
-  endif()
-  set(HOST_JAVA_HOME ${HOST_JAVA_HOME} CACHE PATH "The JDK whose jni.h, javac and libjvm the host layer uses")
-endif()
+# The host layer's JNI entry points compile against the JDK's jni.h (JNI::JNI, found in
+# cmake/packages.cmake). The library itself does not link libjvm: on a device the JVM loads
+# the module; only the JNI tests and the bridge benchmark start one.
+target_link_libraries(host PUBLIC JNI::JNI)
 
-find_path(HOST_JNI_INCLUDE_DIR jni.h HINTS ${HOST_JAVA_HOME}/include NO_DEFAULT_PATH REQUIRED)
-find_path(HOST_JNI_MD_INCLUDE_DIR jni_md.h HINTS ${HOST_JNI_INCLUDE_DIR}/linux NO_DEFAULT_PATH REQUIRED)
-find_program(HOST_JAVAC javac HINTS ${HOST_JAVA_HOME}/bin NO_DEFAULT_PATH REQUIRED)
-find_library(HOST_JVM_LIBRARY jvm HINTS ${HOST_JAVA_HOME}/lib/server NO_DEFAULT_PATH REQUIRED)
-
-if(TARGET host)
-  get_target_property(host_type host TYPE)
-  if(host_type STREQUAL "INTERFACE_LIBRARY")
-    target_include_directories(host INTERFACE ${HOST_JNI_INCLUDE_DIR} ${HOST_JNI_MD_INCLUDE_DIR})
-  else()
-    target_include_directories(host PUBLIC ${HOST_JNI_INCLUDE_DIR} ${HOST_JNI_MD_INCLUDE_DIR})
-  endif()
-endif()
-
-# libjvm for programs that start a JVM themselves (the JNI tests, the bridge benchmark).
+# libjvm for programs that start a JVM themselves.
 add_library(host_jvm INTERFACE)
-target_link_libraries(host_jvm INTERFACE ${HOST_JVM_LIBRARY})
-get_filename_component(host_jvm_dir ${HOST_JVM_LIBRARY} DIRECTORY)
+target_link_libraries(host_jvm INTERFACE JNI::JVM)
+get_filename_component(host_jvm_dir ${JAVA_JVM_LIBRARY} DIRECTORY)
 target_link_options(host_jvm INTERFACE "-Wl,-rpath,${host_jvm_dir}")
 
 # javac_classes(<target> <output dir> [CLASSPATH <dir>] [AFTER <targets>...] SOURCES <files>...):
@@ -59,10 +34,11 @@ function(javac_classes target output)
   endif()
 endfunction()
 
-# The module's own Java class: the natives an app calls.
+# The module's own Java class, the natives an app calls, compiled for the JNI tests (it is
+# installed as source).
 file(GLOB_RECURSE host_java_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/host/java/*.java)
 set(HOST_JAVA_CLASSES ${CMAKE_BINARY_DIR}/java/host)
-if(host_java_sources)
+if(host_java_sources AND BUILD_TESTING)
   javac_classes(host_java ${HOST_JAVA_CLASSES} SOURCES ${host_java_sources})
 endif()
 

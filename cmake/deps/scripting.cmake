@@ -9,12 +9,6 @@
 # Script assemblies (tests, samples, the game) compile against the facade with
 # scripting_csharp_assembly().
 
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(MONO REQUIRED IMPORTED_TARGET mono-2)
-# The coded streams of the scripts' protobuf messages, and Box2D for their contact listeners.
-pkg_check_modules(SCRIPTING_PROTOBUF REQUIRED IMPORTED_TARGET protobuf)
-pkg_check_modules(SCRIPTING_BOX2D REQUIRED IMPORTED_TARGET box2d)
-find_program(SCRIPTING_MCS mcs REQUIRED)
 
 set(SCRIPTING_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated/scripting)
 set(SCRIPTING_ASSEMBLY_DIR ${CMAKE_BINARY_DIR}/scripting)
@@ -53,7 +47,8 @@ ${scripting_unit_calls}}
 " @ONLY)
 
 target_sources(scripting PRIVATE ${SCRIPTING_GENERATED_DIR}/binding_units.cpp)
-target_link_libraries(scripting PUBLIC PkgConfig::MONO PkgConfig::SCRIPTING_PROTOBUF PkgConfig::SCRIPTING_BOX2D)
+# The coded streams of the scripts' protobuf messages, and Box2D for their contact listeners.
+target_link_libraries(scripting PUBLIC PkgConfig::MONO PkgConfig::PROTOBUF box2d::box2d)
 # An installed program finds the installed facade relative to its own folder.
 file(RELATIVE_PATH scripting_facade_from_programs ${CMAKE_INSTALL_FULL_BINDIR}
   ${CMAKE_INSTALL_FULL_LIBDIR}/gamemodule)

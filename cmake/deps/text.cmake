@@ -1,7 +1,5 @@
 # Text layout: FreeType renders and measures glyphs, HarfBuzz shapes runs, FriBidi orders
 # right-to-left runs and mirrors their brackets.
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(TEXT_LAYOUT REQUIRED IMPORTED_TARGET freetype2 harfbuzz fribidi)
 target_link_libraries(engine PUBLIC PkgConfig::TEXT_LAYOUT)
 # The default font of texts that name none (DejaVu Sans and its bold and oblique files).
 target_compile_definitions(engine PRIVATE

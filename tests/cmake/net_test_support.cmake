@@ -1,6 +1,5 @@
 # The test servers on loopback (tests/support/net): HTTP and TLS over Boost.Beast with
 # certificates made at test time. Suites that talk to a server link test_net_support.
-find_package(OpenSSL REQUIRED)
 find_package(ZLIB REQUIRED)
 file(GLOB net_support_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/net/*.cpp)
 add_library(test_net_support STATIC ${net_support_sources})
