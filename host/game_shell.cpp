@@ -30,7 +30,17 @@ using Manager::AppDomainManager;
 // the order started, so this wait ends right after AppDomainManager has had its answer.
 class AppDomainScriptHost final : public Manager::ScriptHost {
  public:
-  void Init() override { manager().Init(); }
+  // A domain that cannot be made (the script runtime does not start: no facade assembly, say)
+  // is why the code load fails later: the load answers with it.
+  void Init() override {
+    domainFailure_.clear();
+    try {
+      manager().Init();
+    } catch (const std::exception& e) {
+      domainFailure_ = e.what();
+      throw;
+    }
+  }
   void Clear() override { manager().Clear(); }
   bool isInit() const override { return live() && live()->isInit; }
   bool isStartInit() const override { return live() && live()->isStartInit; }
@@ -39,6 +49,7 @@ class AppDomainScriptHost final : public Manager::ScriptHost {
     AppDomainManager* current = live();
     if (!watch_ || !watch_->settled || !current || current != watch_->manager || current->isInit) return std::nullopt;
     if (!current->loadFailure().empty()) return current->loadFailure();
+    if (!domainFailure_.empty()) return domainFailure_;
     return watch_->reason;
   }
 
@@ -111,6 +122,7 @@ class AppDomainScriptHost final : public Manager::ScriptHost {
   }
 
   std::shared_ptr<Watch> watch_;
+  std::string domainFailure_;
 };
 
 AppDomainScriptHost& scriptHost() {

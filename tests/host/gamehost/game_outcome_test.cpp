@@ -74,6 +74,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "game 2 did not start: the game-script assembly has no entry class"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
+TEST(GamehostOutcomes, AProgramWithoutItsFacadeAssemblyNamesItAndExitsWithOne) {
+  // A copy of gamehost in a folder of its own finds no facade beside it.
+  const fs::path folder = fs::temp_directory_path() / ("gamehost-alone-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  fs::copy_file(GAMEHOST, folder / "gamehost", fs::copy_options::overwrite_existing);
+  ProgramRun run = testing_support::runProgram((folder / "gamehost").string() + " --fixed-step --seconds 0.5 " +
+                                               SAMPLE_GAME);
+  fs::remove_all(folder);
+  EXPECT_EQ(run.status, 1) << run.output << run.errors;
+  EXPECT_NE(run.errors.find("game 1 did not start: the game-script assembly did not load: the facade assembly "
+                            "Facade.dll is missing"),
+            std::string::npos)
+      << run.errors;
+}
+
 TEST(GamehostOutcomes, TheSampleGameStartsWithExitZeroAndNoErrorLevelLine) {
   ProgramRun run = gamehost(SAMPLE_GAME);
   ASSERT_EQ(run.status, 0) << run.output << run.errors;
