@@ -6,9 +6,13 @@
 #include <string>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/debug.h"
 #include "engine/core/player.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // What the engine logs about refused input would only slow the run down.
+  static const bool quiet = (engine::Debug::SetEcho(false), true);
+  (void)quiet;
   static engine::Player* player = new engine::Player();
   std::string error;
   if (engine::AudioClip* clip = engine::AudioClip::Decode(data, size, &error)) engine::Object::DestroyImmediate(clip);

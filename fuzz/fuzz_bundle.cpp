@@ -8,10 +8,14 @@
 
 #include "engine/content/asset_bundle.h"
 #include "engine/content/game_object_template.h"
+#include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/player.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // What the engine logs about refused input would only slow the run down.
+  static const bool quiet = (engine::Debug::SetEcho(false), true);
+  (void)quiet;
   static engine::Player* player = new engine::Player();
   auto bytes = std::make_shared<const engine::Bytes>(data, data + size);
   std::string error;

@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "module/framework/json_depth.h"
+#include "engine/core/json_depth.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const kyFramework::Json message = kyFramework::parseJsonWithinDepth(text);
+  const nlohmann::ordered_json message = engine::parseJsonWithinDepth(text);
   if (message.is_discarded()) return 0;
-  const std::size_t depth = kyFramework::jsonValueDepth(message);
-  if (depth > kyFramework::kMaxJsonDepth || depth > kyFramework::jsonTextDepth(text)) std::abort();
+  const std::size_t depth = engine::jsonValueDepth(message);
+  if (depth > engine::kMaxJsonDepth || depth > engine::jsonTextDepth(text)) std::abort();
   return 0;
 }

@@ -6,12 +6,16 @@
 #include <span>
 #include <string>
 
+#include "engine/core/debug.h"
 #include "engine/image/gif_decoder.h"
 #include "engine/image/image_codec.h"
 #include "engine/image/image_limits.h"
 #include "engine/image/webp_animation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // What the engine logs about refused input would only slow the run down.
+  static const bool quiet = (engine::Debug::SetEcho(false), true);
+  (void)quiet;
   std::string error;
   engine::DetectImageFormat(data, size);
   engine::DecodedImage image;
