@@ -42,8 +42,8 @@ const Table& table() {
     engine::Player player;
     const EightPoolTable layout = buildEightPoolTable();
     const ovk::BilliardManagedScene managed(layout.components);
-    return Table{*managed.Balls, *managed.Holes, *managed.Cushions,
-                 (*layout.components.Cues)[0]->Data(), layout.cueBall};
+    return Table{*managed.Balls, *managed.Holes, *managed.Cushions, (*layout.components.Cues)[0]->Data(),
+                 layout.cueBall};
   }();
   return built;
 }
@@ -66,8 +66,7 @@ struct Rig {
   PhysicsJob job;
   explicit Rig(Mode mode = Mode::Culled)
       : scene(ovk::BilliardManagedScene(ovk::makeArray(table().balls), ovk::makeArray(table().holes),
-                                        ovk::makeArray(table().cushions),
-                                        ovk::makeArray<ovk::objects::Polygon>()),
+                                        ovk::makeArray(table().cushions), ovk::makeArray<ovk::objects::Polygon>()),
               engine::Allocator::Persistent),
         output(frameBatches(), engine::Allocator::Persistent),
         job(solver(mode), scene, output, frameBatches()) {}

@@ -2,8 +2,8 @@
 // and sends out through SendToNative to the recording host and to a real JVM over JNI. Each
 // figure is also given as a ratio ("x_parse_dump") to parsing and dumping the same JSON
 // alone, measured first in the same run.
-#include <benchmark/benchmark.h>
 #include <jni.h>
+#include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
@@ -38,8 +38,7 @@ struct RatioTimer {
   ~RatioTimer() {
     std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
     double perMessage = spent.count() / (double(state.iterations()) * kBatch);
-    if (baselineNsPerMessage == 0.0)
-      baselineNsPerMessage = perMessage;
+    if (baselineNsPerMessage == 0.0) baselineNsPerMessage = perMessage;
     state.counters["x_parse_dump"] = perMessage / baselineNsPerMessage;
     state.SetItemsProcessed(state.iterations() * kBatch);
   }
@@ -78,9 +77,8 @@ void sendBatch(Module& module, const kyFramework::StringMap& map) {
 void SendToGameToAListener(benchmark::State& state) {
   Module module(std::make_shared<host::RecordingHost>());
   long received = 0;
-  kyFramework::kyNative::AddListener("grpc", [&](const kyFramework::Json& m) {
-    received += static_cast<long>(m.size());
-  });
+  kyFramework::kyNative::AddListener("grpc",
+                                     [&](const kyFramework::Json& m) { received += static_cast<long>(m.size()); });
   RatioTimer timer(state);
   for (auto _ : state) {
     for (int i = 0; i < kBatch; ++i) module.host.SendToGame(kMessage);
@@ -106,8 +104,7 @@ JavaVM* startJvm(JNIEnv** env) {
   static JNIEnv* mainEnv = nullptr;
   if (!vm) {
     std::string classPath = std::string("-Djava.class.path=") + HOST_JAVA_CLASS_PATH;
-    JavaVMOption options[] = {{const_cast<char*>(classPath.c_str()), nullptr},
-                              {const_cast<char*>("-Xrs"), nullptr}};
+    JavaVMOption options[] = {{const_cast<char*>(classPath.c_str()), nullptr}, {const_cast<char*>("-Xrs"), nullptr}};
     JavaVMInitArgs args{};
     args.version = JNI_VERSION_1_8;
     args.nOptions = 2;

@@ -7,9 +7,9 @@
 //
 // The bundles are packed once per run with the abpack tool built beside this benchmark.
 
-#include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
+#include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -39,8 +39,8 @@ constexpr int kAssetsPerBundle = 10;
 constexpr int kAssetBytes = 256;
 
 struct Corpus {
-  fs::path root;        // the bundles and the manifest "ab"
-  fs::path plain;       // the same asset bytes as plain files
+  fs::path root;   // the bundles and the manifest "ab"
+  fs::path plain;  // the same asset bytes as plain files
   std::vector<std::string> bundles;
   std::vector<std::string> plainFiles;
   std::string error;
@@ -66,13 +66,11 @@ const Corpus& corpus() {
     nlohmann::ordered_json description{{"bundles", nlohmann::ordered_json::array()}};
     for (int i = 0; i < kBundles; ++i) {
       nlohmann::ordered_json bundle{{"name", bundleName(i)}, {"assets", nlohmann::ordered_json::array()}};
-      if (i >= kShared)
-        bundle["dependencies"] = {bundleName(i % kShared), bundleName((i + 3) % kShared)};
+      if (i >= kShared) bundle["dependencies"] = {bundleName(i % kShared), bundleName((i + 3) % kShared)};
       for (int a = 0; a < kAssetsPerBundle; ++a) {
         std::string text = payload(i, a);
-        bundle["assets"].push_back({{"name", "t" + std::to_string(a)},
-                                    {"type", "text"},
-                                    {"generate", {{"text", text}}}});
+        bundle["assets"].push_back(
+            {{"name", "t" + std::to_string(a)}, {"type", "text"}, {"generate", {{"text", text}}}});
         fs::path file = c.plain / bundleName(i) / ("t" + std::to_string(a) + ".txt");
         fs::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
@@ -84,8 +82,8 @@ const Corpus& corpus() {
     fs::path descriptionFile = base / "bundles.json";
     std::ofstream(descriptionFile) << description.dump(1);
     fs::path abpack = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" / "abpack";
-    std::string command = abpack.string() + " " + descriptionFile.string() + " " + base.string() + " " +
-                          c.root.string();
+    std::string command =
+        abpack.string() + " " + descriptionFile.string() + " " + base.string() + " " + c.root.string();
     if (!fs::exists(abpack) || std::system(command.c_str()) != 0) c.error = "cannot pack with " + abpack.string();
     return c;
   }();

@@ -42,7 +42,8 @@ void DomainWithCycleScripts(benchmark::State& state) {
 }
 
 void CheckCycleScripts(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(scripting::cliImageProblem(cycleScripts().data(), cycleScripts().size()));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(scripting::cliImageProblem(cycleScripts().data(), cycleScripts().size()));
 }
 
 void CheckFacade(benchmark::State& state) {
@@ -56,9 +57,8 @@ BENCHMARK(CheckFacade)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  int status = bench_support::runWithRatios(argc, argv,
-                                            {{"CheckCycleScripts", "DomainWithCycleScripts"},
-                                             {"CheckFacade", "DomainWithCycleScripts"}});
+  int status = bench_support::runWithRatios(
+      argc, argv, {{"CheckCycleScripts", "DomainWithCycleScripts"}, {"CheckFacade", "DomainWithCycleScripts"}});
   // Mono leaves the process without flushing what is still buffered.
   std::fflush(stdout);
   return status;

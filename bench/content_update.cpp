@@ -3,9 +3,9 @@
 // saves every 10 files, the final list), against the baseline of downloading the same bytes
 // into 200 files with plain libcurl (one handle, one connection) in the same run.
 
+#include <unistd.h>
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -85,7 +85,8 @@ void BM_VersionPipeline(benchmark::State& state) {
   engine::Debug::SetEcho(false);
   Loger::isDebug = false;
   engine::Player player;
-  Util::routineHost = engine::Ref<engine::Behaviour>(engine::GameObject::Create("GameManager")->AddComponent<RoutineHost>());
+  Util::routineHost =
+      engine::Ref<engine::Behaviour>(engine::GameObject::Create("GameManager")->AddComponent<RoutineHost>());
   std::int64_t frames = 0;
   for (auto _ : state) {
     state.PauseTiming();

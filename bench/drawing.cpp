@@ -48,7 +48,8 @@ struct Scene {
       std::vector<Color32> pixels(256 * 256, Color32(std::uint8_t(a * 12), 128, std::uint8_t(255 - a * 12), 255));
       atlas->SetPixels32(pixels);
       for (int s = 0; s < 50; ++s)
-        sprites.push_back(Sprite::Create(atlas, Rect(float(s % 8) * 32, float(s / 8) * 32, 32, 32), Vector2(0.5f, 0.5f)));
+        sprites.push_back(
+            Sprite::Create(atlas, Rect(float(s % 8) * 32, float(s / 8) * 32, 32, 32), Vector2(0.5f, 0.5f)));
     }
     const float cellW = float(kWidth) / kColumns, cellH = float(kHeight) / (kImages / kColumns);
     std::uint32_t seed = 7;

@@ -180,8 +180,6 @@ BENCHMARK(BoardDrag)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  return bench_support::runWithRatios(argc, argv,
-                                      {{"FingerDrag", "BareDiscs"},
-                                       {"FingerDragFrames", "BareDiscs"},
-                                       {"BoardDrag", "BareDiscs"}});
+  return bench_support::runWithRatios(
+      argc, argv, {{"FingerDrag", "BareDiscs"}, {"FingerDragFrames", "BareDiscs"}, {"BoardDrag", "BareDiscs"}});
 }

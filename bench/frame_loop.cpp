@@ -22,8 +22,7 @@ class Counter : public engine::Behaviour {
 void PlayerUpdatePass(benchmark::State& state) {
   engine::Debug::SetEcho(false);
   engine::Player player;
-  for (int i = 0; i < kComponents; ++i)
-    engine::GameObject::Create("c")->AddComponent<Counter>();
+  for (int i = 0; i < kComponents; ++i) engine::GameObject::Create("c")->AddComponent<Counter>();
   player.step(0.016f);  // Start everything first
   for (auto _ : state) player.step(0.016f);
   state.SetItemsProcessed(state.iterations() * kComponents);
@@ -33,8 +32,7 @@ void PlainVirtualLoop(benchmark::State& state) {
   engine::Debug::SetEcho(false);
   engine::Player player;
   std::vector<engine::Behaviour*> objects;
-  for (int i = 0; i < kComponents; ++i)
-    objects.push_back(engine::GameObject::Create("c")->AddComponent<Counter>());
+  for (int i = 0; i < kComponents; ++i) objects.push_back(engine::GameObject::Create("c")->AddComponent<Counter>());
   for (auto _ : state) {
     for (auto* o : objects) o->Update();
     for (auto* o : objects) o->LateUpdate();

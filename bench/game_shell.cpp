@@ -8,13 +8,13 @@
 //   bench_game_shell --benchmark_repetitions=20 --benchmark_report_aggregates_only=false
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -196,9 +196,8 @@ BENCHMARK(UnloadToLastManager)->UseManualTime()->Iterations(1)->Repetitions(20)-
 }  // namespace
 
 int main(int argc, char** argv) {
-  int result = bench_support::runWithRatios(argc, argv,
-                                            {{"GameInitToGameStart", "BundlesAndAssemblyLoad"},
-                                             {"UnloadToLastManager", "DomainUnloadAlone"}});
+  int result = bench_support::runWithRatios(
+      argc, argv, {{"GameInitToGameStart", "BundlesAndAssemblyLoad"}, {"UnloadToLastManager", "DomainUnloadAlone"}});
   gamemodule_destroy(shell().module);
   return result;
 }

@@ -55,9 +55,8 @@ struct Module {
 void HostMessagesInOneFrame(benchmark::State& state) {
   Module module;
   const int count = int(state.range(0));
-  kyFramework::kyNative::AddListener("echo", [](const kyFramework::Json&) {
-    kyFramework::kyNative::SendToNative("echo", "pong");
-  });
+  kyFramework::kyNative::AddListener(
+      "echo", [](const kyFramework::Json&) { kyFramework::kyNative::SendToNative("echo", "pong"); });
   PerCallTimer timer(state, "host");
   for (auto _ : state) {
     for (int i = 0; i < count; ++i) module.host.SendToGame(kMessage);
@@ -76,7 +75,8 @@ void DelayedCallsInOneFrame(benchmark::State& state) {
   PerCallTimer timer(state, "later");
   for (auto _ : state) {
     for (int i = 0; i < count; ++i)
-      kyFramework::ky_update::doLater("bench", [&ran] { ++ran; }, (i & 1) ? 0.016f : 0.0f);
+      kyFramework::ky_update::doLater(
+          "bench", [&ran] { ++ran; }, (i & 1) ? 0.016f : 0.0f);
     for (int frame = 0; frame < 4; ++frame) module.host.step(0.016f);
   }
   if (ran != long(state.iterations()) * count) state.SkipWithError("delayed calls were lost");

@@ -4,8 +4,8 @@
 // compositing, frame copies, limits, textures or frame cache. Ours are measured twice: the
 // engine's decoders alone, and the image loader's whole path from a file URL to its frame
 // list (with and without the frame info, which adds the PNG frame cache).
-#include <benchmark/benchmark.h>
 #include <gif_lib.h>
+#include <benchmark/benchmark.h>
 #include <webp/demux.h>
 
 #include <malloc.h>
@@ -61,8 +61,7 @@ const media_fixtures::Bytes& Gif() {
   static const media_fixtures::Bytes bytes = [] {
     media_fixtures::GifSpec spec;
     spec.width = spec.height = kSize;
-    for (int i = 0; i < 256; ++i)
-      spec.palette.push_back({std::uint8_t(i), std::uint8_t(255 - i), std::uint8_t(i * 7)});
+    for (int i = 0; i < 256; ++i) spec.palette.push_back({std::uint8_t(i), std::uint8_t(255 - i), std::uint8_t(i * 7)});
     media_fixtures::GifFrameSpec first;
     first.width = first.height = kSize;
     for (int i = 0; i < kSize * kSize; ++i) first.indices.push_back(std::uint8_t(i % 251));
@@ -227,12 +226,11 @@ int main(int argc, char** argv) {
   mallopt(M_MMAP_THRESHOLD, 64 << 20);
   // Every benchmark decodes the same 60 frames per iteration, so the time ratios are the
   // inverse of the frame-rate ratios.
-  return bench_support::runWithRatios(
-      argc, argv,
-      {{"WebpDecodeAnimation", "WebpLibraryLoop"},
-       {"WebpTextureList", "WebpLibraryLoop"},
-       {"WebpTextureListWithFrameInfo", "WebpLibraryLoop"},
-       {"GifDecodeComposited", "GifLibrarySlurp"},
-       {"GifTextureList", "GifLibrarySlurp"},
-       {"GifTextureListWithFrameInfo", "GifLibrarySlurp"}});
+  return bench_support::runWithRatios(argc, argv,
+                                      {{"WebpDecodeAnimation", "WebpLibraryLoop"},
+                                       {"WebpTextureList", "WebpLibraryLoop"},
+                                       {"WebpTextureListWithFrameInfo", "WebpLibraryLoop"},
+                                       {"GifDecodeComposited", "GifLibrarySlurp"},
+                                       {"GifTextureList", "GifLibrarySlurp"},
+                                       {"GifTextureListWithFrameInfo", "GifLibrarySlurp"}});
 }

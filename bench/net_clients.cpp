@@ -8,13 +8,13 @@
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
+#include <memory>
+#include <string>
+#include <vector>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
-#include <memory>
-#include <string>
-#include <vector>
 
 #include "bench/ratio_reporter.h"
 #include "engine/core/debug.h"
@@ -206,8 +206,7 @@ BENCHMARK(HttpGetsCurl)->UseRealTime()->Iterations(3)->Unit(benchmark::kMillisec
 }  // namespace
 
 int main(int argc, char** argv) {
-  return bench_support::runWithRatios(argc, argv,
-                                      {{"WsEchoModule", "WsEchoBeast"},
-                                       {"WsBurstModule", "WsBurstBeast"},
-                                       {"HttpGetsModule", "HttpGetsCurl"}});
+  return bench_support::runWithRatios(
+      argc, argv,
+      {{"WsEchoModule", "WsEchoBeast"}, {"WsBurstModule", "WsBurstBeast"}, {"HttpGetsModule", "HttpGetsCurl"}});
 }

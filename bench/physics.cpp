@@ -5,9 +5,9 @@
 //   - Engine3D against Direct3D (Bullet): half boxes, half spheres.
 // The ratio is the per-step cost of the engine layer: syncing components to bodies, writing
 // poses back to transforms and answering the touching pairs (no component listens here).
+#include <btBulletDynamicsCommon.h>
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
-#include <btBulletDynamicsCommon.h>
 
 #include <memory>
 #include <vector>
@@ -28,7 +28,9 @@ constexpr int kSteps = 300;
 constexpr float kDt = 1.0f / 60.0f;
 
 // Grid places: 40 columns of 2D bodies, 10 x 10 columns of 3D ones.
-engine::Vector2 place2D(int i) { return {-12.0f + 0.6f * static_cast<float>(i % 40), 1.0f + 0.6f * static_cast<float>(i / 40)}; }
+engine::Vector2 place2D(int i) {
+  return {-12.0f + 0.6f * static_cast<float>(i % 40), 1.0f + 0.6f * static_cast<float>(i / 40)};
+}
 engine::Vector3 place3D(int i) {
   return {-3.0f + 0.6f * static_cast<float>(i % 10), 1.0f + 0.6f * static_cast<float>(i / 100),
           -3.0f + 0.6f * static_cast<float>((i / 10) % 10)};

@@ -180,5 +180,6 @@ BENCHMARK(OneBlit)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  return bench_support::runWithRatios(argc, argv, {{"FovFan", "DirectRays"}, {"EffectChain", "OneBlit"}, {"MaskedChain", "OneBlit"}});
+  return bench_support::runWithRatios(
+      argc, argv, {{"FovFan", "DirectRays"}, {"EffectChain", "OneBlit"}, {"MaskedChain", "OneBlit"}});
 }

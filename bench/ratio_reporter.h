@@ -15,8 +15,7 @@ namespace bench_support {
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   // (benchmark, baseline) pairs, by the names the table shows (function/args).
-  explicit RatioReporter(std::vector<std::pair<std::string, std::string>> ratios)
-      : ratios_(std::move(ratios)) {}
+  explicit RatioReporter(std::vector<std::pair<std::string, std::string>> ratios) : ratios_(std::move(ratios)) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
@@ -34,8 +33,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::printf("\nratios (time per iteration against its baseline in this run)\n");
     for (const auto& [name, baseline] : ratios_) {
       if (!perIteration_.count(name) || !perIteration_.count(baseline)) continue;
-      std::printf("  %-40s %8.2f x %s\n", name.c_str(),
-                  perIteration_[name] / perIteration_[baseline], baseline.c_str());
+      std::printf("  %-40s %8.2f x %s\n", name.c_str(), perIteration_[name] / perIteration_[baseline],
+                  baseline.c_str());
     }
   }
 
@@ -45,8 +44,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 };
 
 // Runs the registered benchmarks with the reporter; the body of main.
-inline int runWithRatios(int argc, char** argv,
-                         std::vector<std::pair<std::string, std::string>> ratios) {
+inline int runWithRatios(int argc, char** argv, std::vector<std::pair<std::string, std::string>> ratios) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter(std::move(ratios));

@@ -72,8 +72,7 @@ void SchedulerTweeners(benchmark::State& state) {
   std::vector<float> slots;
   auto callables = makeCallables(count, slots);
   auto keys = makeKeys(count, "tween");
-  for (int i = 0; i < count; ++i)
-    ky_update::Tweener(keys[std::size_t(i)], callables[std::size_t(i)], 1.0e9f);
+  for (int i = 0; i < count; ++i) ky_update::Tweener(keys[std::size_t(i)], callables[std::size_t(i)], 1.0e9f);
   scene.player.step(kFrame);  // merged
   for (auto _ : state) scene.player.step(kFrame);
   state.SetItemsProcessed(state.iterations() * count);
@@ -84,8 +83,7 @@ void SchedulerUpdates(benchmark::State& state) {
   std::vector<float> slots;
   auto callables = makeCallables(kUpdates, slots);
   auto keys = makeKeys(kUpdates, "update");
-  for (int i = 0; i < kUpdates; ++i)
-    ky_update::doUpdate(keys[std::size_t(i)], callables[std::size_t(i)]);
+  for (int i = 0; i < kUpdates; ++i) ky_update::doUpdate(keys[std::size_t(i)], callables[std::size_t(i)]);
   scene.player.step(kFrame);  // merged
   for (auto _ : state) scene.player.step(kFrame);
   state.SetItemsProcessed(state.iterations() * kUpdates);
@@ -101,9 +99,7 @@ void TweenerClocksAlone(benchmark::State& state) {
     auto tweener = kyFramework::makeTweener();
     tweener->duration = 1.0e9f;
     tweener->PlayForwards();
-    tweener->event_update = [t = tweener.get(), &callable = callables[std::size_t(i)]] {
-      callable(t->TweenValue());
-    };
+    tweener->event_update = [t = tweener.get(), &callable = callables[std::size_t(i)]] { callable(t->TweenValue()); };
     tweeners.push_back(std::move(tweener));
   }
   for (auto _ : state)
@@ -127,8 +123,7 @@ void TweenerStart(benchmark::State& state, bool fromPool) {
   for (const Key& key : keys) ky_update::Tweener(key, callables[0], 1.0f);
   recycle();
   for (auto _ : state) {
-    for (const Key& key : keys)
-      benchmark::DoNotOptimize(ky_update::Tweener(key, callables[0], 1.0f));
+    for (const Key& key : keys) benchmark::DoNotOptimize(ky_update::Tweener(key, callables[0], 1.0f));
     state.PauseTiming();
     recycle();
     state.ResumeTiming();

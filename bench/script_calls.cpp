@@ -164,14 +164,14 @@ BENCHMARK(NativeToScriptVectors);
 
 int main(int argc, char** argv) {
   int status = bench_support::runWithRatios(argc, argv,
-                                      {{"ScriptToNativeVoid", "NativeVoid"},
-                                       {"NativeToScriptVoid", "NativeVoid"},
-                                       {"NativeToScriptVoidWithDomainSwitch", "NativeVoid"},
-                                       {"NativeToScriptVoidByInvoke", "NativeVoid"},
-                                       {"ScriptToNativeText", "NativeText"},
-                                       {"NativeToScriptText", "NativeText"},
-                                       {"ScriptToNativeVectors", "NativeVectors"},
-                                       {"NativeToScriptVectors", "NativeVectors"}});
+                                            {{"ScriptToNativeVoid", "NativeVoid"},
+                                             {"NativeToScriptVoid", "NativeVoid"},
+                                             {"NativeToScriptVoidWithDomainSwitch", "NativeVoid"},
+                                             {"NativeToScriptVoidByInvoke", "NativeVoid"},
+                                             {"ScriptToNativeText", "NativeText"},
+                                             {"NativeToScriptText", "NativeText"},
+                                             {"ScriptToNativeVectors", "NativeVectors"},
+                                             {"NativeToScriptVectors", "NativeVectors"}});
   // Mono leaves the process without flushing what is still buffered.
   std::fflush(stdout);
   return status;

@@ -27,13 +27,17 @@ std::string skeletonJson() {
   std::string bones = R"({"name": "b0"})", slots, skin, rotate;
   for (int i = 0; i < kBones; ++i) {
     const std::string b = "b" + std::to_string(i);
-    if (i > 0) bones += R"(, {"name": ")" + b + R"(", "parent": "b)" + std::to_string(i - 1) + R"(", "x": 10, "rotation": 3})";
-    slots += std::string(i ? ", " : "") + R"({"name": "s)" + std::to_string(i) + R"(", "bone": ")" + b + R"(", "attachment": "a"})";
-    const std::string att = i % 3 == 0
-        ? R"({"a": {"type": "mesh", "sprite": "atlas", "vertices": [0,-2, 10,-2, 10,2, 0,2], "uvs": [0,0, 1,0, 1,1, 0,1], "triangles": [0,1,2, 2,3,0]}})"
-        : R"({"a": {"type": "region", "sprite": "atlas", "x": 5, "width": 10, "height": 4}})";
+    if (i > 0)
+      bones += R"(, {"name": ")" + b + R"(", "parent": "b)" + std::to_string(i - 1) + R"(", "x": 10, "rotation": 3})";
+    slots += std::string(i ? ", " : "") + R"({"name": "s)" + std::to_string(i) + R"(", "bone": ")" + b +
+             R"(", "attachment": "a"})";
+    const std::string att =
+        i % 3 == 0
+            ? R"({"a": {"type": "mesh", "sprite": "atlas", "vertices": [0,-2, 10,-2, 10,2, 0,2], "uvs": [0,0, 1,0, 1,1, 0,1], "triangles": [0,1,2, 2,3,0]}})"
+            : R"({"a": {"type": "region", "sprite": "atlas", "x": 5, "width": 10, "height": 4}})";
     skin += std::string(i ? ", " : "") + "\"s" + std::to_string(i) + "\": " + att;
-    rotate += std::string(i ? ", " : "") + "\"" + b + R"(": {"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": 20}, {"time": 2, "angle": 0}]})";
+    rotate += std::string(i ? ", " : "") + "\"" + b +
+              R"(": {"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": 20}, {"time": 2, "angle": 0}]})";
   }
   return R"({"bones": [)" + bones + R"(], "slots": [)" + slots + R"(], "skins": {"default": {)" + skin +
          R"(}}, "animations": {"rock": {"bones": {)" + rotate + "}}}}";

@@ -104,7 +104,8 @@ struct Scene {
       auto* go = GameObject::Create("label", true);
       go->transform()->SetParent(root->transform(), false);
       auto* rt = static_cast<RectTransform*>(go->transform());
-      rt->setAnchoredPosition(Vector2(-kWidth / 2.0f + 180.0f * float(i % 6) + 90.0f, kHeight / 2.0f - 70.0f * float(i / 6) - 35.0f));
+      rt->setAnchoredPosition(
+          Vector2(-kWidth / 2.0f + 180.0f * float(i % 6) + 90.0f, kHeight / 2.0f - 70.0f * float(i / 6) - 35.0f));
       rt->setSizeDelta(Vector2(160, 40));
       auto* text = go->AddComponent<Text>();
       text->setFontSize(14);

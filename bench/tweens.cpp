@@ -75,8 +75,7 @@ void PropertyTweens(benchmark::State& state) {
 void UiAnimationMoves(benchmark::State& state) {
   const int count = int(state.range(0));
   Scene scene(count);
-  for (int i = 0; i < count; ++i)
-    kyFramework::ky_uiAnimation::MoveTo(scene.targets[std::size_t(i)], toOf(i), 1.0e9f);
+  for (int i = 0; i < count; ++i) kyFramework::ky_uiAnimation::MoveTo(scene.targets[std::size_t(i)], toOf(i), 1.0e9f);
   scene.player.step(kFrame);  // the runner starts
   for (auto _ : state) scene.player.step(kFrame);
   state.SetItemsProcessed(state.iterations() * count);

@@ -9,9 +9,9 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/debug.h"
-#include "engine/platform/device_info.h"
 #include "engine/crypto/signature.h"
 #include "engine/net/web_service.h"
+#include "engine/platform/device_info.h"
 #include "host/callback_host.h"
 #include "host/module_host.h"
 #include "module/content/version_manager.h"
@@ -24,8 +24,7 @@ namespace {
 // module that was given it is destroyed (a worker thread may still be logging then).
 class LogForwarder {
  public:
-  LogForwarder(gamemodule_log_fn callback, void* user, int level)
-      : callback_(callback), user_(user), level_(level) {}
+  LogForwarder(gamemodule_log_fn callback, void* user, int level) : callback_(callback), user_(user), level_(level) {}
 
   void write(engine::LogType type, const std::string& message, const std::string& stack) {
     const int level = type == engine::LogType::Error     ? GAMEMODULE_LOG_ERROR
@@ -78,8 +77,7 @@ bool applySettings(const gamemodule_settings& settings) {
   if (given(settings.content_root) || given(settings.persistent_data_path)) {
     engine::DeviceInfo device = engine::Device::info();
     if (given(settings.content_root)) device.streamingAssetsPath = absolutePath(settings.content_root);
-    if (given(settings.persistent_data_path))
-      device.persistentDataPath = absolutePath(settings.persistent_data_path);
+    if (given(settings.persistent_data_path)) device.persistentDataPath = absolutePath(settings.persistent_data_path);
     engine::Device::setInfo(device);
   }
   engine::AudioSettings audio = engine::AudioSystem::DefaultSettings();
@@ -180,10 +178,9 @@ gamemodule* gamemodule_create_with(const gamemodule_settings* given_settings) {
     engine::Debug::SetEcho(settings.log_to_stderr != 0);
     if (settings.log_callback) {
       created->log = std::make_shared<LogForwarder>(settings.log_callback, settings.log_user, settings.log_level);
-      created->logHook = engine::Debug::AddHook(
-          [log = created->log](engine::LogType type, const std::string& message, const std::string& stack) {
-            log->write(type, message, stack);
-          });
+      created->logHook =
+          engine::Debug::AddHook([log = created->log](engine::LogType type, const std::string& message,
+                                                      const std::string& stack) { log->write(type, message, stack); });
     }
     if (!applySettings(settings)) return nullptr;
     created->module = std::make_unique<host::ModuleHost>(created->outgoing);
@@ -200,8 +197,7 @@ gamemodule* gamemodule_create_with(const gamemodule_settings* given_settings) {
 
 gamemodule* gamemodule_create(void) { return gamemodule_create_with(nullptr); }
 
-void gamemodule_set_message_callback(gamemodule* module, gamemodule_message_fn callback,
-                                     void* user) {
+void gamemodule_set_message_callback(gamemodule* module, gamemodule_message_fn callback, void* user) {
   // The callback is guarded by its own lock: any thread may change it.
   std::lock_guard lock(registryMutex);
   if (module && registry().count(module)) module->outgoing->setCallback(callback, user);
@@ -232,9 +228,7 @@ void gamemodule_set_screen_size(gamemodule* module, int width, int height) {
   if (usable(module, "gamemodule_set_screen_size")) module->module->setScreenSize(width, height);
 }
 
-int gamemodule_draw(gamemodule* module) {
-  return usable(module, "gamemodule_draw") && module->module->draw() ? 1 : 0;
-}
+int gamemodule_draw(gamemodule* module) { return usable(module, "gamemodule_draw") && module->module->draw() ? 1 : 0; }
 
 int gamemodule_save_screenshot(gamemodule* module, const char* path) {
   return usable(module, "gamemodule_save_screenshot") && path && module->module->saveScreenshot(path) ? 1 : 0;
@@ -329,10 +323,14 @@ int gamemodule_game_state(gamemodule* module, const char** reason) {
   if (!module) return GAMEMODULE_GAME_NONE;
   using Stage = Manager::GameStartWatch::Stage;
   switch (Manager::GameStartWatch::stage()) {
-    case Stage::None: return GAMEMODULE_GAME_NONE;
-    case Stage::Starting: return GAMEMODULE_GAME_STARTING;
-    case Stage::Running: return GAMEMODULE_GAME_RUNNING;
-    case Stage::Failed: break;
+    case Stage::None:
+      return GAMEMODULE_GAME_NONE;
+    case Stage::Starting:
+      return GAMEMODULE_GAME_STARTING;
+    case Stage::Running:
+      return GAMEMODULE_GAME_RUNNING;
+    case Stage::Failed:
+      break;
   }
   try {
     module->gameFailure = Manager::GameStartWatch::reason();

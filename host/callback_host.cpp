@@ -12,8 +12,7 @@ void CallbackHost::setCallback(gamemodule_message_fn callback, void* user) {
   user_ = user;
 }
 
-void CallbackHost::SendToJava(const std::string& key, const std::string& method,
-                              const kyFramework::StringMap& data) {
+void CallbackHost::SendToJava(const std::string& key, const std::string& method, const kyFramework::StringMap& data) {
   gamemodule_message_fn callback;
   void* user;
   {

@@ -13,8 +13,7 @@ class CallbackHost : public kyFramework::NativeHost {
  public:
   void setCallback(gamemodule_message_fn callback, void* user);
   // Throws when no callback is registered.
-  void SendToJava(const std::string& key, const std::string& method,
-                  const kyFramework::StringMap& data) override;
+  void SendToJava(const std::string& key, const std::string& method, const kyFramework::StringMap& data) override;
 
  private:
   std::mutex mutex_;

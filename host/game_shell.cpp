@@ -101,21 +101,20 @@ class AppDomainScriptHost final : public Manager::ScriptHost {
       return;
     }
     engine::Ref<Manager::ResourceManager> host(resources);
-    resources->AsyncLoadAssetBundle(AppDomainManager::CODE_AB_NAME,
-                                    [watch, host](engine::AssetBundle* bundle, const std::string&) {
-                                      if (!bundle || !host.alive()) {
-                                        watch->settled = true;
-                                        watch->reason = "the bundle code.ab did not load";
-                                        return;
-                                      }
-                                      host->StartCoroutine(awaitCodeAsset(engine::Ref<engine::AssetBundle>(bundle), watch));
-                                    });
+    resources->AsyncLoadAssetBundle(
+        AppDomainManager::CODE_AB_NAME, [watch, host](engine::AssetBundle* bundle, const std::string&) {
+          if (!bundle || !host.alive()) {
+            watch->settled = true;
+            watch->reason = "the bundle code.ab did not load";
+            return;
+          }
+          host->StartCoroutine(awaitCodeAsset(engine::Ref<engine::AssetBundle>(bundle), watch));
+        });
   }
 
   static engine::Routine awaitCodeAsset(engine::Ref<engine::AssetBundle> bundle, std::shared_ptr<Watch> watch) {
     if (bundle.alive())
-      co_yield bundle->LoadAssetAsync(AppDomainManager::CODE_ASSET_NAME,
-                                      engine::AssetType::of<engine::TextAsset>());
+      co_yield bundle->LoadAssetAsync(AppDomainManager::CODE_ASSET_NAME, engine::AssetType::of<engine::TextAsset>());
     watch->settled = true;
     watch->reason = "code.ab's asset \"" + std::string(AppDomainManager::CODE_ASSET_NAME) +
                     "\" did not become a running script assembly";
@@ -144,9 +143,7 @@ void WireGameShell() {
     AppDomainManager::Instance();
     return static_cast<Manager::ScriptHost*>(&scriptHost());
   };
-  provider.existing = []() -> Manager::ScriptHost* {
-    return AppDomainManager::Existing() ? &scriptHost() : nullptr;
-  };
+  provider.existing = []() -> Manager::ScriptHost* { return AppDomainManager::Existing() ? &scriptHost() : nullptr; };
   provider.collectGarbage = [] {
     if (scripting::MonoRuntime::started()) mono_gc_collect(mono_gc_max_generation());
   };

@@ -115,8 +115,7 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
       engine::Debug::LogError("JNI_OnLoad: the class com.fendo3d.player.GameModule is missing");
       return JNI_ERR;
     }
-    jint bound = env->RegisterNatives(moduleClass, kNatives,
-                                      sizeof(kNatives) / sizeof(kNatives[0]));
+    jint bound = env->RegisterNatives(moduleClass, kNatives, sizeof(kNatives) / sizeof(kNatives[0]));
     env->DeleteLocalRef(moduleClass);
     if (bound != JNI_OK) {
       env->ExceptionClear();

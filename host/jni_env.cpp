@@ -25,8 +25,7 @@ ScopedEnv::~ScopedEnv() {
 
 jstring newString(JNIEnv* env, const std::string& utf8) {
   std::u16string units = engine::utf8ToUtf16(utf8);
-  jstring text = env->NewString(reinterpret_cast<const jchar*>(units.data()),
-                                static_cast<jsize>(units.size()));
+  jstring text = env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
   if (!text) rethrowPending(env, "NewString");
   return text;
 }

@@ -25,8 +25,7 @@ jclass globalClass(JNIEnv* env, const std::string& name) {
 }
 
 jmethodID method(JNIEnv* env, jclass owner, bool isStatic, const char* name, const char* sig) {
-  jmethodID id = isStatic ? env->GetStaticMethodID(owner, name, sig)
-                          : env->GetMethodID(owner, name, sig);
+  jmethodID id = isStatic ? env->GetStaticMethodID(owner, name, sig) : env->GetMethodID(owner, name, sig);
   if (!id) jni::rethrowPending(env, name);
   return id;
 }
@@ -45,11 +44,10 @@ JniHost::JniHost(JavaVM* vm, JNIEnv* env, const char* bridgeClass) : vm_(vm) {
     bridgeClass_ = globalClass(env, binaryName(bridgeClass));
     hashMapClass_ = globalClass(env, "java/util/HashMap");
     bridgeConstructor_ = method(env, bridgeClass_, false, "<init>", "()V");
-    sendToJava_ = method(env, bridgeClass_, true, "SendToJava",
-                         "(Ljava/lang/String;Ljava/lang/String;Ljava/util/HashMap;)V");
+    sendToJava_ =
+        method(env, bridgeClass_, true, "SendToJava", "(Ljava/lang/String;Ljava/lang/String;Ljava/util/HashMap;)V");
     hashMapConstructor_ = method(env, hashMapClass_, false, "<init>", "()V");
-    hashMapPut_ = method(env, hashMapClass_, false, "put",
-                         "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;");
+    hashMapPut_ = method(env, hashMapClass_, false, "put", "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;");
     hasPermission_ = optionalStaticMethod(env, bridgeClass_, "HasUserAuthorizedPermission", "(Ljava/lang/String;)Z");
     requestPermission_ = optionalStaticMethod(env, bridgeClass_, "RequestUserPermission", "(Ljava/lang/String;J)V");
   } catch (...) {
@@ -79,8 +77,7 @@ void JniHost::makeAgent(JNIEnv* env) {
   env->DeleteLocalRef(local);
 }
 
-void JniHost::SendToJava(const std::string& key, const std::string& method,
-                         const kyFramework::StringMap& data) {
+void JniHost::SendToJava(const std::string& key, const std::string& method, const kyFramework::StringMap& data) {
   jni::ScopedEnv env(vm_);
   makeAgent(env.get());
 
@@ -175,9 +172,12 @@ void JniHost::answerPermission(std::int64_t request, int answer) {
     requests_.erase(found);
   }
   engine::PermissionAnswer given = engine::PermissionAnswer::Denied;
-  if (answer == 0) given = engine::PermissionAnswer::Granted;
-  else if (answer == 2) given = engine::PermissionAnswer::DeniedAndDontAskAgain;
-  else if (answer != 1) engine::Debug::LogWarning("GameModule.permissionResult: answer " + std::to_string(answer) + " reads as denied");
+  if (answer == 0)
+    given = engine::PermissionAnswer::Granted;
+  else if (answer == 2)
+    given = engine::PermissionAnswer::DeniedAndDontAskAgain;
+  else if (answer != 1)
+    engine::Debug::LogWarning("GameModule.permissionResult: answer " + std::to_string(answer) + " reads as denied");
   waiting(given);
 }
 

@@ -36,8 +36,7 @@ class JniHost : public kyFramework::NativeHost, public engine::PermissionService
   JniHost(const JniHost&) = delete;
   JniHost& operator=(const JniHost&) = delete;
 
-  void SendToJava(const std::string& key, const std::string& method,
-                  const kyFramework::StringMap& data) override;
+  void SendToJava(const std::string& key, const std::string& method, const kyFramework::StringMap& data) override;
 
   bool HasUserAuthorizedPermission(const std::string& permission) override;
   void RequestUserPermission(const std::string& permission,
@@ -56,7 +55,7 @@ class JniHost : public kyFramework::NativeHost, public engine::PermissionService
   jmethodID hashMapConstructor_ = nullptr;
   jmethodID hashMapPut_ = nullptr;
   std::mutex agentMutex_;
-  jobject agent_ = nullptr;  // global reference, made before the first send
+  jobject agent_ = nullptr;                // global reference, made before the first send
   jmethodID hasPermission_ = nullptr;      // null when the bridge class has none
   jmethodID requestPermission_ = nullptr;  // null when the bridge class has none
   std::mutex requestsMutex_;

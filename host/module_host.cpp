@@ -22,8 +22,7 @@ std::atomic<ModuleHost*> running{nullptr};
 
 }  // namespace
 
-ModuleHost::ModuleHost(std::shared_ptr<kyFramework::NativeHost> outgoing)
-    : outgoing_(std::move(outgoing)) {
+ModuleHost::ModuleHost(std::shared_ptr<kyFramework::NativeHost> outgoing) : outgoing_(std::move(outgoing)) {
   ModuleHost* expected = nullptr;
   if (!running.compare_exchange_strong(expected, this))
     throw engine::InvalidOperationException("A module is already running in this process");
@@ -60,8 +59,7 @@ ModuleHost* ModuleHost::current() { return running.load(); }
 
 bool ModuleHost::onOwnThread(const char* call) const {
   if (std::this_thread::get_id() == owner_) return true;
-  engine::Debug::LogError(std::string(call) +
-                          ": refused from a thread other than the one that made the module");
+  engine::Debug::LogError(std::string(call) + ": refused from a thread other than the one that made the module");
   return false;
 }
 

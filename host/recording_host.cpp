@@ -10,8 +10,7 @@ const std::string* HostMessage::find(const std::string& name) const {
   return nullptr;
 }
 
-void RecordingHost::SendToJava(const std::string& key, const std::string& method,
-                               const kyFramework::StringMap& data) {
+void RecordingHost::SendToJava(const std::string& key, const std::string& method, const kyFramework::StringMap& data) {
   HostMessage message{key, method, {}};
   message.entries.reserve(data.size());
   for (const auto& [name, value] : data) message.entries.emplace_back(name, value);
@@ -28,8 +27,7 @@ std::vector<HostMessage> RecordingHost::messages() const {
   return messages_;
 }
 
-std::vector<HostMessage> RecordingHost::messages(const std::string& key,
-                                                 const std::string& method) const {
+std::vector<HostMessage> RecordingHost::messages(const std::string& key, const std::string& method) const {
   std::lock_guard lock(mutex_);
   std::vector<HostMessage> out;
   for (const auto& m : messages_)

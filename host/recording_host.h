@@ -25,8 +25,7 @@ struct HostMessage {
 
 class RecordingHost : public kyFramework::NativeHost, public engine::PermissionService {
  public:
-  void SendToJava(const std::string& key, const std::string& method,
-                  const kyFramework::StringMap& data) override;
+  void SendToJava(const std::string& key, const std::string& method, const kyFramework::StringMap& data) override;
 
   std::vector<HostMessage> messages() const;
   // The messages on one channel and method, in order.

@@ -131,11 +131,16 @@ WrapMode wrapMode(const Json& j) {
 
 const char* wrapName(WrapMode mode) {
   switch (mode) {
-    case WrapMode::Default: return "Default";
-    case WrapMode::Loop: return "Loop";
-    case WrapMode::PingPong: return "PingPong";
-    case WrapMode::ClampForever: return "ClampForever";
-    default: return "Clamp";
+    case WrapMode::Default:
+      return "Default";
+    case WrapMode::Loop:
+      return "Loop";
+    case WrapMode::PingPong:
+      return "PingPong";
+    case WrapMode::ClampForever:
+      return "ClampForever";
+    default:
+      return "Clamp";
   }
 }
 
@@ -184,7 +189,8 @@ AnimationCurve ReadAnimationCurve(const Json& json) {
 Json WriteAnimationCurve(const AnimationCurve& curve) {
   Json keys = Json::array();
   for (const Keyframe& k : curve.keys()) keys.push_back(Json::array({k.time, k.value, k.inTangent, k.outTangent}));
-  return Json{{"keys", keys}, {"preWrapMode", wrapName(curve.preWrapMode)}, {"postWrapMode", wrapName(curve.postWrapMode)}};
+  return Json{
+      {"keys", keys}, {"preWrapMode", wrapName(curve.preWrapMode)}, {"postWrapMode", wrapName(curve.postWrapMode)}};
 }
 
 }  // namespace engine

@@ -12,9 +12,19 @@ namespace engine {
 
 namespace {
 
-const char* const kProperties[] = {"localPosition.x", "localPosition.y", "localPosition.z", "localScale.x",
-                                   "localScale.y",    "localScale.z",    "localEulerAngles.x", "localEulerAngles.y",
-                                   "localEulerAngles.z", "color.r", "color.g", "color.b", "color.a"};
+const char* const kProperties[] = {"localPosition.x",
+                                   "localPosition.y",
+                                   "localPosition.z",
+                                   "localScale.x",
+                                   "localScale.y",
+                                   "localScale.z",
+                                   "localEulerAngles.x",
+                                   "localEulerAngles.y",
+                                   "localEulerAngles.z",
+                                   "color.r",
+                                   "color.g",
+                                   "color.b",
+                                   "color.a"};
 
 [[noreturn]] void fail(const std::string& what) { throw FormatException("Animation: " + what); }
 
@@ -50,7 +60,8 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::ordered_j
 }
 
 void Animator::SetController(const nlohmann::ordered_json& json) {
-  if (!json.is_object() || !json.contains("states") || !json["states"].is_array()) fail("a controller needs \"states\"");
+  if (!json.is_object() || !json.contains("states") || !json["states"].is_array())
+    fail("a controller needs \"states\"");
   std::vector<State> states;
   for (const auto& s : json["states"]) {
     if (!s.is_object() || !s.contains("clip")) fail("a state needs a clip");

@@ -11,9 +11,7 @@ void AudioChannel::setClip(AudioClip* clip) {
   playing_ = false;
 }
 
-void AudioChannel::setVolume(float volume) {
-  volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
-}
+void AudioChannel::setVolume(float volume) { volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
 
 void AudioChannel::play() {
   main_.position = 0.0;
@@ -44,13 +42,11 @@ void AudioChannel::render(float* out, int frames, int rate) {
     playing_ = false;
     main_.position = 0.0;
   }
-  std::erase_if(oneShots_, [&](Voice& voice) {
-    return !renderVoice(voice, false, volume_ * voice.scale, out, frames, rate);
-  });
+  std::erase_if(oneShots_,
+                [&](Voice& voice) { return !renderVoice(voice, false, volume_ * voice.scale, out, frames, rate); });
 }
 
-bool AudioChannel::renderVoice(Voice& voice, bool loop, float gain, float* out, int frames,
-                               int rate) {
+bool AudioChannel::renderVoice(Voice& voice, bool loop, float gain, float* out, int frames, int rate) {
   AudioClip* clip = voice.clip.tryGet();
   if (!clip) return false;
   const std::vector<float>& data = clip->data();
@@ -59,9 +55,7 @@ bool AudioChannel::renderVoice(Voice& voice, bool loop, float gain, float* out, 
   if (length <= 0) return false;
   const double step = double(clip->frequency()) / double(rate);
   const int right = channels > 1 ? 1 : 0;
-  auto sample = [&](long long frame, int channel) {
-    return data[std::size_t(frame * channels + channel)];
-  };
+  auto sample = [&](long long frame, int channel) { return data[std::size_t(frame * channels + channel)]; };
   double position = voice.position;
   for (int i = 0; i < frames; ++i) {
     if (position >= double(length)) {

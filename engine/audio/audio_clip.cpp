@@ -70,8 +70,7 @@ AudioClip* AudioClip::Decode(const std::uint8_t* data, std::size_t size, std::st
     if (error) *error = std::string("audio: ") + sf_strerror(nullptr);
     return nullptr;
   }
-  if (info.frames <= 0 || info.channels <= 0 || info.samplerate <= 0 ||
-      info.frames * info.channels > kMaxSamples) {
+  if (info.frames <= 0 || info.channels <= 0 || info.samplerate <= 0 || info.frames * info.channels > kMaxSamples) {
     sf_close(sound);
     if (error) *error = "audio: empty or too long";
     return nullptr;

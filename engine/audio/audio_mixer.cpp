@@ -25,8 +25,7 @@ void AudioMixer::mix(float* out, int frames) {
   if (frames <= 0) return;
   std::fill(out, out + std::size_t(frames) * kOutputChannels, 0.0f);
   for (AudioChannel* channel : channels_) channel->render(out, frames, sampleRate_);
-  for (float* p = out; p != out + std::size_t(frames) * kOutputChannels; ++p)
-    *p = std::clamp(*p, -1.0f, 1.0f);
+  for (float* p = out; p != out + std::size_t(frames) * kOutputChannels; ++p) *p = std::clamp(*p, -1.0f, 1.0f);
 }
 
 }  // namespace engine

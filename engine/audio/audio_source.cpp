@@ -20,8 +20,7 @@ void AudioSource::leaveMixer() {
 
 bool AudioSource::canPlay() const {
   if (isActiveAndEnabled()) return true;
-  Debug::LogWarning("The audio source on \"" + name() +
-                    "\" is not active and enabled; it does not play.");
+  Debug::LogWarning("The audio source on \"" + name() + "\" is not active and enabled; it does not play.");
   return false;
 }
 

@@ -50,9 +50,7 @@ void AudioSystem::configure(const AudioSettings& settings) {
 
 NullAudioSink* AudioSystem::nullSink() const { return dynamic_cast<NullAudioSink*>(sink_.get()); }
 
-DeviceAudioSink* AudioSystem::deviceSink() const {
-  return dynamic_cast<DeviceAudioSink*>(sink_.get());
-}
+DeviceAudioSink* AudioSystem::deviceSink() const { return dynamic_cast<DeviceAudioSink*>(sink_.get()); }
 
 void AudioSystem::pump() { sink_->pump(*mixer_, player_.unscaledDeltaTime()); }
 

@@ -14,8 +14,7 @@ constexpr int kStereo = AudioMixer::kOutputChannels;
 constexpr int kBytesPerFrame = kStereo * int(sizeof(float));
 }  // namespace
 
-std::unique_ptr<DeviceAudioSink> DeviceAudioSink::Open(int sampleRate, float latencySeconds,
-                                                       std::string* error) {
+std::unique_ptr<DeviceAudioSink> DeviceAudioSink::Open(int sampleRate, float latencySeconds, std::string* error) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     if (error) *error = std::string("no audio driver: ") + SDL_GetError();
     return nullptr;
@@ -35,10 +34,8 @@ std::unique_ptr<DeviceAudioSink> DeviceAudioSink::Open(int sampleRate, float lat
     return nullptr;
   }
   const char* driver = SDL_GetCurrentAudioDriver();
-  int latencyFrames =
-      std::max(1, int(std::lround(double(std::max(latencySeconds, 0.0f)) * sampleRate)));
-  std::unique_ptr<DeviceAudioSink> sink(
-      new DeviceAudioSink(device, latencyFrames, driver ? driver : ""));
+  int latencyFrames = std::max(1, int(std::lround(double(std::max(latencySeconds, 0.0f)) * sampleRate)));
+  std::unique_ptr<DeviceAudioSink> sink(new DeviceAudioSink(device, latencyFrames, driver ? driver : ""));
   SDL_PauseAudioDevice(device, 0);
   return sink;
 }
@@ -51,9 +48,7 @@ DeviceAudioSink::~DeviceAudioSink() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-int DeviceAudioSink::queuedFrames() const {
-  return int(SDL_GetQueuedAudioSize(device_) / kBytesPerFrame);
-}
+int DeviceAudioSink::queuedFrames() const { return int(SDL_GetQueuedAudioSize(device_) / kBytesPerFrame); }
 
 void DeviceAudioSink::pump(AudioMixer& mixer, double /*seconds*/) {
   int wanted = latencyFrames_ - queuedFrames();

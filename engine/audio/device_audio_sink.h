@@ -15,8 +15,7 @@ namespace engine {
 class DeviceAudioSink : public AudioSink {
  public:
   // Null, with *error set, when no device can be opened at this rate.
-  static std::unique_ptr<DeviceAudioSink> Open(int sampleRate, float latencySeconds,
-                                               std::string* error);
+  static std::unique_ptr<DeviceAudioSink> Open(int sampleRate, float latencySeconds, std::string* error);
   ~DeviceAudioSink() override;
 
   void pump(AudioMixer& mixer, double seconds) override;

@@ -17,8 +17,8 @@ constexpr double kMaxPumpSeconds = 1.0;
 }  // namespace
 
 NullAudioSink::NullAudioSink(int sampleRate, float keepSeconds)
-    : capacityFrames_(std::max<std::int64_t>(
-          1, std::int64_t(std::ceil(double(std::max(keepSeconds, 0.0f)) * sampleRate)))) {
+    : capacityFrames_(
+          std::max<std::int64_t>(1, std::int64_t(std::ceil(double(std::max(keepSeconds, 0.0f)) * sampleRate)))) {
   ring_.assign(std::size_t(capacityFrames_) * kStereo, 0.0f);
   block_.resize(std::size_t(kBlockFrames) * kStereo);
 }

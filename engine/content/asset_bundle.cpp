@@ -30,9 +30,7 @@ void AssetBundleCreateRequest::finish(AssetBundle* bundle, std::string error) {
   complete();
 }
 
-Asset* AssetBundleRequest::asset() const {
-  return assets_.empty() ? nullptr : assets_.front().tryGet();
-}
+Asset* AssetBundleRequest::asset() const { return assets_.empty() ? nullptr : assets_.front().tryGet(); }
 
 std::vector<Asset*> AssetBundleRequest::allAssets() const {
   std::vector<Asset*> out;
@@ -77,8 +75,7 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const s
   return request;
 }
 
-std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromMemoryAsync(
-    std::shared_ptr<const Bytes> bytes) {
+std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromMemoryAsync(std::shared_ptr<const Bytes> bytes) {
   auto request = std::make_shared<AssetBundleCreateRequest>();
   ContentService::current().defer([request, bytes = std::move(bytes)]() mutable {
     std::string error;
@@ -88,13 +85,9 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromMemoryAsync(
   return request;
 }
 
-std::vector<AssetBundle*> AssetBundle::GetAllLoadedAssetBundles() {
-  return ContentService::current().loaded();
-}
+std::vector<AssetBundle*> AssetBundle::GetAllLoadedAssetBundles() { return ContentService::current().loaded(); }
 
-AssetBundle* AssetBundle::FindLoaded(const std::string& name) {
-  return ContentService::current().find(name);
-}
+AssetBundle* AssetBundle::FindLoaded(const std::string& name) { return ContentService::current().find(name); }
 
 void AssetBundle::UnloadAllAssetBundles(bool unloadAllObjects) {
   for (AssetBundle* b : GetAllLoadedAssetBundles()) b->Unload(unloadAllObjects);
@@ -133,8 +126,8 @@ bool AssetBundle::readIndex(std::string& error) {
     return false;
   }
   for (auto& spec : *assets) {
-    if (!spec.is_object() || !spec.contains("name") || !spec["name"].is_string() ||
-        !spec.contains("type") || !spec["type"].is_string()) {
+    if (!spec.is_object() || !spec.contains("name") || !spec["name"].is_string() || !spec.contains("type") ||
+        !spec["type"].is_string()) {
       error = "bundle.json: an asset needs a name and a type";
       return false;
     }
@@ -147,8 +140,7 @@ bool AssetBundle::readIndex(std::string& error) {
       const Json& file = spec["file"];
       if (!file.is_string() || !IsSafeRelativePath(file.get<std::string>()) ||
           !archive_->contains(file.get<std::string>())) {
-        error = "bundle.json: asset \"" + spec["name"].get<std::string>() +
-                "\" names a file that is not in the bundle";
+        error = "bundle.json: asset \"" + spec["name"].get<std::string>() + "\" names a file that is not in the bundle";
         return false;
       }
     }
@@ -159,8 +151,7 @@ bool AssetBundle::readIndex(std::string& error) {
 
 // Assets --------------------------------------------------------------------------------
 
-int AssetBundle::findEntry(const std::string& name, AssetType type,
-                           std::optional<AssetKind> kind) const {
+int AssetBundle::findEntry(const std::string& name, AssetType type, std::optional<AssetKind> kind) const {
   auto fits = [&](const Entry& e) { return type.accepts(e.kind) && (!kind || e.kind == *kind); };
   for (std::size_t i = 0; i < entries_.size(); ++i)
     if (entries_[i].name == name && fits(entries_[i])) return int(i);
@@ -176,8 +167,7 @@ bool AssetBundle::Contains(const std::string& assetName) const {
 std::vector<std::string> AssetBundle::GetAllAssetNames() const {
   std::vector<std::string> out;
   for (auto& e : entries_)
-    if (e.kind != AssetKind::Scene && std::find(out.begin(), out.end(), e.name) == out.end())
-      out.push_back(e.name);
+    if (e.kind != AssetKind::Scene && std::find(out.begin(), out.end(), e.name) == out.end()) out.push_back(e.name);
   return out;
 }
 
@@ -199,8 +189,7 @@ Asset* AssetBundle::load(int index) {
     error = e.what();
   }
   if (!asset) {
-    Debug::LogError("The asset \"" + entry.name + "\" of the bundle \"" + name() +
-                    "\" could not be loaded: " + error);
+    Debug::LogError("The asset \"" + entry.name + "\" of the bundle \"" + name() + "\" could not be loaded: " + error);
     return nullptr;
   }
   own(asset, entry.name);
@@ -229,8 +218,7 @@ std::vector<Asset*> AssetBundle::LoadAllAssets(AssetType type) {
   return out;
 }
 
-std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(const std::string& name,
-                                                                AssetType type) {
+std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(const std::string& name, AssetType type) {
   auto request = std::make_shared<AssetBundleRequest>();
   Ref<AssetBundle> self(this);
   ContentService::current().defer([request, self, name, type] {
@@ -243,9 +231,8 @@ std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(const std::strin
 std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAllAssetsAsync(AssetType type) {
   auto request = std::make_shared<AssetBundleRequest>();
   Ref<AssetBundle> self(this);
-  ContentService::current().defer([request, self, type] {
-    request->finish(self.alive() ? self->LoadAllAssets(type) : std::vector<Asset*>{});
-  });
+  ContentService::current().defer(
+      [request, self, type] { request->finish(self.alive() ? self->LoadAllAssets(type) : std::vector<Asset*>{}); });
   return request;
 }
 

@@ -93,8 +93,7 @@ class AssetBundle : public Object {
       if (auto* t = dynamic_cast<T*>(a)) out.push_back(t);
     return out;
   }
-  std::shared_ptr<AssetBundleRequest> LoadAssetAsync(const std::string& name,
-                                                     AssetType type = AssetType::any());
+  std::shared_ptr<AssetBundleRequest> LoadAssetAsync(const std::string& name, AssetType type = AssetType::any());
   std::shared_ptr<AssetBundleRequest> LoadAllAssetsAsync(AssetType type = AssetType::any());
 
   void Unload(bool unloadAllLoadedObjects);
@@ -117,8 +116,7 @@ class AssetBundle : public Object {
   AssetBundle() = default;
   // Reads the index; false with the reason for a missing, malformed or unsafe one.
   bool readIndex(std::string& error);
-  int findEntry(const std::string& name, AssetType type,
-                std::optional<AssetKind> kind = std::nullopt) const;
+  int findEntry(const std::string& name, AssetType type, std::optional<AssetKind> kind = std::nullopt) const;
   Asset* load(int index);
   Asset* decode(Entry& entry, std::string& error);
   bool readPayload(const Entry& entry, Bytes& out, std::string& error) const;

@@ -83,8 +83,7 @@ bool AssetBundle::readJson(const Entry& entry, Json& out, std::string& error) co
   return true;
 }
 
-Texture2D* AssetBundle::textureFor(const Json& spec, const std::string& ownerName,
-                                   std::string& error) {
+Texture2D* AssetBundle::textureFor(const Json& spec, const std::string& ownerName, std::string& error) {
   if (auto file = spec.find("file"); file != spec.end()) {
     Bytes raw;
     if (!archive_->read(file->get<std::string>(), raw, error)) return nullptr;
@@ -96,8 +95,8 @@ Texture2D* AssetBundle::textureFor(const Json& spec, const std::string& ownerNam
     error = "no file and no texture";
     return nullptr;
   }
-  Texture2D* texture = ref->is_string() ? LoadAsset<Texture2D>(ref->get<std::string>())
-                                        : AssetResolver(name()).resolve<Texture2D>(*ref);
+  Texture2D* texture =
+      ref->is_string() ? LoadAsset<Texture2D>(ref->get<std::string>()) : AssetResolver(name()).resolve<Texture2D>(*ref);
   if (!texture) error = "its texture is not loaded";
   return texture;
 }
@@ -148,8 +147,7 @@ Asset* AssetBundle::decode(Entry& entry, std::string& error) {
       if (sprites != spec.end() && sprites->is_array()) {
         for (auto& s : *sprites) {
           Rect rect;
-          if (!s.is_object() || !s.contains("name") || !s["name"].is_string() ||
-              !readRect(s, *texture, rect)) {
+          if (!s.is_object() || !s.contains("name") || !s["name"].is_string() || !readRect(s, *texture, rect)) {
             error = "bad sprite in atlas";
             Object::DestroyImmediate(atlas);
             return nullptr;
@@ -169,10 +167,9 @@ Asset* AssetBundle::decode(Entry& entry, std::string& error) {
     case AssetKind::Shader: {
       Json data;
       if (!readJson(entry, data, error)) return nullptr;
-      std::string shaderName =
-          data.is_object() && data.contains("name") && data["name"].is_string()
-              ? data["name"].get<std::string>()
-              : entry.name;
+      std::string shaderName = data.is_object() && data.contains("name") && data["name"].is_string()
+                                   ? data["name"].get<std::string>()
+                                   : entry.name;
       if (!data.is_object()) return store.create<Shader>(shaderName, Json::object());
       const Json passes = data.value("passes", Json::array({Json::object()}));
       if (!passes.is_array() || passes.empty()) {
@@ -303,8 +300,7 @@ Asset* AssetResolver::resolve(const Json& value, AssetType type) const {
     return nullptr;
   }
   Asset* asset = kind ? bundle->LoadAssetOfKind(assetName, *kind) : bundle->LoadAsset(assetName, type);
-  if (!asset)
-    Debug::LogWarning("The referenced asset \"" + assetName + "\" is not in \"" + bundleName + "\".");
+  if (!asset) Debug::LogWarning("The referenced asset \"" + assetName + "\" is not in \"" + bundleName + "\".");
   return asset;
 }
 

@@ -23,8 +23,7 @@ BundleArchive::~BundleArchive() {
   if (archive_) zip_discard(archive_);
 }
 
-std::unique_ptr<BundleArchive> BundleArchive::Open(std::shared_ptr<const Bytes> bytes,
-                                                   std::string& error) {
+std::unique_ptr<BundleArchive> BundleArchive::Open(std::shared_ptr<const Bytes> bytes, std::string& error) {
   zip_error_t zerr;
   zip_error_init(&zerr);
   zip_source_t* source = zip_source_buffer_create(bytes->data(), bytes->size(), 0, &zerr);

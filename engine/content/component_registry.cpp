@@ -24,12 +24,10 @@ void ComponentRegistry::RegisterErased(const std::string& typeName, Add add, Con
 
 bool ComponentRegistry::Unregister(const std::string& typeName) { return table().Remove(typeName); }
 
-bool ComponentRegistry::IsRegistered(const std::string& typeName) {
-  return table().ContainsKey(typeName);
-}
+bool ComponentRegistry::IsRegistered(const std::string& typeName) { return table().ContainsKey(typeName); }
 
-Component* ComponentRegistry::AddTo(GameObject& object, const std::string& typeName,
-                                    const Json& properties, const AssetResolver& resolver) {
+Component* ComponentRegistry::AddTo(GameObject& object, const std::string& typeName, const Json& properties,
+                                    const AssetResolver& resolver) {
   const Registration* registration = table().find(typeName);
   if (!registration) {
     Debug::LogWarning("The component type \"" + typeName + "\" on \"" + object.name() +

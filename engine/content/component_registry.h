@@ -28,8 +28,8 @@ class ComponentRegistry {
       erased = [configure](Component& c, const Json& p, const AssetResolver& r) {
         configure(static_cast<T&>(c), p, r);
       };
-    RegisterErased(typeName, [](GameObject& go) -> Component* { return go.AddComponent<T>(); },
-                   std::move(erased));
+    RegisterErased(
+        typeName, [](GameObject& go) -> Component* { return go.AddComponent<T>(); }, std::move(erased));
   }
   static void RegisterErased(const std::string& typeName, Add add, Configure configure);
   static bool Unregister(const std::string& typeName);

@@ -24,9 +24,7 @@ Material::Material(const Material& source)
 
 Material* Material::Create(Shader* shader) { return AssetStore::current().create<Material>(shader); }
 
-Material* Material::Create(const Material& source) {
-  return AssetStore::current().create<Material>(source);
-}
+Material* Material::Create(const Material& source) { return AssetStore::current().create<Material>(source); }
 
 int Material::kColorId() {
   static const int id = Shader::PropertyToID("_Color");
@@ -62,8 +60,7 @@ int Material::renderQueue() const {
 }
 
 bool Material::HasProperty(int id) const {
-  if (floats_.count(id) || vectors_.count(id) || matrices_.count(id) || textures_.count(id))
-    return true;
+  if (floats_.count(id) || vectors_.count(id) || matrices_.count(id) || textures_.count(id)) return true;
   Shader* s = shader();
   return s && s->properties().is_object() && s->properties().contains(Shader::PropertyName(id));
 }

@@ -40,7 +40,10 @@ class Material : public Asset {
 
   // The shader's queue unless set; -1 means "from the shader".
   int renderQueue() const;
-  void setRenderQueue(int queue) { renderQueue_ = queue; touch(); }
+  void setRenderQueue(int queue) {
+    renderQueue_ = queue;
+    touch();
+  }
 
   bool HasProperty(const std::string& name) const { return HasProperty(Shader::PropertyToID(name)); }
   bool HasProperty(int id) const;

@@ -40,8 +40,7 @@ void applyRect(const Json& node, RectTransform& rect) {
   if (readFloats(r, "sizeDelta", v)) rect.setSizeDelta({v[0], v[1]});
 }
 
-GameObject* buildNode(const Json& node, Transform* parent, const AssetResolver& resolver,
-                      bool root) {
+GameObject* buildNode(const Json& node, Transform* parent, const AssetResolver& resolver, bool root) {
   const bool hasRect = node.contains("rect");
   GameObject* object = GameObject::Create(node.value("name", std::string("GameObject")), hasRect);
   const bool active = node.value("active", true);
@@ -53,10 +52,9 @@ GameObject* buildNode(const Json& node, Transform* parent, const AssetResolver& 
   if (auto components = node.find("components"); components != node.end() && components->is_array()) {
     for (auto& c : *components) {
       if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) continue;
-      Component* component = ComponentRegistry::AddTo(
-          *object, c["type"].get<std::string>(), c.value("properties", Json::object()), resolver);
-      if (auto* behaviour = dynamic_cast<Behaviour*>(component))
-        behaviour->setEnabled(c.value("enabled", true));
+      Component* component = ComponentRegistry::AddTo(*object, c["type"].get<std::string>(),
+                                                      c.value("properties", Json::object()), resolver);
+      if (auto* behaviour = dynamic_cast<Behaviour*>(component)) behaviour->setEnabled(c.value("enabled", true));
     }
   }
   if (auto children = node.find("children"); children != node.end() && children->is_array())

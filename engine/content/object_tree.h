@@ -17,7 +17,6 @@ namespace engine {
 
 // The whole tree is built inactive under parent (or as a root of the active scene) and then
 // activated as its root node says, so that components awake with their properties set.
-GameObject* BuildObjectTree(const nlohmann::ordered_json& node, Transform* parent,
-                            const AssetResolver& resolver);
+GameObject* BuildObjectTree(const nlohmann::ordered_json& node, Transform* parent, const AssetResolver& resolver);
 
 }  // namespace engine

@@ -9,17 +9,38 @@ namespace engine {
 
 // Numeric values are the ones scripts and material floats use.
 enum class BlendMode {
-  Zero = 0, One = 1, DstColor = 2, SrcColor = 3, OneMinusDstColor = 4, SrcAlpha = 5,
-  OneMinusSrcColor = 6, DstAlpha = 7, OneMinusDstAlpha = 8, SrcAlphaSaturate = 9,
+  Zero = 0,
+  One = 1,
+  DstColor = 2,
+  SrcColor = 3,
+  OneMinusDstColor = 4,
+  SrcAlpha = 5,
+  OneMinusSrcColor = 6,
+  DstAlpha = 7,
+  OneMinusDstAlpha = 8,
+  SrcAlphaSaturate = 9,
   OneMinusSrcAlpha = 10,
 };
 enum class CompareFunction {
-  Disabled = 0, Never = 1, Less = 2, Equal = 3, LessEqual = 4, Greater = 5, NotEqual = 6,
-  GreaterEqual = 7, Always = 8,
+  Disabled = 0,
+  Never = 1,
+  Less = 2,
+  Equal = 3,
+  LessEqual = 4,
+  Greater = 5,
+  NotEqual = 6,
+  GreaterEqual = 7,
+  Always = 8,
 };
 enum class StencilOp {
-  Keep = 0, Zero = 1, Replace = 2, IncrementSaturate = 3, DecrementSaturate = 4, Invert = 5,
-  IncrementWrap = 6, DecrementWrap = 7,
+  Keep = 0,
+  Zero = 1,
+  Replace = 2,
+  IncrementSaturate = 3,
+  DecrementSaturate = 4,
+  Invert = 5,
+  IncrementWrap = 6,
+  DecrementWrap = 7,
 };
 enum class CullMode { Off = 0, Front = 1, Back = 2 };
 enum class ColorWriteMask { Alpha = 1, Blue = 2, Green = 4, Red = 8, All = 15 };

@@ -29,25 +29,34 @@ struct NamedValue {
 };
 
 constexpr NamedValue<BlendMode> kBlendModes[] = {
-    {"Zero", BlendMode::Zero}, {"One", BlendMode::One}, {"DstColor", BlendMode::DstColor},
-    {"SrcColor", BlendMode::SrcColor}, {"OneMinusDstColor", BlendMode::OneMinusDstColor},
-    {"SrcAlpha", BlendMode::SrcAlpha}, {"OneMinusSrcColor", BlendMode::OneMinusSrcColor},
-    {"DstAlpha", BlendMode::DstAlpha}, {"OneMinusDstAlpha", BlendMode::OneMinusDstAlpha},
+    {"Zero", BlendMode::Zero},
+    {"One", BlendMode::One},
+    {"DstColor", BlendMode::DstColor},
+    {"SrcColor", BlendMode::SrcColor},
+    {"OneMinusDstColor", BlendMode::OneMinusDstColor},
+    {"SrcAlpha", BlendMode::SrcAlpha},
+    {"OneMinusSrcColor", BlendMode::OneMinusSrcColor},
+    {"DstAlpha", BlendMode::DstAlpha},
+    {"OneMinusDstAlpha", BlendMode::OneMinusDstAlpha},
     {"SrcAlphaSaturate", BlendMode::SrcAlphaSaturate},
     {"OneMinusSrcAlpha", BlendMode::OneMinusSrcAlpha},
 };
 constexpr NamedValue<CompareFunction> kCompares[] = {
-    {"Disabled", CompareFunction::Disabled}, {"Never", CompareFunction::Never},
-    {"Less", CompareFunction::Less}, {"Equal", CompareFunction::Equal},
-    {"LEqual", CompareFunction::LessEqual}, {"LessEqual", CompareFunction::LessEqual},
-    {"Greater", CompareFunction::Greater}, {"NotEqual", CompareFunction::NotEqual},
+    {"Disabled", CompareFunction::Disabled},   {"Never", CompareFunction::Never},
+    {"Less", CompareFunction::Less},           {"Equal", CompareFunction::Equal},
+    {"LEqual", CompareFunction::LessEqual},    {"LessEqual", CompareFunction::LessEqual},
+    {"Greater", CompareFunction::Greater},     {"NotEqual", CompareFunction::NotEqual},
     {"GEqual", CompareFunction::GreaterEqual}, {"GreaterEqual", CompareFunction::GreaterEqual},
     {"Always", CompareFunction::Always},
 };
 constexpr NamedValue<StencilOp> kStencilOps[] = {
-    {"Keep", StencilOp::Keep}, {"Zero", StencilOp::Zero}, {"Replace", StencilOp::Replace},
-    {"IncrSat", StencilOp::IncrementSaturate}, {"DecrSat", StencilOp::DecrementSaturate},
-    {"Invert", StencilOp::Invert}, {"IncrWrap", StencilOp::IncrementWrap},
+    {"Keep", StencilOp::Keep},
+    {"Zero", StencilOp::Zero},
+    {"Replace", StencilOp::Replace},
+    {"IncrSat", StencilOp::IncrementSaturate},
+    {"DecrSat", StencilOp::DecrementSaturate},
+    {"Invert", StencilOp::Invert},
+    {"IncrWrap", StencilOp::IncrementWrap},
     {"DecrWrap", StencilOp::DecrementWrap},
 };
 constexpr NamedValue<CullMode> kCullModes[] = {
@@ -56,8 +65,8 @@ constexpr NamedValue<float> kSwitches[] = {{"Off", 0.0f}, {"On", 1.0f}};
 
 // A number, "[_Property]", or a name from the table.
 template <class E, std::size_t N>
-bool readValue(const nlohmann::ordered_json& json, const char* key,
-               const NamedValue<E> (&names)[N], StateValue& out, std::string& error) {
+bool readValue(const nlohmann::ordered_json& json, const char* key, const NamedValue<E> (&names)[N], StateValue& out,
+               std::string& error) {
   if (!json.contains(key)) return true;
   const auto& v = json[key];
   if (v.is_number()) {
@@ -88,16 +97,15 @@ bool readValue(const nlohmann::ordered_json& json, const char* key,
 
 Shader* Shader::Find(const std::string& name) {
   for (Asset* asset : AssetStore::current().all())
-    if (auto* shader = dynamic_cast<Shader*>(asset); shader && shader->name() == name)
-      return shader;
+    if (auto* shader = dynamic_cast<Shader*>(asset); shader && shader->name() == name) return shader;
   return findBuiltinShader(name);
 }
 
 const ShaderPass& Shader::pass(int index) const {
   if (index < 0 || index >= passCount())
-    throw ArgumentException("pass " + std::to_string(index) + " of " + name() + ", which has " +
-                                std::to_string(passCount()),
-                            ParamName("pass"));
+    throw ArgumentException(
+        "pass " + std::to_string(index) + " of " + name() + ", which has " + std::to_string(passCount()),
+        ParamName("pass"));
   return passes_[std::size_t(index)];
 }
 
@@ -116,8 +124,7 @@ const std::string& Shader::PropertyName(int id) {
   return id >= 0 && std::size_t(id) < table.names.size() ? table.names[std::size_t(id)] : none;
 }
 
-bool Shader::ReadRenderState(const nlohmann::ordered_json& json, RenderState& state,
-                             std::string& error) {
+bool Shader::ReadRenderState(const nlohmann::ordered_json& json, RenderState& state, std::string& error) {
   if (!json.is_object()) return true;
   if (json.contains("blend")) {
     const auto& blend = json["blend"];

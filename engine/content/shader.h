@@ -28,8 +28,7 @@ struct ShaderPass {
 
 class Shader : public Asset {
  public:
-  Shader(std::string shaderName, nlohmann::ordered_json properties)
-      : properties_(std::move(properties)), passes_(1) {
+  Shader(std::string shaderName, nlohmann::ordered_json properties) : properties_(std::move(properties)), passes_(1) {
     setName(std::move(shaderName));
   }
   Shader(std::string shaderName, nlohmann::ordered_json properties, std::string vertexSource,

@@ -8,9 +8,7 @@ namespace engine {
 
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 
-const std::string& Component::name() const {
-  return gameObject_ ? gameObject_->name() : Object::name();
-}
+const std::string& Component::name() const { return gameObject_ ? gameObject_->name() : Object::name(); }
 
 void Component::setName(std::string name) {
   if (gameObject_) gameObject_->setName(std::move(name));
@@ -67,9 +65,7 @@ void Behaviour::refreshLive() {
   if (live_ && !started_ && !startQueued_ && alive()) Player::current().queueStart(this);
 }
 
-RoutineHandle Behaviour::StartCoroutine(Routine routine) {
-  return StartCoroutine(std::move(routine).toEnumerator());
-}
+RoutineHandle Behaviour::StartCoroutine(Routine routine) { return StartCoroutine(std::move(routine).toEnumerator()); }
 
 RoutineHandle Behaviour::StartCoroutine(std::shared_ptr<IEnumerator> routine) {
   if (!routine) throw ArgumentNullException(ParamName("routine"));

@@ -75,9 +75,9 @@ class Behaviour : public Component {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
-  bool live_ = false;       // OnEnable has run and OnDisable has not since
+  bool live_ = false;  // OnEnable has run and OnDisable has not since
   bool startQueued_ = false;
-  std::size_t slot_ = 0;    // index in the player's behaviour list
+  std::size_t slot_ = 0;  // index in the player's behaviour list
 };
 
 }  // namespace engine

@@ -26,9 +26,12 @@ LogState& state() {
 
 const char* levelName(LogType type) {
   switch (type) {
-    case LogType::Info: return "info";
-    case LogType::Warning: return "warning";
-    case LogType::Error: return "error";
+    case LogType::Info:
+      return "info";
+    case LogType::Warning:
+      return "warning";
+    case LogType::Error:
+      return "error";
   }
   return "?";
 }
@@ -39,9 +42,7 @@ void Debug::Log(const std::string& message) { Write(LogType::Info, message); }
 void Debug::LogWarning(const std::string& message) { Write(LogType::Warning, message); }
 void Debug::LogError(const std::string& message) { Write(LogType::Error, message); }
 
-void Debug::LogException(const std::exception& e) {
-  Write(LogType::Error, e.what(), stackTraceOf(e));
-}
+void Debug::LogException(const std::exception& e) { Write(LogType::Error, e.what(), stackTraceOf(e)); }
 
 void Debug::Write(LogType type, const std::string& message, const std::string& stack) {
   std::vector<Hook> hooks;

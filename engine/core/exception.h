@@ -22,11 +22,11 @@ class Exception : public std::runtime_error {
   std::string stackTrace_;
 };
 
-#define ENGINE_EXCEPTION_KIND(Name, Base, Managed)                               \
-  class Name : public Base {                                                     \
-   public:                                                                       \
-    using Base::Base;                                                            \
-    const char* typeName() const override { return Managed; }                    \
+#define ENGINE_EXCEPTION_KIND(Name, Base, Managed)            \
+  class Name : public Base {                                  \
+   public:                                                    \
+    using Base::Base;                                         \
+    const char* typeName() const override { return Managed; } \
   };
 
 ENGINE_EXCEPTION_KIND(NullReferenceException, Exception, "System.NullReferenceException")
@@ -63,8 +63,7 @@ class ArgumentException : public Exception {
 // ArgumentOutOfRangeException("points", "A polygon takes 3 to 8 points.").
 class ArgumentNullException : public ArgumentException {
  public:
-  explicit ArgumentNullException(const ParamName& parameter)
-      : ArgumentException("Value cannot be null.", parameter) {}
+  explicit ArgumentNullException(const ParamName& parameter) : ArgumentException("Value cannot be null.", parameter) {}
   explicit ArgumentNullException(const std::string& paramName) : ArgumentNullException(ParamName(paramName)) {}
   ArgumentNullException(const std::string& paramName, const std::string& message)
       : ArgumentException(message, ParamName(paramName)) {}
@@ -91,8 +90,7 @@ class ArgumentOutOfRangeException : public ArgumentException {
 ENGINE_EXCEPTION_KIND(IndexOutOfRangeException, Exception, "System.IndexOutOfRangeException")
 ENGINE_EXCEPTION_KIND(InvalidCastException, Exception, "System.InvalidCastException")
 ENGINE_EXCEPTION_KIND(InvalidOperationException, Exception, "System.InvalidOperationException")
-ENGINE_EXCEPTION_KIND(KeyNotFoundException, Exception,
-                      "System.Collections.Generic.KeyNotFoundException")
+ENGINE_EXCEPTION_KIND(KeyNotFoundException, Exception, "System.Collections.Generic.KeyNotFoundException")
 ENGINE_EXCEPTION_KIND(FormatException, Exception, "System.FormatException")
 ENGINE_EXCEPTION_KIND(OverflowException, Exception, "System.OverflowException")
 ENGINE_EXCEPTION_KIND(NotSupportedException, Exception, "System.NotSupportedException")
@@ -100,8 +98,7 @@ ENGINE_EXCEPTION_KIND(DivideByZeroException, Exception, "System.DivideByZeroExce
 // Calling a script function whose game (its script domain) has ended: nothing of that game runs.
 ENGINE_EXCEPTION_KIND(ScriptEndedException, NullReferenceException, "System.NullReferenceException")
 // Using an engine object after it was destroyed.
-ENGINE_EXCEPTION_KIND(MissingReferenceException, NullReferenceException,
-                      "Engine.MissingReferenceException")
+ENGINE_EXCEPTION_KIND(MissingReferenceException, NullReferenceException, "Engine.MissingReferenceException")
 
 #undef ENGINE_EXCEPTION_KIND
 

@@ -36,8 +36,7 @@ GameObject* GameObject::Find(const std::string& nameOrPath) {
   Player& player = Player::current();
   if (slash == std::string::npos) {
     for (auto& object : player.objects_)
-      if (object && object->alive() && object->activeInHierarchy_ && object->name() == rootName)
-        return object.get();
+      if (object && object->alive() && object->activeInHierarchy_ && object->name() == rootName) return object.get();
     return nullptr;
   }
   std::string rest = nameOrPath.substr(slash + 1);
@@ -120,8 +119,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
 }
 
 std::unique_ptr<Component> GameObject::detach(Component* component) {
-  auto it = std::find_if(components_.begin(), components_.end(),
-                         [&](auto& c) { return c.get() == component; });
+  auto it = std::find_if(components_.begin(), components_.end(), [&](auto& c) { return c.get() == component; });
   if (it == components_.end()) return nullptr;
   auto owned = std::move(*it);
   components_.erase(it);
@@ -146,8 +144,7 @@ void GameObject::replaceTransform(std::unique_ptr<Transform> transform) {
 std::vector<GameObject*> GameObject::childObjects() const {
   std::vector<GameObject*> out;
   if (!transform_) return out;
-  for (int i = 0; i < transform_->childCount(); ++i)
-    out.push_back(transform_->GetChild(i)->gameObject());
+  for (int i = 0; i < transform_->childCount(); ++i) out.push_back(transform_->GetChild(i)->gameObject());
   return out;
 }
 

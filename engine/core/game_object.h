@@ -121,7 +121,7 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 
 template <class T>
 T* GameObject::GetComponentInParent() const {
-  for (const GameObject* go = this; go; ) {
+  for (const GameObject* go = this; go;) {
     if (auto* t = go->GetComponent<T>()) return t;
     Transform* parent = go->transform_->parent();
     go = parent ? parent->gameObject() : nullptr;

@@ -7,8 +7,8 @@ namespace engine {
 namespace {
 
 // The layers every project has; the others stay unnamed.
-constexpr std::array<std::string_view, 32> kLayerNames = {
-    "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
+constexpr std::array<std::string_view, 32> kLayerNames = {"Default", "TransparentFX", "Ignore Raycast",
+                                                          "",        "Water",         "UI"};
 
 }  // namespace
 

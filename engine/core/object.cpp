@@ -28,12 +28,9 @@ void throwMissingReference(const char* typeName) {
                                   "' has been destroyed but you are still trying to access it.");
 }
 
-void throwNullReference() {
-  throw NullReferenceException("Object reference not set to an instance of an object");
-}
+void throwNullReference() { throw NullReferenceException("Object reference not set to an instance of an object"); }
 
-Object::Object()
-    : instanceId_(nextInstanceId.fetch_add(1)), token_(std::make_shared<LifeToken>()) {}
+Object::Object() : instanceId_(nextInstanceId.fetch_add(1)), token_(std::make_shared<LifeToken>()) {}
 
 Object::~Object() { token_->alive = false; }
 

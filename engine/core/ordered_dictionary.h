@@ -64,8 +64,7 @@ class OrderedDictionary {
     Iterator() = default;
     // A mutable iterator converts to a const one.
     template <bool OtherConst>
-      requires(Const && !OtherConst)
-    Iterator(const Iterator<OtherConst>& other)
+    requires(Const && !OtherConst) Iterator(const Iterator<OtherConst>& other)
         : table_(other.table_), index_(other.index_), version_(other.version_) {}
 
     reference operator*() const {
@@ -92,8 +91,7 @@ class OrderedDictionary {
     Iterator(Table* table, int index) : table_(table), index_(index), version_(table->version_) {}
     void check() const {
       if (table_->version_ != version_)
-        throw InvalidOperationException(
-            "Collection was modified; enumeration operation may not execute.");
+        throw InvalidOperationException("Collection was modified; enumeration operation may not execute.");
     }
 
     Table* table_ = nullptr;
@@ -138,8 +136,7 @@ class OrderedDictionary {
   // Throws ArgumentException when the key is present.
   void Add(const K& key, V value) {
     std::size_t h = hash_(key);
-    if (findSlot(key, h) != kNone)
-      throw ArgumentException("An item with the same key has already been added.");
+    if (findSlot(key, h) != kNone) throw ArgumentException("An item with the same key has already been added.");
     insertNew(key, std::move(value), h);
   }
 
@@ -192,9 +189,7 @@ class OrderedDictionary {
 
   bool ContainsKey(const K& key) const { return find(key) != nullptr; }
 
-  bool ContainsValue(const V& value) const
-    requires std::equality_comparable<V>
-  {
+  bool ContainsValue(const V& value) const requires std::equality_comparable<V> {
     for (const auto& entry : *this)
       if (entry.second == value) return true;
     return false;

@@ -129,7 +129,8 @@ void Player::runFixedSteps() {
     }
     inFixedStep_ = false;
   }
-  if (fixedAccumulator_ >= fixedDeltaTime_) fixedAccumulator_ = std::fmod(fixedAccumulator_, static_cast<double>(fixedDeltaTime_));
+  if (fixedAccumulator_ >= fixedDeltaTime_)
+    fixedAccumulator_ = std::fmod(fixedAccumulator_, static_cast<double>(fixedDeltaTime_));
 }
 
 void Player::guarded(Behaviour* behaviour, void (Behaviour::*method)()) {
@@ -355,14 +356,12 @@ void Player::runDueRoutines(bool endOfFrame) {
         due = !endOfFrame && (!r.child || !r.child->running());
         break;
       case Yield::Kind::Async:
-        due = !endOfFrame && frameCount_ > r.yieldFrame &&
-              (!r.waiting.operation || r.waiting.operation->isDone());
+        due = !endOfFrame && frameCount_ > r.yieldFrame && (!r.waiting.operation || r.waiting.operation->isDone());
         break;
     }
     if (due) advanceRoutine(*routines_[i]);
   }
-  if (endOfFrame)
-    std::erase_if(routines_, [](auto& r) { return !r->state->running(); });
+  if (endOfFrame) std::erase_if(routines_, [](auto& r) { return !r->state->running(); });
 }
 
 // Time ----------------------------------------------------------------------------------

@@ -120,7 +120,7 @@ class Player {
   void guarded(Behaviour* behaviour, void (Behaviour::*method)());
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; holes until compacted
-  std::vector<Behaviour*> behaviours_;                 // creation order; holes until compacted
+  std::vector<Behaviour*> behaviours_;                // creation order; holes until compacted
   std::vector<Behaviour*> pendingStarts_;
   std::vector<Object*> destroyQueue_;
   std::vector<std::unique_ptr<Object>> graveyard_;

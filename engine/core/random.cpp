@@ -19,9 +19,7 @@ Source& source() {
 }
 
 // 24 random bits as a float in [0, 1): every value is exact.
-float unitFloat(std::mt19937& generator) {
-  return static_cast<float>(generator() >> 8) * (1.0f / 16777216.0f);
-}
+float unitFloat(std::mt19937& generator) { return static_cast<float>(generator() >> 8) * (1.0f / 16777216.0f); }
 
 }  // namespace
 

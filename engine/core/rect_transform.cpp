@@ -39,8 +39,7 @@ void RectTransform::setLocalPosition(const Vector3& position) {
 }
 
 Vector2 RectTransform::offsetMin() const {
-  return Vector2(anchoredPosition_.x - sizeDelta_.x * pivot_.x,
-                 anchoredPosition_.y - sizeDelta_.y * pivot_.y);
+  return Vector2(anchoredPosition_.x - sizeDelta_.x * pivot_.x, anchoredPosition_.y - sizeDelta_.y * pivot_.y);
 }
 
 Vector2 RectTransform::offsetMax() const {
@@ -57,8 +56,7 @@ void RectTransform::setOffsetMin(const Vector2& v) {
 void RectTransform::setOffsetMax(const Vector2& v) {
   Vector2 min = offsetMin();
   sizeDelta_ = Vector2(v.x - min.x, v.y - min.y);
-  anchoredPosition_ =
-      Vector2(v.x - sizeDelta_.x * (1.0f - pivot_.x), v.y - sizeDelta_.y * (1.0f - pivot_.y));
+  anchoredPosition_ = Vector2(v.x - sizeDelta_.x * (1.0f - pivot_.x), v.y - sizeDelta_.y * (1.0f - pivot_.y));
 }
 
 void RectTransform::copyFrom(Transform& other) {

@@ -25,9 +25,7 @@ struct Yield {
   // Game time; a wait of 0 still resumes in a later frame.
   static Yield waitSeconds(float seconds) { return {Kind::Seconds, seconds, {}, {}}; }
   static Yield endOfFrame() { return {Kind::EndOfFrame, 0.0f, {}, {}}; }
-  static Yield waitFor(std::shared_ptr<IEnumerator> routine) {
-    return {Kind::Nested, 0.0f, std::move(routine), {}};
-  }
+  static Yield waitFor(std::shared_ptr<IEnumerator> routine) { return {Kind::Nested, 0.0f, std::move(routine), {}}; }
   static Yield waitFor(std::shared_ptr<AsyncOperation> operation) {
     return {Kind::Async, 0.0f, {}, std::move(operation)};
   }
@@ -52,9 +50,7 @@ class Routine {
     Yield current;
     std::exception_ptr error;
 
-    Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-    }
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     std::suspend_always yield_value(Yield y) {

@@ -78,8 +78,7 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 }
 
 Transform* Transform::GetChild(int index) const {
-  if (index < 0 || index >= childCount())
-    throw IndexOutOfRangeException("Transform child out of bounds");
+  if (index < 0 || index >= childCount()) throw IndexOutOfRangeException("Transform child out of bounds");
   return children_[static_cast<std::size_t>(index)];
 }
 
@@ -118,21 +117,15 @@ void Transform::DetachChildren() {
 }
 
 Vector3 Transform::localEulerAngles() const { return localRotation_.eulerAngles(); }
-void Transform::setLocalEulerAngles(const Vector3& degrees) {
-  localRotation_ = Quaternion::Euler(degrees);
-}
+void Transform::setLocalEulerAngles(const Vector3& degrees) { localRotation_ = Quaternion::Euler(degrees); }
 
-Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition()) : localPosition();
-}
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition()) : localPosition(); }
 
 void Transform::setPosition(const Vector3& position) {
   setLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
-Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-}
+Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::setRotation(const Quaternion& rotation) {
   localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation;
@@ -158,33 +151,25 @@ Matrix4x4 Transform::localToWorldMatrix() const {
 
 Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
-Vector3 Transform::TransformPoint(const Vector3& point) const {
-  return localToWorldMatrix().MultiplyPoint3x4(point);
-}
+Vector3 Transform::TransformPoint(const Vector3& point) const { return localToWorldMatrix().MultiplyPoint3x4(point); }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
   return worldToLocalMatrix().MultiplyPoint3x4(point);
 }
 
-Vector3 Transform::TransformDirection(const Vector3& direction) const {
-  return rotation() * direction;
-}
+Vector3 Transform::TransformDirection(const Vector3& direction) const { return rotation() * direction; }
 
 Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
   return Quaternion::Inverse(rotation()) * direction;
 }
 
-Vector3 Transform::TransformVector(const Vector3& vector) const {
-  return localToWorldMatrix().MultiplyVector(vector);
-}
+Vector3 Transform::TransformVector(const Vector3& vector) const { return localToWorldMatrix().MultiplyVector(vector); }
 
 Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
   return worldToLocalMatrix().MultiplyVector(vector);
 }
 
-void Transform::Translate(const Vector3& translation) {
-  setPosition(position() + rotation() * translation);
-}
+void Transform::Translate(const Vector3& translation) { setPosition(position() + rotation() * translation); }
 
 void Transform::Rotate(const Vector3& eulerDegrees) {
   localRotation_ = localRotation_ * Quaternion::Euler(eulerDegrees);

@@ -17,7 +17,7 @@ struct AnimationFrame {
 };
 
 struct DecodedAnimation {
-  int width = 0;   // the canvas
+  int width = 0;  // the canvas
   int height = 0;
   std::vector<AnimationFrame> frames;
 };

@@ -67,8 +67,7 @@ GifTokenReader::GifTokenReader(std::vector<std::uint8_t> data, const ImageLimits
 
 GifTokenReader::~GifTokenReader() = default;
 
-std::unique_ptr<GifTokenReader> GifTokenReader::Open(std::span<const std::uint8_t> data,
-                                                     const ImageLimits& limits,
+std::unique_ptr<GifTokenReader> GifTokenReader::Open(std::span<const std::uint8_t> data, const ImageLimits& limits,
                                                      std::string* error) {
   std::unique_ptr<GifTokenReader> reader(
       new GifTokenReader(std::vector<std::uint8_t>(data.begin(), data.end()), limits));
@@ -87,8 +86,7 @@ std::unique_ptr<GifTokenReader> GifTokenReader::Open(std::span<const std::uint8_
     return nullptr;
   }
   GifFileType* file = reader->gif_->file;
-  if (std::string refused = checkImageSize(file->SWidth, file->SHeight, limits);
-      !refused.empty()) {
+  if (std::string refused = checkImageSize(file->SWidth, file->SHeight, limits); !refused.empty()) {
     if (error) *error = "GIF " + refused;
     return nullptr;
   }
@@ -235,8 +233,7 @@ GifTokenReader::Token GifTokenReader::readImage() {
   bool ok = true;
   if (desc.Interlace) {
     for (int pass = 0; pass < 4 && ok; ++pass)
-      for (int row = kInterlaceStart[pass]; row < desc.Height && ok; row += kInterlaceStep[pass])
-        ok = readRow(row);
+      for (int row = kInterlaceStart[pass]; row < desc.Height && ok; row += kInterlaceStep[pass]) ok = readRow(row);
   } else {
     for (int row = 0; row < desc.Height && ok; ++row) ok = readRow(row);
   }
@@ -252,8 +249,8 @@ GifTokenReader::Token GifTokenReader::readImage() {
   return Token::Image;
 }
 
-std::optional<DecodedAnimation> DecodeGif(std::span<const std::uint8_t> data,
-                                          const ImageLimits& limits, std::string* error) {
+std::optional<DecodedAnimation> DecodeGif(std::span<const std::uint8_t> data, const ImageLimits& limits,
+                                          std::string* error) {
   auto reader = GifTokenReader::Open(data, limits, error);
   if (!reader) return std::nullopt;
   DecodedAnimation result;

@@ -36,8 +36,8 @@ class GifTokenReader {
 
   // Reads the header and the screen descriptor; null with *error set when the data is not a
   // GIF or its screen is beyond the limits. The data is copied.
-  static std::unique_ptr<GifTokenReader> Open(std::span<const std::uint8_t> data,
-                                              const ImageLimits& limits, std::string* error);
+  static std::unique_ptr<GifTokenReader> Open(std::span<const std::uint8_t> data, const ImageLimits& limits,
+                                              std::string* error);
   ~GifTokenReader();
   GifTokenReader(const GifTokenReader&) = delete;
   GifTokenReader& operator=(const GifTokenReader&) = delete;
@@ -92,7 +92,7 @@ class GifTokenReader {
 
 // Every frame of a GIF; nothing (with *error set) when it is not a GIF, is cut short or
 // corrupt, or goes beyond the limits.
-std::optional<DecodedAnimation> DecodeGif(std::span<const std::uint8_t> data,
-                                          const ImageLimits& limits, std::string* error);
+std::optional<DecodedAnimation> DecodeGif(std::span<const std::uint8_t> data, const ImageLimits& limits,
+                                          std::string* error);
 
 }  // namespace engine

@@ -62,8 +62,8 @@ void jpegWarning(j_common_ptr info, int level) {
 
 // No C++ object with a destructor may live between setjmp and longjmp: the decoder writes
 // into a buffer that the caller owns and sizes through the callback-free two-step below.
-int decodeJpegInto(const std::uint8_t* data, std::size_t size, jpeg_decompress_struct* info,
-                   JpegError* err, std::uint8_t* (*reserve)(void*, int, int), void* context) {
+int decodeJpegInto(const std::uint8_t* data, std::size_t size, jpeg_decompress_struct* info, JpegError* err,
+                   std::uint8_t* (*reserve)(void*, int, int), void* context) {
   info->err = jpeg_std_error(&err->manager);
   err->manager.error_exit = jpegFail;
   err->manager.emit_message = jpegWarning;
@@ -154,8 +154,7 @@ std::vector<std::uint8_t> EncodePng(int width, int height, const std::uint8_t* r
   return out;
 }
 
-std::vector<std::uint8_t> EncodeJpeg(int width, int height, const std::uint8_t* rgba,
-                                     int quality) {
+std::vector<std::uint8_t> EncodeJpeg(int width, int height, const std::uint8_t* rgba, int quality) {
   if (tooLarge(width, height)) return {};
   jpeg_compress_struct info;
   jpeg_error_mgr errors;

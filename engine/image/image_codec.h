@@ -31,7 +31,6 @@ bool DecodeImage(const std::uint8_t* data, std::size_t size, DecodedImage& out, 
 // RGBA rows, top row first; empty on failure.
 std::vector<std::uint8_t> EncodePng(int width, int height, const std::uint8_t* rgba);
 // A baseline JPEG of RGBA rows (alpha dropped), top row first; empty on failure.
-std::vector<std::uint8_t> EncodeJpeg(int width, int height, const std::uint8_t* rgba,
-                                     int quality = 95);
+std::vector<std::uint8_t> EncodeJpeg(int width, int height, const std::uint8_t* rgba, int quality = 95);
 
 }  // namespace engine

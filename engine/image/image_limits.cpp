@@ -6,15 +6,13 @@ std::string checkImageSize(int width, int height, const ImageLimits& limits) {
   if (width <= 0 || height <= 0)
     return "image has no pixels (" + std::to_string(width) + "x" + std::to_string(height) + ")";
   if (width > limits.maxWidth || height > limits.maxHeight)
-    return "image size " + std::to_string(width) + "x" + std::to_string(height) +
-           " is beyond the limit " + std::to_string(limits.maxWidth) + "x" +
-           std::to_string(limits.maxHeight);
+    return "image size " + std::to_string(width) + "x" + std::to_string(height) + " is beyond the limit " +
+           std::to_string(limits.maxWidth) + "x" + std::to_string(limits.maxHeight);
   return {};
 }
 
 std::string checkFrameCount(long long frameCount, const ImageLimits& limits) {
-  if (frameCount > limits.maxFrames)
-    return "image has more than " + std::to_string(limits.maxFrames) + " frames";
+  if (frameCount > limits.maxFrames) return "image has more than " + std::to_string(limits.maxFrames) + " frames";
   return {};
 }
 

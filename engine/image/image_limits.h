@@ -26,8 +26,6 @@ std::string checkFrameCount(long long frameCount, const ImageLimits& limits);
 std::string checkDecodedBytes(int width, int height, long long frameCount, const ImageLimits& limits);
 
 // Bytes of one RGBA canvas of a size that passed checkImageSize.
-inline std::size_t rgbaByteCount(int width, int height) {
-  return std::size_t(width) * std::size_t(height) * 4;
-}
+inline std::size_t rgbaByteCount(int width, int height) { return std::size_t(width) * std::size_t(height) * 4; }
 
 }  // namespace engine

@@ -41,8 +41,7 @@ bool jpegSize(const std::uint8_t* data, std::size_t size, int* width, int* heigh
     if (marker == 0xD9 || marker == 0xDA) return false;  // end of image, or scan data first
     int length = bigEndian16(data + at + 2);
     if (length < 2) return false;
-    bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-                        marker != 0xCC;
+    bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (startOfFrame) {
       if (length < 7 || at + 9 > size) return false;
       *height = bigEndian16(data + at + 5);

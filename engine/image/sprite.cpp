@@ -8,18 +8,16 @@ namespace engine {
 Sprite::Sprite(Texture2D* texture, const Rect& rect, const Vector2& pivot, float pixelsPerUnit)
     : texture_(texture), rect_(rect), pivot_(pivot), pixelsPerUnit_(pixelsPerUnit) {}
 
-Sprite* Sprite::Create(Texture2D* texture, const Rect& rect, const Vector2& pivot,
-                       float pixelsPerUnit) {
+Sprite* Sprite::Create(Texture2D* texture, const Rect& rect, const Vector2& pivot, float pixelsPerUnit) {
   if (!texture || !texture->alive()) {
     Debug::LogError("A sprite needs a texture.");
     return nullptr;
   }
   const bool inside = rect.x >= 0 && rect.y >= 0 && rect.width >= 0 && rect.height >= 0 &&
-                      rect.xMax() <= float(texture->width()) &&
-                      rect.yMax() <= float(texture->height());
+                      rect.xMax() <= float(texture->width()) && rect.yMax() <= float(texture->height());
   if (!inside || !(pixelsPerUnit > 0.0f)) {
-    Debug::LogError("Could not create a sprite: its rectangle " + rect.ToString() +
-                    " lies outside the texture '" + texture->name() + "'.");
+    Debug::LogError("Could not create a sprite: its rectangle " + rect.ToString() + " lies outside the texture '" +
+                    texture->name() + "'.");
     return nullptr;
   }
   return AssetStore::current().create<Sprite>(texture, rect, pivot, pixelsPerUnit);

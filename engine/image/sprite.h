@@ -18,8 +18,7 @@ class Sprite : public Asset {
 
   // A new sprite in the current player's asset store, or null with an error log when the
   // texture is absent or the rectangle does not lie inside it.
-  static Sprite* Create(Texture2D* texture, const Rect& rect, const Vector2& pivot,
-                        float pixelsPerUnit = 100.0f);
+  static Sprite* Create(Texture2D* texture, const Rect& rect, const Vector2& pivot, float pixelsPerUnit = 100.0f);
 
   // Null once the texture is destroyed.
   Texture2D* texture() const { return texture_.tryGet(); }

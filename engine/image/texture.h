@@ -17,9 +17,15 @@ class Texture : public Asset {
   virtual int height() const = 0;
 
   FilterMode filterMode() const { return filterMode_; }
-  void setFilterMode(FilterMode mode) { filterMode_ = mode; touch(); }
+  void setFilterMode(FilterMode mode) {
+    filterMode_ = mode;
+    touch();
+  }
   TextureWrapMode wrapMode() const { return wrapMode_; }
-  void setWrapMode(TextureWrapMode mode) { wrapMode_ = mode; touch(); }
+  void setWrapMode(TextureWrapMode mode) {
+    wrapMode_ = mode;
+    touch();
+  }
 
   // Grows whenever pixels, size or sampling change.
   std::uint64_t revision() const { return revision_; }

@@ -11,8 +11,7 @@ namespace {
 
 void checkSize(int width, int height) {
   if (width <= 0 || height <= 0 || std::int64_t(width) * height > kMaxImagePixels)
-    throw ArgumentException("Texture size " + std::to_string(width) + "x" +
-                            std::to_string(height) + " is not valid.");
+    throw ArgumentException("Texture size " + std::to_string(width) + "x" + std::to_string(height) + " is not valid.");
 }
 
 int bytesPerPixel(TextureFormat format) {
@@ -36,8 +35,7 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain,
   pixels_.assign(std::size_t(width) * std::size_t(height), Color32(0, 0, 0, 0));
 }
 
-Texture2D* Texture2D::Create(int width, int height, TextureFormat format, bool mipChain,
-                             bool linear) {
+Texture2D* Texture2D::Create(int width, int height, TextureFormat format, bool mipChain, bool linear) {
   checkSize(width, height);
   return AssetStore::current().create<Texture2D>(width, height, format, mipChain, linear);
 }
@@ -79,15 +77,13 @@ std::vector<Color> Texture2D::GetPixels() const {
 std::vector<Color32> Texture2D::GetPixels32() const { return pixels_; }
 
 void Texture2D::SetPixels(const std::vector<Color>& colors) {
-  if (colors.size() != pixels_.size())
-    throw ArgumentException("SetPixels needs exactly width * height colours.");
+  if (colors.size() != pixels_.size()) throw ArgumentException("SetPixels needs exactly width * height colours.");
   for (std::size_t i = 0; i < colors.size(); ++i) pixels_[i] = Color32::FromColor(colors[i]);
   touch();
 }
 
 void Texture2D::SetPixels32(const std::vector<Color32>& colors) {
-  if (colors.size() != pixels_.size())
-    throw ArgumentException("SetPixels32 needs exactly width * height colours.");
+  if (colors.size() != pixels_.size()) throw ArgumentException("SetPixels32 needs exactly width * height colours.");
   pixels_ = colors;
   touch();
 }

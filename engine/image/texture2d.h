@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/image/texture.h"
-#include "engine/math/rect.h"
 #include "engine/math/color.h"
 #include "engine/math/color32.h"
+#include "engine/math/rect.h"
 
 namespace engine {
 
@@ -19,13 +19,13 @@ enum class TextureFormat { Alpha8, RGB24, RGBA32, ARGB32 };
 
 class Texture2D : public Texture {
  public:
-  Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32,
-            bool mipChain = false, bool linear = false);
+  Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false,
+            bool linear = false);
 
   // A new texture in the current player's asset store; throws ArgumentException for a size
   // that is not positive or too large.
-  static Texture2D* Create(int width, int height, TextureFormat format = TextureFormat::RGBA32,
-                           bool mipChain = false, bool linear = false);
+  static Texture2D* Create(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false,
+                           bool linear = false);
   // A new texture from PNG or JPEG bytes, or null (with the reason in error).
   static Texture2D* FromImage(const std::uint8_t* data, std::size_t size, std::string* error = nullptr);
 

@@ -63,8 +63,7 @@ WebpAnimationDecoder::Options WebpAnimationDecoder::DefaultOptions() {
   return options;
 }
 
-bool WebpAnimationDecoder::ReadInfo(std::span<const std::uint8_t> data, Info* info,
-                                    std::string* error) {
+bool WebpAnimationDecoder::ReadInfo(std::span<const std::uint8_t> data, Info* info, std::string* error) {
   WebPData bytes{data.data(), data.size()};
   std::unique_ptr<WebPDemuxer, DemuxerDeleter> demuxer(WebPDemux(&bytes));
   if (!demuxer) {
@@ -82,9 +81,9 @@ bool WebpAnimationDecoder::ReadInfo(std::span<const std::uint8_t> data, Info* in
   return true;
 }
 
-std::unique_ptr<WebpAnimationDecoder> WebpAnimationDecoder::Create(
-    std::span<const std::uint8_t> data, const Options& options, const ImageLimits& limits,
-    std::string* error) {
+std::unique_ptr<WebpAnimationDecoder> WebpAnimationDecoder::Create(std::span<const std::uint8_t> data,
+                                                                   const Options& options, const ImageLimits& limits,
+                                                                   std::string* error) {
   auto fail = [&](std::string message) -> std::unique_ptr<WebpAnimationDecoder> {
     if (error) *error = std::move(message);
     return nullptr;
@@ -97,27 +96,24 @@ std::unique_ptr<WebpAnimationDecoder> WebpAnimationDecoder::Create(
   // they pass the limits.
   Info header;
   if (!ReadInfo(self->data_, &header, error)) return nullptr;
-  if (std::string refused = checkImageSize(header.canvasWidth, header.canvasHeight, limits);
-      !refused.empty())
+  if (std::string refused = checkImageSize(header.canvasWidth, header.canvasHeight, limits); !refused.empty())
     return fail("WebP " + refused);
   if (std::string refused = checkFrameCount(header.frameCount, limits); !refused.empty())
     return fail("WebP " + refused);
   // The decoder hands out every frame as a whole canvas.
-  if (std::string refused = checkDecodedBytes(header.canvasWidth, header.canvasHeight,
-                                              std::max(header.frameCount, 1), limits);
+  if (std::string refused =
+          checkDecodedBytes(header.canvasWidth, header.canvasHeight, std::max(header.frameCount, 1), limits);
       !refused.empty())
     return fail("WebP " + refused);
 
   WebPAnimDecoderOptions libraryOptions;
-  if (!WebPAnimDecoderOptionsInit(&libraryOptions))
-    return fail("the WebP library's version does not match");
+  if (!WebPAnimDecoderOptionsInit(&libraryOptions)) return fail("the WebP library's version does not match");
   libraryOptions.color_mode = toLibraryMode(options.colorMode);
   libraryOptions.use_threads = options.useThreads ? 1 : 0;
   self->decoder_->handle = WebPAnimDecoderNew(&bytes, &libraryOptions);
   if (!self->decoder_->handle) return fail("the WebP animation decoder cannot open the data");
   WebPAnimInfo info;
-  if (!WebPAnimDecoderGetInfo(self->decoder_->handle, &info))
-    return fail("the WebP animation decoder gives no info");
+  if (!WebPAnimDecoderGetInfo(self->decoder_->handle, &info)) return fail("the WebP animation decoder gives no info");
   self->info_.canvasWidth = int(info.canvas_width);
   self->info_.canvasHeight = int(info.canvas_height);
   self->info_.frameCount = int(info.frame_count);
@@ -126,9 +122,7 @@ std::unique_ptr<WebpAnimationDecoder> WebpAnimationDecoder::Create(
   return self;
 }
 
-bool WebpAnimationDecoder::HasMoreFrames() const {
-  return WebPAnimDecoderHasMoreFrames(decoder_->handle) != 0;
-}
+bool WebpAnimationDecoder::HasMoreFrames() const { return WebPAnimDecoderHasMoreFrames(decoder_->handle) != 0; }
 
 bool WebpAnimationDecoder::GetNext(const std::uint8_t** pixels, int* timestampMs) {
   std::uint8_t* buffer = nullptr;
@@ -141,11 +135,9 @@ bool WebpAnimationDecoder::GetNext(const std::uint8_t** pixels, int* timestampMs
 
 void WebpAnimationDecoder::Reset() { WebPAnimDecoderReset(decoder_->handle); }
 
-std::optional<DecodedAnimation> DecodeWebpAnimation(std::span<const std::uint8_t> data,
-                                                    const ImageLimits& limits,
+std::optional<DecodedAnimation> DecodeWebpAnimation(std::span<const std::uint8_t> data, const ImageLimits& limits,
                                                     std::string* error) {
-  auto decoder =
-      WebpAnimationDecoder::Create(data, WebpAnimationDecoder::DefaultOptions(), limits, error);
+  auto decoder = WebpAnimationDecoder::Create(data, WebpAnimationDecoder::DefaultOptions(), limits, error);
   if (!decoder) return std::nullopt;
   const auto& info = decoder->info();
   DecodedAnimation result;

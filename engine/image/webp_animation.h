@@ -33,7 +33,7 @@ class WebpAnimationDecoder {
     int canvasWidth = 0;
     int canvasHeight = 0;
     int frameCount = 0;
-    int loopCount = 0;         // 0: forever
+    int loopCount = 0;  // 0: forever
     std::uint32_t backgroundColor = 0;
   };
 
@@ -43,10 +43,8 @@ class WebpAnimationDecoder {
 
   // Null with *error set when the data is not a WebP the decoder can open, or is beyond the
   // limits. The data is copied.
-  static std::unique_ptr<WebpAnimationDecoder> Create(std::span<const std::uint8_t> data,
-                                                      const Options& options,
-                                                      const ImageLimits& limits,
-                                                      std::string* error);
+  static std::unique_ptr<WebpAnimationDecoder> Create(std::span<const std::uint8_t> data, const Options& options,
+                                                      const ImageLimits& limits, std::string* error);
   ~WebpAnimationDecoder();
   WebpAnimationDecoder(const WebpAnimationDecoder&) = delete;
   WebpAnimationDecoder& operator=(const WebpAnimationDecoder&) = delete;
@@ -73,8 +71,7 @@ class WebpAnimationDecoder {
 // Every frame of an animated (or still) WebP in RGBA, each with its delay (end time minus
 // the previous frame's end time) and end time; nothing, with *error set, when the data
 // cannot be opened, a frame cannot be decoded, or it is beyond the limits.
-std::optional<DecodedAnimation> DecodeWebpAnimation(std::span<const std::uint8_t> data,
-                                                    const ImageLimits& limits,
+std::optional<DecodedAnimation> DecodeWebpAnimation(std::span<const std::uint8_t> data, const ImageLimits& limits,
                                                     std::string* error);
 
 }  // namespace engine

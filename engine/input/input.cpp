@@ -71,9 +71,8 @@ struct InputState : PlayerService {
   }
 
   void latchTouches() {
-    std::erase_if(fingers, [](const Touch& t) {
-      return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-    });
+    std::erase_if(fingers,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& t : fingers) {
       t.phase = TouchPhase::Stationary;
       t.deltaPosition = Vector2::zero();
@@ -142,12 +141,8 @@ bool Input::anyKey() { return !state().held.empty(); }
 bool Input::anyKeyDown() { return !state().wentDown.empty(); }
 
 bool Input::GetMouseButton(int button) { return validButton(button) && GetKey(mouseKey(button)); }
-bool Input::GetMouseButtonDown(int button) {
-  return validButton(button) && GetKeyDown(mouseKey(button));
-}
-bool Input::GetMouseButtonUp(int button) {
-  return validButton(button) && GetKeyUp(mouseKey(button));
-}
+bool Input::GetMouseButtonDown(int button) { return validButton(button) && GetKeyDown(mouseKey(button)); }
+bool Input::GetMouseButtonUp(int button) { return validButton(button) && GetKeyUp(mouseKey(button)); }
 
 Vector3 Input::mousePosition() {
   Vector2 p = state().mouse;

@@ -28,7 +28,8 @@ void Screen::setSleepTimeout(int value) { state().sleepTimeout = value; }
 
 void Screen::setResolution(int width, int height) {
   if (width < 1 || height < 1)
-    throw ArgumentOutOfRangeException(width < 1 ? "width" : "height", "The screen must be at least one pixel wide and high.");
+    throw ArgumentOutOfRangeException(width < 1 ? "width" : "height",
+                                      "The screen must be at least one pixel wide and high.");
   ScreenState& s = state();
   s.width = width;
   s.height = height;

@@ -132,8 +132,8 @@ class WorkerPool {
   std::vector<std::thread> workers_;
   bool stopping_ = false;
   std::atomic<bool> stoppingFlag_{false};  // stopping_, for the spinning worker
-  std::atomic<int> queued_{0};              // jobs in queue_
-  std::atomic<bool> spinning_{false};       // a worker spins for the next job
+  std::atomic<int> queued_{0};             // jobs in queue_
+  std::atomic<bool> spinning_{false};      // a worker spins for the next job
 };
 
 WorkerPool& pool() {

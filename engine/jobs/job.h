@@ -41,7 +41,7 @@ class JobSystem {
  public:
   // Runs a copy of job on a worker thread, with no dependency on other jobs.
   template <class Job>
-    requires std::derived_from<Job, IJob> && std::copy_constructible<Job>
+  requires std::derived_from<Job, IJob> && std::copy_constructible<Job>
   static JobHandle Schedule(const Job& job) {
     return ScheduleWork([copy = job]() mutable { copy.Execute(); });
   }

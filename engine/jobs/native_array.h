@@ -61,9 +61,8 @@ class NativeArray {
   void CopyFrom(std::span<const T> items) const {
     Storage& s = live();
     if (items.size() != static_cast<std::size_t>(s.length)) {
-      throw ArgumentException("The source and the buffer differ in length: " +
-                              std::to_string(items.size()) + " and " + std::to_string(s.length) +
-                              ".");
+      throw ArgumentException("The source and the buffer differ in length: " + std::to_string(items.size()) + " and " +
+                              std::to_string(s.length) + ".");
     }
     std::copy(items.begin(), items.end(), s.items.get());
   }

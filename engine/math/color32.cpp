@@ -14,8 +14,7 @@ std::uint8_t colorChannelToByte(float channel) {
 }
 
 Color32 Color32::FromColor(const Color& c) {
-  return {colorChannelToByte(c.r), colorChannelToByte(c.g), colorChannelToByte(c.b),
-          colorChannelToByte(c.a)};
+  return {colorChannelToByte(c.r), colorChannelToByte(c.g), colorChannelToByte(c.b), colorChannelToByte(c.a)};
 }
 
 Color Color32::toColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
@@ -24,11 +23,16 @@ std::uint8_t Color32::operator[](int index) const { return const_cast<Color32&>(
 
 std::uint8_t& Color32::operator[](int index) {
   switch (index) {
-    case 0: return r;
-    case 1: return g;
-    case 2: return b;
-    case 3: return a;
-    default: throw IndexOutOfRangeException("Invalid Color32 index!");
+    case 0:
+      return r;
+    case 1:
+      return g;
+    case 2:
+      return b;
+    case 3:
+      return a;
+    default:
+      throw IndexOutOfRangeException("Invalid Color32 index!");
   }
 }
 
@@ -49,13 +53,12 @@ std::uint8_t lerpByte(std::uint8_t a, std::uint8_t b, float t) {
 }  // namespace
 
 Color32 Color32::LerpUnclamped(const Color32& from, const Color32& to, float t) {
-  return {lerpByte(from.r, to.r, t), lerpByte(from.g, to.g, t), lerpByte(from.b, to.b, t),
-          lerpByte(from.a, to.a, t)};
+  return {lerpByte(from.r, to.r, t), lerpByte(from.g, to.g, t), lerpByte(from.b, to.b, t), lerpByte(from.a, to.a, t)};
 }
 
 std::string Color32::ToString() const {
-  return "RGBA(" + std::to_string(r) + ", " + std::to_string(g) + ", " + std::to_string(b) +
-         ", " + std::to_string(a) + ")";
+  return "RGBA(" + std::to_string(r) + ", " + std::to_string(g) + ", " + std::to_string(b) + ", " + std::to_string(a) +
+         ")";
 }
 
 }  // namespace engine

@@ -15,8 +15,7 @@ struct Color32 {
   std::uint8_t a = 0;
 
   constexpr Color32() = default;
-  constexpr Color32(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_)
-      : r(r_), g(g_), b(b_), a(a_) {}
+  constexpr Color32(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
 
   // Each channel clamped to [0, 1], times 255, rounded half to even; NaN gives 0.
   static Color32 FromColor(const Color& c);

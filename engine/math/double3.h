@@ -13,29 +13,18 @@ struct double3 {
   double z = 0.0;
 
   constexpr double3() = default;
-  constexpr double3(double xValue, double yValue, double zValue)
-      : x(xValue), y(yValue), z(zValue) {}
+  constexpr double3(double xValue, double yValue, double zValue) : x(xValue), y(yValue), z(zValue) {}
 
-  friend constexpr double3 operator+(const double3& a, const double3& b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-  }
-  friend constexpr double3 operator-(const double3& a, const double3& b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-  }
+  friend constexpr double3 operator+(const double3& a, const double3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+  friend constexpr double3 operator-(const double3& a, const double3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
   friend constexpr double3 operator-(const double3& a) { return {-a.x, -a.y, -a.z}; }
-  friend constexpr double3 operator*(const double3& a, double s) {
-    return {a.x * s, a.y * s, a.z * s};
-  }
-  friend constexpr double3 operator*(double s, const double3& a) {
-    return {s * a.x, s * a.y, s * a.z};
-  }
+  friend constexpr double3 operator*(const double3& a, double s) { return {a.x * s, a.y * s, a.z * s}; }
+  friend constexpr double3 operator*(double s, const double3& a) { return {s * a.x, s * a.y, s * a.z}; }
   // Exact component equality (NaN is unequal to itself, 0 equals -0).
   friend constexpr bool operator==(const double3& a, const double3& b) = default;
 };
 
-constexpr double dot(const double3& a, const double3& b) {
-  return (a.x * b.x + a.y * b.y) + a.z * b.z;
-}
+constexpr double dot(const double3& a, const double3& b) { return (a.x * b.x + a.y * b.y) + a.z * b.z; }
 
 constexpr double3 cross(const double3& a, const double3& b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};

@@ -15,21 +15,16 @@ struct double3x3 {
   constexpr double3x3(const double3& column0, const double3& column1, const double3& column2)
       : c0(column0), c1(column1), c2(column2) {}
 
-  static constexpr double3x3 identity() {
-    return {{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}};
-  }
+  static constexpr double3x3 identity() { return {{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}}; }
 
   friend constexpr double3 operator*(const double3x3& m, const double3& v) {
-    return {(v.x * m.c0.x + v.y * m.c1.x) + v.z * m.c2.x,
-            (v.x * m.c0.y + v.y * m.c1.y) + v.z * m.c2.y,
+    return {(v.x * m.c0.x + v.y * m.c1.x) + v.z * m.c2.x, (v.x * m.c0.y + v.y * m.c1.y) + v.z * m.c2.y,
             (v.x * m.c0.z + v.y * m.c1.z) + v.z * m.c2.z};
   }
   friend constexpr double3x3 operator*(const double3x3& a, const double3x3& b) {
     return {a * b.c0, a * b.c1, a * b.c2};
   }
-  friend constexpr double3x3 operator*(const double3x3& m, double s) {
-    return {m.c0 * s, m.c1 * s, m.c2 * s};
-  }
+  friend constexpr double3x3 operator*(const double3x3& m, double s) { return {m.c0 * s, m.c1 * s, m.c2 * s}; }
   friend constexpr double3x3 operator+(const double3x3& a, const double3x3& b) {
     return {a.c0 + b.c0, a.c1 + b.c1, a.c2 + b.c2};
   }

@@ -26,8 +26,7 @@ bool truncationFits(double value) {
 
 template <typename Int>
 Int checkedTo(double value) {
-  if (!truncationFits<Int>(value))
-    throw OverflowException("Arithmetic operation resulted in an overflow.");
+  if (!truncationFits<Int>(value)) throw OverflowException("Arithmetic operation resulted in an overflow.");
   return Int(value);
 }
 

@@ -38,8 +38,10 @@ Gradient::Gradient(std::vector<GradientColorKey> colorKeys, std::vector<Gradient
 }
 
 void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys) {
-  if (colorKeys.size() > kMaxKeys) throw ArgumentException("A gradient holds at most 8 colour keys", ParamName{"colorKeys"});
-  if (alphaKeys.size() > kMaxKeys) throw ArgumentException("A gradient holds at most 8 alpha keys", ParamName{"alphaKeys"});
+  if (colorKeys.size() > kMaxKeys)
+    throw ArgumentException("A gradient holds at most 8 colour keys", ParamName{"colorKeys"});
+  if (alphaKeys.size() > kMaxKeys)
+    throw ArgumentException("A gradient holds at most 8 alpha keys", ParamName{"alphaKeys"});
   std::stable_sort(colorKeys.begin(), colorKeys.end(), [](auto& a, auto& b) { return a.time < b.time; });
   std::stable_sort(alphaKeys.begin(), alphaKeys.end(), [](auto& a, auto& b) { return a.time < b.time; });
   colorKeys_ = std::move(colorKeys);

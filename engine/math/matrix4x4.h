@@ -18,8 +18,7 @@ struct Matrix4x4 {
   // The zero matrix.
   constexpr Matrix4x4() = default;
   // From four columns.
-  Matrix4x4(const Vector4& column0, const Vector4& column1, const Vector4& column2,
-            const Vector4& column3);
+  Matrix4x4(const Vector4& column0, const Vector4& column1, const Vector4& column2, const Vector4& column3);
 
   static Matrix4x4 zero() { return {}; }
   static Matrix4x4 identity();

@@ -11,9 +11,7 @@ namespace engine {
 namespace {
 
 Quaternion scaled(const Quaternion& q, float s) { return {q.x * s, q.y * s, q.z * s, q.w * s}; }
-Quaternion sum(const Quaternion& a, const Quaternion& b) {
-  return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
-}
+Quaternion sum(const Quaternion& a, const Quaternion& b) { return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w}; }
 
 // The rotation whose matrix has the columns right, up and forward (orthonormal).
 Quaternion fromBasis(const Vector3& r, const Vector3& u, const Vector3& f) {
@@ -44,17 +42,21 @@ float Quaternion::operator[](int index) const { return const_cast<Quaternion&>(*
 
 float& Quaternion::operator[](int index) {
   switch (index) {
-    case 0: return x;
-    case 1: return y;
-    case 2: return z;
-    case 3: return w;
-    default: throw IndexOutOfRangeException("Invalid Quaternion index!");
+    case 0:
+      return x;
+    case 1:
+      return y;
+    case 2:
+      return z;
+    case 3:
+      return w;
+    default:
+      throw IndexOutOfRangeException("Invalid Quaternion index!");
   }
 }
 
 Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
-  return EulerRadians(
-      Vector3(xDegrees * Mathf::Deg2Rad, yDegrees * Mathf::Deg2Rad, zDegrees * Mathf::Deg2Rad));
+  return EulerRadians(Vector3(xDegrees * Mathf::Deg2Rad, yDegrees * Mathf::Deg2Rad, zDegrees * Mathf::Deg2Rad));
 }
 
 Quaternion Quaternion::EulerRadians(const Vector3& radians) {
@@ -168,12 +170,10 @@ Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, 
   if (cosine > 0.9995f) return LerpUnclamped(a, target, t);
   float theta = std::acos(cosine);
   float sine = std::sin(theta);
-  return Normalize(sum(scaled(a, std::sin((1.0f - t) * theta) / sine),
-                       scaled(target, std::sin(t * theta) / sine)));
+  return Normalize(sum(scaled(a, std::sin((1.0f - t) * theta) / sine), scaled(target, std::sin(t * theta) / sine)));
 }
 
-Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to,
-                                     float maxDegrees) {
+Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees) {
   float angle = Angle(from, to);
   if (angle == 0.0f) return to;
   return SlerpUnclamped(from, to, std::min(1.0f, maxDegrees / angle));
@@ -190,8 +190,8 @@ Vector3 Quaternion::operator*(const Vector3& p) const {
 }
 
 std::string Quaternion::ToString(std::string_view format) const {
-  return "(" + formatNumber(x, format) + ", " + formatNumber(y, format) + ", " +
-         formatNumber(z, format) + ", " + formatNumber(w, format) + ")";
+  return "(" + formatNumber(x, format) + ", " + formatNumber(y, format) + ", " + formatNumber(z, format) + ", " +
+         formatNumber(w, format) + ")";
 }
 
 }  // namespace engine

@@ -47,9 +47,7 @@ struct Quaternion {
   // The shortest rotation that turns `from` into `to`.
   static Quaternion FromToRotation(const Vector3& from, const Vector3& to);
 
-  static float Dot(const Quaternion& a, const Quaternion& b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-  }
+  static float Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
   // The angle in degrees between two rotations: d = min(|dot|, 1); 0 when d > 0.999999,
   // else 2 acos(d) in degrees.
   static float Angle(const Quaternion& a, const Quaternion& b);

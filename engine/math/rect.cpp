@@ -18,9 +18,7 @@ void Rect::setYMin(float value) {
   height = oldYMax - y;
 }
 
-bool Rect::Contains(const Vector2& p) const {
-  return p.x >= xMin() && p.x < xMax() && p.y >= yMin() && p.y < yMax();
-}
+bool Rect::Contains(const Vector2& p) const { return p.x >= xMin() && p.x < xMax() && p.y >= yMin() && p.y < yMax(); }
 
 namespace {
 
@@ -49,9 +47,8 @@ bool Rect::Overlaps(const Rect& o, bool allowInverse) const {
 }
 
 std::string Rect::ToString(std::string_view format) const {
-  return "(x:" + formatNumber(x, format) + ", y:" + formatNumber(y, format) +
-         ", width:" + formatNumber(width, format) + ", height:" + formatNumber(height, format) +
-         ")";
+  return "(x:" + formatNumber(x, format) + ", y:" + formatNumber(y, format) + ", width:" + formatNumber(width, format) +
+         ", height:" + formatNumber(height, format) + ")";
 }
 
 }  // namespace engine

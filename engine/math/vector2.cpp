@@ -9,9 +9,12 @@ float Vector2::operator[](int index) const { return const_cast<Vector2&>(*this)[
 
 float& Vector2::operator[](int index) {
   switch (index) {
-    case 0: return x;
-    case 1: return y;
-    default: throw IndexOutOfRangeException("Invalid Vector2 index!");
+    case 0:
+      return x;
+    case 1:
+      return y;
+    default:
+      throw IndexOutOfRangeException("Invalid Vector2 index!");
   }
 }
 
@@ -23,8 +26,7 @@ Vector2 Vector2::normalized() const {
 Vector2 Vector2::MoveTowards(const Vector2& current, const Vector2& target, float maxDelta) {
   Vector2 toTarget = target - current;
   float sqrDistance = toTarget.sqrMagnitude();
-  if (sqrDistance == 0.0f || (maxDelta >= 0.0f && sqrDistance <= maxDelta * maxDelta))
-    return target;
+  if (sqrDistance == 0.0f || (maxDelta >= 0.0f && sqrDistance <= maxDelta * maxDelta)) return target;
   return current + toTarget / std::sqrt(sqrDistance) * maxDelta;
 }
 

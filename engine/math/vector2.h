@@ -57,21 +57,15 @@ struct Vector2 {
   static float Dot(const Vector2& a, const Vector2& b) { return a.x * b.x + a.y * b.y; }
   static float Distance(const Vector2& a, const Vector2& b) { return (a - b).magnitude(); }
   static Vector2 Scale(const Vector2& a, const Vector2& b) { return {a.x * b.x, a.y * b.y}; }
-  static Vector2 Lerp(const Vector2& a, const Vector2& b, float t) {
-    return LerpUnclamped(a, b, Mathf::Clamp01(t));
-  }
+  static Vector2 Lerp(const Vector2& a, const Vector2& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
   static Vector2 LerpUnclamped(const Vector2& a, const Vector2& b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
   }
   static Vector2 MoveTowards(const Vector2& current, const Vector2& target, float maxDelta);
   // The unsigned angle in degrees; 0 when either vector is (nearly) zero.
   static float Angle(const Vector2& from, const Vector2& to);
-  static Vector2 Min(const Vector2& a, const Vector2& b) {
-    return {std::fmin(a.x, b.x), std::fmin(a.y, b.y)};
-  }
-  static Vector2 Max(const Vector2& a, const Vector2& b) {
-    return {std::fmax(a.x, b.x), std::fmax(a.y, b.y)};
-  }
+  static Vector2 Min(const Vector2& a, const Vector2& b) { return {std::fmin(a.x, b.x), std::fmin(a.y, b.y)}; }
+  static Vector2 Max(const Vector2& a, const Vector2& b) { return {std::fmax(a.x, b.x), std::fmax(a.y, b.y)}; }
 
   // "(x, y)" with each component in the number format (default "F1").
   std::string ToString() const { return ToString("F1"); }

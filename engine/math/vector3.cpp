@@ -5,16 +5,18 @@
 
 namespace engine {
 
-float Vector3::operator[](int index) const {
-  return const_cast<Vector3&>(*this)[index];
-}
+float Vector3::operator[](int index) const { return const_cast<Vector3&>(*this)[index]; }
 
 float& Vector3::operator[](int index) {
   switch (index) {
-    case 0: return x;
-    case 1: return y;
-    case 2: return z;
-    default: throw IndexOutOfRangeException("Invalid Vector3 index!");
+    case 0:
+      return x;
+    case 1:
+      return y;
+    case 2:
+      return z;
+    default:
+      throw IndexOutOfRangeException("Invalid Vector3 index!");
   }
 }
 
@@ -26,8 +28,7 @@ Vector3 Vector3::normalized() const {
 Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target, float maxDelta) {
   Vector3 toTarget = target - current;
   float sqrDistance = toTarget.sqrMagnitude();
-  if (sqrDistance == 0.0f || (maxDelta >= 0.0f && sqrDistance <= maxDelta * maxDelta))
-    return target;
+  if (sqrDistance == 0.0f || (maxDelta >= 0.0f && sqrDistance <= maxDelta * maxDelta)) return target;
   return current + toTarget / std::sqrt(sqrDistance) * maxDelta;
 }
 
@@ -51,8 +52,7 @@ Vector3 Vector3::ClampMagnitude(const Vector3& v, float maxLength) {
 }
 
 std::string Vector3::ToString(std::string_view format) const {
-  return "(" + formatNumber(x, format) + ", " + formatNumber(y, format) + ", " +
-         formatNumber(z, format) + ")";
+  return "(" + formatNumber(x, format) + ", " + formatNumber(y, format) + ", " + formatNumber(z, format) + ")";
 }
 
 }  // namespace engine

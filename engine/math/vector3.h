@@ -69,9 +69,7 @@ struct Vector3 {
   }
   static float Distance(const Vector3& a, const Vector3& b) { return (a - b).magnitude(); }
   static Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-  static Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
-    return LerpUnclamped(a, b, Mathf::Clamp01(t));
-  }
+  static Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
   static Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
   }
@@ -79,9 +77,7 @@ struct Vector3 {
   // The unsigned angle in degrees; 0 when either vector is (nearly) zero.
   static float Angle(const Vector3& from, const Vector3& to);
   static Vector3 Project(const Vector3& v, const Vector3& onNormal);
-  static Vector3 ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) {
-    return v - Project(v, planeNormal);
-  }
+  static Vector3 ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) { return v - Project(v, planeNormal); }
   static Vector3 Reflect(const Vector3& direction, const Vector3& normal) {
     return direction - normal * (2.0f * Dot(normal, direction));
   }

@@ -62,19 +62,12 @@ struct Vector4 {
   bool operator!=(const Vector4& b) const { return !(*this == b); }
   bool Equals(const Vector4& b) const { return x == b.x && y == b.y && z == b.z && w == b.w; }
 
-  static float Dot(const Vector4& a, const Vector4& b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-  }
+  static float Dot(const Vector4& a, const Vector4& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
   static float Distance(const Vector4& a, const Vector4& b) { return (a - b).magnitude(); }
-  static Vector4 Scale(const Vector4& a, const Vector4& b) {
-    return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w};
-  }
-  static Vector4 Lerp(const Vector4& a, const Vector4& b, float t) {
-    return LerpUnclamped(a, b, Mathf::Clamp01(t));
-  }
+  static Vector4 Scale(const Vector4& a, const Vector4& b) { return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w}; }
+  static Vector4 Lerp(const Vector4& a, const Vector4& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
   static Vector4 LerpUnclamped(const Vector4& a, const Vector4& b, float t) {
-    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
-            a.w + (b.w - a.w) * t};
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
   }
   static Vector4 MoveTowards(const Vector4& current, const Vector4& target, float maxDelta);
 

@@ -1,9 +1,9 @@
 #include "engine/net/client_web_socket.h"
 
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/post.hpp>
 #include <algorithm>
 #include <cstring>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
 
 #include "engine/core/exception.h"
 #include "engine/net/net_io.h"
@@ -18,13 +18,20 @@ void later(std::function<void()> work) { boost::asio::post(NetIo::current().cont
 
 const char* ClientWebSocket::stateName(State state) {
   switch (state) {
-    case State::None: return "None";
-    case State::Connecting: return "Connecting";
-    case State::Open: return "Open";
-    case State::CloseSent: return "CloseSent";
-    case State::CloseReceived: return "CloseReceived";
-    case State::Closed: return "Closed";
-    case State::Aborted: return "Aborted";
+    case State::None:
+      return "None";
+    case State::Connecting:
+      return "Connecting";
+    case State::Open:
+      return "Open";
+    case State::CloseSent:
+      return "CloseSent";
+    case State::CloseReceived:
+      return "CloseReceived";
+    case State::Closed:
+      return "Closed";
+    case State::Aborted:
+      return "Aborted";
   }
   return "None";
 }
@@ -69,8 +76,8 @@ void ClientWebSocket::ReceiveAsync(std::shared_ptr<std::vector<std::uint8_t>> bu
     later([done, why] { done(why, {}); });
     return;
   }
-  session_->read(buffer->size(), [self, buffer, done](std::optional<WsFailure> failure,
-                                                      std::vector<std::uint8_t> data, WsSession::Kind kind, bool end) {
+  session_->read(buffer->size(), [self, buffer, done](std::optional<WsFailure> failure, std::vector<std::uint8_t> data,
+                                                      WsSession::Kind kind, bool end) {
     if (failure) {
       // The peer's close, or the end of our own closing handshake while the receive waited.
       if (self->session_ && (self->session_->peerClose() || self->closeRequested_)) {
@@ -112,7 +119,8 @@ void ClientWebSocket::CloseAsync(int code, const std::string& description, Done 
     return;
   }
   if (code < 1000 || code > 4999) {
-    std::string why = "The close status code '" + std::to_string(code) + "' is reserved for system use only and cannot be specified when calling this method.";
+    std::string why = "The close status code '" + std::to_string(code) +
+                      "' is reserved for system use only and cannot be specified when calling this method.";
     later([done, why] { done(why); });
     return;
   }

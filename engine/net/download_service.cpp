@@ -72,8 +72,8 @@ void DownloadService::pump() {
   int left = 0;
   while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
     if (message->msg != CURLMSG_DONE) continue;
-    auto it = std::find_if(active_.begin(), active_.end(),
-                           [&](auto& d) { return d->easyHandle() == message->easy_handle; });
+    auto it =
+        std::find_if(active_.begin(), active_.end(), [&](auto& d) { return d->easyHandle() == message->easy_handle; });
     if (it == active_.end()) continue;
     ended.emplace_back(*it, int(message->data.result));
     active_.erase(it);
@@ -130,8 +130,8 @@ void DownloadService::complete(const std::shared_ptr<FileDownload>& download, in
     std::fclose(file);
   }
   if (d.expectedBytes_ && d.fileBytes_ != d.expectedBytes_) {
-    d.finish("the transfer ended after " + std::to_string(d.fileBytes_) + " of " +
-             std::to_string(d.expectedBytes_) + " bytes");
+    d.finish("the transfer ended after " + std::to_string(d.fileBytes_) + " of " + std::to_string(d.expectedBytes_) +
+             " bytes");
     return;
   }
   d.finish(std::string());

@@ -105,8 +105,10 @@ bool FileDownload::begin(const std::string& trustedRoots, bool withRange) {
           total += n;
         }
         std::fclose(kept);
-        if (total == size) rangeStart_ = size;
-        else transfer_->restartDigest();
+        if (total == size)
+          rangeStart_ = size;
+        else
+          transfer_->restartDigest();
       }
     }
   }

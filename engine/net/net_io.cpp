@@ -1,7 +1,7 @@
 #include "engine/net/net_io.h"
 
-#include <boost/asio/io_context.hpp>
 #include <exception>
+#include <boost/asio/io_context.hpp>
 
 #include "engine/core/debug.h"
 

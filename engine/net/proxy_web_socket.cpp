@@ -44,7 +44,9 @@ void ProxyWebSocket::Connect() {
   if (verifier) {
     std::string uri = uri_;
     Verifier check = verifier;
-    options.verifier = [uri, check](const WsAddress&, const std::vector<std::string>& chain) { return check(uri, chain); };
+    options.verifier = [uri, check](const WsAddress&, const std::vector<std::string>& chain) {
+      return check(uri, chain);
+    };
   }
   session_ = WsSession::create(NetIo::current(), address_, std::move(options));
   state_ = State::Connecting;
@@ -62,21 +64,21 @@ void ProxyWebSocket::Connect() {
 void ProxyWebSocket::readNext() {
   auto self = shared_from_this();
   auto session = session_;
-  session_->read(0, [self, session](std::optional<WsFailure> failure, std::vector<std::uint8_t> data,
-                                    WsSession::Kind kind, bool) {
-    if (self->session_ != session) return;
-    if (failure) {
-      if (auto peer = session->peerClose()) return self->closed(peer->first, peer->second);
-      if (self->state_ == State::Closing || self->state_ == State::Closed) return;  // our own close ends the read
-      return self->failed(failure);
-    }
-    if (kind == WsSession::Kind::Text) {
-      if (self->OnMessage) self->OnMessage(std::string(data.begin(), data.end()));
-    } else if (self->OnBinary) {
-      self->OnBinary(data);
-    }
-    if (self->session_ == session && self->state_ == State::Open) self->readNext();
-  });
+  session_->read(
+      0, [self, session](std::optional<WsFailure> failure, std::vector<std::uint8_t> data, WsSession::Kind kind, bool) {
+        if (self->session_ != session) return;
+        if (failure) {
+          if (auto peer = session->peerClose()) return self->closed(peer->first, peer->second);
+          if (self->state_ == State::Closing || self->state_ == State::Closed) return;  // our own close ends the read
+          return self->failed(failure);
+        }
+        if (kind == WsSession::Kind::Text) {
+          if (self->OnMessage) self->OnMessage(std::string(data.begin(), data.end()));
+        } else if (self->OnBinary) {
+          self->OnBinary(data);
+        }
+        if (self->session_ == session && self->state_ == State::Open) self->readNext();
+      });
 }
 
 void ProxyWebSocket::Close() {

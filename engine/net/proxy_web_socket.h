@@ -57,7 +57,10 @@ class ProxyWebSocket : public std::enable_shared_from_this<ProxyWebSocket> {
  private:
   enum class State { New, Connecting, Open, Closing, Closed };
   ProxyWebSocket(std::string uri, WsAddress address, std::string origin, std::string protocol)
-      : uri_(std::move(uri)), address_(std::move(address)), origin_(std::move(origin)), protocol_(std::move(protocol)) {}
+      : uri_(std::move(uri)),
+        address_(std::move(address)),
+        origin_(std::move(origin)),
+        protocol_(std::move(protocol)) {}
   void readNext();
   void closed(std::uint16_t code, const std::string& reason);
   void failed(const std::optional<WsFailure>& failure);

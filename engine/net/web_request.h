@@ -24,8 +24,7 @@ enum class WebRequestResult { InProgress, Success, ConnectionError, ProtocolErro
 
 class WebRequestAsyncOperation : public AsyncOperation {
  public:
-  explicit WebRequestAsyncOperation(std::shared_ptr<WebRequest> request)
-      : webRequest(std::move(request)) {}
+  explicit WebRequestAsyncOperation(std::shared_ptr<WebRequest> request) : webRequest(std::move(request)) {}
   std::shared_ptr<WebRequest> webRequest;
 };
 

@@ -15,9 +15,7 @@ namespace {
 
 constexpr const char* kFilePrefix = "file://";
 
-bool startsWith(const std::string& text, const char* prefix) {
-  return text.rfind(prefix, 0) == 0;
-}
+bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 // "file:///a/b" and "file://a/b" name "/a/b" and "a/b"; text without a scheme is a path.
 bool filePathOf(const std::string& url, std::string& path) {
@@ -82,8 +80,7 @@ void WebService::startTransfer(const std::shared_ptr<WebRequest>& request) {
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
   curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());
   curl_slist* headers = nullptr;
-  for (auto& [name, value] : request->headers_)
-    headers = curl_slist_append(headers, (name + ": " + value).c_str());
+  for (auto& [name, value] : request->headers_) headers = curl_slist_append(headers, (name + ": " + value).c_str());
   if (headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
   // The list must live as long as the handle.
   request->easy_ = easy;
@@ -148,8 +145,7 @@ void WebService::pump() {
     WebRequest* raw = nullptr;
     curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&raw));
     int code = int(message->data.result);
-    auto it = std::find_if(transfers_.begin(), transfers_.end(),
-                           [&](auto& r) { return r.get() == raw; });
+    auto it = std::find_if(transfers_.begin(), transfers_.end(), [&](auto& r) { return r.get() == raw; });
     if (it == transfers_.end()) continue;
     auto request = *it;
     transfers_.erase(it);

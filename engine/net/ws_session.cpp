@@ -3,6 +3,8 @@
 #include <openssl/evp.h>
 #include <openssl/ssl.h>
 
+#include <chrono>
+#include <deque>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -10,8 +12,6 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
-#include <chrono>
-#include <deque>
 
 #include "engine/core/exception.h"
 #include "engine/net/certificate_check.h"
@@ -224,12 +224,14 @@ class Session : public WsSession, public std::enable_shared_from_this<Session<Se
       auto parser = std::make_shared<http::response_parser<http::empty_body>>();
       parser->skip(true);
       auto& lowest = beast::get_lowest_layer(*self->ws_);
-      http::async_read_header(lowest, self->proxyBuffer_, *parser, [self, parser, done](beast::error_code error, std::size_t) {
-        if (error) return done(failureOf(error, "proxy"));
-        unsigned status = parser->get().result_int();
-        if (status != 200) return done(plainFailure("the proxy refused the tunnel: " + std::to_string(status)));
-        self->secure(done);
-      });
+      http::async_read_header(lowest, self->proxyBuffer_, *parser,
+                              [self, parser, done](beast::error_code error, std::size_t) {
+                                if (error) return done(failureOf(error, "proxy"));
+                                unsigned status = parser->get().result_int();
+                                if (status != 200)
+                                  return done(plainFailure("the proxy refused the tunnel: " + std::to_string(status)));
+                                self->secure(done);
+                              });
     });
   }
 
@@ -297,11 +299,13 @@ class Session : public WsSession, public std::enable_shared_from_this<Session<Se
       self->ops_.pop_front();
       self->writing_ = false;
       if (error && op.isClose && error == websocket::error::closed) error = {};
-      if (op.done) op.done(error ? std::optional<WsFailure>(failureOf(error, op.isClose ? "close" : "send")) : std::nullopt);
+      if (op.done)
+        op.done(error ? std::optional<WsFailure>(failureOf(error, op.isClose ? "close" : "send")) : std::nullopt);
       self->nextWrite();
     };
     if (op.isClose) {
-      ws_->async_close(websocket::close_reason(websocket::close_code(op.code), op.reason), [finished](beast::error_code error) { finished(error); });
+      ws_->async_close(websocket::close_reason(websocket::close_code(op.code), op.reason),
+                       [finished](beast::error_code error) { finished(error); });
     } else {
       ws_->text(op.kind == Kind::Text);
       ws_->async_write(asio::buffer(op.data), finished);

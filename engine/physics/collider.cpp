@@ -79,8 +79,9 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::makeShape(const Vector3& scal
     return nullptr;
   }
   float along = direction == 0 ? scale.x : direction == 1 ? scale.y : scale.z;
-  float across = direction == 0 ? largest(scale.y, scale.z) : direction == 1 ? largest(scale.x, scale.z)
-                                                                            : largest(scale.x, scale.y);
+  float across = direction == 0   ? largest(scale.y, scale.z)
+                 : direction == 1 ? largest(scale.x, scale.z)
+                                  : largest(scale.x, scale.y);
   float r = std::fabs(radius) * across;
   // A capsule shorter than its two caps is a sphere.
   float cylinder = std::fmax(std::fabs(height * along) - 2.0f * r, 0.0f);
@@ -111,7 +112,9 @@ std::unique_ptr<btCollisionShape> MeshCollider::makeShape(const Vector3& scale, 
       Debug::LogError("The mesh collider of '" + name() + "' has a triangle index outside its vertices.");
       return nullptr;
     }
-  auto scaled = [&](int i) { return btVector3(vertices[i].x * scale.x, vertices[i].y * scale.y, vertices[i].z * scale.z); };
+  auto scaled = [&](int i) {
+    return btVector3(vertices[i].x * scale.x, vertices[i].y * scale.y, vertices[i].z * scale.z);
+  };
   if (convex || dynamic) {
     auto hull = std::make_unique<btConvexHullShape>();
     for (int i : triangles) hull->addPoint(scaled(i), false);

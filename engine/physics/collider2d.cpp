@@ -1,8 +1,8 @@
 #include "engine/physics/collider2d.h"
 
 #include <box2d/b2_body.h>
-#include <box2d/b2_edge_shape.h>
 #include <box2d/b2_circle_shape.h>
+#include <box2d/b2_edge_shape.h>
 #include <box2d/b2_polygon_shape.h>
 
 #include <cmath>

@@ -324,7 +324,8 @@ std::vector<RaycastHit2D> PhysicsWorld2D::raycast(const Vector2& origin, const V
     std::vector<RaycastHit2D>* hits;
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
       if (!world->accepts(fixture, mask)) return -1.0f;
-      RaycastHit2D hit{Ref<Collider2D>(colliderOf(fixture)), fromB2(point), fromB2(normal), fraction * length, fraction};
+      RaycastHit2D hit{Ref<Collider2D>(colliderOf(fixture)), fromB2(point), fromB2(normal), fraction * length,
+                       fraction};
       if (all) {
         hits->push_back(hit);
         return 1.0f;
@@ -375,8 +376,7 @@ bool overlapsShape(const b2Shape& probe, const b2Fixture* fixture) {
   b2Transform identity;
   identity.SetIdentity();
   for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child)
-    if (b2TestOverlap(&probe, 0, fixture->GetShape(), child, identity, fixture->GetBody()->GetTransform()))
-      return true;
+    if (b2TestOverlap(&probe, 0, fixture->GetShape(), child, identity, fixture->GetBody()->GetTransform())) return true;
   return false;
 }
 

@@ -229,8 +229,10 @@ void PhysicsWorld3D::buildBody(Rigidbody& rb, std::vector<Collider*>& colliders,
       if (!made) continue;
       Vector3 centre = c->shapeCentre();
       Vector3 s = scaleOf(c->transform());
-      btTransform local = c->gameObject() == rb.gameObject() ? btTransform::getIdentity() : bodyPose * poseOf(*c->transform());
-      local = local * btTransform(btQuaternion::getIdentity(), btVector3(centre.x * s.x, centre.y * s.y, centre.z * s.z));
+      btTransform local =
+          c->gameObject() == rb.gameObject() ? btTransform::getIdentity() : bodyPose * poseOf(*c->transform());
+      local =
+          local * btTransform(btQuaternion::getIdentity(), btVector3(centre.x * s.x, centre.y * s.y, centre.z * s.z));
       built->compound->addChildShape(local, made.get());
       built->shapes.push_back(std::move(made));
       built->children.emplace_back(c);
@@ -456,9 +458,9 @@ std::vector<RaycastHit> PhysicsWorld3D::raycast(const Vector3& origin, const Vec
                       : -1;
       Collider* c = world->colliderAt(result.m_collisionObject, child);
       if (!c || !c->alive() || !layerIn(c, mask) || (c->isTrigger && !seeTriggers)) return m_closestHitFraction;
-      btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                            : result.m_collisionObject->getWorldTransform().getBasis() *
-                                                  result.m_hitNormalLocal;
+      btVector3 normal = normalInWorldSpace
+                             ? result.m_hitNormalLocal
+                             : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
       float fraction = result.m_hitFraction;
       RaycastHit hit{Ref<Collider>(c), fromBt(from.lerp(to, fraction)), fromBt(normal.normalized()), fraction * length};
       if (!nearestOnly) {
@@ -480,7 +482,8 @@ std::vector<RaycastHit> PhysicsWorld3D::raycast(const Vector3& origin, const Vec
   collector.length = length;
   collector.hits = &hits;
   parts_->world.rayTest(collector.from, collector.to, collector);
-  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return hits;
 }
 

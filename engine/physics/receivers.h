@@ -48,7 +48,8 @@ bool heard(C& collider, ReceiverCache& cache, int pass) {
   if (cache.pass != pass) {
     cache.pass = pass;
     GameObject* body = collider.attachedRigidbody() ? collider.attachedRigidbody()->gameObject() : nullptr;
-    cache.heard = hasReceiver<Receiver>(collider.gameObject()) || (body != collider.gameObject() && hasReceiver<Receiver>(body));
+    cache.heard =
+        hasReceiver<Receiver>(collider.gameObject()) || (body != collider.gameObject() && hasReceiver<Receiver>(body));
   }
   return cache.heard;
 }
@@ -79,7 +80,8 @@ void answerPair(const Pair& pair, MakeRecord&& makeRecord, OnTrigger&& onTrigger
     const auto& other = side == 0 ? pair.b : pair.a;
     if (!self) continue;
     GameObject* objects[2] = {self->gameObject(), nullptr};
-    if (auto* rb = self->attachedRigidbody(); rb && rb->gameObject() != self->gameObject()) objects[1] = rb->gameObject();
+    if (auto* rb = self->attachedRigidbody(); rb && rb->gameObject() != self->gameObject())
+      objects[1] = rb->gameObject();
     if (pair.trigger) {
       for (GameObject* object : objects)
         notifyReceivers<Receiver>(object, [&](Receiver& r) { onTrigger(r, other.tryGet()); });

@@ -18,7 +18,8 @@ void Rigidbody::OnDisable() {
 }
 
 void Rigidbody::setMass(float mass) {
-  if (!(mass > 0.0f) || !std::isfinite(mass)) throw ArgumentException("A rigidbody's mass must be positive and finite.", ParamName("mass"));
+  if (!(mass > 0.0f) || !std::isfinite(mass))
+    throw ArgumentException("A rigidbody's mass must be positive and finite.", ParamName("mass"));
   mass_ = mass;
   builtKey_.clear();  // the inertia follows the mass: rebuilt at the next step
 }

@@ -1,7 +1,7 @@
 #include "engine/platform/device_info.h"
 
-#include <sys/utsname.h>
 #include <unistd.h>
+#include <sys/utsname.h>
 
 #include <array>
 #include <cstdlib>
@@ -14,12 +14,13 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, 44> kLanguageNames = {
-    "Afrikaans", "Arabic", "Basque", "Belarusian", "Bulgarian", "Catalan", "Chinese", "Czech",
-    "Danish", "Dutch", "English", "Estonian", "Faroese", "Finnish", "French", "German", "Greek",
-    "Hebrew", "Hungarian", "Icelandic", "Indonesian", "Italian", "Japanese", "Korean", "Latvian",
-    "Lithuanian", "Norwegian", "Polish", "Portuguese", "Romanian", "Russian", "SerboCroatian",
-    "Slovak", "Slovenian", "Spanish", "Swedish", "Thai", "Turkish", "Ukrainian", "Vietnamese",
-    "ChineseSimplified", "ChineseTraditional", "Hindi", "Unknown"};
+    "Afrikaans",  "Arabic",   "Basque",  "Belarusian",    "Bulgarian",  "Catalan",           "Chinese",
+    "Czech",      "Danish",   "Dutch",   "English",       "Estonian",   "Faroese",           "Finnish",
+    "French",     "German",   "Greek",   "Hebrew",        "Hungarian",  "Icelandic",         "Indonesian",
+    "Italian",    "Japanese", "Korean",  "Latvian",       "Lithuanian", "Norwegian",         "Polish",
+    "Portuguese", "Romanian", "Russian", "SerboCroatian", "Slovak",     "Slovenian",         "Spanish",
+    "Swedish",    "Thai",     "Turkish", "Ukrainian",     "Vietnamese", "ChineseSimplified", "ChineseTraditional",
+    "Hindi",      "Unknown"};
 
 struct InfoState {
   std::mutex mutex;
@@ -50,19 +51,30 @@ SystemLanguage languageOfLocale(const std::string& locale) {
     std::string_view prefix;
     SystemLanguage language;
   };
-  static constexpr Code codes[] = {
-      {"zh_TW", SystemLanguage::ChineseTraditional}, {"zh_HK", SystemLanguage::ChineseTraditional},
-      {"zh", SystemLanguage::ChineseSimplified},     {"en", SystemLanguage::English},
-      {"de", SystemLanguage::German},                {"fr", SystemLanguage::French},
-      {"es", SystemLanguage::Spanish},               {"it", SystemLanguage::Italian},
-      {"ja", SystemLanguage::Japanese},              {"ko", SystemLanguage::Korean},
-      {"pt", SystemLanguage::Portuguese},            {"ru", SystemLanguage::Russian},
-      {"ar", SystemLanguage::Arabic},                {"hi", SystemLanguage::Hindi},
-      {"th", SystemLanguage::Thai},                  {"tr", SystemLanguage::Turkish},
-      {"vi", SystemLanguage::Vietnamese},            {"id", SystemLanguage::Indonesian},
-      {"nl", SystemLanguage::Dutch},                 {"pl", SystemLanguage::Polish},
-      {"sv", SystemLanguage::Swedish},               {"uk", SystemLanguage::Ukrainian},
-      {"C", SystemLanguage::English},                {"POSIX", SystemLanguage::English}};
+  static constexpr Code codes[] = {{"zh_TW", SystemLanguage::ChineseTraditional},
+                                   {"zh_HK", SystemLanguage::ChineseTraditional},
+                                   {"zh", SystemLanguage::ChineseSimplified},
+                                   {"en", SystemLanguage::English},
+                                   {"de", SystemLanguage::German},
+                                   {"fr", SystemLanguage::French},
+                                   {"es", SystemLanguage::Spanish},
+                                   {"it", SystemLanguage::Italian},
+                                   {"ja", SystemLanguage::Japanese},
+                                   {"ko", SystemLanguage::Korean},
+                                   {"pt", SystemLanguage::Portuguese},
+                                   {"ru", SystemLanguage::Russian},
+                                   {"ar", SystemLanguage::Arabic},
+                                   {"hi", SystemLanguage::Hindi},
+                                   {"th", SystemLanguage::Thai},
+                                   {"tr", SystemLanguage::Turkish},
+                                   {"vi", SystemLanguage::Vietnamese},
+                                   {"id", SystemLanguage::Indonesian},
+                                   {"nl", SystemLanguage::Dutch},
+                                   {"pl", SystemLanguage::Polish},
+                                   {"sv", SystemLanguage::Swedish},
+                                   {"uk", SystemLanguage::Ukrainian},
+                                   {"C", SystemLanguage::English},
+                                   {"POSIX", SystemLanguage::English}};
   for (const auto& code : codes)
     if (locale.compare(0, code.prefix.size(), code.prefix) == 0) return code.language;
   return SystemLanguage::Unknown;
@@ -85,8 +97,7 @@ DeviceInfo Device::desktopInfo() {
   if (locale.empty()) locale = environment("LANG");
   info.systemLanguage = locale.empty() ? SystemLanguage::English : languageOfLocale(locale);
   utsname names{};
-  if (uname(&names) == 0)
-    info.operatingSystem = std::string(names.sysname) + " " + names.release;
+  if (uname(&names) == 0) info.operatingSystem = std::string(names.sysname) + " " + names.release;
   info.platform = "LinuxPlayer";
   info.appVersion = "1.0";
   std::error_code error;

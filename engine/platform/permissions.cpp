@@ -71,9 +71,15 @@ void Permission::RequestUserPermission(const std::string& permission, Permission
     if (!open) return;
     open->queue([permission, callbacks, answer] {
       switch (answer) {
-        case PermissionAnswer::Granted: call(callbacks.PermissionGranted, permission); break;
-        case PermissionAnswer::Denied: call(callbacks.PermissionDenied, permission); break;
-        case PermissionAnswer::DeniedAndDontAskAgain: call(callbacks.PermissionDeniedAndDontAskAgain, permission); break;
+        case PermissionAnswer::Granted:
+          call(callbacks.PermissionGranted, permission);
+          break;
+        case PermissionAnswer::Denied:
+          call(callbacks.PermissionDenied, permission);
+          break;
+        case PermissionAnswer::DeniedAndDontAskAgain:
+          call(callbacks.PermissionDeniedAndDontAskAgain, permission);
+          break;
       }
     });
   };
@@ -122,10 +128,14 @@ void TablePermissionService::RequestUserPermission(const std::string& permission
 }
 
 bool parsePermissionAnswer(const std::string& text, PermissionAnswer& answer) {
-  if (text == "granted") answer = PermissionAnswer::Granted;
-  else if (text == "denied") answer = PermissionAnswer::Denied;
-  else if (text == "denied-forever") answer = PermissionAnswer::DeniedAndDontAskAgain;
-  else return false;
+  if (text == "granted")
+    answer = PermissionAnswer::Granted;
+  else if (text == "denied")
+    answer = PermissionAnswer::Denied;
+  else if (text == "denied-forever")
+    answer = PermissionAnswer::DeniedAndDontAskAgain;
+  else
+    return false;
   return true;
 }
 

@@ -28,8 +28,7 @@ class PermissionService {
  public:
   virtual ~PermissionService() = default;
   virtual bool HasUserAuthorizedPermission(const std::string& permission) = 0;
-  virtual void RequestUserPermission(const std::string& permission,
-                                     std::function<void(PermissionAnswer)> answer) = 0;
+  virtual void RequestUserPermission(const std::string& permission, std::function<void(PermissionAnswer)> answer) = 0;
 };
 
 class Permission {

@@ -1,8 +1,8 @@
 #include "engine/platform/player_prefs.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
+#include <sys/file.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -110,9 +110,15 @@ void removeLeftovers(const std::filesystem::path& target) {
 
 void applyChange(nlohmann::ordered_json& values, const Change& change) {
   switch (change.kind) {
-    case Change::Kind::Set: values[change.key] = change.value; break;
-    case Change::Kind::Delete: values.erase(change.key); break;
-    case Change::Kind::DeleteAll: values = nlohmann::ordered_json::object(); break;
+    case Change::Kind::Set:
+      values[change.key] = change.value;
+      break;
+    case Change::Kind::Delete:
+      values.erase(change.key);
+      break;
+    case Change::Kind::DeleteAll:
+      values = nlohmann::ordered_json::object();
+      break;
   }
 }
 

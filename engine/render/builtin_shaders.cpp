@@ -216,8 +216,8 @@ std::map<std::string, std::unique_ptr<Shader>> makeBuiltins() {
   all["Unlit/Texture"] =
       std::make_unique<Shader>("Unlit/Texture", colorAndTexture(), kUnlitVertex, kUnlitTextureFragment, RenderState{});
   all["Unlit/Color"] = std::make_unique<Shader>(
-      "Unlit/Color", nlohmann::ordered_json{{"_Color", {{"type", "color"}, {"default", {1, 1, 1, 1}}}}},
-      kUnlitVertex, kUnlitColorFragment, RenderState{});
+      "Unlit/Color", nlohmann::ordered_json{{"_Color", {{"type", "color"}, {"default", {1, 1, 1, 1}}}}}, kUnlitVertex,
+      kUnlitColorFragment, RenderState{});
   {
     RenderState s;
     s.zTest = float(CompareFunction::Always);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/player.h"
 #include "engine/input/screen.h"
-#include "engine/core/debug.h"
 #include "engine/render/command_buffer.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/render_texture.h"
@@ -174,8 +174,8 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& position) const {
 
 Vector3 Camera::ScreenToViewportPoint(const Vector3& position) const {
   Rect r = pixelRect();
-  return Vector3(r.width > 0 ? (position.x - r.x) / r.width : 0.0f,
-                 r.height > 0 ? (position.y - r.y) / r.height : 0.0f, position.z);
+  return Vector3(r.width > 0 ? (position.x - r.x) / r.width : 0.0f, r.height > 0 ? (position.y - r.y) / r.height : 0.0f,
+                 position.z);
 }
 
 Vector3 Camera::ViewportToScreenPoint(const Vector3& position) const {

@@ -38,7 +38,7 @@ struct Item {
   std::optional<Rect> clip;  // world space
   float alpha;
   Matrix4x4 model;
-  Rect bounds;  // world space, for batching
+  Rect bounds;   // world space, for batching
   bool barrier;  // stencil work: nothing moves across it
 };
 
@@ -130,8 +130,14 @@ void collect(Transform* t, const Canvas* owner, std::optional<Rect> clip, std::v
   for (const Graphic* g : pops)
     for (int p = 0; p < g->canvasRenderer().popMaterialCount(); ++p)
       if (Material* pop = g->canvasRenderer().GetPopMaterial(p)) {
-        Item item{g, pop, g->mainTexture(), clip, CanvasGroup::alphaFor(go), g->transform()->localToWorldMatrix(),
-                  worldBounds(*g, g->transform()->localToWorldMatrix()), true};
+        Item item{g,
+                  pop,
+                  g->mainTexture(),
+                  clip,
+                  CanvasGroup::alphaFor(go),
+                  g->transform()->localToWorldMatrix(),
+                  worldBounds(*g, g->transform()->localToWorldMatrix()),
+                  true};
         out.push_back(item);
       }
 }
@@ -215,7 +221,8 @@ void scissorFor(const Rect& world, Camera* camera, bool projected, const RenderT
                                 camera->WorldToScreenPoint(Vector3(world.xMax(), world.yMax(), 0)),
                                 camera->WorldToScreenPoint(Vector3(world.xMax(), world.yMin(), 0))};
     x0 = y0 = 1e30f, x1 = y1 = -1e30f;
-    for (const auto& c : corners) x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+    for (const auto& c : corners)
+      x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
   }
   const GLint sx = GLint(std::lround(std::clamp(x0, 0.0f, float(target.width()))));
   const GLint sy = GLint(std::lround(std::clamp(y0, 0.0f, float(target.height()))));

@@ -89,9 +89,15 @@ void CommandBuffer::Execute(const Camera& camera, RenderTexture& current) const 
   RenderTexture* const active = RenderTexture::active();
   auto resolve = [&](const RenderTargetIdentifier& id, Texture*& out) {
     switch (id.kind()) {
-      case RenderTargetIdentifier::Kind::None: out = nullptr; return true;
-      case RenderTargetIdentifier::Kind::CurrentActive: out = &current; return true;
-      case RenderTargetIdentifier::Kind::Texture: out = id.texture(); return out != nullptr;
+      case RenderTargetIdentifier::Kind::None:
+        out = nullptr;
+        return true;
+      case RenderTargetIdentifier::Kind::CurrentActive:
+        out = &current;
+        return true;
+      case RenderTargetIdentifier::Kind::Texture:
+        out = id.texture();
+        return out != nullptr;
       case RenderTargetIdentifier::Kind::Temporary: {
         auto found = temporaries.find(id.nameId());
         out = found == temporaries.end() ? nullptr : found->second;

@@ -17,8 +17,8 @@
 #include "engine/render/material_binding.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/renderer.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 namespace {

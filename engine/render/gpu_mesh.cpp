@@ -134,8 +134,7 @@ MeshUpload& UploadMesh(const Mesh& mesh) {
   for (int s = 0; s < mesh.subMeshCount(); ++s) {
     const auto& tris = mesh.GetTriangles(s);
     slot->ranges.emplace_back(indices.size(), tris.size());
-    for (int index : tris)
-      indices.push_back(index >= 0 && std::size_t(index) < n ? std::uint32_t(index) : 0u);
+    for (int index : tris) indices.push_back(index >= 0 && std::size_t(index) < n ? std::uint32_t(index) : 0u);
   }
   slot->gpu.upload(vertices, indices);
   slot->fingerprint = print;

@@ -33,8 +33,8 @@ std::string eglError(const char* step) {
 
 // A headless OpenGL ES 3 context on Mesa's surfaceless platform, current on this thread.
 std::string makeSurfacelessContext() {
-  auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
-      eglGetProcAddress("eglGetPlatformDisplayEXT"));
+  auto getPlatformDisplay =
+      reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
   if (!getPlatformDisplay) return "EGL has no eglGetPlatformDisplayEXT";
   EGLDisplay display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
   if (display == EGL_NO_DISPLAY) return eglError("eglGetPlatformDisplayEXT(surfaceless)");
@@ -44,8 +44,7 @@ std::string makeSurfacelessContext() {
   const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
   EGLContext context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
   if (context == EGL_NO_CONTEXT) return eglError("eglCreateContext(OpenGL ES 3.0, no config)");
-  if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context))
-    return eglError("eglMakeCurrent(no surface)");
+  if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) return eglError("eglMakeCurrent(no surface)");
   return {};
 }
 
@@ -106,8 +105,7 @@ void GraphicsDevice::start(bool /*adopt*/) {
   glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
-  glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
-                        reinterpret_cast<const void*>(2 * sizeof(float)));
+  glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<const void*>(2 * sizeof(float)));
   glEnableVertexAttribArray(4);
   glVertexAttrib4f(3, 1, 1, 1, 1);  // colour
   glBindVertexArray(0);
@@ -147,8 +145,8 @@ GLuint GraphicsDevice::textureFor(Texture* texture) {
   if (upload.revision != texture->revision()) {
     // Row 0 of a texture is its bottom row, as GL reads it.
     std::vector<Color32> pixels = image->GetPixels32();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width(), image->height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width(), image->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
     applySampling(*image);
     upload.revision = texture->revision();
     ++CanvasStatistics::current().textureUploads;

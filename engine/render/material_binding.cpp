@@ -4,9 +4,9 @@
 
 #include "engine/content/material.h"
 #include "engine/core/exception.h"
-#include "engine/render/material_property_block.h"
 #include "engine/render/global_shader_values.h"
 #include "engine/render/graphics_device.h"
+#include "engine/render/material_property_block.h"
 
 namespace engine {
 namespace {
@@ -52,43 +52,70 @@ const T* lookup(const Map& map, int id) {
 
 GLenum glCompare(float value) {
   switch (int(value)) {
-    case 1: return GL_NEVER;
-    case 2: return GL_LESS;
-    case 3: return GL_EQUAL;
-    case 4: return GL_LEQUAL;
-    case 5: return GL_GREATER;
-    case 6: return GL_NOTEQUAL;
-    case 7: return GL_GEQUAL;
-    default: return GL_ALWAYS;
+    case 1:
+      return GL_NEVER;
+    case 2:
+      return GL_LESS;
+    case 3:
+      return GL_EQUAL;
+    case 4:
+      return GL_LEQUAL;
+    case 5:
+      return GL_GREATER;
+    case 6:
+      return GL_NOTEQUAL;
+    case 7:
+      return GL_GEQUAL;
+    default:
+      return GL_ALWAYS;
   }
 }
 
 GLenum glStencilOperation(float value) {
   switch (int(value)) {
-    case 1: return GL_ZERO;
-    case 2: return GL_REPLACE;
-    case 3: return GL_INCR;
-    case 4: return GL_DECR;
-    case 5: return GL_INVERT;
-    case 6: return GL_INCR_WRAP;
-    case 7: return GL_DECR_WRAP;
-    default: return GL_KEEP;
+    case 1:
+      return GL_ZERO;
+    case 2:
+      return GL_REPLACE;
+    case 3:
+      return GL_INCR;
+    case 4:
+      return GL_DECR;
+    case 5:
+      return GL_INVERT;
+    case 6:
+      return GL_INCR_WRAP;
+    case 7:
+      return GL_DECR_WRAP;
+    default:
+      return GL_KEEP;
   }
 }
 
 GLenum glBlend(float value) {
   switch (int(value)) {
-    case 0: return GL_ZERO;
-    case 2: return GL_DST_COLOR;
-    case 3: return GL_SRC_COLOR;
-    case 4: return GL_ONE_MINUS_DST_COLOR;
-    case 5: return GL_SRC_ALPHA;
-    case 6: return GL_ONE_MINUS_SRC_COLOR;
-    case 7: return GL_DST_ALPHA;
-    case 8: return GL_ONE_MINUS_DST_ALPHA;
-    case 9: return GL_SRC_ALPHA_SATURATE;
-    case 10: return GL_ONE_MINUS_SRC_ALPHA;
-    default: return GL_ONE;
+    case 0:
+      return GL_ZERO;
+    case 2:
+      return GL_DST_COLOR;
+    case 3:
+      return GL_SRC_COLOR;
+    case 4:
+      return GL_ONE_MINUS_DST_COLOR;
+    case 5:
+      return GL_SRC_ALPHA;
+    case 6:
+      return GL_ONE_MINUS_SRC_COLOR;
+    case 7:
+      return GL_DST_ALPHA;
+    case 8:
+      return GL_ONE_MINUS_DST_ALPHA;
+    case 9:
+      return GL_SRC_ALPHA_SATURATE;
+    case 10:
+      return GL_ONE_MINUS_SRC_ALPHA;
+    default:
+      return GL_ONE;
   }
 }
 
@@ -149,8 +176,10 @@ float MaterialFloat(const Material* material, const Shader* shader, int id) {
 int PassesToDraw(const Material* material, int pass) {
   Shader* shader = material ? material->shader() : nullptr;
   if (pass < 0) return shader ? shader->passCount() : 1;
-  if (shader) shader->pass(pass);  // checks the index
-  else if (pass > 0) throw ArgumentException("pass " + std::to_string(pass) + " of a missing shader", ParamName("pass"));
+  if (shader)
+    shader->pass(pass);  // checks the index
+  else if (pass > 0)
+    throw ArgumentException("pass " + std::to_string(pass) + " of a missing shader", ParamName("pass"));
   return 1;
 }
 
@@ -159,8 +188,7 @@ const ShaderProgram& BindMaterial(const Material* material, const DrawTransforms
   GraphicsDevice& device = GraphicsDevice::instance();
   Shader* shader = material ? material->shader() : nullptr;
   static const std::vector<std::string> noKeywords;
-  const ShaderProgram& program =
-      ShaderProgram::For(shader, material ? material->shaderKeywords() : noKeywords, pass);
+  const ShaderProgram& program = ShaderProgram::For(shader, material ? material->shaderKeywords() : noKeywords, pass);
   glUseProgram(program.program);
   const Matrix4x4 mvp = t.projection * t.view * t.model;
   if (program.model >= 0) glUniformMatrix4fv(program.model, 1, GL_FALSE, t.model.values.data());
@@ -182,8 +210,10 @@ const ShaderProgram& BindMaterial(const Material* material, const DrawTransforms
       case GL_BOOL: {
         const float* fromBlock = block ? lookup<float>(block->floats(), u.propertyId) : nullptr;
         const float v = fromBlock ? *fromBlock : MaterialFloat(material, shader, u.propertyId);
-        if (u.type == GL_FLOAT) glUniform1f(u.location, v);
-        else glUniform1i(u.location, GLint(v));
+        if (u.type == GL_FLOAT)
+          glUniform1f(u.location, v);
+        else
+          glUniform1i(u.location, GLint(v));
         break;
       }
       case GL_FLOAT_VEC2:
@@ -197,9 +227,12 @@ const ShaderProgram& BindMaterial(const Material* material, const DrawTransforms
         static const Vector4 st(1, 1, 0, 0);
         const std::string& name = Shader::PropertyName(u.propertyId);
         if (!v) v = name.size() > 3 && name.compare(name.size() - 3, 3, "_ST") == 0 ? &st : &zero;
-        if (u.type == GL_FLOAT_VEC2) glUniform2f(u.location, v->x, v->y);
-        else if (u.type == GL_FLOAT_VEC3) glUniform3f(u.location, v->x, v->y, v->z);
-        else glUniform4f(u.location, v->x, v->y, v->z, v->w);
+        if (u.type == GL_FLOAT_VEC2)
+          glUniform2f(u.location, v->x, v->y);
+        else if (u.type == GL_FLOAT_VEC3)
+          glUniform3f(u.location, v->x, v->y, v->z);
+        else
+          glUniform4f(u.location, v->x, v->y, v->z, v->w);
         break;
       }
       case GL_FLOAT_MAT4: {
@@ -212,7 +245,8 @@ const ShaderProgram& BindMaterial(const Material* material, const DrawTransforms
       case GL_SAMPLER_2D: {
         const Ref<Texture>* fromBlock = block ? lookup<Ref<Texture>>(block->textures(), u.propertyId) : nullptr;
         Texture* texture = fromBlock ? fromBlock->tryGet() : material ? material->GetTexture(u.propertyId) : nullptr;
-        if (replaceMainTexture && u.propertyId == Material::kMainTexId()) texture = mainTexture;
+        if (replaceMainTexture && u.propertyId == Material::kMainTexId())
+          texture = mainTexture;
         else if (!fromBlock && !texture && globals)
           if (const Ref<Texture>* g = lookup<Ref<Texture>>(globals->textures, u.propertyId)) texture = g->tryGet();
         glActiveTexture(GL_TEXTURE0 + GLenum(u.textureUnit));

@@ -25,11 +25,13 @@ void Mesh::SetTriangles(std::vector<int> indices, int subMesh) {
   if (subMesh < 0 || subMesh >= subMeshCount())
     throw ArgumentException("Failed setting triangles. Submesh index is out of bounds.");
   if (indices.size() % 3 != 0)
-    throw ArgumentException("Failed setting triangles. The number of supplied triangle indices must be a multiple of 3.");
+    throw ArgumentException(
+        "Failed setting triangles. The number of supplied triangle indices must be a multiple of 3.");
   for (int index : indices)
     if (index < 0 || index >= vertexCount())
-      throw ArgumentException("Failed setting triangles. Some indices are referencing out of bounds vertices. IndexCount: " +
-                              std::to_string(indices.size()) + ", VertexCount: " + std::to_string(vertexCount()));
+      throw ArgumentException(
+          "Failed setting triangles. Some indices are referencing out of bounds vertices. IndexCount: " +
+          std::to_string(indices.size()) + ", VertexCount: " + std::to_string(vertexCount()));
   (subMesh == 0 ? triangles : moreSubMeshes_[std::size_t(subMesh - 1)]) = std::move(indices);
   MarkModified();
 }

@@ -26,8 +26,7 @@ class RenderTexture : public Texture {
  public:
   // depth is 0, 16, or 24 (with stencil). Sizes below one pixel or beyond the device's
   // limit throw ArgumentException.
-  RenderTexture(int width, int height, int depth = 24,
-                RenderTextureFormat format = RenderTextureFormat::ARGB32);
+  RenderTexture(int width, int height, int depth = 24, RenderTextureFormat format = RenderTextureFormat::ARGB32);
   ~RenderTexture() override;
 
   // A new render texture in the current player's asset store.

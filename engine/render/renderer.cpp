@@ -9,13 +9,9 @@ void Renderer::destroyNow() {
   Component::destroyNow();
 }
 
-bool Renderer::isVisible() const {
-  return enabled_ && alive() && gameObject() && gameObject()->activeInHierarchy();
-}
+bool Renderer::isVisible() const { return enabled_ && alive() && gameObject() && gameObject()->activeInHierarchy(); }
 
-Material* Renderer::sharedMaterial() const {
-  return materials_.empty() ? nullptr : materials_.front().tryGet();
-}
+Material* Renderer::sharedMaterial() const { return materials_.empty() ? nullptr : materials_.front().tryGet(); }
 
 void Renderer::setSharedMaterial(Material* material) {
   releaseInstances();

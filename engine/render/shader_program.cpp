@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/content/shader.h"
 #include "engine/core/debug.h"
@@ -87,8 +87,8 @@ ProgramCache& cache() {
 
 }  // namespace
 
-GLuint CompileProgram(const std::string& vertex, const std::string& fragment,
-                      const std::vector<std::string>& keywords, std::string& error) {
+GLuint CompileProgram(const std::string& vertex, const std::string& fragment, const std::vector<std::string>& keywords,
+                      std::string& error) {
   GraphicsDevice::instance();
   GLuint vs = compileStage(GL_VERTEX_SHADER, withKeywords(vertex, keywords), error);
   if (!vs) return 0;

@@ -40,7 +40,7 @@ struct ShaderProgram {
 
 // Compiles vertex and fragment source into a linked program with the fixed input locations,
 // or returns 0 with the compiler's or linker's message.
-GLuint CompileProgram(const std::string& vertex, const std::string& fragment,
-                      const std::vector<std::string>& keywords, std::string& error);
+GLuint CompileProgram(const std::string& vertex, const std::string& fragment, const std::vector<std::string>& keywords,
+                      std::string& error);
 
 }  // namespace engine

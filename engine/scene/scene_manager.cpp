@@ -90,8 +90,7 @@ class SceneService : public PlayerService {
       SceneHandle handle = it->handle;
       open_.erase(it);
       player_.destroySceneObjects(handle);
-      if (player_.activeScene() == handle && !open_.empty())
-        player_.setActiveScene(open_.front().handle);
+      if (player_.activeScene() == handle && !open_.empty()) player_.setActiveScene(open_.front().handle);
       return;
     }
   }
@@ -115,8 +114,7 @@ bool SceneManager::IsSceneKnown(const std::string& name) {
   return registeredScenes().ContainsKey(name) || findSceneAsset(name) != nullptr;
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name,
-                                                             LoadSceneMode mode) {
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
   SceneService::Job job;
   job.name = name;
   job.mode = mode;
@@ -125,8 +123,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
   } else if (SceneAsset* asset = findSceneAsset(name)) {
     job.asset = Ref<SceneAsset>(asset);
   } else {
-    Debug::LogError("Scene '" + name +
-                    "' couldn't be loaded because it is neither registered nor in a loaded bundle.");
+    Debug::LogError("Scene '" + name + "' couldn't be loaded because it is neither registered nor in a loaded bundle.");
     return nullptr;
   }
   job.operation = std::make_shared<AsyncOperation>();

@@ -212,10 +212,18 @@ void AnimationState::drain() {
       }
     };
     switch (item.report) {
-      case Report::Start: call(start_, *item.entry); break;
-      case Report::End: call(end_, *item.entry); break;
-      case Report::Complete: call(complete_, *item.entry); break;
-      case Report::Event: call(event_, *item.entry, item.event); break;
+      case Report::Start:
+        call(start_, *item.entry);
+        break;
+      case Report::End:
+        call(end_, *item.entry);
+        break;
+      case Report::Complete:
+        call(complete_, *item.entry);
+        break;
+      case Report::Event:
+        call(event_, *item.entry, item.event);
+        break;
     }
   }
   pending_.clear();
@@ -241,7 +249,9 @@ const Value& held(const std::vector<std::pair<float, Value>>& keys, float time) 
 }
 
 float lerpFloat(float a, float b, float t) { return a + (b - a) * t; }
-Vector2 lerpVector(const Vector2& a, const Vector2& b, float t) { return {lerpFloat(a.x, b.x, t), lerpFloat(a.y, b.y, t)}; }
+Vector2 lerpVector(const Vector2& a, const Vector2& b, float t) {
+  return {lerpFloat(a.x, b.x, t), lerpFloat(a.y, b.y, t)};
+}
 Color lerpColor(const Color& a, const Color& b, float t) {
   return {lerpFloat(a.r, b.r, t), lerpFloat(a.g, b.g, t), lerpFloat(a.b, b.b, t), lerpFloat(a.a, b.a, t)};
 }
@@ -290,7 +300,8 @@ void AnimationState::applyEntry(const TrackEntry& entry, Skeleton& skeleton, flo
     const auto& order = held(a.drawOrder->keys, time);
     auto& drawOrder = skeleton.drawOrder();
     drawOrder.clear();
-    for (std::size_t i = 0; i < slots.size(); ++i) drawOrder.push_back(&slots[order.empty() ? i : std::size_t(order[i])]);
+    for (std::size_t i = 0; i < slots.size(); ++i)
+      drawOrder.push_back(&slots[order.empty() ? i : std::size_t(order[i])]);
   }
 }
 

@@ -54,7 +54,7 @@ class TrackEntry {
   bool played_ = false;     // advanced at least once (events at time 0 then count)
   bool completed_ = false;  // a non-looping entry completes once
   bool ended_ = false;
-  float startAt_ = 0.0f;    // queued: the previous entry's track time at which it starts
+  float startAt_ = 0.0f;  // queued: the previous entry's track time at which it starts
   std::shared_ptr<TrackEntry> mixingFrom_;
   std::shared_ptr<TrackEntry> next_;
 };

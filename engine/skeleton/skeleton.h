@@ -20,7 +20,9 @@ class Bone {
   float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
   // World transform: world point = (a*lx + b*ly + worldX, c*lx + d*ly + worldY).
   float a = 1, b = 0, c = 0, d = 1, worldX = 0, worldY = 0;
-  Vector2 LocalToWorld(const Vector2& local) const { return {a * local.x + b * local.y + worldX, c * local.x + d * local.y + worldY}; }
+  Vector2 LocalToWorld(const Vector2& local) const {
+    return {a * local.x + b * local.y + worldX, c * local.x + d * local.y + worldY};
+  }
   // The world rotation of the bone's x axis, in degrees.
   float worldRotationX() const;
 

@@ -19,9 +19,9 @@ std::vector<Vector2> RegionAttachment::localCorners() const {
   return corners;
 }
 
-std::shared_ptr<MeshAttachment> MeshAttachment::GetRemappedClone(
-    Ref<Sprite> newRegion, bool useOriginalRegionSize, float newScale,
-    std::shared_ptr<const MeshAttachment> self) const {
+std::shared_ptr<MeshAttachment> MeshAttachment::GetRemappedClone(Ref<Sprite> newRegion, bool useOriginalRegionSize,
+                                                                 float newScale,
+                                                                 std::shared_ptr<const MeshAttachment> self) const {
   auto copy = std::make_shared<MeshAttachment>(name());
   copy->parentMesh = parentMesh ? parentMesh : std::move(self);
   copy->region = std::move(newRegion);
@@ -144,7 +144,8 @@ SkeletonAnimation readAnimation(const SkeletonData& data, const std::string& nam
       if (bone < 0) fail("animation \"" + name + "\" names unknown bone \"" + boneName + "\"");
       const std::string what = "animation \"" + name + "\" bone \"" + boneName + "\"";
       if (timelines.contains("rotate")) a.rotate.push_back({bone, keys(timelines["rotate"], what, readAngle)});
-      if (timelines.contains("translate")) a.translate.push_back({bone, keys(timelines["translate"], what, readOffset)});
+      if (timelines.contains("translate"))
+        a.translate.push_back({bone, keys(timelines["translate"], what, readOffset)});
       if (timelines.contains("scale")) a.scale.push_back({bone, keys(timelines["scale"], what, readScale)});
     }
   }
@@ -155,7 +156,8 @@ SkeletonAnimation readAnimation(const SkeletonData& data, const std::string& nam
       if (slot < 0) fail("animation \"" + name + "\" names unknown slot \"" + slotName + "\"");
       const std::string what = "animation \"" + name + "\" slot \"" + slotName + "\"";
       if (timelines.contains("color")) a.color.push_back({slot, keys(timelines["color"], what, readColor)});
-      if (timelines.contains("attachment")) a.attachment.push_back({slot, keys(timelines["attachment"], what, readName)});
+      if (timelines.contains("attachment"))
+        a.attachment.push_back({slot, keys(timelines["attachment"], what, readName)});
     }
   }
   if (body.contains("drawOrder")) {
@@ -167,24 +169,33 @@ SkeletonAnimation readAnimation(const SkeletonData& data, const std::string& nam
         if (slot < 0) fail("animation \"" + name + "\" draw order names an unknown slot");
         order.push_back(slot);
       }
-      if (!order.empty() && order.size() != data.slots.size()) fail("animation \"" + name + "\" draw order must list every slot");
+      if (!order.empty() && order.size() != data.slots.size())
+        fail("animation \"" + name + "\" draw order must list every slot");
       timeline.keys.emplace_back(number(key, "time", 0), std::move(order));
     }
     a.drawOrder = std::move(timeline);
   }
   for (const auto& e : array(body, "events")) {
-    EventKey key{number(e, "time", 0), text(e, "name"), int(number(e, "int", 0)), number(e, "float", 0), text(e, "string")};
+    EventKey key{number(e, "time", 0), text(e, "name"), int(number(e, "int", 0)), number(e, "float", 0),
+                 text(e, "string")};
     if (std::find(data.events.begin(), data.events.end(), key.name) == data.events.end())
       fail("animation \"" + name + "\" fires unknown event \"" + key.name + "\"");
     a.events.push_back(std::move(key));
   }
-  std::stable_sort(a.events.begin(), a.events.end(), [](const EventKey& l, const EventKey& r) { return l.time < r.time; });
-  for (const auto& t : a.rotate) for (const auto& k : t.keys) updateDuration(a, k.first);
-  for (const auto& t : a.translate) for (const auto& k : t.keys) updateDuration(a, k.first);
-  for (const auto& t : a.scale) for (const auto& k : t.keys) updateDuration(a, k.first);
-  for (const auto& t : a.color) for (const auto& k : t.keys) updateDuration(a, k.first);
-  for (const auto& t : a.attachment) for (const auto& k : t.keys) updateDuration(a, k.first);
-  if (a.drawOrder) for (const auto& k : a.drawOrder->keys) updateDuration(a, k.first);
+  std::stable_sort(a.events.begin(), a.events.end(),
+                   [](const EventKey& l, const EventKey& r) { return l.time < r.time; });
+  for (const auto& t : a.rotate)
+    for (const auto& k : t.keys) updateDuration(a, k.first);
+  for (const auto& t : a.translate)
+    for (const auto& k : t.keys) updateDuration(a, k.first);
+  for (const auto& t : a.scale)
+    for (const auto& k : t.keys) updateDuration(a, k.first);
+  for (const auto& t : a.color)
+    for (const auto& k : t.keys) updateDuration(a, k.first);
+  for (const auto& t : a.attachment)
+    for (const auto& k : t.keys) updateDuration(a, k.first);
+  if (a.drawOrder)
+    for (const auto& k : a.drawOrder->keys) updateDuration(a, k.first);
   for (const auto& e : a.events) updateDuration(a, e.time);
   a.duration = number(body, "duration", a.duration);
   if (!(a.duration >= 0.0f)) fail("animation \"" + name + "\" has a negative duration");
@@ -247,8 +258,10 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(const std::string& source) 
           for (auto& [attachmentName, body] : attachments.items())
             skin->SetAttachment(slot, attachmentName, readAttachment(attachmentName, body));
         }
-        if (skinName == "default") data->skins.insert(data->skins.begin(), skin);
-        else data->skins.push_back(skin);
+        if (skinName == "default")
+          data->skins.insert(data->skins.begin(), skin);
+        else
+          data->skins.push_back(skin);
       }
     }
     for (const auto& e : array(root, "events")) {

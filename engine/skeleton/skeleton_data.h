@@ -78,8 +78,7 @@ class MeshAttachment : public Attachment {
   // A linked copy of this mesh drawing `newRegion`, vertices scaled by `newScale`. With
   // `useOriginalRegionSize` the copy keeps this mesh's size whatever the region's; without
   // it the vertices are the geometry's as they stand.
-  std::shared_ptr<MeshAttachment> GetRemappedClone(Ref<Sprite> newRegion, bool useOriginalRegionSize,
-                                                   float newScale,
+  std::shared_ptr<MeshAttachment> GetRemappedClone(Ref<Sprite> newRegion, bool useOriginalRegionSize, float newScale,
                                                    std::shared_ptr<const MeshAttachment> self) const;
 };
 
@@ -97,14 +96,37 @@ class Skin {
 
 // Keys of one timeline: times ascending, linear between keys (attachment and draw-order
 // keys hold until the next key).
-struct RotateTimeline { int bone; std::vector<std::pair<float, float>> keys; };          // degrees added to setup
-struct TranslateTimeline { int bone; std::vector<std::pair<float, Vector2>> keys; };     // added to setup
-struct ScaleTimeline { int bone; std::vector<std::pair<float, Vector2>> keys; };         // multiplies setup
-struct ColorTimeline { int slot; std::vector<std::pair<float, Color>> keys; };
-struct AttachmentTimeline { int slot; std::vector<std::pair<float, std::string>> keys; }; // empty name: none
+struct RotateTimeline {
+  int bone;
+  std::vector<std::pair<float, float>> keys;
+};  // degrees added to setup
+struct TranslateTimeline {
+  int bone;
+  std::vector<std::pair<float, Vector2>> keys;
+};  // added to setup
+struct ScaleTimeline {
+  int bone;
+  std::vector<std::pair<float, Vector2>> keys;
+};  // multiplies setup
+struct ColorTimeline {
+  int slot;
+  std::vector<std::pair<float, Color>> keys;
+};
+struct AttachmentTimeline {
+  int slot;
+  std::vector<std::pair<float, std::string>> keys;
+};  // empty name: none
 // Each key holds the slot indices in draw order; an empty order means the setup order.
-struct DrawOrderTimeline { std::vector<std::pair<float, std::vector<int>>> keys; };
-struct EventKey { float time; std::string name; int intValue = 0; float floatValue = 0.0f; std::string stringValue; };
+struct DrawOrderTimeline {
+  std::vector<std::pair<float, std::vector<int>>> keys;
+};
+struct EventKey {
+  float time;
+  std::string name;
+  int intValue = 0;
+  float floatValue = 0.0f;
+  std::string stringValue;
+};
 
 struct SkeletonAnimation {
   std::string name;
@@ -130,8 +152,8 @@ class SkeletonData {
   // Reads the JSON text of docs/skeletons.md. Throws FormatException naming what is wrong.
   static std::shared_ptr<SkeletonData> FromJson(const std::string& text);
 
-  int FindBone(const std::string& boneName) const;   // -1 when none
-  int FindSlot(const std::string& slotName) const;   // -1 when none
+  int FindBone(const std::string& boneName) const;  // -1 when none
+  int FindSlot(const std::string& slotName) const;  // -1 when none
   const SkeletonAnimation* FindAnimation(const std::string& animationName) const;
   std::shared_ptr<Skin> FindSkin(const std::string& skinName) const;
   std::shared_ptr<Skin> defaultSkin() const;

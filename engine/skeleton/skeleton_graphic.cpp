@@ -69,8 +69,10 @@ void SkeletonGraphic::computeRuns() {
     if (!order[i]->attachment()) continue;
     Sprite* sprite = spriteOf(*order[i]->attachment());
     Texture* texture = sprite ? sprite->texture() : nullptr;
-    if (runs_.empty() || runs_.back().texture != texture) runs_.push_back({i, i + 1, texture});
-    else runs_.back().end = i + 1;
+    if (runs_.empty() || runs_.back().texture != texture)
+      runs_.push_back({i, i + 1, texture});
+    else
+      runs_.back().end = i + 1;
   }
 }
 
@@ -82,8 +84,10 @@ void SkeletonGraphic::MarkMeshChanged() {
     submesh->owner = Ref<SkeletonGraphic>(this);
     submesh->run = int(run);
     submesh->setRaycastTarget(false);
-    if (run - 1 < submeshes_.size()) submeshes_[run - 1] = Ref<SkeletonSubmesh>(submesh);
-    else submeshes_.push_back(Ref<SkeletonSubmesh>(submesh));
+    if (run - 1 < submeshes_.size())
+      submeshes_[run - 1] = Ref<SkeletonSubmesh>(submesh);
+    else
+      submeshes_.push_back(Ref<SkeletonSubmesh>(submesh));
   }
   SetVerticesDirty();
   for (auto& submesh : submeshes_)
@@ -166,7 +170,8 @@ void SkeletonGraphic::BuildRun(int run, VertexHelper& vh) const {
         vh.AddVert({p.x, p.y, 0.0f}, c, textureUv(outer, geometry.uvs[i]));
       }
       for (std::size_t i = 0; i + 2 < geometry.triangles.size(); i += 3)
-        vh.AddTriangle(first + geometry.triangles[i], first + geometry.triangles[i + 1], first + geometry.triangles[i + 2]);
+        vh.AddTriangle(first + geometry.triangles[i], first + geometry.triangles[i + 1],
+                       first + geometry.triangles[i + 2]);
     }
   }
 }

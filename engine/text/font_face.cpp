@@ -44,7 +44,8 @@ FontFace::FontFace(std::shared_ptr<const std::vector<std::uint8_t>> file, int pi
     FT_Matrix slant{0x10000, 0x0366A, 0, 0x10000};
     FT_Set_Transform(face_, &slant, nullptr);
   }
-  if (synthesize && (int(style) & 1)) emboldenStrength_ = FT_MulFix(face_->units_per_EM, face_->size->metrics.y_scale) / 24;
+  if (synthesize && (int(style) & 1))
+    emboldenStrength_ = FT_MulFix(face_->units_per_EM, face_->size->metrics.y_scale) / 24;
   shaper_ = hb_ft_font_create_referenced(face_);
   hb_ft_font_set_load_flags(shaper_, FT_LOAD_DEFAULT);
 }
@@ -64,8 +65,8 @@ const AtlasGlyph& FontFace::glyph(std::uint32_t glyphIndex) {
   loaded = loaded && FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0;
   if (!loaded) return atlas_.add(key, nullptr, 0, 0, 0, 0, 0);
   const FT_Bitmap& bitmap = slot->bitmap;
-  return atlas_.add(key, bitmap.buffer, bitmap.pitch, int(bitmap.width), int(bitmap.rows),
-                    slot->bitmap_left, slot->bitmap_top);
+  return atlas_.add(key, bitmap.buffer, bitmap.pitch, int(bitmap.width), int(bitmap.rows), slot->bitmap_left,
+                    slot->bitmap_top);
 }
 
 // A font with its atlas and its faces; the default font has one file per style.
@@ -83,7 +84,7 @@ std::shared_ptr<const std::vector<std::uint8_t>> readFontFile(const std::string&
   std::ifstream in(path, std::ios::binary);
   if (!in) throw InvalidOperationException("the default font is missing: " + path);
   return std::make_shared<const std::vector<std::uint8_t>>(std::istreambuf_iterator<char>(in),
-                                                          std::istreambuf_iterator<char>());
+                                                           std::istreambuf_iterator<char>());
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ class FontFace {
   // Throws ArgumentException when the bytes are no font FreeType reads.
   // `synthesize` draws the style from a file that has none: bold by widening the outlines,
   // italic by slanting them.
-  FontFace(std::shared_ptr<const std::vector<std::uint8_t>> file, int pixelSize, FontStyle style,
-           GlyphAtlas& atlas, bool synthesize = false);
+  FontFace(std::shared_ptr<const std::vector<std::uint8_t>> file, int pixelSize, FontStyle style, GlyphAtlas& atlas,
+           bool synthesize = false);
   ~FontFace();
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;

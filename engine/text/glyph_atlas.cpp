@@ -10,16 +10,15 @@ constexpr int kInitialSize = 256;
 constexpr int kMaxSize = 8192;
 }  // namespace
 
-GlyphAtlas::GlyphAtlas()
-    : texture_(std::make_unique<Texture2D>(kInitialSize, kInitialSize, TextureFormat::Alpha8)) {}
+GlyphAtlas::GlyphAtlas() : texture_(std::make_unique<Texture2D>(kInitialSize, kInitialSize, TextureFormat::Alpha8)) {}
 
 const AtlasGlyph* GlyphAtlas::find(std::uint64_t key) const {
   auto it = glyphs_.find(key);
   return it == glyphs_.end() ? nullptr : &it->second;
 }
 
-const AtlasGlyph& GlyphAtlas::add(std::uint64_t key, const std::uint8_t* rows, int pitch,
-                                  int width, int height, int left, int top) {
+const AtlasGlyph& GlyphAtlas::add(std::uint64_t key, const std::uint8_t* rows, int pitch, int width, int height,
+                                  int left, int top) {
   // Glyphs larger than the largest atlas are left blank rather than overrunning it.
   if (width + 2 > kMaxSize || height + 2 > kMaxSize) width = height = 0;
   for (;;) {

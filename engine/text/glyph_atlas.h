@@ -32,8 +32,8 @@ class GlyphAtlas {
   // and style of a font, so that one text mixing them samples one texture.
   const AtlasGlyph* find(std::uint64_t key) const;
   // Copies a bitmap given top row first (`pitch` bytes apart) into the atlas.
-  const AtlasGlyph& add(std::uint64_t key, const std::uint8_t* rows, int pitch, int width,
-                        int height, int left, int top);
+  const AtlasGlyph& add(std::uint64_t key, const std::uint8_t* rows, int pitch, int width, int height, int left,
+                        int top);
 
  private:
   void grow();

@@ -101,9 +101,7 @@ struct Decimal {
   void roundToDecimals(int decimals) { roundToDigits(pointPosition + decimals); }
 
   // Digit i of the significant digits, '0' past the end.
-  char digitAt(int i) const {
-    return i >= 0 && std::size_t(i) < digits.size() ? digits[std::size_t(i)] : '0';
-  }
+  char digitAt(int i) const { return i >= 0 && std::size_t(i) < digits.size() ? digits[std::size_t(i)] : '0'; }
 };
 
 // The first digits of a finite double: 17 significant digits, correctly rounded, then
@@ -113,8 +111,7 @@ Decimal decimalOf(double value, int precision) {
   if (value == 0.0) return d;
   d.negative = std::signbit(value);
   char buffer[40];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                              std::chars_format::scientific, 16);
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 16);
   std::string_view text(buffer, std::size_t(result.ptr - buffer));
   std::size_t e = text.find('e');
   d.digits.push_back(text[0]);
@@ -260,17 +257,12 @@ std::string formatReal(Real value, std::string_view format, int defaultPrecision
 
 std::string formatNumber(float value) { return formatReal(value, {}, kFloatPrecision); }
 std::string formatNumber(double value) { return formatReal(value, {}, kDoublePrecision); }
-std::string formatNumber(float value, std::string_view format) {
-  return formatReal(value, format, kFloatPrecision);
-}
-std::string formatNumber(double value, std::string_view format) {
-  return formatReal(value, format, kDoublePrecision);
-}
+std::string formatNumber(float value, std::string_view format) { return formatReal(value, format, kFloatPrecision); }
+std::string formatNumber(double value, std::string_view format) { return formatReal(value, format, kDoublePrecision); }
 
 namespace number_format_detail {
 
-std::string formatInteger(std::uint64_t magnitude, bool negative, int bits,
-                          std::string_view format) {
+std::string formatInteger(std::uint64_t magnitude, bool negative, int bits, std::string_view format) {
   FormatSpec spec = parseFormat(format);
   Decimal d = decimalOfInteger(magnitude, negative);
   switch (spec.letter) {
@@ -293,8 +285,7 @@ std::string formatInteger(std::uint64_t magnitude, bool negative, int bits,
         out.insert(out.begin(), hex[bitsValue & 15]);
         bitsValue >>= 4;
       } while (bitsValue != 0);
-      if (int(out.size()) < spec.precision)
-        out.insert(0, std::size_t(spec.precision) - out.size(), '0');
+      if (int(out.size()) < spec.precision) out.insert(0, std::size_t(spec.precision) - out.size(), '0');
       return out;
     }
     case 'C':
@@ -305,8 +296,7 @@ std::string formatInteger(std::uint64_t magnitude, bool negative, int bits,
   }
   // Decimal digits, padded with zeros to the precision.
   std::string digits = std::to_string(magnitude);
-  if (int(digits.size()) < spec.precision)
-    digits.insert(0, std::size_t(spec.precision) - digits.size(), '0');
+  if (int(digits.size()) < spec.precision) digits.insert(0, std::size_t(spec.precision) - digits.size(), '0');
   return negative ? "-" + digits : digits;
 }
 

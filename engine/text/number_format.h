@@ -32,19 +32,17 @@ std::string formatNumber(float value, std::string_view format);
 std::string formatNumber(double value, std::string_view format);
 
 namespace number_format_detail {
-std::string formatInteger(std::uint64_t magnitude, bool negative, int bits,
-                          std::string_view format);
+std::string formatInteger(std::uint64_t magnitude, bool negative, int bits, std::string_view format);
 }  // namespace number_format_detail
 
 template <std::integral T>
-  requires(!std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, char8_t> &&
-           !std::same_as<T, char16_t> && !std::same_as<T, char32_t> && !std::same_as<T, wchar_t>)
-std::string formatNumber(T value, std::string_view format = {}) {
+requires(!std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, char8_t> && !std::same_as<T, char16_t> &&
+         !std::same_as<T, char32_t> && !std::same_as<T, wchar_t>) std::string
+    formatNumber(T value, std::string_view format = {}) {
   using Unsigned = std::make_unsigned_t<T>;
   bool negative = value < 0;
   // The magnitude of the most negative value still fits the unsigned type.
-  std::uint64_t magnitude = negative ? std::uint64_t(Unsigned(0) - Unsigned(value))
-                                     : std::uint64_t(value);
+  std::uint64_t magnitude = negative ? std::uint64_t(Unsigned(0) - Unsigned(value)) : std::uint64_t(value);
   return number_format_detail::formatInteger(magnitude, negative, int(sizeof(T) * 8), format);
 }
 

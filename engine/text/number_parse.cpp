@@ -27,21 +27,18 @@ const char* const kFormatMessage = "Input string was not in a correct format.";
 
 bool isWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isHexDigit(char c) {
-  return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // Reads the number grammar from the start of `text`; `end` receives where it stopped.
-bool parseNumberPrefix(std::string_view text, NumberStyles styles, NumberBuffer& number,
-                       std::size_t& end) {
+bool parseNumberPrefix(std::string_view text, NumberStyles styles, NumberBuffer& number, std::size_t& end) {
   enum : unsigned { Sign = 1, Parens = 2, Digits = 4, NonZero = 8, Decimal = 16, Currency = 32 };
   unsigned state = 0;
   std::size_t p = 0;
   auto at = [&](std::size_t i) { return i < text.size() ? text[i] : '\0'; };
   // The currency symbol, once, before or after the number; p ends on its last byte.
   auto takeCurrency = [&] {
-    if (!hasStyle(styles, NumberStyles::AllowCurrencySymbol) || (state & Currency) ||
-        p >= text.size() || !text.substr(p).starts_with(kCurrencySymbol))
+    if (!hasStyle(styles, NumberStyles::AllowCurrencySymbol) || (state & Currency) || p >= text.size() ||
+        !text.substr(p).starts_with(kCurrencySymbol))
       return false;
     state |= Currency;
     p += kCurrencySymbol.size() - 1;
@@ -53,11 +50,10 @@ bool parseNumberPrefix(std::string_view text, NumberStyles styles, NumberBuffer&
   // not skipped ("- 5" is no number) unless a currency symbol came in between.
   while (true) {
     char ch = at(p);
-    bool skipWhite = isWhite(ch) && hasStyle(styles, NumberStyles::AllowLeadingWhite) &&
-                     (!(state & Sign) || (state & Currency));
+    bool skipWhite =
+        isWhite(ch) && hasStyle(styles, NumberStyles::AllowLeadingWhite) && (!(state & Sign) || (state & Currency));
     if (!skipWhite) {
-      if (hasStyle(styles, NumberStyles::AllowLeadingSign) && !(state & Sign) &&
-          (ch == '+' || ch == '-')) {
+      if (hasStyle(styles, NumberStyles::AllowLeadingSign) && !(state & Sign) && (ch == '+' || ch == '-')) {
         state |= Sign;
         if (ch == '-') number.negative = true;
       } else if (ch == '(' && hasStyle(styles, NumberStyles::AllowParentheses) && !(state & Sign)) {
@@ -86,11 +82,9 @@ bool parseNumberPrefix(std::string_view text, NumberStyles styles, NumberBuffer&
       } else if (state & Decimal) {
         --number.scale;
       }
-    } else if (hasStyle(styles, NumberStyles::AllowDecimalPoint) && !(state & Decimal) &&
-               ch == '.') {
+    } else if (hasStyle(styles, NumberStyles::AllowDecimalPoint) && !(state & Decimal) && ch == '.') {
       state |= Decimal;
-    } else if (hasStyle(styles, NumberStyles::AllowThousands) && (state & Digits) &&
-               !(state & Decimal) && ch == ',') {
+    } else if (hasStyle(styles, NumberStyles::AllowThousands) && (state & Digits) && !(state & Decimal) && ch == ',') {
       // A group separator anywhere after the first digit and before the point.
     } else {
       break;
@@ -130,8 +124,7 @@ bool parseNumberPrefix(std::string_view text, NumberStyles styles, NumberBuffer&
   while (true) {
     ch = at(p);
     if (!isWhite(ch) || !hasStyle(styles, NumberStyles::AllowTrailingWhite)) {
-      if (hasStyle(styles, NumberStyles::AllowTrailingSign) && !(state & Sign) &&
-          (ch == '+' || ch == '-')) {
+      if (hasStyle(styles, NumberStyles::AllowTrailingSign) && !(state & Sign) && (ch == '+' || ch == '-')) {
         state |= Sign;
         if (ch == '-') number.negative = true;
       } else if (ch == ')' && (state & Parens)) {
@@ -162,8 +155,8 @@ bool parseNumber(std::string_view text, NumberStyles styles, NumberBuffer& numbe
 }
 
 // The integer value of the buffer if it lies within [-negativeLimit, positiveLimit].
-bool decimalToInteger(const NumberBuffer& n, int maxDigits, std::uint64_t positiveLimit,
-                      std::uint64_t negativeLimit, std::uint64_t& magnitude) {
+bool decimalToInteger(const NumberBuffer& n, int maxDigits, std::uint64_t positiveLimit, std::uint64_t negativeLimit,
+                      std::uint64_t& magnitude) {
   int digitCount = int(n.digits.size());
   if (n.scale > maxDigits || n.scale < digitCount) return false;  // too long, or a fraction
   std::uint64_t value = 0;
@@ -190,8 +183,7 @@ bool hexToInteger(const NumberBuffer& n, int bits, std::uint64_t& value) {
 void validateIntegerStyle(NumberStyles styles) {
   if (unsigned(styles) & ~unsigned(NumberStyles::Any | NumberStyles::AllowHexSpecifier))
     throw ArgumentException("An undefined NumberStyles value is being used.");
-  if (hasStyle(styles, NumberStyles::AllowHexSpecifier) &&
-      (unsigned(styles) & ~unsigned(NumberStyles::HexNumber)))
+  if (hasStyle(styles, NumberStyles::AllowHexSpecifier) && (unsigned(styles) & ~unsigned(NumberStyles::HexNumber)))
     throw ArgumentException(
         "With the AllowHexSpecifier bit set in the enum bit field, the only other valid bits "
         "that can be combined into the enum value must be a subset of those in HexNumber.");
@@ -201,8 +193,7 @@ void validateFloatStyle(NumberStyles styles) {
   if (unsigned(styles) & ~unsigned(NumberStyles::Any | NumberStyles::AllowHexSpecifier))
     throw ArgumentException("An undefined NumberStyles value is being used.");
   if (hasStyle(styles, NumberStyles::AllowHexSpecifier))
-    throw ArgumentException(
-        "The number style AllowHexSpecifier is not supported on floating point data types.");
+    throw ArgumentException("The number style AllowHexSpecifier is not supported on floating point data types.");
 }
 
 enum class Outcome { Ok, Format, Overflow };
@@ -221,8 +212,7 @@ Outcome toInteger(std::string_view text, NumberStyles styles, Int& result) {
     return Outcome::Ok;
   }
   constexpr std::uint64_t maxValue = std::uint64_t(1) << (bits - 1);
-  if (!decimalToInteger(number, bits == 32 ? 10 : 19, maxValue - 1, maxValue, magnitude))
-    return Outcome::Overflow;
+  if (!decimalToInteger(number, bits == 32 ? 10 : 19, maxValue - 1, maxValue, magnitude)) return Outcome::Overflow;
   result = number.negative ? Int(std::make_unsigned_t<Int>(0 - magnitude)) : Int(magnitude);
   return Outcome::Ok;
 }
@@ -284,8 +274,7 @@ template <typename T>
 T orThrow(Outcome outcome, T value, const char* typeName) {
   if (outcome == Outcome::Format) throw FormatException(kFormatMessage);
   if (outcome == Outcome::Overflow)
-    throw OverflowException(std::string("Value was either too large or too small for ") +
-                            typeName + ".");
+    throw OverflowException(std::string("Value was either too large or too small for ") + typeName + ".");
   return value;
 }
 

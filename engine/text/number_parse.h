@@ -46,22 +46,14 @@ enum class NumberStyles : unsigned {
   Any = 511,
 };
 
-constexpr NumberStyles operator|(NumberStyles a, NumberStyles b) {
-  return NumberStyles(unsigned(a) | unsigned(b));
-}
-constexpr NumberStyles operator&(NumberStyles a, NumberStyles b) {
-  return NumberStyles(unsigned(a) & unsigned(b));
-}
-constexpr bool hasStyle(NumberStyles styles, NumberStyles flag) {
-  return (unsigned(styles) & unsigned(flag)) != 0;
-}
+constexpr NumberStyles operator|(NumberStyles a, NumberStyles b) { return NumberStyles(unsigned(a) | unsigned(b)); }
+constexpr NumberStyles operator&(NumberStyles a, NumberStyles b) { return NumberStyles(unsigned(a) & unsigned(b)); }
+constexpr bool hasStyle(NumberStyles styles, NumberStyles flag) { return (unsigned(styles) & unsigned(flag)) != 0; }
 
 std::int32_t parseInt32(std::string_view text, NumberStyles styles = NumberStyles::Integer);
 std::int64_t parseInt64(std::string_view text, NumberStyles styles = NumberStyles::Integer);
-float parseSingle(std::string_view text,
-                  NumberStyles styles = NumberStyles::Float | NumberStyles::AllowThousands);
-double parseDouble(std::string_view text,
-                   NumberStyles styles = NumberStyles::Float | NumberStyles::AllowThousands);
+float parseSingle(std::string_view text, NumberStyles styles = NumberStyles::Float | NumberStyles::AllowThousands);
+double parseDouble(std::string_view text, NumberStyles styles = NumberStyles::Float | NumberStyles::AllowThousands);
 
 bool tryParseInt32(std::string_view text, std::int32_t& result);
 bool tryParseInt32(std::string_view text, NumberStyles styles, std::int32_t& result);

@@ -15,13 +15,13 @@ struct NamedColor {
 };
 
 constexpr NamedColor kNamedColors[] = {
-    {u"aqua", {0, 255, 255, 255}},     {u"black", {0, 0, 0, 255}},        {u"blue", {0, 0, 255, 255}},
-    {u"brown", {165, 42, 42, 255}},    {u"cyan", {0, 255, 255, 255}},     {u"darkblue", {0, 0, 160, 255}},
-    {u"fuchsia", {255, 0, 255, 255}},  {u"green", {0, 128, 0, 255}},      {u"grey", {128, 128, 128, 255}},
-    {u"lightblue", {173, 216, 230, 255}}, {u"lime", {0, 255, 0, 255}},    {u"magenta", {255, 0, 255, 255}},
-    {u"maroon", {128, 0, 0, 255}},     {u"navy", {0, 0, 128, 255}},       {u"olive", {128, 128, 0, 255}},
-    {u"orange", {255, 165, 0, 255}},   {u"purple", {128, 0, 128, 255}},   {u"red", {255, 0, 0, 255}},
-    {u"silver", {192, 192, 192, 255}}, {u"teal", {0, 128, 128, 255}},     {u"white", {255, 255, 255, 255}},
+    {u"aqua", {0, 255, 255, 255}},        {u"black", {0, 0, 0, 255}},      {u"blue", {0, 0, 255, 255}},
+    {u"brown", {165, 42, 42, 255}},       {u"cyan", {0, 255, 255, 255}},   {u"darkblue", {0, 0, 160, 255}},
+    {u"fuchsia", {255, 0, 255, 255}},     {u"green", {0, 128, 0, 255}},    {u"grey", {128, 128, 128, 255}},
+    {u"lightblue", {173, 216, 230, 255}}, {u"lime", {0, 255, 0, 255}},     {u"magenta", {255, 0, 255, 255}},
+    {u"maroon", {128, 0, 0, 255}},        {u"navy", {0, 0, 128, 255}},     {u"olive", {128, 128, 0, 255}},
+    {u"orange", {255, 165, 0, 255}},      {u"purple", {128, 0, 128, 255}}, {u"red", {255, 0, 0, 255}},
+    {u"silver", {192, 192, 192, 255}},    {u"teal", {0, 128, 128, 255}},   {u"white", {255, 255, 255, 255}},
     {u"yellow", {255, 255, 0, 255}},
 };
 
@@ -77,15 +77,24 @@ std::vector<RichTextUnit> parseRichText(const std::u16string& text, bool tags, i
       if (close != std::u16string::npos && text[close] == u'>') {
         const std::u16string_view tag(text.data() + i + 1, close - i - 1);
         bool known = true;
-        if (tag == u"b") ++bold;
-        else if (tag == u"i") ++italic;
-        else if (tag == u"/b" && bold > 0) --bold;
-        else if (tag == u"/i" && italic > 0) --italic;
-        else if (tag == u"/size" && !sizes.empty()) sizes.pop_back();
-        else if (tag == u"/color" && !colors.empty()) colors.pop_back();
-        else if (auto size = tag.starts_with(u"size=") ? parseSize(tag.substr(5)) : std::nullopt) sizes.push_back(std::max(1, int(std::lround(float(*size) * sizeScale))));
-        else if (auto color = tag.starts_with(u"color=") ? parseColor(tag.substr(6)) : std::nullopt) colors.push_back(*color);
-        else known = false;
+        if (tag == u"b")
+          ++bold;
+        else if (tag == u"i")
+          ++italic;
+        else if (tag == u"/b" && bold > 0)
+          --bold;
+        else if (tag == u"/i" && italic > 0)
+          --italic;
+        else if (tag == u"/size" && !sizes.empty())
+          sizes.pop_back();
+        else if (tag == u"/color" && !colors.empty())
+          colors.pop_back();
+        else if (auto size = tag.starts_with(u"size=") ? parseSize(tag.substr(5)) : std::nullopt)
+          sizes.push_back(std::max(1, int(std::lround(float(*size) * sizeScale))));
+        else if (auto color = tag.starts_with(u"color=") ? parseColor(tag.substr(6)) : std::nullopt)
+          colors.push_back(*color);
+        else
+          known = false;
         if (known) {
           for (std::size_t k = i; k <= close; ++k) units[k].hidden = true;
           current.bold = bold > 0;

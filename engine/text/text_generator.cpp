@@ -17,7 +17,7 @@ namespace {
 
 struct ShapedGlyph {
   std::uint32_t index;
-  int unit;  // The UTF-16 unit its cluster starts at.
+  int unit;         // The UTF-16 unit its cluster starts at.
   float inCluster;  // From the cluster's left edge to the glyph's origin.
   float xOffset;
   float yOffset;
@@ -26,19 +26,17 @@ struct ShapedGlyph {
 
 struct Line {
   int start;
-  int end;  // Past the last unit shown; a line's ending '\n' lies outside.
-  int next;  // Where the following line starts.
-  float width = 0.0f;  // Without trailing spaces.
+  int end;               // Past the last unit shown; a line's ending '\n' lies outside.
+  int next;              // Where the following line starts.
+  float width = 0.0f;    // Without trailing spaces.
   float advance = 0.0f;  // With them.
-  int height = 0;  // The tallest face's line height on the line.
+  int height = 0;        // The tallest face's line height on the line.
   int ascent = 0;
 };
 
 bool isSpace(char16_t unit) { return unit == u' ' || unit == u'\t' || unit == 0x3000; }
 
-FontStyle styleOf(const RichTextUnit& unit) {
-  return FontStyle((unit.bold ? 1 : 0) | (unit.italic ? 2 : 0));
-}
+FontStyle styleOf(const RichTextUnit& unit) { return FontStyle((unit.bold ? 1 : 0) | (unit.italic ? 2 : 0)); }
 
 // Right-to-left runs are shaped with FriBidi's mirrored characters, so HarfBuzz must not
 // mirror them a second time.
@@ -69,8 +67,8 @@ Shaped shape(const std::u16string& text, const std::vector<RichTextUnit>& units,
   const std::u16string mirrored = mirrorRightToLeft(text, bidi);
   std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(), hb_buffer_destroy);
   auto sameRun = [&](std::size_t a, std::size_t b) {
-    return !units[b].hidden && text[b] != u'\n' && units[a].size == units[b].size && styleOf(units[a]) == styleOf(units[b]) &&
-           bidi.levels[a] == bidi.levels[b];
+    return !units[b].hidden && text[b] != u'\n' && units[a].size == units[b].size &&
+           styleOf(units[a]) == styleOf(units[b]) && bidi.levels[a] == bidi.levels[b];
   };
   std::size_t start = 0;
   while (start < text.size()) {
@@ -226,8 +224,10 @@ int bestFitSize(std::string_view text, const TextGenerationSettings& settings) {
   if (!fits(text, settings, low)) return low;
   while (low < high) {
     int middle = low + (high - low + 1) / 2;
-    if (fits(text, settings, middle)) low = middle;
-    else high = middle - 1;
+    if (fits(text, settings, middle))
+      low = middle;
+    else
+      high = middle - 1;
   }
   return low;
 }
@@ -252,11 +252,12 @@ TextGenerationSettings inPixels(const TextGenerationSettings& settings) {
 
 bool sameSettings(const TextGenerationSettings& a, const TextGenerationSettings& b) {
   return a.font == b.font && a.fontSize == b.fontSize && a.fontStyle == b.fontStyle && a.richText == b.richText &&
-         a.lineSpacing == b.lineSpacing && a.textAnchor == b.textAnchor && a.horizontalOverflow == b.horizontalOverflow &&
-         a.verticalOverflow == b.verticalOverflow && a.generationExtents.x == b.generationExtents.x &&
-         a.generationExtents.y == b.generationExtents.y && a.pivot.x == b.pivot.x && a.pivot.y == b.pivot.y &&
-         a.color == b.color && a.scaleFactor == b.scaleFactor && a.resizeTextForBestFit == b.resizeTextForBestFit &&
-         a.resizeTextMinSize == b.resizeTextMinSize && a.resizeTextMaxSize == b.resizeTextMaxSize;
+         a.lineSpacing == b.lineSpacing && a.textAnchor == b.textAnchor &&
+         a.horizontalOverflow == b.horizontalOverflow && a.verticalOverflow == b.verticalOverflow &&
+         a.generationExtents.x == b.generationExtents.x && a.generationExtents.y == b.generationExtents.y &&
+         a.pivot.x == b.pivot.x && a.pivot.y == b.pivot.y && a.color == b.color && a.scaleFactor == b.scaleFactor &&
+         a.resizeTextForBestFit == b.resizeTextForBestFit && a.resizeTextMinSize == b.resizeTextMinSize &&
+         a.resizeTextMaxSize == b.resizeTextMaxSize;
 }
 
 }  // namespace
@@ -267,8 +268,10 @@ TextGenerator::~TextGenerator() = default;
 bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings& requested) {
   // The same text in the same settings on an atlas that has not been rebuilt since: the
   // layout stands.
-  if (laidOut_ && text == lastText_ && sameSettings(requested, lastSettings_) && lastFont_.alive() == (requested.font != nullptr) &&
-      (requested.font == nullptr || lastFont_.tryGet() == requested.font) && face_->atlas().generation() == lastGeneration_)
+  if (laidOut_ && text == lastText_ && sameSettings(requested, lastSettings_) &&
+      lastFont_.alive() == (requested.font != nullptr) &&
+      (requested.font == nullptr || lastFont_.tryGet() == requested.font) &&
+      face_->atlas().generation() == lastGeneration_)
     return false;
   layOutAfresh(text, requested);
   laidOut_ = true;
@@ -336,13 +339,15 @@ void TextGenerator::layOutAfresh(std::string_view text, const TextGenerationSett
 
     // The line's units in the order they are shown. Spaces ending the line take the
     // paragraph's direction and hang outside the aligned text, left of a right-to-left line.
-    const bool rightToLeftParagraph = line.start < int(layout.text.size()) && (layout.bidi.paragraph[std::size_t(line.start)] & 1);
+    const bool rightToLeftParagraph =
+        line.start < int(layout.text.size()) && (layout.bidi.paragraph[std::size_t(line.start)] & 1);
     int trimmed = line.end;
     while (trimmed > line.start && isSpace(layout.text[std::size_t(trimmed - 1)])) --trimmed;
     std::vector<std::uint8_t> levels(std::size_t(line.end - line.start));
     float total = 0.0f, trailing = 0.0f;
     for (int unit = line.start; unit < line.end; ++unit) {
-      levels[std::size_t(unit - line.start)] = unit < trimmed ? layout.bidi.levels[std::size_t(unit)] : rightToLeftParagraph;
+      levels[std::size_t(unit - line.start)] =
+          unit < trimmed ? layout.bidi.levels[std::size_t(unit)] : rightToLeftParagraph;
       total += advances[std::size_t(unit)];
       if (unit >= trimmed) trailing += advances[std::size_t(unit)];
     }
@@ -370,7 +375,8 @@ void TextGenerator::layOutAfresh(std::string_view text, const TextGenerationSett
       if (g.unit >= line.end) continue;
       const AtlasGlyph& bitmap = g.face->glyph(g.index);
       if (bitmap.width == 0 || bitmap.height == 0) continue;
-      const float x0 = std::round(unitX[std::size_t(g.unit - line.start)] + g.inCluster + g.xOffset) + float(bitmap.left);
+      const float x0 =
+          std::round(unitX[std::size_t(g.unit - line.start)] + g.inCluster + g.xOffset) + float(bitmap.left);
       const float y0 = std::round(baseline + g.yOffset) + float(bitmap.top);
       const float x1 = x0 + float(bitmap.width);
       const float y1 = y0 - float(bitmap.height);
@@ -396,7 +402,8 @@ void TextGenerator::layOutAfresh(std::string_view text, const TextGenerationSett
   if (scale == 1.0f) return;
   for (UIVertex& v : verts_) v.position = Vector3(v.position.x / scale, v.position.y / scale, 0.0f);
   for (UICharInfo& c : characters_) c = {{c.cursorPos.x / scale, c.cursorPos.y / scale}, c.charWidth / scale};
-  for (UILineInfo& l : lines_) l = {l.startCharIdx, int(std::lround(float(l.height) / scale)), l.topY / scale, l.leading / scale};
+  for (UILineInfo& l : lines_)
+    l = {l.startCharIdx, int(std::lround(float(l.height) / scale)), l.topY / scale, l.leading / scale};
 }
 
 float TextGenerator::PreferredWidth(std::string_view text, const TextGenerationSettings& requested) {

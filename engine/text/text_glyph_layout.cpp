@@ -1,9 +1,9 @@
 #include "engine/text/text_glyph_layout.h"
 
 #include "engine/core/rect_transform.h"
-#include "engine/ui/canvas.h"
 #include "engine/text/font_face.h"
 #include "engine/text/text_generator.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/vertex_helper.h"
 
 namespace engine {
@@ -53,7 +53,9 @@ void TextGlyphLayout::PopulateGlyphQuads(const Text& text, VertexHelper& vertexH
   watchAtlas(text, *generator.face());
 }
 
-Texture* TextGlyphLayout::glyphAtlas(const Text& text) { return FontFaces::instance().atlas(text.font().tryGet()).texture(); }
+Texture* TextGlyphLayout::glyphAtlas(const Text& text) {
+  return FontFaces::instance().atlas(text.font().tryGet()).texture();
+}
 
 void TextGlyphLayout::watchAtlas(const Text& text, FontFace& face) {
   std::erase_if(laid_, [&](const Laid& entry) { return !entry.text.alive() || entry.text.tryGet() == &text; });

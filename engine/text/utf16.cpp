@@ -59,8 +59,7 @@ char32_t decodeUtf8(std::string_view text, std::size_t& position) {
   }
   for (int i = 1; i < length; ++i) {
     std::size_t at = position + std::size_t(i);
-    bool ok = at < text.size() &&
-              (i == 1 ? isContinuation(byteAt(at), low, high) : isContinuation(byteAt(at)));
+    bool ok = at < text.size() && (i == 1 ? isContinuation(byteAt(at), low, high) : isContinuation(byteAt(at)));
     if (!ok) {
       position += std::size_t(i);  // the maximal ill-formed subpart is one replacement
       return kReplacementCharacter;
@@ -119,8 +118,7 @@ std::string utf16ToUtf8(std::u16string_view utf16) {
   out.reserve(utf16.size());
   for (std::size_t i = 0; i < utf16.size(); ++i) {
     char32_t unit = utf16[i];
-    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
-        utf16[i + 1] <= 0xDFFF) {
+    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
       appendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (utf16[i + 1] - 0xDC00));
       ++i;
     } else {

@@ -43,8 +43,8 @@ void rebuildDirtyGraphics(Transform* t) {
 
 void Canvas::setScaleFactor(float factor) {
   if (!(factor > 0.0f) || !std::isfinite(factor)) {
-    Debug::LogWarning("A canvas scale factor must be a positive number; it stays " +
-                      std::to_string(scaleFactor_) + ".");
+    Debug::LogWarning("A canvas scale factor must be a positive number; it stays " + std::to_string(scaleFactor_) +
+                      ".");
     return;
   }
   scaleFactor_ = factor;
@@ -73,9 +73,7 @@ const Canvas* Canvas::sortingCanvas() const {
   }
 }
 
-RectTransform* Canvas::rectTransform() const {
-  return gameObject() ? gameObject()->EnsureRectTransform() : nullptr;
-}
+RectTransform* Canvas::rectTransform() const { return gameObject() ? gameObject()->EnsureRectTransform() : nullptr; }
 
 void Canvas::Awake() { gameObject()->EnsureRectTransform(); }
 
@@ -154,8 +152,7 @@ void Canvas::ForceUpdateCanvases() {
   for (auto& c : canvases)
     if (c.alive() && c->isActiveAndEnabled() && c->isRootCanvas()) c->fitScreen();
   for (auto& c : canvases)
-    if (c.alive() && c->isActiveAndEnabled() && c->isRootCanvas())
-      rebuildDirtyGraphics(c->transform());
+    if (c.alive() && c->isActiveAndEnabled() && c->isRootCanvas()) rebuildDirtyGraphics(c->transform());
 }
 
 }  // namespace engine

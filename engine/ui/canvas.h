@@ -29,12 +29,10 @@ enum class AdditionalCanvasShaderChannels : int {
   Tangent = 16,
 };
 
-constexpr AdditionalCanvasShaderChannels operator|(AdditionalCanvasShaderChannels a,
-                                                   AdditionalCanvasShaderChannels b) {
+constexpr AdditionalCanvasShaderChannels operator|(AdditionalCanvasShaderChannels a, AdditionalCanvasShaderChannels b) {
   return AdditionalCanvasShaderChannels(int(a) | int(b));
 }
-constexpr AdditionalCanvasShaderChannels operator&(AdditionalCanvasShaderChannels a,
-                                                   AdditionalCanvasShaderChannels b) {
+constexpr AdditionalCanvasShaderChannels operator&(AdditionalCanvasShaderChannels a, AdditionalCanvasShaderChannels b) {
   return AdditionalCanvasShaderChannels(int(a) & int(b));
 }
 constexpr AdditionalCanvasShaderChannels& operator|=(AdditionalCanvasShaderChannels& a,

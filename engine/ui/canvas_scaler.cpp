@@ -10,11 +10,16 @@ namespace {
 
 float unitsPerInch(CanvasScaler::Unit unit) {
   switch (unit) {
-    case CanvasScaler::Unit::Centimeters: return 2.54f;
-    case CanvasScaler::Unit::Millimeters: return 25.4f;
-    case CanvasScaler::Unit::Inches: return 1.0f;
-    case CanvasScaler::Unit::Points: return 72.0f;
-    case CanvasScaler::Unit::Picas: return 6.0f;
+    case CanvasScaler::Unit::Centimeters:
+      return 2.54f;
+    case CanvasScaler::Unit::Millimeters:
+      return 25.4f;
+    case CanvasScaler::Unit::Inches:
+      return 1.0f;
+    case CanvasScaler::Unit::Points:
+      return 72.0f;
+    case CanvasScaler::Unit::Picas:
+      return 6.0f;
   }
   return 72.0f;
 }
@@ -30,8 +35,10 @@ float CanvasScaler::scaleFactorFor(const Vector2& screenSize, float dpi) const {
       float byWidth = screenSize.x / referenceResolution.x;
       float byHeight = screenSize.y / referenceResolution.y;
       switch (screenMatchMode) {
-        case ScreenMatchMode::Expand: return std::min(byWidth, byHeight);
-        case ScreenMatchMode::Shrink: return std::max(byWidth, byHeight);
+        case ScreenMatchMode::Expand:
+          return std::min(byWidth, byHeight);
+        case ScreenMatchMode::Shrink:
+          return std::max(byWidth, byHeight);
         case ScreenMatchMode::MatchWidthOrHeight: {
           float match = Mathf::Clamp01(matchWidthOrHeight);
           // Matching one side exactly gives that side's ratio without a round trip

@@ -25,9 +25,7 @@ std::vector<int> hierarchyPath(const GameObject* go, const std::vector<GameObjec
   return path;
 }
 
-GameObject* hitObject(const PointerEventData& data) {
-  return data.pointerCurrentRaycast.gameObject.tryGet();
-}
+GameObject* hitObject(const PointerEventData& data) { return data.pointerCurrentRaycast.gameObject.tryGet(); }
 
 // The nearest common ancestor (or self) of two objects, or null.
 GameObject* commonRoot(GameObject* a, GameObject* b) {
@@ -90,9 +88,7 @@ void EventSystem::registerRaycaster(GraphicRaycaster* raycaster) {
 }
 
 void EventSystem::unregisterRaycaster(GraphicRaycaster* raycaster) {
-  std::erase_if(raycasters_, [&](const Ref<GraphicRaycaster>& r) {
-    return !r.alive() || r.unsafeGet() == raycaster;
-  });
+  std::erase_if(raycasters_, [&](const Ref<GraphicRaycaster>& r) { return !r.alive() || r.unsafeGet() == raycaster; });
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPosition) {

@@ -69,9 +69,7 @@ Ref<Material> Graphic::materialForRendering() const {
   return current;
 }
 
-RectTransform* Graphic::rectTransform() const {
-  return gameObject() ? gameObject()->EnsureRectTransform() : nullptr;
-}
+RectTransform* Graphic::rectTransform() const { return gameObject() ? gameObject()->EnsureRectTransform() : nullptr; }
 
 Canvas* Graphic::canvas() const {
   for (Transform* t = transform(); t; t = t->parent())
@@ -102,8 +100,7 @@ bool Graphic::Raycast(const Vector2& screenPoint, const Object* eventCamera) con
     bool lastLevel = false;
     for (auto& c : t->gameObject()->components()) {
       if (!c->alive()) continue;
-      if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->overrideSorting())
-        lastLevel = true;
+      if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->overrideSorting()) lastLevel = true;
       auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c.get());
       if (!filter) continue;
       if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
@@ -167,8 +164,8 @@ Ref<Material> MaskableGraphic::GetModifiedMaterial(const Ref<Material>& baseMate
   Mask* ownMask = GetComponent<Mask>();
   if (stencilValue > 0 && !(ownMask && ownMask->MaskEnabled())) {
     const int bits = (1 << stencilValue) - 1;
-    result = StencilMaterial::Add(baseMaterial, bits, StencilOp::Keep, CompareFunction::Equal, ColorWriteMask::All,
-                                  bits, 0);
+    result =
+        StencilMaterial::Add(baseMaterial, bits, StencilOp::Keep, CompareFunction::Equal, ColorWriteMask::All, bits, 0);
   }
   StencilMaterial::Remove(maskMaterial_);
   maskMaterial_ = result != baseMaterial ? result : Ref<Material>();

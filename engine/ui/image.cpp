@@ -64,8 +64,7 @@ void Image::setFillOrigin(int origin) {
   bool linear = fillMethod_ == FillMethod::Horizontal || fillMethod_ == FillMethod::Vertical;
   int last = linear ? 1 : 3;
   if (origin < 0 || origin > last) {
-    Debug::LogWarning("Fill origin " + std::to_string(origin) +
-                      " does not exist for this fill method; it stays " +
+    Debug::LogWarning("Fill origin " + std::to_string(origin) + " does not exist for this fill method; it stays " +
                       std::to_string(fillOrigin_) + ".");
     return;
   }

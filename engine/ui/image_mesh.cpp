@@ -14,8 +14,8 @@ namespace {
 
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 
-void addQuad(VertexHelper& vh, const Vector2& posMin, const Vector2& posMax, const Color32& color,
-             const Vector2& uvMin, const Vector2& uvMax) {
+void addQuad(VertexHelper& vh, const Vector2& posMin, const Vector2& posMax, const Color32& color, const Vector2& uvMin,
+             const Vector2& uvMax) {
   const int start = vh.currentVertCount();
   vh.AddVert(Vector3(posMin.x, posMin.y, 0), color, Vector4(uvMin.x, uvMin.y, 0, 0));
   vh.AddVert(Vector3(posMin.x, posMax.y, 0), color, Vector4(uvMin.x, uvMax.y, 0, 0));
@@ -54,8 +54,10 @@ void radialCut(Vector2 (&xy)[4], float cos, float sin, bool invert, int corner) 
     } else {
       cos = sin = 1.0f;
     }
-    if (!invert) xy[i3].x = lerp(xy[i0].x, xy[i2].x, cos);
-    else xy[i1].y = lerp(xy[i0].y, xy[i2].y, sin);
+    if (!invert)
+      xy[i3].x = lerp(xy[i0].x, xy[i2].x, cos);
+    else
+      xy[i1].y = lerp(xy[i0].y, xy[i2].y, sin);
   } else {
     if (cos > sin) {
       sin /= cos;
@@ -74,8 +76,10 @@ void radialCut(Vector2 (&xy)[4], float cos, float sin, bool invert, int corner) 
     } else {
       cos = sin = 1.0f;
     }
-    if (invert) xy[i3].y = lerp(xy[i0].y, xy[i2].y, sin);
-    else xy[i1].x = lerp(xy[i0].x, xy[i2].x, cos);
+    if (invert)
+      xy[i3].y = lerp(xy[i0].y, xy[i2].y, sin);
+    else
+      xy[i1].x = lerp(xy[i0].x, xy[i2].x, cos);
   }
 }
 
@@ -146,12 +150,16 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
       generateSimple(vh);
       break;
     case Type::Sliced:
-      if (bordered) generateSliced(vh);
-      else generateSimple(vh);
+      if (bordered)
+        generateSliced(vh);
+      else
+        generateSimple(vh);
       break;
     case Type::Tiled:
-      if (s) generateTiled(vh);
-      else generateSimple(vh);
+      if (s)
+        generateTiled(vh);
+      else
+        generateSimple(vh);
       break;
     case Type::Filled:
       generateFilled(vh);
@@ -248,8 +256,10 @@ void Image::generateTiled(VertexHelper& vh) const {
     addQuad(vh, Vector2(xMax, y1), Vector2(r.xMax(), y2), c, Vector2(uvMax.x, uvMin.y), Vector2(outer.z, v2));
   }
   addQuad(vh, Vector2(r.xMin(), r.yMin()), Vector2(xMin, yMin), c, Vector2(outer.x, outer.y), uvMin);
-  addQuad(vh, Vector2(xMax, r.yMin()), Vector2(r.xMax(), yMin), c, Vector2(uvMax.x, outer.y), Vector2(outer.z, uvMin.y));
-  addQuad(vh, Vector2(r.xMin(), yMax), Vector2(xMin, r.yMax()), c, Vector2(outer.x, uvMax.y), Vector2(uvMin.x, outer.w));
+  addQuad(vh, Vector2(xMax, r.yMin()), Vector2(r.xMax(), yMin), c, Vector2(uvMax.x, outer.y),
+          Vector2(outer.z, uvMin.y));
+  addQuad(vh, Vector2(r.xMin(), yMax), Vector2(xMin, r.yMax()), c, Vector2(outer.x, uvMax.y),
+          Vector2(uvMin.x, outer.w));
   addQuad(vh, Vector2(xMax, yMax), Vector2(r.xMax(), r.yMax()), c, uvMax, Vector2(outer.z, outer.w));
 }
 
@@ -271,8 +281,10 @@ void Image::generateFilled(VertexHelper& vh) const {
       uvHi = uvLo + fill;
     }
   };
-  if (fillMethod_ == FillMethod::Horizontal) cut(v.x, v.z, tx0, tx1);
-  else if (fillMethod_ == FillMethod::Vertical) cut(v.y, v.w, ty0, ty1);
+  if (fillMethod_ == FillMethod::Horizontal)
+    cut(v.x, v.z, tx0, tx1);
+  else if (fillMethod_ == FillMethod::Vertical)
+    cut(v.y, v.w, ty0, ty1);
   const Color32 c = Color32::FromColor(color());
   Vector2 xy[4], uv[4];
   corners(v, xy);
@@ -292,12 +304,16 @@ void Image::generateFilled(VertexHelper& vh) const {
       const int even = fillOrigin_ > 1 ? 1 : 0;
       if (fillOrigin_ == 0 || fillOrigin_ == 2) {
         fy0 = 0, fy1 = 1;
-        if (side == even) fx0 = 0, fx1 = 0.5f;
-        else fx0 = 0.5f, fx1 = 1;
+        if (side == even)
+          fx0 = 0, fx1 = 0.5f;
+        else
+          fx0 = 0.5f, fx1 = 1;
       } else {
         fx0 = 0, fx1 = 1;
-        if (side == even) fy0 = 0.5f, fy1 = 1;
-        else fy0 = 0, fy1 = 0.5f;
+        if (side == even)
+          fy0 = 0.5f, fy1 = 1;
+        else
+          fy0 = 0, fy1 = 0.5f;
       }
       corners(Vector4(lerp(v.x, v.z, fx0), lerp(v.y, v.w, fy0), lerp(v.x, v.z, fx1), lerp(v.y, v.w, fy1)), xy);
       corners(Vector4(lerp(tx0, tx1, fx0), lerp(ty0, ty1, fy0), lerp(tx0, tx1, fx1), lerp(ty0, ty1, fy1)), uv);

@@ -43,8 +43,8 @@ char32_t InputField::validate(const std::string& text, int position, char32_t c)
     case CharacterValidation::Decimal:
       if (isDigit(c)) return c;
       if (c == '-' && position == 0 && !containsCharacter(text, '-')) return c;
-      if ((c == '.' || c == ',') && validation_ == CharacterValidation::Decimal &&
-          !containsCharacter(text, '.') && !containsCharacter(text, ','))
+      if ((c == '.' || c == ',') && validation_ == CharacterValidation::Decimal && !containsCharacter(text, '.') &&
+          !containsCharacter(text, ','))
         return c;
       return 0;
     case CharacterValidation::Alphanumeric:
@@ -88,8 +88,7 @@ void InputField::setText(std::string text) {
       if (c == 0) continue;
     }
     std::string piece = utf8Of(c);
-    if (characterLimit_ > 0 &&
-        utf16Length(cleaned) + utf16Length(piece) > static_cast<std::size_t>(characterLimit_))
+    if (characterLimit_ > 0 && utf16Length(cleaned) + utf16Length(piece) > static_cast<std::size_t>(characterLimit_))
       break;
     cleaned += piece;
   }
@@ -214,8 +213,7 @@ bool InputField::appendCharacter(char32_t c) {
   char32_t accepted = validate(text_, position, c);
   if (accepted == 0) return false;
   std::string piece = utf8Of(accepted);
-  if (characterLimit_ > 0 &&
-      utf16Length(text_) + utf16Length(piece) > static_cast<std::size_t>(characterLimit_))
+  if (characterLimit_ > 0 && utf16Length(text_) + utf16Length(piece) > static_cast<std::size_t>(characterLimit_))
     return false;
   assign(text_ + piece, true);
   return true;

@@ -56,8 +56,8 @@ Ref<Material> Mask::GetModifiedMaterial(const Ref<Material>& baseMaterial) {
   } else {
     mask = StencilMaterial::Add(baseMaterial, bit | (bit - 1), StencilOp::Replace, CompareFunction::Equal, shown,
                                 bit - 1, bit | (bit - 1));
-    unmask = StencilMaterial::Add(baseMaterial, bit - 1, StencilOp::Replace, CompareFunction::Equal,
-                                  ColorWriteMask(0), bit - 1, bit | (bit - 1));
+    unmask = StencilMaterial::Add(baseMaterial, bit - 1, StencilOp::Replace, CompareFunction::Equal, ColorWriteMask(0),
+                                  bit - 1, bit | (bit - 1));
   }
   renderer.hasPopInstruction = true;
   useStencilMaterials(mask, unmask);
@@ -86,10 +86,9 @@ RectTransform* RectMask2D::rectTransform() const {
 Rect RectMask2D::worldRect() const {
   RectTransform* rt = rectTransform();
   const Rect r = rt->rect();
-  const Vector3 corners[4] = {rt->TransformPoint(Vector3(r.xMin(), r.yMin(), 0)),
-                              rt->TransformPoint(Vector3(r.xMin(), r.yMax(), 0)),
-                              rt->TransformPoint(Vector3(r.xMax(), r.yMax(), 0)),
-                              rt->TransformPoint(Vector3(r.xMax(), r.yMin(), 0))};
+  const Vector3 corners[4] = {
+      rt->TransformPoint(Vector3(r.xMin(), r.yMin(), 0)), rt->TransformPoint(Vector3(r.xMin(), r.yMax(), 0)),
+      rt->TransformPoint(Vector3(r.xMax(), r.yMax(), 0)), rt->TransformPoint(Vector3(r.xMax(), r.yMin(), 0))};
   float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
   for (const auto& c : corners) {
     x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);

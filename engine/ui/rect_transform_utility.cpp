@@ -7,10 +7,8 @@
 
 namespace engine {
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect,
-                                                              const Vector2& screenPoint,
-                                                              const Object* camera,
-                                                              Vector2& localPoint) {
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, const Vector2& screenPoint,
+                                                              const Object* camera, Vector2& localPoint) {
   // The plane through the rectangle's position with its facing as the normal.
   Vector3 origin = rect.position();
   Vector3 normal = rect.rotation() * Vector3(0.0f, 0.0f, 1.0f);
@@ -28,16 +26,14 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
     return true;
   }
   if (std::fabs(normal.z) < 1e-6f) return false;
-  float z = origin.z + (normal.x * (origin.x - screenPoint.x) + normal.y * (origin.y - screenPoint.y)) /
-                           normal.z;
+  float z = origin.z + (normal.x * (origin.x - screenPoint.x) + normal.y * (origin.y - screenPoint.y)) / normal.z;
   Vector3 local = rect.InverseTransformPoint(Vector3(screenPoint.x, screenPoint.y, z));
   if (!std::isfinite(local.x) || !std::isfinite(local.y)) return false;
   localPoint = Vector2(local.x, local.y);
   return true;
 }
 
-bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect,
-                                                        const Vector2& screenPoint,
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, const Vector2& screenPoint,
                                                         const Object* camera) {
   Vector2 local;
   if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
@@ -54,14 +50,12 @@ Vector2 RectTransformUtility::WorldToScreenPoint(const Object* camera, const Vec
 
 std::array<Vector3, 4> RectTransformUtility::GetWorldCorners(const RectTransform& rect) {
   Rect r = rect.rect();
-  return {rect.TransformPoint(Vector3(r.xMin(), r.yMin(), 0.0f)),
-          rect.TransformPoint(Vector3(r.xMin(), r.yMax(), 0.0f)),
-          rect.TransformPoint(Vector3(r.xMax(), r.yMax(), 0.0f)),
-          rect.TransformPoint(Vector3(r.xMax(), r.yMin(), 0.0f))};
+  return {
+      rect.TransformPoint(Vector3(r.xMin(), r.yMin(), 0.0f)), rect.TransformPoint(Vector3(r.xMin(), r.yMax(), 0.0f)),
+      rect.TransformPoint(Vector3(r.xMax(), r.yMax(), 0.0f)), rect.TransformPoint(Vector3(r.xMax(), r.yMin(), 0.0f))};
 }
 
-void RectTransformUtility::SetInsetAndSizeFromParentEdge(RectTransform& rect, Edge edge,
-                                                         float inset, float size) {
+void RectTransformUtility::SetInsetAndSizeFromParentEdge(RectTransform& rect, Edge edge, float inset, float size) {
   int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
   bool farEdge = edge == Edge::Top || edge == Edge::Right;
   float anchor = farEdge ? 1.0f : 0.0f;

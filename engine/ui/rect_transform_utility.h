@@ -19,8 +19,7 @@ class RectTransformUtility {
 
   // Where the view ray through a screen point meets the rectangle's plane, in the
   // rectangle's local space; false when the plane is edge-on to the view.
-  static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect,
-                                                 const Vector2& screenPoint,
+  static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, const Vector2& screenPoint,
                                                  const Object* camera, Vector2& localPoint);
   static bool RectangleContainsScreenPoint(const RectTransform& rect, const Vector2& screenPoint,
                                            const Object* camera = nullptr);
@@ -31,8 +30,7 @@ class RectTransformUtility {
 
   // Anchors the rectangle to one edge of its parent at a distance (inset) with a size
   // along that edge's axis; the other axis is left as it is.
-  static void SetInsetAndSizeFromParentEdge(RectTransform& rect, Edge edge, float inset,
-                                            float size);
+  static void SetInsetAndSizeFromParentEdge(RectTransform& rect, Edge edge, float inset, float size);
 };
 
 }  // namespace engine

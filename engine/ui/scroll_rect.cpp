@@ -136,13 +136,11 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
-  if (!dragging_ || eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled())
-    return;
+  if (!dragging_ || eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled()) return;
   RectTransform* c = content.tryGet();
   if (!c) return;
   Vector2 local;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*viewRect(), eventData.position, nullptr,
-                                                                local))
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*viewRect(), eventData.position, nullptr, local))
     return;
   updateBounds();
   Vector2 position = contentStartPosition_ + (local - pointerStartLocal_);
@@ -235,9 +233,7 @@ void ScrollRect::setNormalizedOn(float value, int axis) {
   }
 }
 
-Vector2 ScrollRect::normalizedPosition() {
-  return Vector2(normalizedOn(0), normalizedOn(1));
-}
+Vector2 ScrollRect::normalizedPosition() { return Vector2(normalizedOn(0), normalizedOn(1)); }
 
 void ScrollRect::setNormalizedPosition(const Vector2& value) {
   setNormalizedOn(value.x, 0);

@@ -17,9 +17,7 @@ void Selectable::setInteractable(bool value) {
   }
 }
 
-bool Selectable::IsInteractable() const {
-  return interactable_ && CanvasGroup::interactableFor(gameObject());
-}
+bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::interactableFor(gameObject()); }
 
 void Selectable::Select() {
   EventSystem& events = EventSystem::current();

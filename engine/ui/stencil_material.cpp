@@ -31,8 +31,8 @@ Ref<Material> StencilMaterial::Add(const Ref<Material>& baseMaterial, int stenci
                                    int writeMask) {
   Material* base = baseMaterial.tryGet();
   if ((stencilId <= 0 && colorWriteMask == ColorWriteMask::All) || !base) return baseMaterial;
-  static const char* const kNeeded[] = {"_Stencil", "_StencilOp", "_StencilComp", "_StencilReadMask",
-                                        "_StencilWriteMask", "_ColorMask"};
+  static const char* const kNeeded[] = {"_Stencil",         "_StencilOp",        "_StencilComp",
+                                        "_StencilReadMask", "_StencilWriteMask", "_ColorMask"};
   for (const char* property : kNeeded)
     if (!base->HasProperty(property)) {
       Debug::LogWarning("Material " + base->name() + " doesn't have " + property +

@@ -2,8 +2,8 @@
 
 #include "engine/core/rect_transform.h"
 #include "engine/text/text_generator.h"
-#include "engine/ui/canvas.h"
 #include "engine/text/text_glyph_layout.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 
@@ -25,11 +25,14 @@ void Text::OnPopulateMesh(VertexHelper& vertexHelper) {
   if (glyphs) glyphs->PopulateGlyphQuads(*this, vertexHelper);
 }
 
-float Text::preferredWidth() const { return TextGenerator::PreferredWidth(text(), generationSettings(*this, Vector2())); }
+float Text::preferredWidth() const {
+  return TextGenerator::PreferredWidth(text(), generationSettings(*this, Vector2()));
+}
 
 float Text::preferredHeight() const {
   RectTransform* rect = rectTransform();
-  return TextGenerator::PreferredHeight(text(), generationSettings(*this, Vector2(rect ? rect->rect().width : 0.0f, 0.0f)));
+  return TextGenerator::PreferredHeight(text(),
+                                        generationSettings(*this, Vector2(rect ? rect->rect().width : 0.0f, 0.0f)));
 }
 
 float Text::pixelsPerUnit() const {

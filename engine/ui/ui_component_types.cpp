@@ -2,8 +2,8 @@
 
 #include <functional>
 #include <initializer_list>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "engine/content/component_registry.h"
@@ -147,8 +147,8 @@ void configureGraphic(Graphic& g, const Json& p, const AssetResolver& resolver) 
 }
 
 void configureCanvas(Canvas& c, const Json& p, const AssetResolver&) {
-  readEnumProperty(p, "renderMode", {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"}, c,
-                   &Canvas::renderMode, &Canvas::setRenderMode);
+  readEnumProperty(p, "renderMode", {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"}, c, &Canvas::renderMode,
+                   &Canvas::setRenderMode);
   readProperty(p, "sortingOrder", c, &Canvas::sortingOrder, &Canvas::setSortingOrder);
   readProperty(p, "overrideSorting", c, &Canvas::overrideSorting, &Canvas::setOverrideSorting);
   readProperty(p, "pixelPerfect", c, &Canvas::pixelPerfect, &Canvas::setPixelPerfect);
@@ -159,8 +159,7 @@ void configureCanvas(Canvas& c, const Json& p, const AssetResolver&) {
 }
 
 void configureScaler(CanvasScaler& s, const Json& p, const AssetResolver&) {
-  readEnum(p, "uiScaleMode", {"ConstantPixelSize", "ScaleWithScreenSize", "ConstantPhysicalSize"},
-           s.uiScaleMode);
+  readEnum(p, "uiScaleMode", {"ConstantPixelSize", "ScaleWithScreenSize", "ConstantPhysicalSize"}, s.uiScaleMode);
   readValue(p, "scaleFactor", s.scaleFactor);
   readVector2(p, "referenceResolution", s.referenceResolution);
   readEnum(p, "screenMatchMode", {"MatchWidthOrHeight", "Expand", "Shrink"}, s.screenMatchMode);
@@ -200,8 +199,8 @@ void configureText(Text& text, const Json& p, const AssetResolver& resolver) {
                    &Text::setFontStyle);
   readProperty(p, "lineSpacing", text, &Text::lineSpacing, &Text::setLineSpacing);
   readEnumProperty(p, "alignment",
-                   {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
-                    "LowerLeft", "LowerCenter", "LowerRight"},
+                   {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight", "LowerLeft",
+                    "LowerCenter", "LowerRight"},
                    text, &Text::alignment, &Text::setAlignment);
   readProperty(p, "supportRichText", text, &Text::supportRichText, &Text::setSupportRichText);
   readProperty(p, "resizeTextForBestFit", text, &Text::resizeTextForBestFit, &Text::setResizeTextForBestFit);
@@ -218,8 +217,8 @@ void ConfigureInputField(InputField& field, const Json& p, const AssetResolver&)
                    {"Standard", "Autocorrected", "IntegerNumber", "DecimalNumber", "Alphanumeric", "Name",
                     "EmailAddress", "Password", "Pin", "Custom"},
                    field, &InputField::contentType, &InputField::setContentType);
-  readEnumProperty(p, "lineType", {"SingleLine", "MultiLineSubmit", "MultiLineNewline"}, field,
-                   &InputField::lineType, &InputField::setLineType);
+  readEnumProperty(p, "lineType", {"SingleLine", "MultiLineSubmit", "MultiLineNewline"}, field, &InputField::lineType,
+                   &InputField::setLineType);
   readProperty(p, "characterLimit", field, &InputField::characterLimit, &InputField::setCharacterLimit);
   readProperty(p, "readOnly", field, &InputField::readOnly, &InputField::setReadOnly);
   bindPath<Text>(p, "textComponent", field, [](InputField& f, Text* t) { f.setTextComponent(t); });
@@ -250,10 +249,10 @@ void RegisterUiComponentTypes() {
   ComponentRegistry::Register<Canvas>("Canvas", configureCanvas);
   ComponentRegistry::Register<CanvasScaler>("CanvasScaler", configureScaler);
   ComponentRegistry::Register<CanvasGroup>("CanvasGroup", configureGroup);
-  ComponentRegistry::Register<GraphicRaycaster>(
-      "GraphicRaycaster", [](GraphicRaycaster& r, const Json& p, const AssetResolver&) {
-        readValue(p, "ignoreReversedGraphics", r.ignoreReversedGraphics);
-      });
+  ComponentRegistry::Register<GraphicRaycaster>("GraphicRaycaster",
+                                                [](GraphicRaycaster& r, const Json& p, const AssetResolver&) {
+                                                  readValue(p, "ignoreReversedGraphics", r.ignoreReversedGraphics);
+                                                });
   ComponentRegistry::Register<Image>("Image", configureImage);
   ComponentRegistry::Register<Text>("Text", configureText);
   ComponentRegistry::Register<InputField>("InputField", ConfigureInputField);

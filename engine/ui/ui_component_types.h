@@ -23,9 +23,7 @@ void RegisterUiComponentTypes();
 // from them.
 void ConfigureImage(Image& image, const ComponentRegistry::Json& properties, const AssetResolver& resolver);
 void ConfigureText(Text& text, const ComponentRegistry::Json& properties, const AssetResolver& resolver);
-void ConfigureInputField(InputField& field, const ComponentRegistry::Json& properties,
-                         const AssetResolver& resolver);
-void ConfigureScrollRect(ScrollRect& scroll, const ComponentRegistry::Json& properties,
-                         const AssetResolver& resolver);
+void ConfigureInputField(InputField& field, const ComponentRegistry::Json& properties, const AssetResolver& resolver);
+void ConfigureScrollRect(ScrollRect& scroll, const ComponentRegistry::Json& properties, const AssetResolver& resolver);
 
 }  // namespace engine

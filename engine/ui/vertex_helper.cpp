@@ -9,9 +9,8 @@ namespace {
 
 void checkIndex(int index, int count) {
   if (index < 0 || index >= count)
-    throw IndexOutOfRangeException("Vertex index " + std::to_string(index) +
-                                   " is outside the mesh of " + std::to_string(count) +
-                                   " vertices.");
+    throw IndexOutOfRangeException("Vertex index " + std::to_string(index) + " is outside the mesh of " +
+                                   std::to_string(count) + " vertices.");
 }
 
 }  // namespace
@@ -43,9 +42,9 @@ void VertexHelper::AddTriangle(int a, int b, int c) {
   int count = currentVertCount();
   for (int i : {a, b, c})
     if (i < 0 || i >= count)
-      throw ArgumentOutOfRangeException("A triangle names vertex " + std::to_string(i) + " of a mesh of " +
-                                            std::to_string(count) + ".",
-                                        ParamName(""));
+      throw ArgumentOutOfRangeException(
+          "A triangle names vertex " + std::to_string(i) + " of a mesh of " + std::to_string(count) + ".",
+          ParamName(""));
   indices_.insert(indices_.end(), {a, b, c});
 }
 
@@ -56,8 +55,7 @@ void VertexHelper::AddUIVertexQuad(const UIVertex (&quad)[4]) {
   AddTriangle(start + 2, start + 3, start);
 }
 
-void VertexHelper::AddUIVertexStream(const std::vector<UIVertex>& vertices,
-                                     const std::vector<int>& indices) {
+void VertexHelper::AddUIVertexStream(const std::vector<UIVertex>& vertices, const std::vector<int>& indices) {
   int start = currentVertCount();
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3)

@@ -157,7 +157,8 @@ Parsed parse(const std::vector<std::string>& arguments) {
     } else if (argument == "--screen-size") {
       const auto x = value(text) ? text.find('x') : std::string::npos;
       if (x == std::string::npos || !toNumber(text.substr(0, x), options.screenWidthPixels) ||
-          !toNumber(text.substr(x + 1), options.screenHeightPixels) || options.screenWidthPixels < 1 || options.screenHeightPixels < 1)
+          !toNumber(text.substr(x + 1), options.screenHeightPixels) || options.screenWidthPixels < 1 ||
+          options.screenHeightPixels < 1)
         return fail("--screen-size needs WIDTHxHEIGHT in pixels");
     } else if (argument.rfind("--", 0) == 0) {
       return fail("unknown option " + argument);

@@ -21,36 +21,36 @@ namespace gamehost {
 
 struct Options {
   std::vector<std::string> games;
-  bool gameNames = false;        // --game-name: GAME names a game below the shipped content
-  bool fixedStep = false;        // --fixed-step: frames as fast as possible, each 1/fps long
-  float framesPerSecond = 60.0f; // --fps N
-  float seconds = 3.0f;          // --seconds S: game time each game runs before "unload" (with
-                                 // --until, the most it runs)
-  int settleFrames = 10;         // --settle N: frames after "unload"
+  bool gameNames = false;          // --game-name: GAME names a game below the shipped content
+  bool fixedStep = false;          // --fixed-step: frames as fast as possible, each 1/fps long
+  float framesPerSecond = 60.0f;   // --fps N
+  float seconds = 3.0f;            // --seconds S: game time each game runs before "unload" (with
+                                   // --until, the most it runs)
+  int settleFrames = 10;           // --settle N: frames after "unload"
   std::vector<std::string> sends;  // --send JSON: messages sent right after each "gameinit"
   std::string userId = "desktop-user";
   std::string gameType;
   std::string gameVersion;
-  std::optional<std::string> screenHeight;  // --screen-height: "bscreen_height"
+  std::optional<std::string> screenHeight;     // --screen-height: "bscreen_height"
   std::optional<std::string> streamingAssets;  // --content DIR: the shipped content root
-  LogView log;                   // --log-level, --engine-log, --log-stacks: the log lines shown
-  std::optional<std::string> until;  // --until TEXT: a game ends once a message or log line holds it
-  bool deviceAudio = false;      // --audio device: sound to the machine's device (else null)
-  std::optional<std::string> persistentData;  // --data DIR: the persistent data root
-  std::string contentServer;     // --content-server URL: the content server's base ("…/Hot/")
-  std::string contentKey;        // --content-key KEY: the version files' public key (Base64)
-  std::string trustedRoots;      // --trusted-roots PEM: the roots https servers are checked against
-  bool updateContent = false;    // --update-content: update the content before the games
+  LogView log;                                 // --log-level, --engine-log, --log-stacks: the log lines shown
+  std::optional<std::string> until;            // --until TEXT: a game ends once a message or log line holds it
+  bool deviceAudio = false;                    // --audio device: sound to the machine's device (else null)
+  std::optional<std::string> persistentData;   // --data DIR: the persistent data root
+  std::string contentServer;                   // --content-server URL: the content server's base ("…/Hot/")
+  std::string contentKey;                      // --content-key KEY: the version files' public key (Base64)
+  std::string trustedRoots;                    // --trusted-roots PEM: the roots https servers are checked against
+  bool updateContent = false;                  // --update-content: update the content before the games
   std::optional<std::string> grpcServer;       // --grpc-server HOST:PORT: where "grpc" requests go
   std::optional<std::string> grpcDescriptors;  // --grpc-descriptors FILE: the services' descriptor set
-  bool grpcPlaintext = false;    // --grpc-plaintext: no TLS to the gRPC server (loopback tests)
+  bool grpcPlaintext = false;                  // --grpc-plaintext: no TLS to the gRPC server (loopback tests)
   // --permission NAME=granted|denied|denied-forever: how the user answers a request of the
   // permission; others are denied.
   std::vector<std::pair<std::string, engine::PermissionAnswer>> permissions;
   std::optional<std::string> screenshot;  // --screenshot FILE: a PNG of the game view
-  int screenshotFrame = -1;      // --at-frame N: after the first game's frame N (else its last)
-  bool window = false;           // --window: show every frame in a window (SDL2, needs a display)
-  int screenWidthPixels = 0;          // --screen-size WxH: the screen the game draws for
+  int screenshotFrame = -1;               // --at-frame N: after the first game's frame N (else its last)
+  bool window = false;                    // --window: show every frame in a window (SDL2, needs a display)
+  int screenWidthPixels = 0;              // --screen-size WxH: the screen the game draws for
   int screenHeightPixels = 0;
 };
 

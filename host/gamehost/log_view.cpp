@@ -5,18 +5,24 @@ namespace {
 
 LogLevel levelOf(engine::LogType type) {
   switch (type) {
-    case engine::LogType::Info: return LogLevel::Info;
-    case engine::LogType::Warning: return LogLevel::Warning;
-    case engine::LogType::Error: return LogLevel::Error;
+    case engine::LogType::Info:
+      return LogLevel::Info;
+    case engine::LogType::Warning:
+      return LogLevel::Warning;
+    case engine::LogType::Error:
+      return LogLevel::Error;
   }
   return LogLevel::Error;
 }
 
 const char* nameOf(engine::LogType type) {
   switch (type) {
-    case engine::LogType::Info: return "info";
-    case engine::LogType::Warning: return "warning";
-    case engine::LogType::Error: return "error";
+    case engine::LogType::Info:
+      return "info";
+    case engine::LogType::Warning:
+      return "warning";
+    case engine::LogType::Error:
+      return "error";
   }
   return "error";
 }
@@ -51,8 +57,8 @@ std::string LogView::format(engine::LogType type, bool fromScript, const std::st
   // A script's one-argument log writes its stack after the text's first line break; every
   // message shows as its first line, the rest belongs to the stack text.
   const std::size_t lineEnd = message.find('\n');
-  std::string out = std::string("[") + (fromScript ? "game " : "engine ") + nameOf(type) + "] " +
-                    message.substr(0, lineEnd) + "\n";
+  std::string out =
+      std::string("[") + (fromScript ? "game " : "engine ") + nameOf(type) + "] " + message.substr(0, lineEnd) + "\n";
   if (stacks) {
     if (lineEnd != std::string::npos) appendIndented(out, message.substr(lineEnd + 1));
     appendIndented(out, stack);

@@ -21,8 +21,7 @@ struct LogView {
   bool stacks = false;       // --log-stacks: the stack text under each line
 
   // The text to print for one log message (lines ending in '\n'), or empty when it is not shown.
-  std::string format(engine::LogType type, bool fromScript, const std::string& message,
-                     const std::string& stack) const;
+  std::string format(engine::LogType type, bool fromScript, const std::string& message, const std::string& stack) const;
 };
 
 }  // namespace gamehost

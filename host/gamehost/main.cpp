@@ -10,8 +10,8 @@
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
-#include <mutex>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,8 +51,8 @@ void printLine(const std::string& text) {
   std::fflush(stdout);
 }
 
-void printMessage(void* user, const char* key, const char* method, const char* const* names,
-                  const char* const* values, size_t count) {
+void printMessage(void* user, const char* key, const char* method, const char* const* names, const char* const* values,
+                  size_t count) {
   gamehost::HostChannels::Entries entries;
   for (size_t i = 0; i < count; ++i) entries.emplace_back(names[i], values[i]);
   std::string line = std::string("<- ") + key + " " + method;
@@ -255,7 +255,8 @@ int main(int argc, char** argv) {
 
   std::optional<gamehost::HostChannels::GrpcServer> grpcServer;
   if (options.grpcServer)
-    grpcServer = gamehost::HostChannels::GrpcServer{*options.grpcServer, *options.grpcDescriptors, options.grpcPlaintext};
+    grpcServer =
+        gamehost::HostChannels::GrpcServer{*options.grpcServer, *options.grpcDescriptors, options.grpcPlaintext};
   std::unique_ptr<gamehost::HostChannels> channels;
   try {
     channels = std::make_unique<gamehost::HostChannels>(grpcServer);
@@ -285,8 +286,7 @@ int main(int argc, char** argv) {
   gamemodule* module = gamemodule_create_with(&settings);
   if (!module) {
     std::lock_guard lock(lastErrorMutex);
-    std::fprintf(stderr, "gamehost: the module did not start%s%s\n", lastError.empty() ? "" : ": ",
-                 lastError.c_str());
+    std::fprintf(stderr, "gamehost: the module did not start%s%s\n", lastError.empty() ? "" : ": ", lastError.c_str());
     return 1;
   }
   gamemodule_set_message_callback(module, &printMessage, channels.get());

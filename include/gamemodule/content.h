@@ -29,11 +29,11 @@ GAMEMODULE_API int gamemodule_set_content_key(gamemodule* module, const char* pu
 GAMEMODULE_API void gamemodule_set_trusted_roots(gamemodule* module, const char* pem_file);
 
 enum {
-  GAMEMODULE_CONTENT_IDLE = 0,       /* no update was started */
+  GAMEMODULE_CONTENT_IDLE = 0, /* no update was started */
   GAMEMODULE_CONTENT_RUNNING = 1,
   GAMEMODULE_CONTENT_UP_TO_DATE = 2, /* nothing needed updating */
   GAMEMODULE_CONTENT_UPDATED = 3,
-  GAMEMODULE_CONTENT_FAILED = -1     /* the reason is in the module's log */
+  GAMEMODULE_CONTENT_FAILED = -1 /* the reason is in the module's log */
 };
 
 /* Starts an update of the downloaded content; it runs in the module's frames.

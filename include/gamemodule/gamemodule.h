@@ -97,14 +97,12 @@ GAMEMODULE_API gamemodule* gamemodule_create(void);
  * null). The texts are valid only during the call. Messages may come from other threads
  * than the frames' (the bridge sends on whichever thread the game sends from), and two such
  * calls may overlap. The callback must not destroy the module. */
-typedef void (*gamemodule_message_fn)(void* user, const char* key, const char* method,
-                                      const char* const* names, const char* const* values,
-                                      size_t count);
+typedef void (*gamemodule_message_fn)(void* user, const char* key, const char* method, const char* const* names,
+                                      const char* const* values, size_t count);
 
 /* Sets the callback for outgoing messages (null stops delivery: sends then fail into the
  * log). Any thread. Since 0.1.0. */
-GAMEMODULE_API void gamemodule_set_message_callback(gamemodule* module,
-                                                    gamemodule_message_fn callback, void* user);
+GAMEMODULE_API void gamemodule_set_message_callback(gamemodule* module, gamemodule_message_fn callback, void* user);
 
 /* Hands a JSON message to the bridge.
  * json: a JSON object with a text "key" (the channel) and usually "method".

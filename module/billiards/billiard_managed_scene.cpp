@@ -7,12 +7,8 @@
 namespace ovk {
 
 BilliardManagedScene::BilliardManagedScene(Array<objects::Ball> balls, Array<objects::Hole> holes,
-                                           Array<objects::Cushion> cushions,
-                                           Array<objects::Polygon> polygons)
-    : Balls(std::move(balls)),
-      Holes(std::move(holes)),
-      Cushions(std::move(cushions)),
-      Polygons(std::move(polygons)) {}
+                                           Array<objects::Cushion> cushions, Array<objects::Polygon> polygons)
+    : Balls(std::move(balls)), Holes(std::move(holes)), Cushions(std::move(cushions)), Polygons(std::move(polygons)) {}
 
 BilliardManagedScene::BilliardManagedScene(const BilliardFendoScene& scene)
     : Balls(BilliardSceneConversion::ToManaged(scene.Balls)),

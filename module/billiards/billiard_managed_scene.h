@@ -12,8 +12,8 @@ namespace ovk {
 
 class BilliardManagedScene {
  public:
-  BilliardManagedScene(Array<objects::Ball> balls, Array<objects::Hole> holes,
-                       Array<objects::Cushion> cushions, Array<objects::Polygon> polygons);
+  BilliardManagedScene(Array<objects::Ball> balls, Array<objects::Hole> holes, Array<objects::Cushion> cushions,
+                       Array<objects::Polygon> polygons);
   // Converts the components' balls, pockets, cushions and outlines; the cues are left out.
   explicit BilliardManagedScene(const BilliardFendoScene& scene);
 

@@ -22,21 +22,18 @@ Array<objects::Hole> BilliardSceneConversion::ToManaged(const Array<Ref<fendo::F
   return converted;
 }
 
-Array<objects::Cushion> BilliardSceneConversion::ToManaged(
-    const Array<Ref<fendo::FendoCushion>>& cushions) {
+Array<objects::Cushion> BilliardSceneConversion::ToManaged(const Array<Ref<fendo::FendoCushion>>& cushions) {
   auto converted = makeArray<objects::Cushion>();
   for (const Ref<fendo::FendoCushion>& cushion : require(cushions)) {
     const std::vector<engine::Vector3>& points = require(cushion->Points);
     for (std::size_t k = 0; k + 1 < points.size(); ++k) {
-      converted->emplace_back(cushion->Identifier, widen(points[k]), widen(points[k + 1]),
-                              cushion->Height);
+      converted->emplace_back(cushion->Identifier, widen(points[k]), widen(points[k + 1]), cushion->Height);
     }
   }
   return converted;
 }
 
-Array<objects::Polygon> BilliardSceneConversion::ToManaged(
-    const Array<Ref<fendo::FendoPolygon>>& polygons) {
+Array<objects::Polygon> BilliardSceneConversion::ToManaged(const Array<Ref<fendo::FendoPolygon>>& polygons) {
   auto converted = makeArray<objects::Polygon>();
   for (const Ref<fendo::FendoPolygon>& polygon : require(polygons)) {
     converted->emplace_back(polygon->Identifier, makeArray(require(polygon->Points)));

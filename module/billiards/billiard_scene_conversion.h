@@ -26,11 +26,9 @@ class BilliardSceneConversion {
   static Array<objects::Hole> ToManaged(const Array<engine::Ref<fendo::FendoHole>>& holes);
   // Each polyline of n points gives its n - 1 segments, in point order; polylines of fewer
   // than two points give none.
-  static Array<objects::Cushion> ToManaged(
-      const Array<engine::Ref<fendo::FendoCushion>>& cushions);
+  static Array<objects::Cushion> ToManaged(const Array<engine::Ref<fendo::FendoCushion>>& cushions);
   // Each outline with its own copy of the points.
-  static Array<objects::Polygon> ToManaged(
-      const Array<engine::Ref<fendo::FendoPolygon>>& polygons);
+  static Array<objects::Polygon> ToManaged(const Array<engine::Ref<fendo::FendoPolygon>>& polygons);
 
   // The index of the first item with the identifier, else -1. Items are records or handles
   // to components.

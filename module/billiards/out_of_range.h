@@ -8,9 +8,7 @@
 
 namespace ovk {
 
-inline engine::ArgumentOutOfRangeException argumentOutOfRange() {
-  return engine::ArgumentOutOfRangeException();
-}
+inline engine::ArgumentOutOfRangeException argumentOutOfRange() { return engine::ArgumentOutOfRangeException(); }
 
 inline engine::ArgumentOutOfRangeException argumentOutOfRange(const std::string& parameterName) {
   return engine::ArgumentOutOfRangeException(engine::ParamName(parameterName));

@@ -12,8 +12,7 @@ using EventType = ovk::solvers::PhysicsSolver::EventType;
 namespace {
 
 bool centreInside(const ovk::objects::Polygon& polygon, const Ball& ball) {
-  const engine::Vector3 centre{static_cast<float>(ball.Position.x),
-                               static_cast<float>(ball.Position.y),
+  const engine::Vector3 centre{static_cast<float>(ball.Position.x), static_cast<float>(ball.Position.y),
                                static_cast<float>(ball.Position.z)};
   return ovk::utility::MathUtility::IsPointInPolygon(polygon, centre);
 }
@@ -24,8 +23,7 @@ void UtilBilliards::DoScheduleComplete(const ovk::solvers::PhysicsJob& job) {
   engine::JobSystem::Schedule(job).Complete();
 }
 
-UtilBilliards::Event UtilBilliards::GetPhysicsSolverEvent(std::span<const Event> events,
-                                                          const EventTest& predicate) {
+UtilBilliards::Event UtilBilliards::GetPhysicsSolverEvent(std::span<const Event> events, const EventTest& predicate) {
   if (!predicate) engine::throwNullReference();
   for (const Event& e : events) {
     if (predicate(e)) return e;
@@ -55,20 +53,17 @@ int UtilBilliards::GetDistinctCushionHitNum(const engine::NativeArray<Event>& ev
 }
 
 ovk::BallIdSequence UtilBilliards::GetPocketedBalls(const ovk::Array<Ball>& balls) {
-  return ovk::BallIdSequence(
-      balls, [](const Ball& ball) { return ball.State == Ball::StateType::Pocketed; });
+  return ovk::BallIdSequence(balls, [](const Ball& ball) { return ball.State == Ball::StateType::Pocketed; });
 }
 
 ovk::BallIdSequence UtilBilliards::GetBallsOutsidePolygon(const ovk::objects::Polygon& polygon,
                                                           const ovk::Array<Ball>& balls) {
-  return ovk::BallIdSequence(balls,
-                             [polygon](const Ball& ball) { return !centreInside(polygon, ball); });
+  return ovk::BallIdSequence(balls, [polygon](const Ball& ball) { return !centreInside(polygon, ball); });
 }
 
 ovk::BallIdSequence UtilBilliards::GetBallsInsidePolygon(const ovk::objects::Polygon& polygon,
                                                          const ovk::Array<Ball>& balls) {
-  return ovk::BallIdSequence(balls,
-                             [polygon](const Ball& ball) { return centreInside(polygon, ball); });
+  return ovk::BallIdSequence(balls, [polygon](const Ball& ball) { return centreInside(polygon, ball); });
 }
 
 bool UtilBilliards::ContainsItem(const ovk::BallIdSequence& list, int itemId) {

@@ -26,8 +26,7 @@ class UtilBilliards {
   // The first event that passes the test, else the empty event. A whole buffer is walked,
   // entries past its valid count included.
   static Event GetPhysicsSolverEvent(std::span<const Event> events, const EventTest& predicate);
-  static Event GetPhysicsSolverEvent(const engine::NativeArray<Event>& events,
-                                     const EventTest& predicate);
+  static Event GetPhysicsSolverEvent(const engine::NativeArray<Event>& events, const EventTest& predicate);
 
   // How many different balls hit a cushion: the distinct BallIndex values of the cushion
   // events whose BallIndex or OtherIndex is not 0.

@@ -2,8 +2,7 @@
 
 #include "module/framework/pelmar_log.h"
 
-AssetBundleDownload::AssetBundleDownload(std::shared_ptr<BundleTable> bundles,
-                                         std::shared_ptr<BundleTable> tmpCache)
+AssetBundleDownload::AssetBundleDownload(std::shared_ptr<BundleTable> bundles, std::shared_ptr<BundleTable> tmpCache)
     : _bundles(std::move(bundles)), _tmpCache(std::move(tmpCache)) {}
 
 void AssetBundleDownload::SetManifest(engine::AssetBundleManifest* manifest) {
@@ -28,8 +27,8 @@ void AssetBundleDownload::AddLoadAssetbundle(const std::string& bundlename, Bund
       info->StartLoad("");
     }
   }
-  _downloadInfo.Add(bundlename, std::make_shared<AssetBundleDownloadInfo>(
-                                    bundlename, std::move(dependencies), std::move(callback)));
+  _downloadInfo.Add(
+      bundlename, std::make_shared<AssetBundleDownloadInfo>(bundlename, std::move(dependencies), std::move(callback)));
 }
 
 bool AssetBundleDownload::CanLoad(const AssetBundleDownloadInfo& info) const {

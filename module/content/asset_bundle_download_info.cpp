@@ -14,8 +14,8 @@ namespace {
 constexpr const char* kLoadTag = "AssetBundleDownloadInfo.LoadAssetBundle";
 
 // Calls one waiting callback; a callback that throws is reported and the others still run.
-void callGuarded(const BundleCallback& callback, engine::AssetBundle* bundle,
-                 const std::string& error, const std::string& bundlename) {
+void callGuarded(const BundleCallback& callback, engine::AssetBundle* bundle, const std::string& error,
+                 const std::string& bundlename) {
   if (!callback) return;
   try {
     callback(bundle, error);
@@ -43,8 +43,7 @@ engine::Routine loadAssetBundle(std::shared_ptr<AssetBundleDownloadInfo> info, s
 
 }  // namespace
 
-AssetBundleDownloadInfo::AssetBundleDownloadInfo(std::string name,
-                                                 std::optional<std::vector<std::string>> deps,
+AssetBundleDownloadInfo::AssetBundleDownloadInfo(std::string name, std::optional<std::vector<std::string>> deps,
                                                  BundleCallback cb)
     : bundlename(std::move(name)), dependencies(std::move(deps)) {
   callback.push_back(std::move(cb));

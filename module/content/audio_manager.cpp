@@ -87,8 +87,7 @@ void AudioManager::PlayEffect(const std::string& name, float volume, float time,
   engine::Ref<engine::AudioSource> source(taken);
   std::uint64_t take = effectTakes[slot];
   loadClip(name, [source, slot, take, volume, time](engine::AudioClip* clip) {
-    bool latestTake = slot < effectTakes.size() && effectTakes[slot] == take &&
-                      as_effect[slot] == source;
+    bool latestTake = slot < effectTakes.size() && effectTakes[slot] == take && as_effect[slot] == source;
     if (!source.alive() || !latestTake) return;
     engine::AudioSource* s = source.get();
     s->setClip(clip);
@@ -97,7 +96,8 @@ void AudioManager::PlayEffect(const std::string& name, float volume, float time,
       s->setLoop(true);
       s->Play();
       kyFramework::ky_update::doLater(
-          keyOf(s), [source] {
+          keyOf(s),
+          [source] {
             if (source.alive()) source->Stop();
           },
           time);

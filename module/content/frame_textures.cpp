@@ -8,8 +8,7 @@
 namespace frame_textures {
 
 engine::Texture2D* FromGifFrame(const engine::AnimationFrame& frame) {
-  auto* texture = engine::Texture2D::Create(frame.width, frame.height,
-                                            engine::TextureFormat::ARGB32, false);
+  auto* texture = engine::Texture2D::Create(frame.width, frame.height, engine::TextureFormat::ARGB32, false);
   std::vector<engine::Color32> pixels(std::size_t(frame.width) * std::size_t(frame.height));
   for (int y = 0; y < frame.height; ++y) {
     const std::uint8_t* in = frame.rgba.data() + std::size_t(frame.height - 1 - y) * frame.width * 4;
@@ -22,13 +21,11 @@ engine::Texture2D* FromGifFrame(const engine::AnimationFrame& frame) {
 }
 
 engine::Texture2D* FromWebpCanvas(const std::uint8_t* rgba, int width, int height) {
-  auto* texture =
-      engine::Texture2D::Create(width, height, engine::TextureFormat::RGBA32, false, false);
+  auto* texture = engine::Texture2D::Create(width, height, engine::TextureFormat::RGBA32, false, false);
   texture->LoadRawTextureData(rgba, engine::rgbaByteCount(width, height));
   std::vector<engine::Color32> pixels = texture->GetPixels32();
   for (int j = 0; j < height / 2; ++j)
-    std::swap_ranges(pixels.begin() + std::ptrdiff_t(j) * width,
-                     pixels.begin() + std::ptrdiff_t(j + 1) * width,
+    std::swap_ranges(pixels.begin() + std::ptrdiff_t(j) * width, pixels.begin() + std::ptrdiff_t(j + 1) * width,
                      pixels.begin() + std::ptrdiff_t(height - 1 - j) * width);
   texture->SetPixels32(pixels);
   texture->Apply();

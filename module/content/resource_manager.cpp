@@ -18,8 +18,7 @@ constexpr const char* kManifestAsset = "AssetBundleManifest";
 constexpr const char* kManifestTag = "ResourceManager.InitABMainfestData";
 
 bool endsWith(const std::string& text, const std::string& suffix) {
-  return text.size() >= suffix.size() &&
-         text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+  return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 // A key of the game-init object as text; empty when absent, null, empty or white space.
@@ -54,8 +53,7 @@ void ResourceManager::InitABManifestData(Finish finish) {
   isInit = false;
   ensureDownload();
   engine::Ref<ResourceManager> self(this);
-  _download->AddLoadAssetbundle(kManifestBundle, [self, finish](engine::AssetBundle* bundle,
-                                                                const std::string& error) {
+  _download->AddLoadAssetbundle(kManifestBundle, [self, finish](engine::AssetBundle* bundle, const std::string& error) {
     if (!self.alive()) return;
     ResourceManager& manager = *self.get();
     if (!bundle) {
@@ -69,8 +67,7 @@ void ResourceManager::InitABManifestData(Finish finish) {
     // dependency data at all.
     if (!manifest) {
       GameStartWatch::fail("the bundle manifest " + bundle->name() + " holds no " + kManifestAsset);
-      Pelmar_log::e("Load assetbundle error:  => no " + std::string(kManifestAsset) + " in " +
-                        bundle->name(),
+      Pelmar_log::e("Load assetbundle error:  => no " + std::string(kManifestAsset) + " in " + bundle->name(),
                     kManifestTag);
       LoadBundleOrAssetError("AssetBundle loadAsset error", bundle->name(), LoadABErrorTypeEnum::Analysis);
       return;

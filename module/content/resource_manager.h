@@ -61,21 +61,16 @@ class ResourceManager : public engine::Behaviour, public IManager {
   // with none by LoadAsset only; the other loaders log and never call back.
   template <class T>
   void LoadAsset(const std::string& abName, const std::string& assetName, Callback<T> func) {
-    loadTyped(abName, assetName, engine::AssetType::of<T>(), Failure::AnswerThenLog,
-              [func](engine::Asset* asset) {
-                if (func) func(dynamic_cast<T*>(asset));
-              });
+    loadTyped(abName, assetName, engine::AssetType::of<T>(), Failure::AnswerThenLog, [func](engine::Asset* asset) {
+      if (func) func(dynamic_cast<T*>(asset));
+    });
   }
-  void LoadAssetSprite(const std::string& abname, const std::string& assetname,
+  void LoadAssetSprite(const std::string& abname, const std::string& assetname, Callback<engine::Sprite> func);
+  void LoadAssetSprite(const std::string& abname, const std::string& assetname, const std::string& spritename,
                        Callback<engine::Sprite> func);
-  void LoadAssetSprite(const std::string& abname, const std::string& assetname,
-                       const std::string& spritename, Callback<engine::Sprite> func);
-  void LoadAssetSprites(const std::string& abname, const std::string& assetname,
-                        Callback<engine::SpriteAtlas> func);
-  void LoadClip(const std::string& abName, const std::string& assetName,
-                Callback<engine::AudioClip> func);
-  void LoadUI(const std::string& abName, const std::string& assetName,
-              Callback<engine::GameObject> func);
+  void LoadAssetSprites(const std::string& abname, const std::string& assetname, Callback<engine::SpriteAtlas> func);
+  void LoadClip(const std::string& abName, const std::string& assetName, Callback<engine::AudioClip> func);
+  void LoadUI(const std::string& abName, const std::string& assetName, Callback<engine::GameObject> func);
   // Makes the scene's bundle loaded, then answers with sceneName as given; a bundle that
   // fails is logged and never answered.
   void LoadScene(const std::string& sceneName, TextCallback func);
@@ -105,8 +100,8 @@ class ResourceManager : public engine::Behaviour, public IManager {
   enum class Failure { AnswerThenLog, Warn, ClipError };
   void ensureDownload();
   bool _HasDependentNoLoad(const std::string& abname) const;
-  void loadTyped(const std::string& abName, const std::string& assetName, engine::AssetType type,
-                 Failure failure, std::function<void(engine::Asset*)> answer);
+  void loadTyped(const std::string& abName, const std::string& assetName, engine::AssetType type, Failure failure,
+                 std::function<void(engine::Asset*)> answer);
   void loadTexture(const std::string& url, const std::string& logPrefix,
                    std::function<void(engine::Texture2D*)> handler);
 

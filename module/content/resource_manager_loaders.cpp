@@ -20,9 +20,8 @@ std::string lowerCase(std::string name) {
 
 // Loads one asset of a loaded bundle and answers with it; a missing asset is reported to the
 // host (kind Analysis) and answered with none.
-engine::Routine loadAssetRoutine(engine::Ref<engine::AssetBundle> bundle, std::string assetName,
-                                 engine::AssetType type, std::function<void(engine::Asset*)> answer,
-                                 std::string tag) {
+engine::Routine loadAssetRoutine(engine::Ref<engine::AssetBundle> bundle, std::string assetName, engine::AssetType type,
+                                 std::function<void(engine::Asset*)> answer, std::string tag) {
   const std::string bundleName = bundle.alive() ? bundle->name() : std::string();
   std::shared_ptr<engine::AssetBundleRequest> request;
   if (bundle.alive()) {
@@ -34,8 +33,7 @@ engine::Routine loadAssetRoutine(engine::Ref<engine::AssetBundle> bundle, std::s
     co_return;
   }
   Pelmar_log::e("bundleName=" + bundleName + ",assetName=" + assetName, tag);
-  ResourceManager::LoadBundleOrAssetError("AssetBundle loadAsset error", bundleName,
-                                          LoadABErrorTypeEnum::Analysis);
+  ResourceManager::LoadBundleOrAssetError("AssetBundle loadAsset error", bundleName, LoadABErrorTypeEnum::Analysis);
   answer(nullptr);
 }
 
@@ -74,13 +72,12 @@ engine::Sprite* wholeSprite(engine::Texture2D* texture) {
 
 }  // namespace
 
-void ResourceManager::loadTyped(const std::string& abName, const std::string& assetName,
-                                engine::AssetType type, Failure failure,
-                                std::function<void(engine::Asset*)> answer) {
+void ResourceManager::loadTyped(const std::string& abName, const std::string& assetName, engine::AssetType type,
+                                Failure failure, std::function<void(engine::Asset*)> answer) {
   const std::string lowered = lowerCase(abName);
   engine::Ref<ResourceManager> self(this);
-  AsyncLoadAssetBundle(lowered, [self, lowered, assetName, type, failure, answer](
-                                    engine::AssetBundle* bundle, const std::string& error) {
+  AsyncLoadAssetBundle(lowered, [self, lowered, assetName, type, failure, answer](engine::AssetBundle* bundle,
+                                                                                  const std::string& error) {
     if (!bundle) {
       // Only the generic loader answers a failed bundle (with none); the others log and stay
       // silent, and their callers rely on hearing nothing.
@@ -99,17 +96,16 @@ void ResourceManager::loadTyped(const std::string& abName, const std::string& as
       return;
     }
     if (!self.alive()) return;
-    self->StartCoroutine(loadAssetRoutine(engine::Ref<engine::AssetBundle>(bundle), assetName, type,
-                                          answer, "ResourceManager.load_finish"));
+    self->StartCoroutine(loadAssetRoutine(engine::Ref<engine::AssetBundle>(bundle), assetName, type, answer,
+                                          "ResourceManager.load_finish"));
   });
 }
 
 void ResourceManager::LoadAssetSprite(const std::string& abname, const std::string& assetname,
                                       Callback<engine::Sprite> func) {
-  loadTyped(abname, assetname, engine::AssetType::of<engine::Sprite>(), Failure::Warn,
-            [func](engine::Asset* asset) {
-              if (func) func(dynamic_cast<engine::Sprite*>(asset));
-            });
+  loadTyped(abname, assetname, engine::AssetType::of<engine::Sprite>(), Failure::Warn, [func](engine::Asset* asset) {
+    if (func) func(dynamic_cast<engine::Sprite*>(asset));
+  });
 }
 
 void ResourceManager::LoadAssetSprite(const std::string& abname, const std::string& assetname,
@@ -131,8 +127,8 @@ void ResourceManager::LoadAssetSprites(const std::string& abname, const std::str
 
 void ResourceManager::LoadClip(const std::string& abName, const std::string& assetName,
                                Callback<engine::AudioClip> func) {
-  loadTyped(abName, assetName, engine::AssetType::of<engine::AudioClip>(),
-            Failure::ClipError, [func](engine::Asset* asset) {
+  loadTyped(abName, assetName, engine::AssetType::of<engine::AudioClip>(), Failure::ClipError,
+            [func](engine::Asset* asset) {
               if (func) func(dynamic_cast<engine::AudioClip*>(asset));
             });
 }
@@ -141,22 +137,22 @@ void ResourceManager::LoadUI(const std::string& abName, const std::string& asset
                              Callback<engine::GameObject> func) {
   const std::string lowered = lowerCase(abName);
   engine::Ref<ResourceManager> self(this);
-  AsyncLoadAssetBundle(lowered, [self, lowered, assetName, func](engine::AssetBundle* bundle,
-                                                                 const std::string& error) {
-    if (!bundle) {
-      Loger::Error("Resource.LoadUI error:" + lowered + "." + assetName + "\n" + error);
-      return;
-    }
-    if (!self.alive()) return;
-    bundle->LoadAllAssetsAsync();
-    self->StartCoroutine(loadAssetRoutine(
-        engine::Ref<engine::AssetBundle>(bundle), assetName, engine::AssetType::of<engine::GameObjectTemplate>(),
-        [func](engine::Asset* asset) {
-          auto* templ = dynamic_cast<engine::GameObjectTemplate*>(asset);
-          if (func) func(templ ? templ->Instantiate() : nullptr);
-        },
-        "ResourceManager.loadui_finish"));
-  });
+  AsyncLoadAssetBundle(
+      lowered, [self, lowered, assetName, func](engine::AssetBundle* bundle, const std::string& error) {
+        if (!bundle) {
+          Loger::Error("Resource.LoadUI error:" + lowered + "." + assetName + "\n" + error);
+          return;
+        }
+        if (!self.alive()) return;
+        bundle->LoadAllAssetsAsync();
+        self->StartCoroutine(loadAssetRoutine(
+            engine::Ref<engine::AssetBundle>(bundle), assetName, engine::AssetType::of<engine::GameObjectTemplate>(),
+            [func](engine::Asset* asset) {
+              auto* templ = dynamic_cast<engine::GameObjectTemplate*>(asset);
+              if (func) func(templ ? templ->Instantiate() : nullptr);
+            },
+            "ResourceManager.loadui_finish"));
+      });
 }
 
 void ResourceManager::LoadScene(const std::string& sceneName, TextCallback func) {
@@ -208,8 +204,7 @@ void ResourceManager::LoadLocalSprite(const std::string& path, Callback<engine::
   });
 }
 
-void ResourceManager::LoadLocalSprite(const std::string& path, engine::Image* img,
-                                      Callback<engine::Sprite> func) {
+void ResourceManager::LoadLocalSprite(const std::string& path, engine::Image* img, Callback<engine::Sprite> func) {
   engine::Ref<engine::Image> image(img);
   loadTexture(path, "LoadLocalTextureLogic error:", [image, func](engine::Texture2D* texture) {
     engine::Sprite* sprite = GenSpriteByTex(texture);

@@ -18,9 +18,7 @@ std::shared_ptr<engine::AsyncOperation> send(const std::shared_ptr<engine::WebRe
   return request->SendWebRequest();
 }
 
-bool failed(const engine::WebRequest& request) {
-  return request.result() != engine::WebRequestResult::Success;
-}
+bool failed(const engine::WebRequest& request) { return request.result() != engine::WebRequestResult::Success; }
 
 }  // namespace
 
@@ -33,8 +31,7 @@ void TextureManage::Awake() {
   engine::GameObject::DontDestroyOnLoad(gameObject());
 }
 
-TextureManage::imagetype TextureManage::CheckImgType(std::span<const std::uint8_t> bytes,
-                                                     std::string* code) {
+TextureManage::imagetype TextureManage::CheckImgType(std::span<const std::uint8_t> bytes, std::string* code) {
   std::string text;
   if (bytes.size() >= 2) text = std::to_string(bytes[0]) + std::to_string(bytes[1]);
   if (code) *code = text;
@@ -61,8 +58,7 @@ void TextureManage::GetLocalTextureListData(const std::string& path, FrameListAc
   GetLocalTextureListDataWithFrameInfo(path, std::move(action), nullptr);
 }
 
-void TextureManage::GetLocalTextureListDataWithFrameInfo(const std::string& path,
-                                                         FrameListAction action,
+void TextureManage::GetLocalTextureListDataWithFrameInfo(const std::string& path, FrameListAction action,
                                                          FrameInfoAction actionFrameInfo) {
   requireAction(action, "action");
   StartCoroutine(frameListRoutine(path, std::move(action), std::move(actionFrameInfo), true));
@@ -94,8 +90,7 @@ engine::Routine TextureManage::frameListRoutine(std::string url, FrameListAction
       break;
     case imagetype::bmp:
     case imagetype::outher:
-      engine::Debug::Log("其他类型的code:" + code +
-                         (local ? "\npath:" : "\nurl:") + url);
+      engine::Debug::Log("其他类型的code:" + code + (local ? "\npath:" : "\nurl:") + url);
       list = wholeGifFrames(bytes, url);
       break;
   }
@@ -150,8 +145,7 @@ void TextureManage::GetGifTextureData(const std::string& url, FrameListAction da
 
 void TextureManage::GetWebpTextureData(const std::string& url, WebpFrameListAction data) {
   if (answeredEmptyUrl(url, data)) return;
-  StartCoroutine(
-      fetchThenAnswer<std::shared_ptr<WebpFrameList>>(url, std::move(data), &webpTimedFrames));
+  StartCoroutine(fetchThenAnswer<std::shared_ptr<WebpFrameList>>(url, std::move(data), &webpTimedFrames));
 }
 
 void TextureManage::Clear() {
@@ -162,7 +156,6 @@ void TextureManage::Clear() {
 void TextureManage::CleanUp() {
   engine::Debug::Log("Fendo TextureManager CleanUp");
   Clear();
-  if (TextureManage* live = Instance(); live && live->gameObject())
-    engine::Object::Destroy(live->gameObject());
+  if (TextureManage* live = Instance(); live && live->gameObject()) engine::Object::Destroy(live->gameObject());
   _instance.reset();
 }

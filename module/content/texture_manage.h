@@ -62,16 +62,14 @@ class TextureManage : public engine::Behaviour {
   // URL) and differ only in a log's wording. Actions must not be null; a null frame-info
   // action means no frame info and no caching.
   void GetTextureListData(const std::string& url, FrameListAction action);
-  void GetTextureListDataWithFrameInfo(const std::string& url, FrameListAction action,
-                                       FrameInfoAction actionFrameInfo);
+  void GetTextureListDataWithFrameInfo(const std::string& url, FrameListAction action, FrameInfoAction actionFrameInfo);
   void GetLocalTextureListData(const std::string& path, FrameListAction action);
   void GetLocalTextureListDataWithFrameInfo(const std::string& path, FrameListAction action,
                                             FrameInfoAction actionFrameInfo);
 
   // Loads the cached frames numbered frameFromNum to frameToNum into the list's textures in
   // turn, appending entries beyond its end; returns the list (a new one for a null list).
-  static std::shared_ptr<FrameList> LoadTexture2DData(const std::string& url, int frameFromNum,
-                                                      int frameToNum,
+  static std::shared_ptr<FrameList> LoadTexture2DData(const std::string& url, int frameFromNum, int frameToNum,
                                                       std::shared_ptr<FrameList> originList);
 
   void GetTextureData(const std::string& url, TextureAction data);
@@ -85,22 +83,17 @@ class TextureManage : public engine::Behaviour {
   static imagetype CheckImgType(std::span<const std::uint8_t> bytes, std::string* code = nullptr);
 
  private:
-  engine::Routine frameListRoutine(std::string url, FrameListAction action,
-                                   FrameInfoAction actionFrameInfo, bool local);
+  engine::Routine frameListRoutine(std::string url, FrameListAction action, FrameInfoAction actionFrameInfo,
+                                   bool local);
 
   // The frame algorithms over downloaded bytes; null is the failure value.
-  static std::shared_ptr<FrameList> stillImageFrames(std::span<const std::uint8_t> bytes,
-                                                     const std::string& url);
-  static std::shared_ptr<FrameList> gifFrames(std::span<const std::uint8_t> bytes,
-                                              const std::string& url,
+  static std::shared_ptr<FrameList> stillImageFrames(std::span<const std::uint8_t> bytes, const std::string& url);
+  static std::shared_ptr<FrameList> gifFrames(std::span<const std::uint8_t> bytes, const std::string& url,
                                               const FrameInfoAction& actionFrameInfo);
-  static std::shared_ptr<FrameList> webpFrames(std::span<const std::uint8_t> bytes,
-                                               const std::string& url,
+  static std::shared_ptr<FrameList> webpFrames(std::span<const std::uint8_t> bytes, const std::string& url,
                                                const FrameInfoAction& actionFrameInfo);
-  static std::shared_ptr<FrameList> wholeGifFrames(std::span<const std::uint8_t> bytes,
-                                                   const std::string& url);
-  static std::shared_ptr<WebpFrameList> webpTimedFrames(std::span<const std::uint8_t> bytes,
-                                                        const std::string& url);
+  static std::shared_ptr<FrameList> wholeGifFrames(std::span<const std::uint8_t> bytes, const std::string& url);
+  static std::shared_ptr<WebpFrameList> webpTimedFrames(std::span<const std::uint8_t> bytes, const std::string& url);
   // A PNG or JPEG decoded into a texture; null with *error set.
   static engine::Texture2D* stillTexture(std::span<const std::uint8_t> bytes, std::string* error);
 };

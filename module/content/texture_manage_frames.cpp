@@ -30,14 +30,12 @@ int framesToKeep(float total, int count) {
 int milliseconds(float seconds) { return engine::saturatingToInt32(seconds * 1000.0f); }
 
 void noteReload(const std::string& url) {
-  if (TextureManage::cacheWebpByte.ContainsKey(url))
-    Pelmar_log::l("LoadGifData url exist:" + url, "");
+  if (TextureManage::cacheWebpByte.ContainsKey(url)) Pelmar_log::l("LoadGifData url exist:" + url, "");
 }
 
 }  // namespace
 
-engine::Texture2D* TextureManage::stillTexture(std::span<const std::uint8_t> bytes,
-                                               std::string* error) {
+engine::Texture2D* TextureManage::stillTexture(std::span<const std::uint8_t> bytes, std::string* error) {
   int width = 0, height = 0;
   if (engine::ReadImageSize(bytes.data(), bytes.size(), &width, &height)) {
     if (std::string refused = engine::checkImageSize(width, height, imageLimits); !refused.empty()) {
@@ -48,8 +46,8 @@ engine::Texture2D* TextureManage::stillTexture(std::span<const std::uint8_t> byt
   return engine::Texture2D::FromImage(bytes.data(), bytes.size(), error);
 }
 
-std::shared_ptr<TextureManage::FrameList> TextureManage::stillImageFrames(
-    std::span<const std::uint8_t> bytes, const std::string& url) {
+std::shared_ptr<TextureManage::FrameList> TextureManage::stillImageFrames(std::span<const std::uint8_t> bytes,
+                                                                          const std::string& url) {
   std::string error;
   engine::Texture2D* texture = stillTexture(bytes, &error);
   if (!texture) {
@@ -61,9 +59,9 @@ std::shared_ptr<TextureManage::FrameList> TextureManage::stillImageFrames(
   return list;
 }
 
-std::shared_ptr<TextureManage::FrameList> TextureManage::gifFrames(
-    std::span<const std::uint8_t> bytes, const std::string& url,
-    const FrameInfoAction& actionFrameInfo) {
+std::shared_ptr<TextureManage::FrameList> TextureManage::gifFrames(std::span<const std::uint8_t> bytes,
+                                                                   const std::string& url,
+                                                                   const FrameInfoAction& actionFrameInfo) {
   if (actionFrameInfo) noteReload(url);
   std::string error;
   auto reader = engine::GifTokenReader::Open(bytes, imageLimits, &error);
@@ -109,8 +107,8 @@ std::shared_ptr<TextureManage::FrameList> TextureManage::gifFrames(
   return list;
 }
 
-std::shared_ptr<TextureManage::FrameList> TextureManage::wholeGifFrames(
-    std::span<const std::uint8_t> bytes, const std::string& url) {
+std::shared_ptr<TextureManage::FrameList> TextureManage::wholeGifFrames(std::span<const std::uint8_t> bytes,
+                                                                        const std::string& url) {
   std::string error;
   auto decoded = engine::DecodeGif(bytes, imageLimits, &error);
   if (!decoded) {
@@ -129,8 +127,7 @@ namespace {
 // "count width/height" line. Null when the data cannot be opened; *refused is set when it is
 // beyond the limits.
 std::unique_ptr<engine::WebpAnimationDecoder> openWebp(std::span<const std::uint8_t> bytes,
-                                                       const engine::ImageLimits& limits,
-                                                       std::string* refused) {
+                                                       const engine::ImageLimits& limits, std::string* refused) {
   engine::WebpAnimationDecoder::Info header;
   std::string error;
   std::unique_ptr<engine::WebpAnimationDecoder> decoder;
@@ -138,8 +135,8 @@ std::unique_ptr<engine::WebpAnimationDecoder> openWebp(std::span<const std::uint
     *refused = engine::checkImageSize(header.canvasWidth, header.canvasHeight, limits);
     if (refused->empty()) *refused = engine::checkFrameCount(header.frameCount, limits);
     if (!refused->empty()) return nullptr;
-    decoder = engine::WebpAnimationDecoder::Create(
-        bytes, engine::WebpAnimationDecoder::DefaultOptions(), limits, &error);
+    decoder =
+        engine::WebpAnimationDecoder::Create(bytes, engine::WebpAnimationDecoder::DefaultOptions(), limits, &error);
   }
   engine::WebpAnimationDecoder::Info info = decoder ? decoder->info() : engine::WebpAnimationDecoder::Info{};
   engine::Debug::LogWarning(std::to_string(unsigned(info.frameCount)) + " " +
@@ -150,22 +147,20 @@ std::unique_ptr<engine::WebpAnimationDecoder> openWebp(std::span<const std::uint
 
 // The decoder's next canvas as an upright texture, and its end time; null (logged) when the
 // frame cannot be decoded.
-engine::Texture2D* nextWebpTexture(engine::WebpAnimationDecoder& decoder, const std::string& url,
-                                   int* timestamp) {
+engine::Texture2D* nextWebpTexture(engine::WebpAnimationDecoder& decoder, const std::string& url, int* timestamp) {
   const std::uint8_t* pixels = nullptr;
   if (!decoder.GetNext(&pixels, timestamp)) {
     texture_manage_logs::LoadError("a WebP frame cannot be decoded", url);
     return nullptr;
   }
-  return frame_textures::FromWebpCanvas(pixels, decoder.info().canvasWidth,
-                                        decoder.info().canvasHeight);
+  return frame_textures::FromWebpCanvas(pixels, decoder.info().canvasWidth, decoder.info().canvasHeight);
 }
 
 }  // namespace
 
-std::shared_ptr<TextureManage::FrameList> TextureManage::webpFrames(
-    std::span<const std::uint8_t> bytes, const std::string& url,
-    const FrameInfoAction& actionFrameInfo) {
+std::shared_ptr<TextureManage::FrameList> TextureManage::webpFrames(std::span<const std::uint8_t> bytes,
+                                                                    const std::string& url,
+                                                                    const FrameInfoAction& actionFrameInfo) {
   std::string refused;
   auto decoder = openWebp(bytes, imageLimits, &refused);
   if (!refused.empty()) {
@@ -214,8 +209,8 @@ std::shared_ptr<TextureManage::FrameList> TextureManage::webpFrames(
   return list;
 }
 
-std::shared_ptr<TextureManage::WebpFrameList> TextureManage::webpTimedFrames(
-    std::span<const std::uint8_t> bytes, const std::string& url) {
+std::shared_ptr<TextureManage::WebpFrameList> TextureManage::webpTimedFrames(std::span<const std::uint8_t> bytes,
+                                                                             const std::string& url) {
   std::string refused;
   auto decoder = openWebp(bytes, imageLimits, &refused);
   if (!refused.empty()) {
@@ -238,9 +233,9 @@ std::shared_ptr<TextureManage::WebpFrameList> TextureManage::webpTimedFrames(
   return list;
 }
 
-std::shared_ptr<TextureManage::FrameList> TextureManage::LoadTexture2DData(
-    const std::string& url, int frameFromNum, int frameToNum,
-    std::shared_ptr<FrameList> originList) {
+std::shared_ptr<TextureManage::FrameList> TextureManage::LoadTexture2DData(const std::string& url, int frameFromNum,
+                                                                           int frameToNum,
+                                                                           std::shared_ptr<FrameList> originList) {
   const std::vector<CachedFrame>* cached = cacheWebpByte.find(url);
   const std::pair<int, int>* size = cacheWebpSize.find(url);
   if (!cached || !size) return originList;

@@ -62,20 +62,22 @@ void VersionManager::UpdateContent(ProgressCallback result) {
     Loger::Error("The content cannot be updated: " + why);
     if (result) result(std::vector<float>{});
   };
-  chooseLocal([this, result] {
-    BuildServerURL();
-    if (hot_url.empty()) {
-      Loger::Error("No content server is set; the content cannot be updated");
-      if (result) result(std::vector<float>{});
-      return;
-    }
-    _downLoad.loadTXT(
-        serverURL + SERVER_VERSION_FILE_NAME,
-        [this, result](const std::optional<std::string>& error, const std::string& text) {
-          OnServerVersion(error, text, result);
-        },
-        64);
-  }, cannotChoose);
+  chooseLocal(
+      [this, result] {
+        BuildServerURL();
+        if (hot_url.empty()) {
+          Loger::Error("No content server is set; the content cannot be updated");
+          if (result) result(std::vector<float>{});
+          return;
+        }
+        _downLoad.loadTXT(
+            serverURL + SERVER_VERSION_FILE_NAME,
+            [this, result](const std::optional<std::string>& error, const std::string& text) {
+              OnServerVersion(error, text, result);
+            },
+            64);
+      },
+      cannotChoose);
 }
 
 void VersionManager::BuildServerURL() {
@@ -141,7 +143,8 @@ void VersionManager::acceptServerConf(const std::string& url) {
   if (_serverConf->dicAB)
     for (const auto& [path, entry] : *_serverConf->dicAB)
       if (!(entry.fileSize >= 0.0f && entry.fileSize <= kMaxFileKilobytes)) {
-        const std::string message = "The content list " + url + " gives " + path + " a size out of bounds and is refused";
+        const std::string message =
+            "The content list " + url + " gives " + path + " a size out of bounds and is refused";
         _serverConf.reset();
         fail(message);
         return;
@@ -176,9 +179,7 @@ void VersionManager::fail(const std::string& message) {
   if (UpdateProgress) UpdateProgress(std::vector<float>{});
 }
 
-std::string VersionManager::persistentRoot() const {
-  return trimmed(AppConst::PersistentDataABPath().value_or(""));
-}
+std::string VersionManager::persistentRoot() const { return trimmed(AppConst::PersistentDataABPath().value_or("")); }
 
 void VersionManager::startUpdate(std::vector<AbConf> files) {
   if (persistentRoot().empty()) {
@@ -297,7 +298,8 @@ void VersionManager::downLoadFile(const AbConf& file, const std::string& baseUrl
   Loger::Debug("下载：" + url);
   _download = engine::FileDownload::Start(url, temp, options);
   _download->onProgress = [this, download = _download.get()](std::uint64_t bytes, std::uint64_t) {
-    if (download == _download.get() && UpdateProgress) UpdateProgress(std::vector<float>{_curDownFileSize + float(bytes) / 1024.0f, _allFileSize});
+    if (download == _download.get() && UpdateProgress)
+      UpdateProgress(std::vector<float>{_curDownFileSize + float(bytes) / 1024.0f, _allFileSize});
   };
   auto download = _download.get();
   _download->onComplete = [this, file, temp, download](const std::string& error) {

@@ -34,19 +34,13 @@ class AppConst {
   static const std::string& platform() { return _platform; }
 
   static const std::optional<std::string>& StreamingAssetsPath() { return _StreamingAssetsPath; }
-  static const std::optional<std::string>& StreamingLoadFormFilePath() {
-    return _StreamingLoadFormFilePath;
-  }
+  static const std::optional<std::string>& StreamingLoadFormFilePath() { return _StreamingLoadFormFilePath; }
   static const std::optional<std::string>& PersistentDataPath() { return _PersistentDataPath; }
   static const std::optional<std::string>& StreamingAssetsABPath() { return _StreamingAssetsABPath; }
   static const std::optional<std::string>& PersistentDataABPath() { return _PersistentDataABPath; }
-  static const std::optional<std::string>& StreamingAssetsCodePath() {
-    return _StreamingAssetsCodePath;
-  }
+  static const std::optional<std::string>& StreamingAssetsCodePath() { return _StreamingAssetsCodePath; }
   // Never set: the code is read from the shipped content only.
-  static const std::optional<std::string>& PersistentDataCodePath() {
-    return _PersistentDataCodePath;
-  }
+  static const std::optional<std::string>& PersistentDataCodePath() { return _PersistentDataCodePath; }
 
   // Rebuilds the device values and every path from the platform; calling it again gives
   // the same values.

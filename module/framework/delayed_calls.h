@@ -93,9 +93,7 @@ class DelayedCalls {
       return sequence < other.sequence;
     }
   };
-  static float sortTime(float due) {
-    return std::isnan(due) ? std::numeric_limits<float>::max() * 2.0f : due;
-  }
+  static float sortTime(float due) { return std::isnan(due) ? std::numeric_limits<float>::max() * 2.0f : due; }
 
   std::map<Order, Handle> calls_;
   std::uint64_t next_ = 0;

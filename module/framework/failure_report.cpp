@@ -14,8 +14,7 @@ namespace {
 // on: whether the bridge component is up yet changes nothing here.
 class HostLogReport final : public FailureReport {
  public:
-  void report(const std::string& tag, const std::string& message,
-              const std::string& stackText) override {
+  void report(const std::string& tag, const std::string& message, const std::string& stackText) override {
     Pelmar_log::e(message, stackText, tag);
   }
   void info(const std::string& tag, const std::string& text) override { Pelmar_log::l(text, tag); }

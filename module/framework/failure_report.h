@@ -11,8 +11,7 @@ class FailureReport {
  public:
   virtual ~FailureReport() = default;
   // A caught failure for the host log, under a place tag ("<key>.logic_update").
-  virtual void report(const std::string& tag, const std::string& message,
-                      const std::string& stackText) = 0;
+  virtual void report(const std::string& tag, const std::string& message, const std::string& stackText) = 0;
   // A notable event for the host log, under a place tag.
   virtual void info(const std::string& tag, const std::string& text) = 0;
   // An engine error line that is written only while debug logging is on.

@@ -23,8 +23,7 @@ std::string bundleRoot() {
 std::vector<std::filesystem::path> roots() {
   engine::DeviceInfo info = engine::Device::info();
   std::vector<std::filesystem::path> found;
-  for (const std::string& root :
-       {info.persistentDataPath, info.streamingAssetsPath, bundleRoot()})
+  for (const std::string& root : {info.persistentDataPath, info.streamingAssetsPath, bundleRoot()})
     if (!root.empty()) found.push_back(resolvedPath(root));
   return found;
 }

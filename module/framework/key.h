@@ -52,8 +52,7 @@ class Key {
   // An engine object by identity; null gives the null key.
   Key(const engine::Object* object);
   template <class T>
-  Key(const engine::Ref<T>& ref)
-      : Key(static_cast<const engine::Object*>(ref.unsafeGet()), ref.token()) {}
+  Key(const engine::Ref<T>& ref) : Key(static_cast<const engine::Object*>(ref.unsafeGet()), ref.token()) {}
   // A foreign object; null gives the null key.
   explicit Key(std::shared_ptr<const KeyObject> object);
 

@@ -6,8 +6,8 @@
 #include "engine/core/debug.h"
 #include "engine/core/exception.h"
 #include "engine/core/game_object.h"
-#include "module/content/version_manager.h"
 #include "engine/core/json_depth.h"
+#include "module/content/version_manager.h"
 #include "module/framework/ky_player_prefs.h"
 #include "module/framework/ky_update.h"
 #include "module/framework/loger.h"
@@ -91,16 +91,14 @@ bool kyNative::SendToGame(std::shared_ptr<const Json> parsed) {
     return true;
   }
   ky_update::doLater(
-      Key(static_cast<const engine::Object*>(this)),
-      [lower, parsed] { callListener(lower, *parsed); }, 0.0f);
+      Key(static_cast<const engine::Object*>(this)), [lower, parsed] { callListener(lower, *parsed); }, 0.0f);
   return true;
 }
 
 void kyNative::callListener(const std::string& key, const Json& message) {
   const Listener* found = event_dict().find(key);
   if (!found || !*found)
-    throw engine::KeyNotFoundException("The given key '" + key +
-                                       "' was not present in the dictionary.");
+    throw engine::KeyNotFoundException("The given key '" + key + "' was not present in the dictionary.");
   // A copy: the listener may replace or remove itself.
   Listener listener = *found;
   listener(message);
@@ -112,8 +110,7 @@ void kyNative::AddListener(const std::string& key, Listener action) {
 
 void kyNative::RemoveListener(const std::string& key) { event_dict().Remove(lowerKey(key)); }
 
-void kyNative::SendToNative(const std::string& key, const std::string& method,
-                            const StringMap* data) {
+void kyNative::SendToNative(const std::string& key, const std::string& method, const StringMap* data) {
   std::shared_ptr<const StringMap> copy;
   if (data) copy = std::make_shared<const StringMap>(*data);
   ky_update::doLater(
@@ -132,8 +129,7 @@ void kyNative::SendToNative(const std::string& key, const std::string& method,
 
 void kyNative::LogToNative(const std::string& log) { SendToNative("log", log, nullptr); }
 
-void kyNative::testSendToGame(const std::string& key, const std::string& method,
-                              const StringMap* data) {
+void kyNative::testSendToGame(const std::string& key, const std::string& method, const StringMap* data) {
   StringMap map;
   if (data)
     for (const auto& [name, value] : *data) map.Set(name, value);
@@ -141,8 +137,7 @@ void kyNative::testSendToGame(const std::string& key, const std::string& method,
   callListener(lowerKey(key), Util_Json::DictToJson(map));
 }
 
-void kyNative::testSendToGame(const std::string& key, const std::string& /*method*/,
-                              const std::string& msg) {
+void kyNative::testSendToGame(const std::string& key, const std::string& /*method*/, const std::string& msg) {
   // The parser's own failure text quotes the message; this one does not.
   Json parsed = engine::parseJsonWithinDepth(msg);
   if (parsed.is_discarded())

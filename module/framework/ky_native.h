@@ -39,15 +39,12 @@ class kyNative : public engine::Behaviour {
   static void AddListener(const std::string& key, Listener action);
   static void RemoveListener(const std::string& key);
   // Queues a message to the host; an absent map goes out empty.
-  static void SendToNative(const std::string& key, const std::string& method,
-                           const StringMap* data = nullptr);
+  static void SendToNative(const std::string& key, const std::string& method, const StringMap* data = nullptr);
   static void LogToNative(const std::string& log);
   // Calls the listener of `key` at once with data plus "method" as a JSON object.
-  static void testSendToGame(const std::string& key, const std::string& method,
-                             const StringMap* data = nullptr);
+  static void testSendToGame(const std::string& key, const std::string& method, const StringMap* data = nullptr);
   // Calls the listener of `key` at once with msg parsed as JSON; method is not used.
-  static void testSendToGame(const std::string& key, const std::string& method,
-                             const std::string& msg);
+  static void testSendToGame(const std::string& key, const std::string& method, const std::string& msg);
   static void Clear();
   static std::string RunningTime() { return "ANDROID"; }
 

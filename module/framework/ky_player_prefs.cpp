@@ -13,9 +13,7 @@ namespace {
 
 constexpr const char* kChannel = "playerprefs";
 
-[[noreturn]] void wrongType() {
-  throw engine::InvalidCastException("Specified cast is not valid.");
-}
+[[noreturn]] void wrongType() { throw engine::InvalidCastException("Specified cast is not valid."); }
 
 template <class T>
 const T* storedAs(const engine::OrderedDictionary<std::string, std::variant<std::int32_t, float, std::string>>& map,
@@ -117,8 +115,7 @@ void ky_PlayerPrefs::DeleteAll() {
 
 void ky_PlayerPrefs::Save() { kyFramework::kyNative::SendToNative(kChannel, "save"); }
 
-void ky_PlayerPrefs::report(const std::string& method, const std::string& key,
-                            const std::string& value) {
+void ky_PlayerPrefs::report(const std::string& method, const std::string& key, const std::string& value) {
   kyFramework::StringMap data;
   data.Set("key", key_f + key);
   data.Set("value", value);

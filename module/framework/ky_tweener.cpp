@@ -85,9 +85,7 @@ void ky_tweener::tween_finish() {
 }
 
 // Inside the catch block of an update event that threw.
-void ky_tweener::reportUpdateFailure() {
-  failureReport().debugError("tweener error: " + currentExceptionMessage());
-}
+void ky_tweener::reportUpdateFailure() { failureReport().debugError("tweener error: " + currentExceptionMessage()); }
 
 void ky_tweener::finishNow() {
   std::function<void()> finish = std::move(event_finish);

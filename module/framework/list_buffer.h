@@ -27,8 +27,7 @@ class ListBuffer {
 
   // Appends t unless an equal element is already in the working copy.
   void Add(const T& t) {
-    if (std::find(list_buffer.begin(), list_buffer.end(), t) == list_buffer.end())
-      list_buffer.push_back(t);
+    if (std::find(list_buffer.begin(), list_buffer.end(), t) == list_buffer.end()) list_buffer.push_back(t);
   }
 
   // Removes the first element equal to t from the working copy.

@@ -56,8 +56,7 @@ std::string openFailure(const std::string& file, int error) {
       return "Could not find a part of the path \"" + file + "\".";
     return "Could not find file \"" + file + "\"";
   }
-  if (error == EACCES || error == EPERM || error == EROFS)
-    return "Access to the path \"" + file + "\" is denied.";
+  if (error == EACCES || error == EPERM || error == EROFS) return "Access to the path \"" + file + "\" is denied.";
   return std::strerror(error);
 }
 

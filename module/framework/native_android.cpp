@@ -19,8 +19,7 @@ HostSlot& slot() {
 
 }  // namespace
 
-void native_android::SendToJava(const std::string& key, const std::string& method,
-                                const StringMap* data) {
+void native_android::SendToJava(const std::string& key, const std::string& method, const StringMap* data) {
   std::shared_ptr<NativeHost> host = Host();
   if (!host) throw engine::InvalidOperationException("native_android: no host is attached");
   static const StringMap empty;

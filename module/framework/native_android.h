@@ -18,8 +18,7 @@ class native_android {
 
   // Sends at once, on the calling thread; an absent map goes out as an empty one. Throws
   // when no host is installed or the host fails.
-  static void SendToJava(const std::string& key, const std::string& method,
-                         const StringMap* data = nullptr);
+  static void SendToJava(const std::string& key, const std::string& method, const StringMap* data = nullptr);
 
   static void SetHost(std::shared_ptr<NativeHost> host);
   static std::shared_ptr<NativeHost> Host();

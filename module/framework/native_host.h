@@ -13,8 +13,7 @@ class NativeHost {
  public:
   virtual ~NativeHost() = default;
   // Hands one message over; the entries in the map's order. Throws when it cannot.
-  virtual void SendToJava(const std::string& key, const std::string& method,
-                          const StringMap& data) = 0;
+  virtual void SendToJava(const std::string& key, const std::string& method, const StringMap& data) = 0;
 };
 
 }  // namespace kyFramework

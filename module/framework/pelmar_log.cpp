@@ -29,8 +29,7 @@ std::string Pelmar_log::capped(const std::string& text) {
 }
 
 void Pelmar_log::l(const std::string& log, const std::string& d) {
-  std::string text = engine::utf16Length(log) > kInfoLimit ? engine::cutToUtf16Units(log, kInfoLimit)
-                                                           : log;
+  std::string text = engine::utf16Length(log) > kInfoLimit ? engine::cutToUtf16Units(log, kInfoLimit) : log;
   sendEntry("uLog" + d, text);
   engine::Debug::Log("[" + d + "]" + text);
 }
@@ -51,8 +50,7 @@ void Pelmar_log::e(const std::exception& e, const std::string& d) {
   Pelmar_log::e(std::string(e.what()), engine::stackTraceOf(e), d);
 }
 
-void Pelmar_log::e(const std::string& message, const std::string& stackTrace,
-                   const std::string& d) {
+void Pelmar_log::e(const std::string& message, const std::string& stackTrace, const std::string& d) {
   const std::string text = capped(message);
   const std::string stack = capped(stackTrace);
   kyFramework::StringMap map;

@@ -32,7 +32,9 @@ PMMgr::ListenerTable& PMMgr::pm_listener() {
 
 void PMMgr::Init() { kyFramework::kyNative::AddListener(kChannel, &PMMgr::onPermissionMessage); }
 
-void PMMgr::AddPmListener(const kyFramework::Key& key, Listener listener) { pm_listener().Set(key, std::move(listener)); }
+void PMMgr::AddPmListener(const kyFramework::Key& key, Listener listener) {
+  pm_listener().Set(key, std::move(listener));
+}
 
 void PMMgr::RemovePmListener(const kyFramework::Key& key) { pm_listener().Remove(key); }
 

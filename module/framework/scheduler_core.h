@@ -83,12 +83,10 @@ class SchedulerCore : public engine::Behaviour {
   // update table on. error_remove: a callback that throws is removed.
   static void doUpdate(const Key& key, std::function<void(float)> action, bool error_remove = true);
   // The same on the late table, which runs right after the update pass.
-  static void doLateUpdate(const Key& key, std::function<void(float)> action,
-                           bool error_remove = true);
+  static void doLateUpdate(const Key& key, std::function<void(float)> action, bool error_remove = true);
   // Sets or replaces the key's interval callback, then calls it with 0 at once (unguarded).
   // count n > 0 gives n calls in all; 0 or less gives calls without end.
-  static void doInterval(const Key& key, std::function<void(int)> action, float _interval,
-                         int count = -1);
+  static void doInterval(const Key& key, std::function<void(int)> action, float _interval, int count = -1);
   // A call due at TotalTime + _later; it never runs in the frame step of its registration.
   static void doLater(const Key& key, std::function<void()> action, float _later);
   static void RemoveUpdate(const Key& key);
@@ -99,9 +97,8 @@ class SchedulerCore : public engine::Behaviour {
   // A playing tweener under the key, reused from the pool when one is there; null without
   // an instance. The tweener stays the scheduler's: once it ends it is pooled at the next
   // merge and may be handed out again, so callers drop it when the tween ends.
-  static std::shared_ptr<ky_tweener> Tweener(const Key& key, std::function<void(float)> update,
-                                             float _duration, float _delay = 0.0f,
-                                             std::function<void()> _finish = nullptr);
+  static std::shared_ptr<ky_tweener> Tweener(const Key& key, std::function<void(float)> update, float _duration,
+                                             float _delay = 0.0f, std::function<void()> _finish = nullptr);
   static void RemoveTweener(const Key& key, const std::shared_ptr<ky_tweener>& tweener);
   static void ClearTweener(const Key& key);
   // Sets or replaces the key's quit action.
@@ -142,11 +139,9 @@ class SchedulerCore : public engine::Behaviour {
 
   template <class Table>
   static void removeKeyed(Table& table, const Key& key);
-  void setUpdate(UpdateTable& table, const Key& key, std::function<void(float)> action,
-                 bool error_remove);
-  std::shared_ptr<ky_tweener> startTweener(const Key& key, std::function<void(float)> update,
-                                           float duration, float delay,
-                                           std::function<void()> finish);
+  void setUpdate(UpdateTable& table, const Key& key, std::function<void(float)> action, bool error_remove);
+  std::shared_ptr<ky_tweener> startTweener(const Key& key, std::function<void(float)> update, float duration,
+                                           float delay, std::function<void()> finish);
   void removeTweener(const Key& key, const std::shared_ptr<ky_tweener>& tweener);
   void poolTweener(const std::shared_ptr<ky_tweener>& tweener);
   void emptyPool();

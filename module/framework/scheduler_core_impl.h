@@ -28,9 +28,7 @@ inline int incremented(int value) { return int(unsigned(value) + 1u); }
 template <class Derived, bool Guarded>
 class SchedulerCore<Derived, Guarded>::StepScope {
  public:
-  explicit StepScope(SchedulerCore& scheduler) : scheduler_(scheduler) {
-    scheduler_.stepping_ = true;
-  }
+  explicit StepScope(SchedulerCore& scheduler) : scheduler_(scheduler) { scheduler_.stepping_ = true; }
   ~StepScope() {
     scheduler_.stepping_ = false;
     // Destroying the closures may run code that reaches the scheduler again.
@@ -47,23 +45,19 @@ class SchedulerCore<Derived, Guarded>::StepScope {
 // Static operations ---------------------------------------------------------------------
 
 template <class Derived, bool Guarded>
-void SchedulerCore<Derived, Guarded>::doUpdate(const Key& key, std::function<void(float)> action,
-                                               bool error_remove) {
-  if (Derived* self = live())
-    self->setUpdate(self->event_update, key, std::move(action), error_remove);
+void SchedulerCore<Derived, Guarded>::doUpdate(const Key& key, std::function<void(float)> action, bool error_remove) {
+  if (Derived* self = live()) self->setUpdate(self->event_update, key, std::move(action), error_remove);
 }
 
 template <class Derived, bool Guarded>
-void SchedulerCore<Derived, Guarded>::doLateUpdate(const Key& key,
-                                                   std::function<void(float)> action,
+void SchedulerCore<Derived, Guarded>::doLateUpdate(const Key& key, std::function<void(float)> action,
                                                    bool error_remove) {
-  if (Derived* self = live())
-    self->setUpdate(self->event_lateUpdate, key, std::move(action), error_remove);
+  if (Derived* self = live()) self->setUpdate(self->event_lateUpdate, key, std::move(action), error_remove);
 }
 
 template <class Derived, bool Guarded>
-void SchedulerCore<Derived, Guarded>::doInterval(const Key& key, std::function<void(int)> action,
-                                                 float _interval, int count) {
+void SchedulerCore<Derived, Guarded>::doInterval(const Key& key, std::function<void(int)> action, float _interval,
+                                                 int count) {
   Derived* self = live();
   if (!self) return;
   refuseNullKey(key);
@@ -79,8 +73,7 @@ void SchedulerCore<Derived, Guarded>::doInterval(const Key& key, std::function<v
 }
 
 template <class Derived, bool Guarded>
-void SchedulerCore<Derived, Guarded>::doLater(const Key& key, std::function<void()> action,
-                                              float _later) {
+void SchedulerCore<Derived, Guarded>::doLater(const Key& key, std::function<void()> action, float _later) {
   Derived* self = live();
   if (!self) return;
   auto entry = std::make_shared<data_Later>();
@@ -113,9 +106,9 @@ void SchedulerCore<Derived, Guarded>::ClearLater(const Key& key) {
 }
 
 template <class Derived, bool Guarded>
-std::shared_ptr<ky_tweener> SchedulerCore<Derived, Guarded>::Tweener(
-    const Key& key, std::function<void(float)> update, float _duration, float _delay,
-    std::function<void()> _finish) {
+std::shared_ptr<ky_tweener> SchedulerCore<Derived, Guarded>::Tweener(const Key& key, std::function<void(float)> update,
+                                                                     float _duration, float _delay,
+                                                                     std::function<void()> _finish) {
   Derived* self = live();
   if (!self) return nullptr;
   refuseNullKey(key);
@@ -123,8 +116,7 @@ std::shared_ptr<ky_tweener> SchedulerCore<Derived, Guarded>::Tweener(
 }
 
 template <class Derived, bool Guarded>
-void SchedulerCore<Derived, Guarded>::RemoveTweener(const Key& key,
-                                                    const std::shared_ptr<ky_tweener>& tweener) {
+void SchedulerCore<Derived, Guarded>::RemoveTweener(const Key& key, const std::shared_ptr<ky_tweener>& tweener) {
   Derived* self = live();
   if (!self) return;
   refuseNullKey(key);
@@ -145,8 +137,7 @@ void SchedulerCore<Derived, Guarded>::ClearTweener(const Key& key) {
 }
 
 template <class Derived, bool Guarded>
-void SchedulerCore<Derived, Guarded>::doApplicationQuit(const Key& key,
-                                                        std::function<void()> action) {
+void SchedulerCore<Derived, Guarded>::doApplicationQuit(const Key& key, std::function<void()> action) {
   Derived* self = live();
   if (!self) return;
   refuseNullKey(key);
@@ -169,8 +160,7 @@ void SchedulerCore<Derived, Guarded>::removeKeyed(Table& table, const Key& key) 
 }
 
 template <class Derived, bool Guarded>
-void SchedulerCore<Derived, Guarded>::setUpdate(UpdateTable& table, const Key& key,
-                                                std::function<void(float)> action,
+void SchedulerCore<Derived, Guarded>::setUpdate(UpdateTable& table, const Key& key, std::function<void(float)> action,
                                                 bool error_remove) {
   refuseNullKey(key);
   data_update entry;
@@ -180,9 +170,10 @@ void SchedulerCore<Derived, Guarded>::setUpdate(UpdateTable& table, const Key& k
 }
 
 template <class Derived, bool Guarded>
-std::shared_ptr<ky_tweener> SchedulerCore<Derived, Guarded>::startTweener(
-    const Key& key, std::function<void(float)> update, float duration, float delay,
-    std::function<void()> finish) {
+std::shared_ptr<ky_tweener> SchedulerCore<Derived, Guarded>::startTweener(const Key& key,
+                                                                          std::function<void(float)> update,
+                                                                          float duration, float delay,
+                                                                          std::function<void()> finish) {
   std::shared_ptr<ky_tweener> tweener;
   if (!tweener_pool.empty()) {
     tweener = std::move(tweener_pool.front());
@@ -202,11 +193,8 @@ std::shared_ptr<ky_tweener> SchedulerCore<Derived, Guarded>::startTweener(
   // (the tweener's own) and is stored without an allocation of its own.
   ky_tweener* self = tweener.get();
   tweener->scheduledUpdate_ = std::move(update);
-  tweener->event_update = [self] {
-    scheduler_detail::invoke(self->scheduledUpdate_, self->TweenValue());
-  };
-  tweener->event_finish = [key, weak = std::weak_ptr<ky_tweener>(tweener),
-                           finish = std::move(finish)] {
+  tweener->event_update = [self] { scheduler_detail::invoke(self->scheduledUpdate_, self->TweenValue()); };
+  tweener->event_finish = [key, weak = std::weak_ptr<ky_tweener>(tweener), finish = std::move(finish)] {
     if (auto done = weak.lock()) RemoveTweener(key, done);
     if (finish) finish();
   };
@@ -214,8 +202,7 @@ std::shared_ptr<ky_tweener> SchedulerCore<Derived, Guarded>::startTweener(
   if (auto* list = event_tweeners.dict_main.find(key)) {
     list->push_back(tweener);
     ++tweenersJoined_;
-  }
-  else if (auto* pending = event_tweeners.dict_add.find(key))
+  } else if (auto* pending = event_tweeners.dict_add.find(key))
     pending->push_back(tweener);
   else
     event_tweeners.set(key, TweenerList(tweener));
@@ -224,8 +211,7 @@ std::shared_ptr<ky_tweener> SchedulerCore<Derived, Guarded>::startTweener(
 }
 
 template <class Derived, bool Guarded>
-void SchedulerCore<Derived, Guarded>::removeTweener(const Key& key,
-                                                    const std::shared_ptr<ky_tweener>& tweener) {
+void SchedulerCore<Derived, Guarded>::removeTweener(const Key& key, const std::shared_ptr<ky_tweener>& tweener) {
   tweener->Clear();
   if (tweener->isRemove) return;
   tweener->isRemove = true;
@@ -402,8 +388,7 @@ void SchedulerCore<Derived, Guarded>::mergeTweeners() {
   auto& main = event_tweeners.dict_main;
   // Lists change in place here (a first tweener removed, tweeners appended): the walk is
   // built again.
-  if (!event_tweeners.dict_remove.empty() || !event_tweeners.dict_add.empty())
-    tweenerWalkVersion_ = ~std::uint64_t(0);
+  if (!event_tweeners.dict_remove.empty() || !event_tweeners.dict_add.empty()) tweenerWalkVersion_ = ~std::uint64_t(0);
   if (!event_tweeners.dict_remove.empty()) {
     for (const auto& [key, removed] : event_tweeners.dict_remove) {
       TweenerList* current = main.find(key);

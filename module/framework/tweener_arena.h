@@ -43,7 +43,7 @@ class Slots {
 
   // A new slab's slots, handed out from its start on.
   void refill() {
-    auto* slab = static_cast<std::byte*>(::operator new(kSlot * kSlabSlots, std::align_val_t(Align)));
+    auto* slab = static_cast<std::byte*>(::operator new(kSlot* kSlabSlots, std::align_val_t(Align)));
     slabs_.push_back(slab);
     // Room for every slot there is: giving a slot back never allocates.
     free_.reserve(slabs_.size() * kSlabSlots);

@@ -16,8 +16,7 @@ const engine::Texture2D& textureOrThrow(const engine::Texture2D* texture) {
 }
 
 std::string base64(const std::vector<std::uint8_t>& bytes) {
-  static constexpr char kDigits[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string out;
   out.reserve((bytes.size() + 2) / 3 * 4);
   std::size_t i = 0;
@@ -41,9 +40,7 @@ std::string base64(const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-void Util::StartCoroutine(std::shared_ptr<engine::IEnumerator> routine) {
-  StartCoro(std::move(routine));
-}
+void Util::StartCoroutine(std::shared_ptr<engine::IEnumerator> routine) { StartCoro(std::move(routine)); }
 
 engine::RoutineHandle Util::StartCoro(std::shared_ptr<engine::IEnumerator> routine) {
   engine::Behaviour* host = routineHost.tryGet();

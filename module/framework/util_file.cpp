@@ -56,7 +56,8 @@ void requireParentDirectory(const std::string& path) {
 
 void requireFile(const std::string& path) {
   if (isFile(path)) return;
-  if (isDirectory(path)) throw kyFramework::UnauthorizedAccessException("Access to the path " + quoted(path) + " is denied.");
+  if (isDirectory(path))
+    throw kyFramework::UnauthorizedAccessException("Access to the path " + quoted(path) + " is denied.");
   fs::path parent = fs::absolute(path).parent_path();
   if (!isDirectory(parent.string())) missingPart(path);
   throw kyFramework::FileNotFoundException("Could not find file " + quoted(path));
@@ -64,7 +65,8 @@ void requireFile(const std::string& path) {
 
 void writeFile(const std::string& path, const char* data, std::size_t size) {
   requireInsideGameRoots(path);
-  if (isDirectory(path)) throw kyFramework::UnauthorizedAccessException("Access to the path " + quoted(path) + " is denied.");
+  if (isDirectory(path))
+    throw kyFramework::UnauthorizedAccessException("Access to the path " + quoted(path) + " is denied.");
   requireParentDirectory(path);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) fail(path, std::error_code(errno, std::generic_category()));
@@ -98,10 +100,14 @@ std::string decodeText(const std::string& bytes) {
   if (startsWith("\xEF\xBB\xBF"sv)) return engine::sanitizeUtf8(std::string_view(bytes).substr(3));
   int size = 0;
   bool bigEndian = false;
-  if (startsWith("\xFF\xFE\x00\x00"sv)) size = 4;
-  else if (startsWith("\x00\x00\xFE\xFF"sv)) size = 4, bigEndian = true;
-  else if (startsWith("\xFF\xFE"sv)) size = 2;
-  else if (startsWith("\xFE\xFF"sv)) size = 2, bigEndian = true;
+  if (startsWith("\xFF\xFE\x00\x00"sv))
+    size = 4;
+  else if (startsWith("\x00\x00\xFE\xFF"sv))
+    size = 4, bigEndian = true;
+  else if (startsWith("\xFF\xFE"sv))
+    size = 2;
+  else if (startsWith("\xFE\xFF"sv))
+    size = 2, bigEndian = true;
   if (size == 0) return engine::sanitizeUtf8(bytes);
   std::string out;
   if (size == 2) {
@@ -112,7 +118,8 @@ std::string decodeText(const std::string& bytes) {
     for (std::size_t at = 4; at + 4 <= bytes.size(); at += 4) engine::appendUtf8(out, unitAt(bytes, at, 4, bigEndian));
   }
   // A cut-off last unit reads as one replacement character, as the runtime's decoder does.
-  if ((bytes.size() - std::size_t(size)) % std::size_t(size) != 0) engine::appendUtf8(out, engine::kReplacementCharacter);
+  if ((bytes.size() - std::size_t(size)) % std::size_t(size) != 0)
+    engine::appendUtf8(out, engine::kReplacementCharacter);
   return out;
 }
 
@@ -161,7 +168,8 @@ std::vector<std::uint8_t> Util_File::ReadAllBytes(const OptionalText& path) {
 void Util_File::Delete(const OptionalText& path) {
   const std::string& target = need(path, "path");
   requireInsideGameRoots(target);
-  if (isDirectory(target)) throw kyFramework::UnauthorizedAccessException("Access to the path " + quoted(target) + " is denied.");
+  if (isDirectory(target))
+    throw kyFramework::UnauthorizedAccessException("Access to the path " + quoted(target) + " is denied.");
   requireParentDirectory(target);
   std::error_code error;
   fs::remove(target, error);
@@ -206,7 +214,8 @@ void Util_Directory::CreateDirectory(const OptionalText& path) {
   std::error_code error;
   fs::create_directories(target, error);
   if (error == std::errc::file_exists || error == std::errc::not_a_directory)
-    throw kyFramework::IOException("Cannot create " + quoted(target) + " because a file with the same name already exists.");
+    throw kyFramework::IOException("Cannot create " + quoted(target) +
+                                   " because a file with the same name already exists.");
   if (error) fail(target, error);
 }
 
@@ -230,7 +239,9 @@ void Util_Directory::Delete(const OptionalText& path, bool recursive) {
   if (error) fail(target, error);
 }
 
-std::vector<std::string> Util_Directory::GetFiles(const OptionalText& path) { return entries(need(path, "path"), true); }
+std::vector<std::string> Util_Directory::GetFiles(const OptionalText& path) {
+  return entries(need(path, "path"), true);
+}
 std::vector<std::string> Util_Directory::GetDirectories(const OptionalText& path) {
   return entries(need(path, "path"), false);
 }

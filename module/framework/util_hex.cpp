@@ -66,8 +66,8 @@ bool readPair(char16_t a, char16_t b, std::uint8_t& out) {
 std::vector<std::uint8_t> Util_Hex::Encode(const std::u16string& text, const std::string& charset) {
   UErrorCode status = U_ZERO_ERROR;
   // An empty name would open ICU's default converter.
-  std::unique_ptr<UConverter, ConverterClose> converter(
-      charset.empty() ? nullptr : ucnv_open(icuName(charset).c_str(), &status));
+  std::unique_ptr<UConverter, ConverterClose> converter(charset.empty() ? nullptr
+                                                                        : ucnv_open(icuName(charset).c_str(), &status));
   if (!converter || U_FAILURE(status))
     throw engine::ArgumentException("'" + charset + "' is not a supported encoding name.", engine::ParamName("name"));
   status = U_ZERO_ERROR;
@@ -76,7 +76,8 @@ std::vector<std::uint8_t> Util_Hex::Encode(const std::u16string& text, const std
   status = U_ZERO_ERROR;
   int32_t written = ucnv_fromUChars(converter.get(), reinterpret_cast<char*>(out.data()), int32_t(out.size()),
                                     text.data(), int32_t(text.size()), &status);
-  if (U_FAILURE(status)) throw engine::ArgumentException(std::string("the text cannot be encoded: ") + u_errorName(status));
+  if (U_FAILURE(status))
+    throw engine::ArgumentException(std::string("the text cannot be encoded: ") + u_errorName(status));
   out.resize(std::size_t(written));
   return out;
 }

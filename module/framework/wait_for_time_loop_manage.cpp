@@ -11,8 +11,7 @@ void callAction(const WaitForTimeLoopManage::Action& action) {
   action();
 }
 
-engine::Routine playActions(float time, WaitForTimeLoopManage::ActionSource func,
-                            WaitForTimeLoopManage::Action finsh) {
+engine::Routine playActions(float time, WaitForTimeLoopManage::ActionSource func, WaitForTimeLoopManage::Action finsh) {
   if (func.count) {
     // The length is read before every action, so appended actions run too. Each action is
     // copied out first: it may append to the list it came from.

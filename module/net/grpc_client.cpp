@@ -22,7 +22,8 @@ GrpcClient& GrpcClient::ins() {
 }
 
 const kyFramework::Key& GrpcClient::key() {
-  static const kyFramework::Key* const k = new kyFramework::Key(kyFramework::NativeIdentityKey::make(&ins(), "GrpcClient"));
+  static const kyFramework::Key* const k =
+      new kyFramework::Key(kyFramework::NativeIdentityKey::make(&ins(), "GrpcClient"));
   return *k;
 }
 
@@ -41,7 +42,8 @@ void GrpcClient::Init() {
   kyFramework::kyNative::SendToNative("sysInfo", "");
 
   GrpcClientThread::instance()->doThread(key(), [] { ins().thread_update(); });
-  kyFramework::ky_update::doUpdate(key(), [](float dt) { ins().check_finish(dt); }, /*error_remove=*/false);
+  kyFramework::ky_update::doUpdate(
+      key(), [](float dt) { ins().check_finish(dt); }, /*error_remove=*/false);
 }
 
 std::string GrpcClient::URL() {

@@ -20,8 +20,7 @@ void GrpcClientJava::GrpcToNative(const std::string& method, const std::string& 
   kyFramework::StringMap map = GrpcClient::grpcHeadJava();
   std::string url = GrpcClient::URL();
   std::size_t first = url.find(':');
-  if (first == std::string::npos)
-    throw engine::FormatException("the server address \"" + url + "\" has no port");
+  if (first == std::string::npos) throw engine::FormatException("the server address \"" + url + "\" has no port");
   std::size_t second = url.find(':', first + 1);
   map.Set("ip", url.substr(0, first));
   map.Set("port", url.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1));

@@ -62,10 +62,17 @@ void failLater(const char* key, const std::string& url, const std::string& cause
 engine::HttpClient& Util_Http::Client() { return engine::HttpClient::current(); }
 
 bool Util_Http::isBodyHeader(const std::string& name) {
-  static const char* const kBodyHeaders[] = {"allow",          "content-disposition", "content-encoding",
-                                             "content-language", "content-length",    "content-location",
-                                             "content-md5",    "content-range",       "content-type",
-                                             "expires",        "last-modified"};
+  static const char* const kBodyHeaders[] = {"allow",
+                                             "content-disposition",
+                                             "content-encoding",
+                                             "content-language",
+                                             "content-length",
+                                             "content-location",
+                                             "content-md5",
+                                             "content-range",
+                                             "content-type",
+                                             "expires",
+                                             "last-modified"};
   std::string lower = lowerAscii(name);
   return std::any_of(std::begin(kBodyHeaders), std::end(kBodyHeaders), [&](const char* h) { return lower == h; });
 }

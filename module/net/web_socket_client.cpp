@@ -80,20 +80,20 @@ void WebSocketClient::receivePass(const std::shared_ptr<WebSocketClient>& client
     client->isRecevice = false;
   };
   if (!socket) return stop("Object reference not set to an instance of an object", {});
-  socket->ReceiveAsync(buffer, [client, buffer, stop](std::optional<std::string> error,
-                                                      engine::ClientWebSocket::Received) {
-    if (error) return stop(*error, {});
-    try {
-      if (client->onRecevice) client->onRecevice(*buffer);
-    } catch (const engine::ScriptEndedException&) {
-      // The loop's game has ended: it stops without a word.
-      client->isRecevice = false;
-      return;
-    } catch (...) {
-      return stop(kyFramework::currentExceptionMessage(), kyFramework::currentExceptionStack());
-    }
-    receivePass(client);
-  });
+  socket->ReceiveAsync(buffer,
+                       [client, buffer, stop](std::optional<std::string> error, engine::ClientWebSocket::Received) {
+                         if (error) return stop(*error, {});
+                         try {
+                           if (client->onRecevice) client->onRecevice(*buffer);
+                         } catch (const engine::ScriptEndedException&) {
+                           // The loop's game has ended: it stops without a word.
+                           client->isRecevice = false;
+                           return;
+                         } catch (...) {
+                           return stop(kyFramework::currentExceptionMessage(), kyFramework::currentExceptionStack());
+                         }
+                         receivePass(client);
+                       });
 }
 
 void WebSocketClient::SendMsgBytes(std::vector<std::uint8_t> bytes) {

@@ -1,9 +1,9 @@
 #include "module/net/web_socket_client2.h"
 
 #include <algorithm>
+#include <mutex>
 #include <type_traits>
 #include <utility>
-#include <mutex>
 #include <vector>
 
 #include "engine/core/exception.h"

@@ -11,13 +11,12 @@ namespace {
 
 // Word parts that name a credential wherever they stand in a name.
 constexpr std::array<std::string_view, 16> kCredentialWords = {
-    "token",  "tokens",      "auth",        "authorization", "authentication", "password",
-    "passwd", "pwd",         "secret",      "secrets",       "credential",     "credentials",
-    "cookie", "cookies",     "signature",   "jwt"};
+    "token",  "tokens",  "auth",       "authorization", "authentication", "password", "passwd",    "pwd",
+    "secret", "secrets", "credential", "credentials",   "cookie",         "cookies",  "signature", "jwt"};
 // Two word parts that name a credential together ("access_key", "sessionId"), written as
 // they read glued; glued in one word they name it too ("apikey").
-constexpr std::array<std::string_view, 6> kCredentialPairs = {
-    "accesskey", "apikey", "privatekey", "secretkey", "sessionid", "sessionkey"};
+constexpr std::array<std::string_view, 6> kCredentialPairs = {"accesskey", "apikey",    "privatekey",
+                                                              "secretkey", "sessionid", "sessionkey"};
 
 bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
 bool isLower(char c) { return c >= 'a' && c <= 'z'; }
@@ -83,8 +82,8 @@ kyFramework::Json maskValue(const kyFramework::Json& value, std::size_t depth) {
   }
   kyFramework::Json out = kyFramework::Json::object();
   for (const auto& [name, member] : value.items())
-    out[name] = isCredentialName(name) && !member.is_null() ? kyFramework::Json(kMaskedValue)
-                                                            : maskValue(member, depth + 1);
+    out[name] =
+        isCredentialName(name) && !member.is_null() ? kyFramework::Json(kMaskedValue) : maskValue(member, depth + 1);
   return out;
 }
 
@@ -103,9 +102,7 @@ bool isCredentialName(std::string_view name) {
 
 kyFramework::Json maskCredentials(const kyFramework::Json& value) { return maskValue(value, 0); }
 
-std::string maskedJsonText(const kyFramework::Json& value) {
-  return kyFramework::dumpCompact(maskValue(value, 0));
-}
+std::string maskedJsonText(const kyFramework::Json& value) { return kyFramework::dumpCompact(maskValue(value, 0)); }
 
 std::string maskedRequestHeaderText(const kyFramework::Json& message) {
   auto msg = message.is_object() ? message.find("msg") : message.end();

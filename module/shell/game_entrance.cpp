@@ -38,8 +38,7 @@ constexpr const char* kChannels[] = {"gamemgr", "pel", "pelMain"};
 // exist is the manifest load's to report: the host hears of it as a load error.
 std::string pathRoot(const std::string& path) {
   for (const auto& part : std::filesystem::path(path))
-    if (part == "..")
-      throw engine::ArgumentException("the game folder \"" + path + "\" leaves its parent folder");
+    if (part == "..") throw engine::ArgumentException("the game folder \"" + path + "\" leaves its parent folder");
   return path + "/ab/";
 }
 

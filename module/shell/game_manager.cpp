@@ -176,8 +176,7 @@ std::string GameManager::ProfilerText(const engine::MemoryStats& engine, std::in
 }
 
 void GameManager::LogProfiler() {
-  Pelmar_log::l(ProfilerText(engine::MemoryStats::Sample(), ScriptHost::HeapSize(), ScriptHost::UsedHeapSize()),
-                "");
+  Pelmar_log::l(ProfilerText(engine::MemoryStats::Sample(), ScriptHost::HeapSize(), ScriptHost::UsedHeapSize()), "");
 }
 
 }  // namespace Manager

@@ -9,9 +9,9 @@
 #include "engine/core/exception.h"
 #include "engine/core/rect_transform.h"
 #include "engine/text/number_parse.h"
+#include "engine/text/split.h"
 #include "engine/text/text_generator.h"
 #include "engine/text/text_glyph_layout.h"
-#include "engine/text/split.h"
 #include "engine/text/utf16.h"
 #include "engine/ui/vertex_helper.h"
 
@@ -23,7 +23,9 @@ struct Token {
   std::string text;
 };
 
-bool tokenCharacter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'); }
+bool tokenCharacter(char16_t c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+}
 
 // Every match of "\[[a-z0-9A-Z]+\]", left to right.
 std::vector<Token> findTokens(const std::u16string& text) {
@@ -155,9 +157,9 @@ void EmojiText::OnPopulateMesh(engine::VertexHelper& vertexHelper) {
     const std::size_t from[4] = {i + 3, i + 2, i + 1, i};
     const float e = info.size / 64.0f;
     const engine::Vector4 uv1[4] = {{info.x + e, info.y + e, 0, 0},
-                                   {info.x + info.size - e, info.y + e, 0, 0},
-                                   {info.x + info.size - e, info.y + info.size - e, 0, 0},
-                                   {info.x + e, info.y + info.size - e, 0, 0}};
+                                    {info.x + info.size - e, info.y + e, 0, 0},
+                                    {info.x + info.size - e, info.y + info.size - e, 0, 0},
+                                    {info.x + e, info.y + info.size - e, 0, 0}};
     for (std::size_t k = 0; k < 4; ++k) {
       m_TempVerts[k] = verts[from[k]];
       m_TempVerts[k].position = m_TempVerts[k].position + moves[k];

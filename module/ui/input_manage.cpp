@@ -8,8 +8,7 @@
 #include "engine/ui/input_field.h"
 
 KeyCodeListener::KeyCodeListener(std::function<void(engine::KeyCode)> action)
-    : action_(action ? std::make_shared<const std::function<void(engine::KeyCode)>>(std::move(action))
-                     : nullptr) {}
+    : action_(action ? std::make_shared<const std::function<void(engine::KeyCode)>>(std::move(action)) : nullptr) {}
 
 void KeyCodeListener::operator()(engine::KeyCode key) const {
   if (action_ && *action_) (*action_)(key);

@@ -18,9 +18,12 @@ float ky_gradient::GetInverseLength(const std::vector<engine::UIVertex>& list, b
 engine::Color ky_gradient::BlendColor(const engine::Color& vertexColor, const engine::Color& gradientColor,
                                       BlendType blend) {
   switch (blend) {
-    case BlendType::Add: return vertexColor + gradientColor;
-    case BlendType::Multiply: return vertexColor * gradientColor;
-    default: return gradientColor;
+    case BlendType::Add:
+      return vertexColor + gradientColor;
+    case BlendType::Multiply:
+      return vertexColor * gradientColor;
+    default:
+      return gradientColor;
   }
 }
 

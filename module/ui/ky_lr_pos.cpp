@@ -15,8 +15,9 @@ void ky_lrPos::checkChild() {
     engine::GameObject* go = child->gameObject();
     kyFramework::Key key(go);
     if (childsPos.ContainsKey(key)) continue;
-    bool ignored = std::any_of(ignoreLR.begin(), ignoreLR.end(),
-                               [&](const engine::Ref<engine::GameObject>& g) { return g.alive() && g.unsafeGet() == go; });
+    bool ignored = std::any_of(ignoreLR.begin(), ignoreLR.end(), [&](const engine::Ref<engine::GameObject>& g) {
+      return g.alive() && g.unsafeGet() == go;
+    });
     if (ignored || child->localPosition().x == 0.0f) continue;
     childsPos.Add(key, ChildPosition{engine::Ref<engine::GameObject>(go), child->localPosition()});
   }

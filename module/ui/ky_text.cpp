@@ -54,7 +54,8 @@ MarkupSplit SplitMarkups(const std::string& text) {
   std::vector<std::pair<std::size_t, std::size_t>> markups;
   long open = -1;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '{') open = long(i);
+    if (text[i] == '{')
+      open = long(i);
     else if (text[i] == '}' && open >= 0) {
       markups.emplace_back(std::size_t(open), i + 1);
       open = -1;
@@ -137,15 +138,18 @@ void ky_Text::recycle_img() {
       engine::Object::Destroy(live->gameObject());
       continue;
     }
-    if (auto* pooled = img_pool.find(name)) pooled->push_back(image);
-    else img_pool.Add(name, {image});
+    if (auto* pooled = img_pool.find(name))
+      pooled->push_back(image);
+    else
+      img_pool.Add(name, {image});
   }
   img_list.clear();
 }
 
 void ky_Text::create_img(const std::string& markup) {
   const nlohmann::json parsed = nlohmann::json::parse(markup, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) throw engine::FormatException("the markup " + markup + " is not a JSON object");
+  if (parsed.is_discarded() || !parsed.is_object())
+    throw engine::FormatException("the markup " + markup + " is not a JSON object");
   const std::string ab = stringField(parsed, "ab");
   const std::string img = stringField(parsed, "img");
   const int y = yField(parsed);

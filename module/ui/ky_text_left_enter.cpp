@@ -45,8 +45,10 @@ void ky_TextLeftEnter::init() {
   }
   std::string out;
   for (const std::string& line : engine::SplitText(last_text, '\n')) {
-    if (mWidth >= Util_Text::GetTextWidth(this, withoutTags(line)) || engine::utf16Length(line) < 2) out += line + "\n";
-    else out += enter_text(line);
+    if (mWidth >= Util_Text::GetTextWidth(this, withoutTags(line)) || engine::utf16Length(line) < 2)
+      out += line + "\n";
+    else
+      out += enter_text(line);
   }
   out.pop_back();  // The last "\n".
   r_text = out;

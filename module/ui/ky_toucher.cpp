@@ -18,9 +18,7 @@ float ky_toucher::ScreenH() {
   return static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width()) * 750.0f;
 }
 
-engine::Vector2 ky_toucher::toCanvas(const engine::Vector2& screenPoint) {
-  return screenPoint * canvasFactor();
-}
+engine::Vector2 ky_toucher::toCanvas(const engine::Vector2& screenPoint) { return screenPoint * canvasFactor(); }
 
 void ky_toucher::OnBeginDrag(engine::PointerEventData& eventData) {
   engine::Vector2 p = toCanvas(eventData.position);

@@ -35,8 +35,7 @@ class LoadScenesManage {
   // activation held until the load reaches 0.9; then the activation is let go and
   // finish(true) runs, a frame or more before the scene is active. finish only ever hears
   // success: a bundle or scene that cannot be loaded never calls it.
-  static void LoadScene(const std::string& name, Finish finish, const std::string& oldname,
-                        engine::GameObject* Canvas);
+  static void LoadScene(const std::string& name, Finish finish, const std::string& oldname, engine::GameObject* Canvas);
 
   // Asks the engine to quit the application.
   static void QuitProject();

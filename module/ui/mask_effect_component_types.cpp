@@ -106,15 +106,17 @@ void RegisterMaskAndEffectComponentTypes() {
   using namespace kyFramework;
   ComponentRegistry::Register<ky_rMask>(
       "ky_rMask", [](ky_rMask& m, const Json& p, const AssetResolver&) { readNumber(p, "TouchHole", m.TouchHole); });
-  ComponentRegistry::Register<ky_rMaskIamge>("ky_rMaskIamge", [](ky_rMaskIamge& i, const Json& p,
-                                                                  const AssetResolver& r) { engine::ConfigureImage(i, p, r); });
-  ComponentRegistry::Register<ky_number>("ky_number",
-                                         [](ky_number& n, const Json& p, const AssetResolver& r) { readAtlas(p, r, n); });
-  ComponentRegistry::Register<ky_img_number>("ky_img_number", [](ky_img_number& n, const Json& p, const AssetResolver& r) {
-    readAtlas(p, r, n);
-    readNumber(p, "offset", n.offset);
-    readVector2(p, "size", n.size);
-  });
+  ComponentRegistry::Register<ky_rMaskIamge>(
+      "ky_rMaskIamge",
+      [](ky_rMaskIamge& i, const Json& p, const AssetResolver& r) { engine::ConfigureImage(i, p, r); });
+  ComponentRegistry::Register<ky_number>(
+      "ky_number", [](ky_number& n, const Json& p, const AssetResolver& r) { readAtlas(p, r, n); });
+  ComponentRegistry::Register<ky_img_number>("ky_img_number",
+                                             [](ky_img_number& n, const Json& p, const AssetResolver& r) {
+                                               readAtlas(p, r, n);
+                                               readNumber(p, "offset", n.offset);
+                                               readVector2(p, "size", n.size);
+                                             });
   ComponentRegistry::Register<TextGradient>("TextGradient", [](TextGradient& g, const Json& p, const AssetResolver&) {
     readColor32(p, "topColor", g.topColor);
     readColor32(p, "bottomColor", g.bottomColor);

@@ -20,12 +20,13 @@ void OutlineEx::Start() {
   if (!g) return;
   engine::Material* material = g->material().tryGet();
   engine::Shader* shader = material ? material->shader() : nullptr;
-  if (!shader || shader->name() != shaderName) g->setMaterial(engine::Material::Create(engine::Shader::Find(shaderName)));
+  if (!shader || shader->name() != shaderName)
+    g->setMaterial(engine::Material::Create(engine::Shader::Find(shaderName)));
   if (engine::Canvas* canvas = g->canvas()) {
     using Channels = engine::AdditionalCanvasShaderChannels;
     Channels channels = canvas->additionalShaderChannels();
-    for (Channels c : {Channels::TexCoord1, Channels::TexCoord2, Channels::TexCoord3, Channels::Tangent,
-                       Channels::Normal})
+    for (Channels c :
+         {Channels::TexCoord1, Channels::TexCoord2, Channels::TexCoord3, Channels::Tangent, Channels::Normal})
       if ((channels & c) != c) channels |= c;
     canvas->setAdditionalShaderChannels(channels);
   }

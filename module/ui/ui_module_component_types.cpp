@@ -76,8 +76,9 @@ void RegisterUiModuleComponentTypes() {
         if (auto it = p.find("CurvePointCount"); it != p.end() && it->is_number_integer())
           c.CurvePointCount = it->get<int>();
       });
-  ComponentRegistry::Register<sceneLoader>(
-      "sceneLoader", [](sceneLoader& loader, const Json& p, const AssetResolver&) { readText(p, "scene", loader.scene); });
+  ComponentRegistry::Register<sceneLoader>("sceneLoader", [](sceneLoader& loader, const Json& p, const AssetResolver&) {
+    readText(p, "scene", loader.scene);
+  });
   ComponentRegistry::Register<resetShader>("resetShader", [](resetShader& shader, const Json& p, const AssetResolver&) {
     readText(p, "shader_name", shader.shader_name);
   });

@@ -56,5 +56,6 @@ void Adapt_IContactListener::bAdaptor::PreSolve(b2Contact* contact, const b2Mani
 }
 
 std::vector<AdaptHelper::AdaptMethod> Adapt_IContactListener::bAdaptor::GetAdaptMethods() const {
-  return {{"BeginContact", 1, nullptr}, {"EndContact", 1, nullptr}, {"PostSolve", 2, nullptr}, {"PreSolve", 2, nullptr}};
+  return {
+      {"BeginContact", 1, nullptr}, {"EndContact", 1, nullptr}, {"PostSolve", 2, nullptr}, {"PreSolve", 2, nullptr}};
 }

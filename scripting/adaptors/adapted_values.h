@@ -23,7 +23,9 @@ struct Marshal<std::shared_ptr<engine::IMessage>> {
   using Icall = MonoObject*;
   using Managed = MonoObject*;
   static std::shared_ptr<engine::IMessage> fromIcall(MonoObject* message) { return adaptMessage(message); }
-  static MonoObject* toIcall(const std::shared_ptr<engine::IMessage>& message) { return scriptObjectOfMessage(message); }
+  static MonoObject* toIcall(const std::shared_ptr<engine::IMessage>& message) {
+    return scriptObjectOfMessage(message);
+  }
   static MonoObject* toManaged(const std::shared_ptr<engine::IMessage>& message) { return toIcall(message); }
   static std::shared_ptr<engine::IMessage> fromManaged(MonoObject* message) { return fromIcall(message); }
   static MonoClass* elementClass() { return mono_get_object_class(); }

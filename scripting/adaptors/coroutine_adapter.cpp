@@ -4,8 +4,8 @@
 #include <mono/metadata/class.h>
 
 #include "scripting/adaptors/script_text.h"
-#include "scripting/bindings/engine/routine_values.h"
 #include "scripting/binding/native_value.h"
+#include "scripting/bindings/engine/routine_values.h"
 #include "scripting/runtime/invoke.h"
 
 namespace {
@@ -94,8 +94,8 @@ engine::Yield CoroutineAdapter::Adaptor::Current() {
   }
   if (klass == d.facadeClass("Engine", "WaitForEndOfFrame")) return engine::Yield::endOfFrame();
   if (klass == d.facadeClass("Engine", "Coroutine"))
-    return engine::Yield::waitFor(std::make_shared<WaitForRoutine>(
-        scripting::Marshal<engine::RoutineHandle>::fromIcall(current)));
+    return engine::Yield::waitFor(
+        std::make_shared<WaitForRoutine>(scripting::Marshal<engine::RoutineHandle>::fromIcall(current)));
   if (mono_class_is_subclass_of(klass, d.facadeClass("Engine", "AsyncOperation"), 0))
     return engine::Yield::waitFor(scripting::Marshal<std::shared_ptr<engine::AsyncOperation>>::fromIcall(current));
   if (mono_object_isinst(current, corlibClass("System.Collections", "IEnumerator")))

@@ -49,7 +49,8 @@ std::string QuonBehaviourAdapter::Adaptor::ToString() const {
   return scripting::scriptObjectText(instance.target());
 }
 
-QuonBehaviourAdapter::Adaptor* QuonBehaviourAdapter::CreateCLRInstance(
-    engine::GameObject& host, std::shared_ptr<scripting::Domain> appdomain, MonoObject* instance) {
+QuonBehaviourAdapter::Adaptor* QuonBehaviourAdapter::CreateCLRInstance(engine::GameObject& host,
+                                                                       std::shared_ptr<scripting::Domain> appdomain,
+                                                                       MonoObject* instance) {
   return host.AddComponent<Adaptor>(std::move(appdomain), instance);
 }

@@ -16,8 +16,8 @@ std::string scriptObjectText(MonoObject* object) {
   // Overridden by script code (not by the runtime's or the facade's classes): its text.
   MonoImage* image = override ? mono_class_get_image(mono_method_get_class(override)) : nullptr;
   Domain* domain = Domain::current();
-  bool scriptOverride = override && override != base && image != mono_get_corlib() &&
-                        (!domain || image != domain->facadeImage());
+  bool scriptOverride =
+      override && override != base && image != mono_get_corlib() && (!domain || image != domain->facadeImage());
   if (!scriptOverride) return fullNameOf(mono_object_get_class(object));
   return toUtf8(reinterpret_cast<MonoString*>(invoke(override, object, nullptr)));
 }

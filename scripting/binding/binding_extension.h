@@ -13,8 +13,8 @@
 
 #include "scripting/binding/binding.h"
 
-#define SCRIPT_BINDING_EXTENSION(table)                                                   \
-  static void scriptingExtensionUnit(::scripting::BindingTable&);                         \
-  [[maybe_unused]] static const bool scriptingExtensionRegistered =                       \
-      (::scripting::BindingTable::addExtension(&scriptingExtensionUnit), true);           \
+#define SCRIPT_BINDING_EXTENSION(table)                                         \
+  static void scriptingExtensionUnit(::scripting::BindingTable&);               \
+  [[maybe_unused]] static const bool scriptingExtensionRegistered =             \
+      (::scripting::BindingTable::addExtension(&scriptingExtensionUnit), true); \
   static void scriptingExtensionUnit(::scripting::BindingTable& table)

@@ -56,8 +56,8 @@ BoundClass& BindingTable::addClass(std::string nameSpace, std::string name, Clas
                                 : const_cast<BoundClass*>(findByName(nameSpace, name));
   if (existing) {
     if (existing->nameSpace() != nameSpace || existing->name() != name || existing->shape() != shape)
-      throw engine::InvalidOperationException("bound twice under different names: " + existing->csName() +
-                                              " and " + nameSpace + "." + name);
+      throw engine::InvalidOperationException("bound twice under different names: " + existing->csName() + " and " +
+                                              nameSpace + "." + name);
     return *existing;
   }
   if (findByName(nameSpace, name))
@@ -96,8 +96,7 @@ void BindingTable::finish() {
   for (auto& bound : classes_) {
     if (bound->nativeBase_) {
       bound->base_ = find(*bound->nativeBase_);
-      if (!bound->base_)
-        throw engine::Exception(bound->csName() + " names a base that no class binds");
+      if (!bound->base_) throw engine::Exception(bound->csName() + " names a base that no class binds");
     }
   }
   for (auto& bound : classes_) {
@@ -111,11 +110,18 @@ void BindingTable::finish() {
       const char* prefix = "";
       switch (member.kind) {
         case MemberKind::Getter:
-        case MemberKind::StaticGetter: prefix = "get_"; break;
+        case MemberKind::StaticGetter:
+          prefix = "get_";
+          break;
         case MemberKind::Setter:
-        case MemberKind::StaticSetter: prefix = "set_"; break;
-        case MemberKind::Constructor: prefix = "ctor"; break;
-        default: break;
+        case MemberKind::StaticSetter:
+          prefix = "set_";
+          break;
+        case MemberKind::Constructor:
+          prefix = "ctor";
+          break;
+        default:
+          break;
       }
       member.externName = "__" + std::string(prefix) + member.name + "_" + std::to_string(index++);
       // Every type a member uses must be spelled: this throws for one nobody binds.
@@ -128,15 +134,18 @@ void BindingTable::finish() {
 
 std::string BindingTable::csName(const CsType& type) const {
   switch (type.kind) {
-    case CsKind::Void: return "void";
+    case CsKind::Void:
+      return "void";
     case CsKind::Builtin:
-    case CsKind::Struct: return type.name;
+    case CsKind::Struct:
+      return type.name;
     case CsKind::BoundObject: {
       const BoundClass* bound = find(*type.native);
       if (!bound) throw engine::Exception(std::string("no bound class for the native type ") + type.native->name());
       return bound->csName();
     }
-    case CsKind::Array: return csName(*type.element) + "[]";
+    case CsKind::Array:
+      return csName(*type.element) + "[]";
     case CsKind::Delegate: {
       bool action = type.result->kind == CsKind::Void;
       std::string args;

@@ -26,7 +26,7 @@ namespace engine {
 class Component;
 class GameObject;
 class Object;
-}
+}  // namespace engine
 
 namespace scripting {
 
@@ -210,8 +210,7 @@ class BindingTable {
   ClassBuilder<T> bindStruct(std::string nameSpace, std::string name);
   // An enumeration, declared in the facade from these values.
   template <class E>
-  void bindEnum(std::string nameSpace, std::string name,
-                std::vector<std::pair<std::string, int64_t>> values);
+  void bindEnum(std::string nameSpace, std::string name, std::vector<std::pair<std::string, int64_t>> values);
 
   const std::vector<std::unique_ptr<BoundClass>>& classes() const { return classes_; }
   const BoundClass* find(const std::type_info& native) const;
@@ -227,8 +226,7 @@ class BindingTable {
   std::string csName(const CsType& type) const;
 
  private:
-  BoundClass& addClass(std::string nameSpace, std::string name, ClassShape shape,
-                       const std::type_info* native);
+  BoundClass& addClass(std::string nameSpace, std::string name, ClassShape shape, const std::type_info* native);
 
   std::vector<std::unique_ptr<BoundClass>> classes_;
   engine::OrderedDictionary<std::type_index, BoundClass*> byType_;

@@ -99,11 +99,14 @@ class ClassBuilder {
   template <auto F>
   ClassBuilder& constructor(MemberOptions options = {}) {
     using Info = FnInfo<decltype(F)>;
-    static_assert(std::is_pointer_v<typename Info::Ret> &&
-                      EngineObject<std::remove_pointer_t<typename Info::Ret>>,
+    static_assert(std::is_pointer_v<typename Info::Ret> && EngineObject<std::remove_pointer_t<typename Info::Ret>>,
                   "a bound constructor returns the new engine object");
-    class_.addMember(BoundMember{MemberKind::Constructor, "", describeSignature<void>(typename Info::Args{}),
-                                 std::move(options), ConstructorEntry<F, typename Info::Args>::entry(), {}});
+    class_.addMember(BoundMember{MemberKind::Constructor,
+                                 "",
+                                 describeSignature<void>(typename Info::Args{}),
+                                 std::move(options),
+                                 ConstructorEntry<F, typename Info::Args>::entry(),
+                                 {}});
     return *this;
   }
 
@@ -111,7 +114,9 @@ class ClassBuilder {
     class_.addConstant({std::move(name), "string", csStringLiteral(text)});
     return *this;
   }
-  ClassBuilder& constant(std::string name, const char* text) { return constant(std::move(name), std::string_view(text)); }
+  ClassBuilder& constant(std::string name, const char* text) {
+    return constant(std::move(name), std::string_view(text));
+  }
   ClassBuilder& constant(std::string name, int value) {
     class_.addConstant({std::move(name), "int", std::to_string(value)});
     return *this;
@@ -137,9 +142,12 @@ class ClassBuilder {
     using R = typename Shape::Info::Ret;
     static_assert(std::is_void_v<T> || std::is_same_v<Self, T> || std::is_base_of_v<Self, T>,
                   "an instance member's receiver is the bound class or one of its bases");
-    class_.addMember(BoundMember{kind, std::move(name), describeSignature<R>(typename Shape::Args{}),
+    class_.addMember(BoundMember{kind,
+                                 std::move(name),
+                                 describeSignature<R>(typename Shape::Args{}),
                                  std::move(options),
-                                 InstanceEntry<F, Self, R, typename Shape::Args>::entry(), {}});
+                                 InstanceEntry<F, Self, R, typename Shape::Args>::entry(),
+                                 {}});
     return *this;
   }
   template <auto F>
@@ -147,8 +155,12 @@ class ClassBuilder {
     using Info = FnInfo<decltype(F)>;
     static_assert(std::is_void_v<typename Info::Class>, "a static member binds a free function");
     using R = typename Info::Ret;
-    class_.addMember(BoundMember{kind, std::move(name), describeSignature<R>(typename Info::Args{}),
-                                 std::move(options), StaticEntry<F, R, typename Info::Args>::entry(), {}});
+    class_.addMember(BoundMember{kind,
+                                 std::move(name),
+                                 describeSignature<R>(typename Info::Args{}),
+                                 std::move(options),
+                                 StaticEntry<F, R, typename Info::Args>::entry(),
+                                 {}});
     return *this;
   }
 

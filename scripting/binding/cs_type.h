@@ -10,11 +10,11 @@ namespace scripting {
 
 enum class CsKind {
   Void,
-  Builtin,       // a C# keyword or a fixed type name: int, string, object, System.Type
-  Struct,        // a blittable struct of the facade, passed by reference across the boundary
-  BoundObject,   // a bound engine class; its name comes from the binding table
-  Array,         // element[]
-  Delegate,      // System.Action<...> or System.Func<..., result>
+  Builtin,      // a C# keyword or a fixed type name: int, string, object, System.Type
+  Struct,       // a blittable struct of the facade, passed by reference across the boundary
+  BoundObject,  // a bound engine class; its name comes from the binding table
+  Array,        // element[]
+  Delegate,     // System.Action<...> or System.Func<..., result>
 };
 
 struct CsType {

@@ -48,10 +48,14 @@ class Writer {
 
   std::string typeKeyword(const BoundClass& bound) const {
     switch (bound.shape()) {
-      case ClassShape::Struct: return "partial struct";
-      case ClassShape::StaticClass: return "static partial class";
-      case ClassShape::Enum: return "enum";
-      case ClassShape::Class: break;
+      case ClassShape::Struct:
+        return "partial struct";
+      case ClassShape::StaticClass:
+        return "static partial class";
+      case ClassShape::Enum:
+        return "enum";
+      case ClassShape::Class:
+        break;
     }
     return "partial class";
   }
@@ -81,8 +85,10 @@ class Writer {
       ++depth_;
       for (const auto& [name, value] : bound.enumValues()) line(name + " = " + std::to_string(value) + ",");
     } else {
-      if (bound.base()) header += " : " + bound.base()->csName();
-      else if (!bound.csBase().empty()) header += " : " + bound.csBase();
+      if (bound.base())
+        header += " : " + bound.base()->csName();
+      else if (!bound.csBase().empty())
+        header += " : " + bound.csBase();
       line(header);
       line("{");
       ++depth_;
@@ -106,18 +112,22 @@ class Writer {
     if (text.empty()) return;
     std::string escaped;
     for (char c : text) {
-      if (c == '<') escaped += "&lt;";
-      else if (c == '>') escaped += "&gt;";
-      else if (c == '&') escaped += "&amp;";
-      else if (c == '\n') escaped += ' ';
-      else escaped += c;
+      if (c == '<')
+        escaped += "&lt;";
+      else if (c == '>')
+        escaped += "&gt;";
+      else if (c == '&')
+        escaped += "&amp;";
+      else if (c == '\n')
+        escaped += ' ';
+      else
+        escaped += c;
     }
     line("/// <summary>" + escaped + "</summary>");
   }
 
   static bool isStatic(MemberKind kind) {
-    return kind == MemberKind::StaticMethod || kind == MemberKind::StaticGetter ||
-           kind == MemberKind::StaticSetter;
+    return kind == MemberKind::StaticMethod || kind == MemberKind::StaticGetter || kind == MemberKind::StaticSetter;
   }
 
   std::string paramType(const BoundMember& member, std::size_t i) const {
@@ -135,8 +145,8 @@ class Writer {
   }
 
   // The public parameter list, and the arguments that pass them on to the extern.
-  void parameters(const BoundMember& member, std::string& declared, std::string& passed,
-                  std::string& externParams, bool setter) const {
+  void parameters(const BoundMember& member, std::string& declared, std::string& passed, std::string& externParams,
+                  bool setter) const {
     const auto& params = member.signature.params;
     for (std::size_t i = 0; i < params.size(); ++i) {
       std::string name = setter ? "value" : paramName(member, i);
@@ -214,8 +224,8 @@ class Writer {
           parameters(member, declared, passed, externParams, false);
           std::string modifiers = access(member) + (isStatic(member.kind) ? " static" : "") +
                                   (member.options.isOverride ? " override" : "");
-          line(modifiers + " " + resultType(member) + " " + member.name + "(" + declared +
-               ") { " + callBody(member, receiver(bound, member), passed) + " }");
+          line(modifiers + " " + resultType(member) + " " + member.name + "(" + declared + ") { " +
+               callBody(member, receiver(bound, member), passed) + " }");
           line(externDeclaration(bound, member, externParams));
           break;
         }
@@ -243,11 +253,14 @@ class Writer {
     for (std::size_t j = first; j < members.size(); ++j) {
       const BoundMember& m = members[j];
       if (m.name != head.name || isStatic(m.kind) != statics) continue;
-      if ((m.kind == MemberKind::Getter || m.kind == MemberKind::StaticGetter) && !getter) getter = &m, written[j] = true;
-      if ((m.kind == MemberKind::Setter || m.kind == MemberKind::StaticSetter) && !setter) setter = &m, written[j] = true;
+      if ((m.kind == MemberKind::Getter || m.kind == MemberKind::StaticGetter) && !getter)
+        getter = &m, written[j] = true;
+      if ((m.kind == MemberKind::Setter || m.kind == MemberKind::StaticSetter) && !setter)
+        setter = &m, written[j] = true;
     }
     summary(getter && !getter->options.summary.empty() ? getter->options.summary
-                                                        : setter ? setter->options.summary : std::string());
+            : setter                                   ? setter->options.summary
+                                                       : std::string());
     std::string type = getter ? resultType(*getter) : paramType(*setter, 0);
     std::string modifiers = access(head) + (statics ? " static" : "") + (head.options.isOverride ? " override" : "");
     std::string body = modifiers + " " + type + " " + head.name + " {";
@@ -280,11 +293,21 @@ std::string csStringLiteral(std::string_view text) {
   std::string out = "\"";
   for (unsigned char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (c < 0x20) {
           char escaped[8];

@@ -56,7 +56,8 @@ typename DataMember<decltype(Member)>::Type fieldGetter(GetterOwner<Member>& own
 }
 
 template <auto Member>
-void fieldSetter(typename DataMember<decltype(Member)>::OwnerType& owner, typename DataMember<decltype(Member)>::Type value) {
+void fieldSetter(typename DataMember<decltype(Member)>::OwnerType& owner,
+                 typename DataMember<decltype(Member)>::Type value) {
   owner.*Member = std::move(value);
 }
 
@@ -76,4 +77,5 @@ void staticFieldSetter(std::remove_cvref_t<decltype(*Variable)> value) {
 #define SCRIPTING_FIELD(member) &::scripting::fieldGetter<member>, &::scripting::fieldSetter<member>
 // The getter and setter of a static data member, as the two arguments of
 // ClassBuilder::staticProperty.
-#define SCRIPTING_STATIC_FIELD(variable) &::scripting::staticFieldGetter<variable>, &::scripting::staticFieldSetter<variable>
+#define SCRIPTING_STATIC_FIELD(variable) \
+  &::scripting::staticFieldGetter<variable>, &::scripting::staticFieldSetter<variable>

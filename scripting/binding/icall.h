@@ -88,8 +88,7 @@ struct Arg {
 
 // A mutable reference to a blittable struct: "ref T" in C#, written back.
 template <class T>
-  requires(!std::is_const_v<T> && Blittable<T>)
-struct Arg<T&> {
+requires(!std::is_const_v<T> && Blittable<T>) struct Arg<T&> {
   using Icall = T*;
   static constexpr bool kByRef = true;
   static T& from(T* value) {
@@ -161,8 +160,7 @@ struct InstanceShape {
   using Args = typename SplitFirst<typename Info::Args>::Tail;
 };
 template <class F>
-  requires(!std::is_void_v<typename FnInfo<F>::Class>)
-struct InstanceShape<F> {
+requires(!std::is_void_v<typename FnInfo<F>::Class>) struct InstanceShape<F> {
   using Info = FnInfo<F>;
   static constexpr bool kMember = true;
   static constexpr bool kByPointer = false;
@@ -188,18 +186,16 @@ struct InstanceEntry<F, Self, R, TypeList<A...>> {
       return F(receiver, Arg<A>::from(args)...);
   }
 
-  static auto call(typename Receiver<Self>::Icall self, typename Arg<A>::Icall... args) noexcept
-      -> typename IcallResultOf<R>::type {
+  static auto call(typename Receiver<Self>::Icall self, typename Arg<A>::Icall... args) noexcept ->
+      typename IcallResultOf<R>::type {
     if constexpr (std::is_void_v<R>) {
       guardedCall<void>([&] { run(self, args...); });
     } else {
-      return guardedCall<typename IcallResultOf<R>::type>(
-          [&] { return Marshal<Plain>::toIcall(run(self, args...)); });
+      return guardedCall<typename IcallResultOf<R>::type>([&] { return Marshal<Plain>::toIcall(run(self, args...)); });
     }
   }
 
-  static void callOut(typename Receiver<Self>::Icall self, typename Arg<A>::Icall... args,
-                      Plain* out) noexcept {
+  static void callOut(typename Receiver<Self>::Icall self, typename Arg<A>::Icall... args, Plain* out) noexcept {
     guardedCall<void>([&] { *out = run(self, args...); });
   }
 
@@ -218,8 +214,7 @@ template <auto F, class R, class... A>
 struct StaticEntry<F, R, TypeList<A...>> {
   using Plain = std::remove_cvref_t<R>;
 
-  static auto call(typename Arg<A>::Icall... args) noexcept
-      -> typename IcallResultOf<R>::type {
+  static auto call(typename Arg<A>::Icall... args) noexcept -> typename IcallResultOf<R>::type {
     if constexpr (std::is_void_v<R>) {
       guardedCall<void>([&] { F(Arg<A>::from(args)...); });
     } else {

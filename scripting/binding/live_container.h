@@ -115,8 +115,7 @@ class LiveVector final : public LiveList {
 
  private:
   static std::size_t checked(int index, std::size_t bound) {
-    if (index < 0 || static_cast<std::size_t>(index) >= bound)
-      throw engine::ArgumentOutOfRangeException("index");
+    if (index < 0 || static_cast<std::size_t>(index) >= bound) throw engine::ArgumentOutOfRangeException("index");
     return static_cast<std::size_t>(index);
   }
   ContainerAccess<std::vector<E>> access_;
@@ -183,7 +182,8 @@ struct LiveKind<std::vector<E>, Adapter> {
 };
 template <class K, class V, class H, class Eq, class Adapter>
 struct LiveKind<engine::OrderedDictionary<K, V, H, Eq>, Adapter> {
-  using type = LiveOrderedDictionary<K, V, H, Eq, std::conditional_t<std::is_void_v<Adapter>, BoxedEntries<K, V>, Adapter>>;
+  using type =
+      LiveOrderedDictionary<K, V, H, Eq, std::conditional_t<std::is_void_v<Adapter>, BoxedEntries<K, V>, Adapter>>;
 };
 
 template <class Adapter = void, class Container>

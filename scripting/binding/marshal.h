@@ -27,8 +27,8 @@
 
 #include "engine/core/exception.h"
 #include "scripting/binding/cs_type.h"
-#include "scripting/runtime/managed_string.h"
 #include "scripting/runtime/domain.h"
+#include "scripting/runtime/managed_string.h"
 
 namespace scripting {
 
@@ -58,14 +58,14 @@ struct NumberMarshal {
   static T fromManaged(T value) { return value; }
 };
 
-#define SCRIPTING_NUMBER_MARSHAL(Type, CsName, ClassGetter)         \
-  template <>                                                       \
-  struct Marshal<Type> : NumberMarshal<Type> {                      \
-    static const CsType& cs() {                                     \
-      static const CsType type = CsType::builtin(CsName);            \
-      return type;                                                  \
-    }                                                               \
-    static MonoClass* elementClass() { return ClassGetter(); }      \
+#define SCRIPTING_NUMBER_MARSHAL(Type, CsName, ClassGetter)    \
+  template <>                                                  \
+  struct Marshal<Type> : NumberMarshal<Type> {                 \
+    static const CsType& cs() {                                \
+      static const CsType type = CsType::builtin(CsName);      \
+      return type;                                             \
+    }                                                          \
+    static MonoClass* elementClass() { return ClassGetter(); } \
   };
 
 SCRIPTING_NUMBER_MARSHAL(int8_t, "sbyte", mono_get_sbyte_class)
@@ -223,13 +223,11 @@ struct Marshal<ScriptType> {
   using Managed = MonoObject*;
   static ScriptType fromIcall(MonoObject* type) {
     if (!type) return {};
-    return {mono_class_from_mono_type(
-        mono_reflection_type_get_type(reinterpret_cast<MonoReflectionType*>(type)))};
+    return {mono_class_from_mono_type(mono_reflection_type_get_type(reinterpret_cast<MonoReflectionType*>(type)))};
   }
   static MonoObject* toIcall(ScriptType type) {
     if (!type.klass) return nullptr;
-    return reinterpret_cast<MonoObject*>(
-        mono_type_get_object(currentMonoDomain(), mono_class_get_type(type.klass)));
+    return reinterpret_cast<MonoObject*>(mono_type_get_object(currentMonoDomain(), mono_class_get_type(type.klass)));
   }
   static MonoObject* toManaged(ScriptType type) { return toIcall(type); }
   static ScriptType fromManaged(MonoObject* type) { return fromIcall(type); }

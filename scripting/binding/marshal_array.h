@@ -45,8 +45,7 @@ struct Marshal<std::vector<T>> {
       if (!values.empty())
         std::memcpy(mono_array_addr_with_size(array, sizeof(T), 0), values.data(), values.size() * sizeof(T));
     } else if constexpr (std::is_same_v<T, bool>) {
-      for (std::size_t i = 0; i < values.size(); ++i)
-        mono_array_set(array, MonoBoolean, i, values[i] ? 1 : 0);
+      for (std::size_t i = 0; i < values.size(); ++i) mono_array_set(array, MonoBoolean, i, values[i] ? 1 : 0);
     } else {
       for (std::size_t i = 0; i < values.size(); ++i)
         mono_array_setref(array, i, reinterpret_cast<MonoObject*>(Element::toIcall(values[i])));

@@ -59,9 +59,7 @@ struct Marshal<engine::Ref<T>> : EngineObjectMarshal<T> {
     if (!ref.alive()) return {};
     return engine::Ref<T>(static_cast<T*>(ref.unsafeGet()));
   }
-  static MonoObject* toIcall(const engine::Ref<T>& ref) {
-    return EngineObjectMarshal<T>::scriptObjectOf(ref.tryGet());
-  }
+  static MonoObject* toIcall(const engine::Ref<T>& ref) { return EngineObjectMarshal<T>::scriptObjectOf(ref.tryGet()); }
   static MonoObject* toManaged(const engine::Ref<T>& ref) { return toIcall(ref); }
   static engine::Ref<T> fromManaged(MonoObject* object) { return fromIcall(object); }
 };

@@ -35,30 +35,29 @@ struct BlittableStruct {
 template <class T>
 concept Blittable = BlittableStruct<T>::value;
 
-#define SCRIPTING_BLITTABLE_STRUCT(Type, NameSpace, Name)                      \
-  template <>                                                                  \
-  struct scripting::BlittableStruct<Type> {                                    \
-    static_assert(std::is_trivially_copyable_v<Type>);                         \
-    static constexpr bool value = true;                                        \
-    static constexpr const char* nameSpace = NameSpace;                        \
-    static constexpr const char* name = Name;                                  \
-    static constexpr const char* csName = "global::" NameSpace "." Name;       \
+#define SCRIPTING_BLITTABLE_STRUCT(Type, NameSpace, Name)                \
+  template <>                                                            \
+  struct scripting::BlittableStruct<Type> {                              \
+    static_assert(std::is_trivially_copyable_v<Type>);                   \
+    static constexpr bool value = true;                                  \
+    static constexpr const char* nameSpace = NameSpace;                  \
+    static constexpr const char* name = Name;                            \
+    static constexpr const char* csName = "global::" NameSpace "." Name; \
   };
 
 // A struct nested in a facade class (C# `Outer.Name`): Mono finds it as "Outer/Name".
-#define SCRIPTING_BLITTABLE_NESTED_STRUCT(Type, NameSpace, Outer, Name)           \
-  template <>                                                                  \
-  struct scripting::BlittableStruct<Type> {                                    \
-    static_assert(std::is_trivially_copyable_v<Type>);                         \
-    static constexpr bool value = true;                                        \
-    static constexpr const char* nameSpace = NameSpace;                        \
-    static constexpr const char* name = Outer "/" Name;                        \
+#define SCRIPTING_BLITTABLE_NESTED_STRUCT(Type, NameSpace, Outer, Name)            \
+  template <>                                                                      \
+  struct scripting::BlittableStruct<Type> {                                        \
+    static_assert(std::is_trivially_copyable_v<Type>);                             \
+    static constexpr bool value = true;                                            \
+    static constexpr const char* nameSpace = NameSpace;                            \
+    static constexpr const char* name = Outer "/" Name;                            \
     static constexpr const char* csName = "global::" NameSpace "." Outer "." Name; \
   };
 
 // The facade class of a blittable struct in the current domain.
-MonoClass* checkedStructClass(Domain& domain, const char* nameSpace, const char* name,
-                              std::size_t nativeSize);
+MonoClass* checkedStructClass(Domain& domain, const char* nameSpace, const char* name, std::size_t nativeSize);
 
 template <Blittable T>
 struct Marshal<T> {
@@ -81,8 +80,7 @@ struct Marshal<T> {
   }
   static MonoClass* elementClass() {
     return cachedClass<T>([](Domain& domain) {
-      return checkedStructClass(domain, BlittableStruct<T>::nameSpace, BlittableStruct<T>::name,
-                                sizeof(T));
+      return checkedStructClass(domain, BlittableStruct<T>::nameSpace, BlittableStruct<T>::name, sizeof(T));
     });
   }
   static const CsType& cs() {

@@ -68,7 +68,7 @@ std::shared_ptr<NativeFunction> makeNativeFunction(std::function<R(A...)> functi
     if (given != count)
       throw engine::ArgumentException("the function takes " + std::to_string(count) + " arguments, not " +
                                       std::to_string(given));
-    return [&]<std::size_t... I>(std::index_sequence<I...>) -> MonoObject* {
+    return [&]<std::size_t... I>(std::index_sequence<I...>)->MonoObject* {
       std::tuple<std::remove_cvref_t<A>...> values{argumentFromBox<A>(mono_array_get(args, MonoObject*, I))...};
       if constexpr (std::is_void_v<R>) {
         function(std::get<I>(values)...);
@@ -76,7 +76,8 @@ std::shared_ptr<NativeFunction> makeNativeFunction(std::function<R(A...)> functi
       } else {
         return resultToBox<R>(function(std::get<I>(values)...));
       }
-    }(std::make_index_sequence<count>());
+    }
+    (std::make_index_sequence<count>());
   };
   return native;
 }

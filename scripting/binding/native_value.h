@@ -55,21 +55,21 @@ struct IsSharedValue : std::false_type {};
 template <class X>
 struct IsSharedValue<std::shared_ptr<X>> : std::true_type {};
 
-#define SCRIPTING_NATIVE_VALUE(Type, NameSpace, Name)                      \
-  template <>                                                              \
-  struct scripting::NativeValueClass<Type> {                               \
-    static constexpr bool value = true;                                    \
-    static constexpr const char* fullName = NameSpace "." Name;            \
-    static constexpr const char* csName = "global::" NameSpace "." Name;   \
+#define SCRIPTING_NATIVE_VALUE(Type, NameSpace, Name)                    \
+  template <>                                                            \
+  struct scripting::NativeValueClass<Type> {                             \
+    static constexpr bool value = true;                                  \
+    static constexpr const char* fullName = NameSpace "." Name;          \
+    static constexpr const char* csName = "global::" NameSpace "." Name; \
   };
 
 // The same for a class of the global namespace.
-#define SCRIPTING_NATIVE_VALUE_GLOBAL(Type, Name)                           \
-  template <>                                                              \
-  struct scripting::NativeValueClass<Type> {                               \
-    static constexpr bool value = true;                                    \
-    static constexpr const char* fullName = Name;                          \
-    static constexpr const char* csName = "global::" Name;                 \
+#define SCRIPTING_NATIVE_VALUE_GLOBAL(Type, Name)          \
+  template <>                                              \
+  struct scripting::NativeValueClass<Type> {               \
+    static constexpr bool value = true;                    \
+    static constexpr const char* fullName = Name;          \
+    static constexpr const char* csName = "global::" Name; \
   };
 
 // The box a script object carries; null for a script object without one (or null).
@@ -115,8 +115,8 @@ struct Marshal<T> {
   static MonoObject* toIcall(const T& value) {
     if constexpr (IsSharedValue<T>::value) {
       if (value)
-        return currentDomainOrThrow().links().valueObjectFor(
-            typeid(T), value.get(), &holds, [&] { return newObject(value); });
+        return currentDomainOrThrow().links().valueObjectFor(typeid(T), value.get(), &holds,
+                                                             [&] { return newObject(value); });
     }
     return newObject(value);
   }
@@ -154,8 +154,7 @@ MonoObject* nativeValueOrNull(const T& value) {
 template <class X>
 X& nativeValueReceiver(MonoObject* self) {
   auto* box = dynamic_cast<NativeValueOf<std::shared_ptr<X>>*>(nativeValueOf(self));
-  if (!box || !box->value)
-    throw engine::NullReferenceException("Object reference not set to an instance of an object");
+  if (!box || !box->value) throw engine::NullReferenceException("Object reference not set to an instance of an object");
   return *box->value;
 }
 

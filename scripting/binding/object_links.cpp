@@ -84,8 +84,7 @@ MonoObject* ObjectLinks::scriptObjectFor(engine::Object* object) {
       if (MonoObject* existing = (*found)->scriptObject.target()) return existing;
   }
   const BoundClass* bound = BindingTable::global().classFor(*object);
-  if (!bound)
-    throw engine::NotSupportedException("no script class stands for a native " + object->typeName());
+  if (!bound) throw engine::NotSupportedException("no script class stands for a native " + object->typeName());
   MonoObject* scriptObject = mono_object_new(currentMonoDomain(), monoClassOf(*bound));
   if (!scriptObject) throw engine::Exception("could not allocate a script object");
   auto link = std::make_unique<Link>();

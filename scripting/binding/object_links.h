@@ -90,8 +90,7 @@ class ObjectLinks {
   };
   MonoObject* findValueObject(const std::type_info& type, const void* address, HoldsValue holds);
   // Keeps `made` unless another thread made one meanwhile; returns the one kept.
-  MonoObject* rememberValueObject(const std::type_info& type, const void* address, HoldsValue holds,
-                                  MonoObject* made);
+  MonoObject* rememberValueObject(const std::type_info& type, const void* address, HoldsValue holds, MonoObject* made);
 
   static Link* linkOf(MonoObject* scriptObject);
   void setLink(MonoObject* scriptObject, Link* link);

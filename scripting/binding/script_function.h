@@ -42,8 +42,7 @@ class ScriptCallable<R(A...)> {
 
   R operator()(A... args) const {
     std::shared_ptr<Domain> domain = state_->domain.lock();
-    if (!domain || domain->unloaded())
-      throw engine::ScriptEndedException("the script function's domain is unloaded");
+    if (!domain || domain->unloaded()) throw engine::ScriptEndedException("the script function's domain is unloaded");
     DomainScope scope(*domain);
     MonoObject* delegate = state_->handle.target();
     if (!delegate) throw engine::ScriptEndedException("the script function was released");
@@ -102,7 +101,8 @@ template <class R, class... A>
 std::function<R(A...)> identifiedFunction(const std::function<R(A...)>& function) {
   if (!hasNoIdentity(function)) return function;
   auto held = std::make_shared<std::function<R(A...)>>(function);
-  auto native = makeNativeFunction(std::function<R(A...)>([held](A... args) -> R { return (*held)(std::forward<A>(args)...); }));
+  auto native =
+      makeNativeFunction(std::function<R(A...)>([held](A... args) -> R { return (*held)(std::forward<A>(args)...); }));
   return IdentifiedFunction<R(A...)>{std::move(held), std::move(native)};
 }
 // Gives a callback field's native function its identity in place, so that every later read
@@ -130,8 +130,7 @@ struct Marshal<std::function<R(A...)>> {
   // type before the script sees it.
   static MonoObject* toIcall(const std::function<R(A...)>& function) {
     if (!function) return nullptr;
-    if (auto* callable = function.template target<ScriptCallable<R(A...)>>())
-      return callable->delegateObject();
+    if (auto* callable = function.template target<ScriptCallable<R(A...)>>()) return callable->delegateObject();
     if (auto* identified = targetOf<IdentifiedFunction<R(A...)>>(function))
       return Marshal<std::shared_ptr<NativeFunction>>::toIcall(identified->native);
     return Marshal<std::shared_ptr<NativeFunction>>::toIcall(makeNativeFunction(function));
@@ -140,8 +139,7 @@ struct Marshal<std::function<R(A...)>> {
   // delegates go that way.
   static MonoObject* toManaged(const std::function<R(A...)>& function) {
     if (!function) return nullptr;
-    if (auto* callable = function.template target<ScriptCallable<R(A...)>>())
-      return callable->delegateObject();
+    if (auto* callable = function.template target<ScriptCallable<R(A...)>>()) return callable->delegateObject();
     throw engine::NotSupportedException("a native function cannot be handed to a script callback");
   }
   static std::function<R(A...)> fromManaged(MonoObject* delegate) { return fromIcall(delegate); }

@@ -69,8 +69,7 @@ template <class R, class... A>
 class Thunk<R(A...)> {
   using PlainR = std::remove_cvref_t<R>;
   using Result = typename Marshal<PlainR>::Managed;
-  using InstanceFn = Result (*)(MonoObject*, typename Marshal<std::remove_cvref_t<A>>::Managed...,
-                                MonoException**);
+  using InstanceFn = Result (*)(MonoObject*, typename Marshal<std::remove_cvref_t<A>>::Managed..., MonoException**);
   using StaticFn = Result (*)(typename Marshal<std::remove_cvref_t<A>>::Managed..., MonoException**);
   static constexpr bool kByInvoke =
       (Marshal<std::remove_cvref_t<A>>::kStructRef || ... || false) || Marshal<PlainR>::kStructRef;

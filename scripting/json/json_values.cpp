@@ -30,12 +30,12 @@ kyFramework::Json& JsonValueRef::value() const {
   kyFramework::Json& parent = parent_->value();
   if (const auto* key = std::get_if<std::string>(&step_)) {
     auto found = parent.is_object() ? parent.find(*key) : parent.end();
-    if (found == parent.end())
-      throw engine::KeyNotFoundException("The JSON member '" + *key + "' is no longer there.");
+    if (found == parent.end()) throw engine::KeyNotFoundException("The JSON member '" + *key + "' is no longer there.");
     return *found;
   }
   std::size_t index = std::get<std::size_t>(step_);
-  if (!parent.is_array() || index >= parent.size()) throw engine::ArgumentOutOfRangeException(engine::ParamName("index"));
+  if (!parent.is_array() || index >= parent.size())
+    throw engine::ArgumentOutOfRangeException(engine::ParamName("index"));
   return parent[index];
 }
 

@@ -34,20 +34,17 @@ MonoAssembly* loadAssemblyFromBytes(const char* data, std::size_t size, std::str
     throw engine::Exception("assembly '" + std::string(name) + "' is not a readable image: " + problem);
   std::string imageName = uniqueImageName(name);
   MonoImageOpenStatus status = MONO_IMAGE_OK;
-  MonoImage* image = mono_image_open_from_data_with_name(const_cast<char*>(data),
-                                                         static_cast<uint32_t>(size),
+  MonoImage* image = mono_image_open_from_data_with_name(const_cast<char*>(data), static_cast<uint32_t>(size),
                                                          /*need_copy=*/1, &status,
                                                          /*refonly=*/0, imageName.c_str());
   if (!image || status != MONO_IMAGE_OK)
-    throw engine::Exception("assembly '" + std::string(name) + "' is not a readable image: " +
-                            mono_image_strerror(status));
-  MonoAssembly* assembly =
-      mono_assembly_load_from_full(image, imageName.c_str(), &status, /*refonly=*/0);
+    throw engine::Exception("assembly '" + std::string(name) +
+                            "' is not a readable image: " + mono_image_strerror(status));
+  MonoAssembly* assembly = mono_assembly_load_from_full(image, imageName.c_str(), &status, /*refonly=*/0);
   // The assembly holds its own reference to the image.
   mono_image_close(image);
   if (!assembly || status != MONO_IMAGE_OK)
-    throw engine::Exception("assembly '" + std::string(name) + "' could not be loaded: " +
-                            mono_image_strerror(status));
+    throw engine::Exception("assembly '" + std::string(name) + "' could not be loaded: " + mono_image_strerror(status));
   return assembly;
 }
 

@@ -5,7 +5,23 @@
 
 namespace scripting::cli {
 
-enum class Operand : uint8_t { Invalid, None, U8, U16, U32, U64, ShortBranch, Branch, Switch, String, Method, Field, Type, Signature, AnyMember };
+enum class Operand : uint8_t {
+  Invalid,
+  None,
+  U8,
+  U16,
+  U32,
+  U64,
+  ShortBranch,
+  Branch,
+  Switch,
+  String,
+  Method,
+  Field,
+  Type,
+  Signature,
+  AnyMember
+};
 
 // The instruction of one byte.
 Operand oneByteOperand(uint8_t op);

@@ -123,7 +123,8 @@ class ImageCheck {
   void readCliHeader() {
     if (cliRva_ == 0) fail("the image has no CLI header (not a managed image)");
     if (cliSize_ < kCliHeaderSize) fail("the CLI header is too small");
-    Bytes cli = file_.part(mapRva(cliRva_, kCliHeaderSize, "the CLI header"), kCliHeaderSize, "the CLI header", "the file");
+    Bytes cli =
+        file_.part(mapRva(cliRva_, kCliHeaderSize, "the CLI header"), kCliHeaderSize, "the CLI header", "the file");
     if (cli.u32(0, "the CLI header") < kCliHeaderSize) fail("the CLI header gives a size too small for itself");
     uint32_t metadataRva = cli.u32(8, "the CLI header");
     uint32_t metadataSize = cli.u32(12, "the CLI header");
@@ -235,20 +236,28 @@ class ImageCheck {
       layout.rowSize = offset;
       layout.base = at;
       uint64_t bytes = uint64_t(layout.rows) * layout.rowSize;
-      if (!ts.holds(at, bytes)) fail(std::string("the rows of the ") + schemas()[t].name + " table run past the table stream");
+      if (!ts.holds(at, bytes))
+        fail(std::string("the rows of the ") + schemas()[t].name + " table run past the table stream");
       at += bytes;
     }
   }
 
   uint8_t columnSize(const Column& c) const {
     switch (c.kind) {
-      case Kind::U8: return 1;
-      case Kind::U16: return 2;
-      case Kind::U32: return 4;
-      case Kind::String: return stringSize_;
-      case Kind::Guid: return guidSize_;
-      case Kind::Blob: return blobSize_;
-      case Kind::Index: return layouts_[c.target].rows < 0x10000 ? 2 : 4;
+      case Kind::U8:
+        return 1;
+      case Kind::U16:
+        return 2;
+      case Kind::U32:
+        return 4;
+      case Kind::String:
+        return stringSize_;
+      case Kind::Guid:
+        return guidSize_;
+      case Kind::Blob:
+        return blobSize_;
+      case Kind::Index:
+        return layouts_[c.target].rows < 0x10000 ? 2 : 4;
       case Kind::List:  // sized by the listed table even when an indirection table exists
         return layouts_[c.target].rows < 0x10000 ? 2 : 4;
       case Kind::CodedIdx: {
@@ -264,7 +273,8 @@ class ImageCheck {
 
   uint32_t cell(Table t, uint32_t row, size_t column) const {
     const TableLayout& layout = layouts_[t];
-    const unsigned char* p = tableStream_.bytes.data() + layout.base + uint64_t(row) * layout.rowSize + layout.offsets[column];
+    const unsigned char* p =
+        tableStream_.bytes.data() + layout.base + uint64_t(row) * layout.rowSize + layout.offsets[column];
     uint32_t value = 0;
     for (int i = layout.sizes[column]; i-- > 0;) value = value << 8 | p[i];
     return value;
@@ -359,10 +369,28 @@ class ImageCheck {
   // element type and every type token inside, so each one is decoded here, bounded by its blob.
 
   enum Element : uint8_t {
-    Void = 0x01, Boolean = 0x02, R8 = 0x0D, String = 0x0E, Pointer = 0x0F, ByRef = 0x10, ValueType = 0x11,
-    Class = 0x12, Var = 0x13, Array = 0x14, GenericInst = 0x15, TypedByRef = 0x16, IntPtr = 0x18,
-    UIntPtr = 0x19, FunctionPointer = 0x1B, Object = 0x1C, SzArray = 0x1D, MethodVar = 0x1E,
-    RequiredModifier = 0x1F, OptionalModifier = 0x20, Sentinel = 0x41, Pinned = 0x45
+    Void = 0x01,
+    Boolean = 0x02,
+    R8 = 0x0D,
+    String = 0x0E,
+    Pointer = 0x0F,
+    ByRef = 0x10,
+    ValueType = 0x11,
+    Class = 0x12,
+    Var = 0x13,
+    Array = 0x14,
+    GenericInst = 0x15,
+    TypedByRef = 0x16,
+    IntPtr = 0x18,
+    UIntPtr = 0x19,
+    FunctionPointer = 0x1B,
+    Object = 0x1C,
+    SzArray = 0x1D,
+    MethodVar = 0x1E,
+    RequiredModifier = 0x1F,
+    OptionalModifier = 0x20,
+    Sentinel = 0x41,
+    Pinned = 0x45
   };
 
   class Signature {
@@ -433,7 +461,8 @@ class ImageCheck {
         for (uint32_t bounds = number(); bounds > 0; --bounds) number();
       } else if (e == GenericInst) {
         uint8_t kind = byte();
-        if (kind != Class && kind != ValueType) fail(what() + " signature instantiates neither a class nor a value type");
+        if (kind != Class && kind != ValueType)
+          fail(what() + " signature instantiates neither a class nor a value type");
         typeToken();
         uint32_t count = number();
         if (count == 0) fail(what() + " signature instantiates with no arguments");
@@ -520,9 +549,12 @@ class ImageCheck {
       void (Signature::*decode)();
     };
     static constexpr Use kUses[] = {
-        {Field, 2, &Signature::field},       {MethodDef, 4, &Signature::method},
-        {MemberRef, 2, &Signature::methodOrField}, {StandAloneSig, 0, &Signature::standAlone},
-        {Property, 2, &Signature::property}, {TypeSpec, 0, &Signature::type},
+        {Field, 2, &Signature::field},
+        {MethodDef, 4, &Signature::method},
+        {MemberRef, 2, &Signature::methodOrField},
+        {StandAloneSig, 0, &Signature::standAlone},
+        {Property, 2, &Signature::property},
+        {TypeSpec, 0, &Signature::type},
         {MethodSpec, 1, &Signature::instantiation},
     };
     for (const Use& use : kUses)
@@ -543,7 +575,8 @@ class ImageCheck {
     std::vector<uint8_t> fieldData(rows(Field) + 1);
     constexpr uint8_t kHasRva = 1, kHasConstant = 2;
     for (uint32_t row = 0; row < rows(FieldRva); ++row) {
-      mapRva(cell(FieldRva, row, 0), 1, [row] { return "the data of row " + std::to_string(row + 1) + " of the FieldRVA table"; });
+      mapRva(cell(FieldRva, row, 0), 1,
+             [row] { return "the data of row " + std::to_string(row + 1) + " of the FieldRVA table"; });
       fieldData[cell(FieldRva, row, 1)] |= kHasRva;
     }
     for (uint32_t row = 0; row < rows(Constant); ++row) {
@@ -664,7 +697,8 @@ class ImageCheck {
           code.need(at + 4, uint64_t(targets) * 4, instruction);
           uint64_t next = at + 4 + uint64_t(targets) * 4;
           for (uint32_t i = 0; i < targets; ++i)
-            branches.emplace_back(start, int64_t(next) + static_cast<int32_t>(code.u32(at + 4 + uint64_t(i) * 4, instruction)));
+            branches.emplace_back(
+                start, int64_t(next) + static_cast<int32_t>(code.u32(at + 4 + uint64_t(i) * 4, instruction)));
           at = next;
           break;
         }
@@ -692,21 +726,29 @@ class ImageCheck {
     uint32_t table = token >> 24, row = token & 0xFFFFFF;
     bool kind = false;
     switch (operand) {
-      case Operand::Method: kind = table == MethodDef || table == MemberRef || table == MethodSpec; break;
-      case Operand::Field: kind = table == Field || table == MemberRef; break;
-      case Operand::Type: kind = table == TypeDef || table == TypeRef || table == TypeSpec; break;
-      case Operand::Signature: kind = table == StandAloneSig; break;
-      case Operand::AnyMember:
-        kind = table == TypeDef || table == TypeRef || table == TypeSpec || table == MethodDef ||
-               table == MemberRef || table == MethodSpec || table == Field;
+      case Operand::Method:
+        kind = table == MethodDef || table == MemberRef || table == MethodSpec;
         break;
-      default: break;
+      case Operand::Field:
+        kind = table == Field || table == MemberRef;
+        break;
+      case Operand::Type:
+        kind = table == TypeDef || table == TypeRef || table == TypeSpec;
+        break;
+      case Operand::Signature:
+        kind = table == StandAloneSig;
+        break;
+      case Operand::AnyMember:
+        kind = table == TypeDef || table == TypeRef || table == TypeSpec || table == MethodDef || table == MemberRef ||
+               table == MethodSpec || table == Field;
+        break;
+      default:
+        break;
     }
     return kind && row != 0 && row <= rows(static_cast<Table>(table));
   }
 
-  void checkClauses(const Bytes& body, uint64_t at, uint32_t length, bool fat, uint32_t codeSize,
-                    uint32_t row) const {
+  void checkClauses(const Bytes& body, uint64_t at, uint32_t length, bool fat, uint32_t codeSize, uint32_t row) const {
     auto what = [row] { return bodyOf(row); };
     uint32_t clauseSize = fat ? 24 : 12;
     for (uint64_t c = at + 4; c + clauseSize <= at + length; c += clauseSize) {
@@ -719,7 +761,9 @@ class ImageCheck {
       uint32_t items[6];
       for (int i = 0; i < 6; ++i) {
         Item item = fat ? kFat[i] : kSmall[i];
-        items[i] = item.width == 4 ? body.u32(c + item.at, what) : item.width == 2 ? body.u16(c + item.at, what) : body.u8(c + item.at, what);
+        items[i] = item.width == 4   ? body.u32(c + item.at, what)
+                   : item.width == 2 ? body.u16(c + item.at, what)
+                                     : body.u8(c + item.at, what);
       }
       auto [flags, tryOffset, tryLength, handlerOffset, handlerLength, token] = items;
       if (uint64_t(tryOffset) + tryLength > codeSize || uint64_t(handlerOffset) + handlerLength > codeSize)
@@ -774,4 +818,3 @@ std::uint32_t cliNativeImportCount(const char* data, std::size_t size) {
 }
 
 }  // namespace scripting
-

@@ -21,13 +21,14 @@ const std::array<Schema, kTableCount>& schemas() {
       // The runtime takes a null scope as "this module".
       {"TypeRef", {coded("ResolutionScope", ResolutionScope, true), str("TypeName"), str("TypeNamespace")}},
       // Interfaces, System.Object and <Module> extend nothing.
-      {"TypeDef", {u32("Flags"), str("TypeName"), str("TypeNamespace"), coded("Extends", TypeDefOrRef, true),
-                   list("FieldList", Field), list("MethodList", MethodDef)}},
+      {"TypeDef",
+       {u32("Flags"), str("TypeName"), str("TypeNamespace"), coded("Extends", TypeDefOrRef, true),
+        list("FieldList", Field), list("MethodList", MethodDef)}},
       {"FieldPtr", {index("Field", Field)}},
       {"Field", {u16("Flags"), str("Name"), blob("Signature")}},
       {"MethodPtr", {index("Method", MethodDef)}},
-      {"MethodDef", {u32("RVA"), u16("ImplFlags"), u16("Flags"), str("Name"), blob("Signature"),
-                     list("ParamList", Param)}},
+      {"MethodDef",
+       {u32("RVA"), u16("ImplFlags"), u16("Flags"), str("Name"), blob("Signature"), list("ParamList", Param)}},
       {"ParamPtr", {index("Param", Param)}},
       {"Param", {u16("Flags"), u16("Sequence"), str("Name")}},
       {"InterfaceImpl", {index("Class", TypeDef), coded("Interface", TypeDefOrRef)}},
@@ -46,27 +47,31 @@ const std::array<Schema, kTableCount>& schemas() {
       {"PropertyPtr", {index("Property", Property)}},
       {"Property", {u16("Flags"), str("Name"), blob("Type")}},
       {"MethodSemantics", {u16("Semantics"), index("Method", MethodDef), coded("Association", HasSemantics)}},
-      {"MethodImpl", {index("Class", TypeDef), coded("MethodBody", MethodDefOrRef),
-                      coded("MethodDeclaration", MethodDefOrRef)}},
+      {"MethodImpl",
+       {index("Class", TypeDef), coded("MethodBody", MethodDefOrRef), coded("MethodDeclaration", MethodDefOrRef)}},
       {"ModuleRef", {str("Name")}},
       {"TypeSpec", {blob("Signature")}},
-      {"ImplMap", {u16("MappingFlags"), coded("MemberForwarded", MemberForwarded), str("ImportName"),
-                   index("ImportScope", ModuleRef)}},
+      {"ImplMap",
+       {u16("MappingFlags"), coded("MemberForwarded", MemberForwarded), str("ImportName"),
+        index("ImportScope", ModuleRef)}},
       {"FieldRVA", {u32("RVA"), index("Field", Field)}},
       {"ENCLog", {u32("Token"), u32("FuncCode")}},
       {"ENCMap", {u32("Token")}},
-      {"Assembly", {u32("HashAlgId"), u16("MajorVersion"), u16("MinorVersion"), u16("BuildNumber"),
-                    u16("RevisionNumber"), u32("Flags"), blob("PublicKey"), str("Name"), str("Culture")}},
+      {"Assembly",
+       {u32("HashAlgId"), u16("MajorVersion"), u16("MinorVersion"), u16("BuildNumber"), u16("RevisionNumber"),
+        u32("Flags"), blob("PublicKey"), str("Name"), str("Culture")}},
       {"AssemblyProcessor", {u32("Processor")}},
       {"AssemblyOS", {u32("OSPlatformID"), u32("OSMajorVersion"), u32("OSMinorVersion")}},
-      {"AssemblyRef", {u16("MajorVersion"), u16("MinorVersion"), u16("BuildNumber"), u16("RevisionNumber"),
-                       u32("Flags"), blob("PublicKeyOrToken"), str("Name"), str("Culture"), blob("HashValue")}},
+      {"AssemblyRef",
+       {u16("MajorVersion"), u16("MinorVersion"), u16("BuildNumber"), u16("RevisionNumber"), u32("Flags"),
+        blob("PublicKeyOrToken"), str("Name"), str("Culture"), blob("HashValue")}},
       {"AssemblyRefProcessor", {u32("Processor"), index("AssemblyRef", AssemblyRef)}},
-      {"AssemblyRefOS", {u32("OSPlatformId"), u32("OSMajorVersion"), u32("OSMinorVersion"),
-                         index("AssemblyRef", AssemblyRef)}},
+      {"AssemblyRefOS",
+       {u32("OSPlatformId"), u32("OSMajorVersion"), u32("OSMinorVersion"), index("AssemblyRef", AssemblyRef)}},
       {"File", {u32("Flags"), str("Name"), blob("HashValue")}},
-      {"ExportedType", {u32("Flags"), u32("TypeDefId"), str("TypeName"), str("TypeNamespace"),
-                        coded("Implementation", Implementation)}},
+      {"ExportedType",
+       {u32("Flags"), u32("TypeDefId"), str("TypeName"), str("TypeNamespace"),
+        coded("Implementation", Implementation)}},
       // A null implementation: the resource lies in this file.
       {"ManifestResource", {u32("Offset"), u32("Flags"), str("Name"), coded("Implementation", Implementation, true)}},
       {"NestedClass", {index("NestedClass", TypeDef), index("EnclosingClass", TypeDef)}},
@@ -79,12 +84,18 @@ const std::array<Schema, kTableCount>& schemas() {
 
 Table listTable(Table target) {
   switch (target) {
-    case Field: return FieldPtr;
-    case MethodDef: return MethodPtr;
-    case Param: return ParamPtr;
-    case Event: return EventPtr;
-    case Property: return PropertyPtr;
-    default: return target;
+    case Field:
+      return FieldPtr;
+    case MethodDef:
+      return MethodPtr;
+    case Param:
+      return ParamPtr;
+    case Event:
+      return EventPtr;
+    case Property:
+      return PropertyPtr;
+    default:
+      return target;
   }
 }
 

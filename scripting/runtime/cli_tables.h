@@ -8,14 +8,53 @@
 
 namespace scripting::cli {
 
-
 enum Table : uint8_t {
-  Module, TypeRef, TypeDef, FieldPtr, Field, MethodPtr, MethodDef, ParamPtr, Param, InterfaceImpl,
-  MemberRef, Constant, CustomAttribute, FieldMarshal, DeclSecurity, ClassLayout, FieldLayout,
-  StandAloneSig, EventMap, EventPtr, Event, PropertyMap, PropertyPtr, Property, MethodSemantics,
-  MethodImpl, ModuleRef, TypeSpec, ImplMap, FieldRva, EncLog, EncMap, Assembly, AssemblyProcessor,
-  AssemblyOs, AssemblyRef, AssemblyRefProcessor, AssemblyRefOs, File, ExportedType,
-  ManifestResource, NestedClass, GenericParam, MethodSpec, GenericParamConstraint, kTableCount
+  Module,
+  TypeRef,
+  TypeDef,
+  FieldPtr,
+  Field,
+  MethodPtr,
+  MethodDef,
+  ParamPtr,
+  Param,
+  InterfaceImpl,
+  MemberRef,
+  Constant,
+  CustomAttribute,
+  FieldMarshal,
+  DeclSecurity,
+  ClassLayout,
+  FieldLayout,
+  StandAloneSig,
+  EventMap,
+  EventPtr,
+  Event,
+  PropertyMap,
+  PropertyPtr,
+  Property,
+  MethodSemantics,
+  MethodImpl,
+  ModuleRef,
+  TypeSpec,
+  ImplMap,
+  FieldRva,
+  EncLog,
+  EncMap,
+  Assembly,
+  AssemblyProcessor,
+  AssemblyOs,
+  AssemblyRef,
+  AssemblyRefProcessor,
+  AssemblyRefOs,
+  File,
+  ExportedType,
+  ManifestResource,
+  NestedClass,
+  GenericParam,
+  MethodSpec,
+  GenericParamConstraint,
+  kTableCount
 };
 
 constexpr uint8_t kUnused = 0xFF;
@@ -28,18 +67,33 @@ struct CodedIndex {
 };
 
 enum Coded : uint8_t {
-  TypeDefOrRef, HasConstant, HasCustomAttribute, HasFieldMarshal, HasDeclSecurity, MemberRefParent,
-  HasSemantics, MethodDefOrRef, MemberForwarded, Implementation, CustomAttributeType,
-  ResolutionScope, TypeOrMethodDef, kCodedCount
+  TypeDefOrRef,
+  HasConstant,
+  HasCustomAttribute,
+  HasFieldMarshal,
+  HasDeclSecurity,
+  MemberRefParent,
+  HasSemantics,
+  MethodDefOrRef,
+  MemberForwarded,
+  Implementation,
+  CustomAttributeType,
+  ResolutionScope,
+  TypeOrMethodDef,
+  kCodedCount
 };
 
 inline const std::array<CodedIndex, kCodedCount> kCoded{{
     {"TypeDefOrRef", 2, 3, {TypeDef, TypeRef, TypeSpec}},
     {"HasConstant", 2, 3, {Field, Param, Property}},
-    {"HasCustomAttribute", 5, 22, {MethodDef, Field, TypeRef, TypeDef, Param, InterfaceImpl, MemberRef,
-                                   Module, DeclSecurity, Property, Event, StandAloneSig, ModuleRef,
-                                   TypeSpec, Assembly, AssemblyRef, File, ExportedType,
-                                   ManifestResource, GenericParam, GenericParamConstraint, MethodSpec}},
+    {"HasCustomAttribute", 5, 22, {MethodDef,        Field,        TypeRef,
+                                   TypeDef,          Param,        InterfaceImpl,
+                                   MemberRef,        Module,       DeclSecurity,
+                                   Property,         Event,        StandAloneSig,
+                                   ModuleRef,        TypeSpec,     Assembly,
+                                   AssemblyRef,      File,         ExportedType,
+                                   ManifestResource, GenericParam, GenericParamConstraint,
+                                   MethodSpec}},
     {"HasFieldMarshal", 1, 2, {Field, Param}},
     {"HasDeclSecurity", 2, 3, {TypeDef, MethodDef, Assembly}},
     {"MemberRefParent", 3, 5, {TypeDef, TypeRef, ModuleRef, MethodDef, TypeSpec}},

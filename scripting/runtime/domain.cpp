@@ -181,8 +181,7 @@ MonoClass* Domain::findClass(std::string_view fullName) const {
 
 MonoClass* Domain::facadeClass(const char* nameSpace, const char* name) const {
   MonoClass* klass = facadeImage_ ? mono_class_from_name(facadeImage_, nameSpace, name) : nullptr;
-  if (!klass)
-    throw engine::Exception(std::string("the facade has no class ") + nameSpace + "." + name);
+  if (!klass) throw engine::Exception(std::string("the facade has no class ") + nameSpace + "." + name);
   return klass;
 }
 
@@ -288,7 +287,8 @@ DomainScope::~DomainScope() {
   if (scopeDepth > 0) {
     switchTo(previousMono_);
   } else if (MonoRuntime::onMainThread() && !domain_.unloadPending_) {
-    if (mainParkedIn.load(std::memory_order_relaxed) != &domain_) mainParkedIn.store(&domain_, std::memory_order_release);
+    if (mainParkedIn.load(std::memory_order_relaxed) != &domain_)
+      mainParkedIn.store(&domain_, std::memory_order_release);
   } else {
     switchTo(MonoRuntime::get().rootDomain());
     Domain* self = &domain_;

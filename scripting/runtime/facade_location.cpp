@@ -17,8 +17,7 @@ constexpr const char* kFacadeFile = "Facade.dll";
 std::filesystem::path ownFolder() {
   Dl_info info{};
   std::filesystem::path binary;
-  if (dladdr(reinterpret_cast<void*>(&facadeCandidates), &info) != 0 && info.dli_fname)
-    binary = info.dli_fname;
+  if (dladdr(reinterpret_cast<void*>(&facadeCandidates), &info) != 0 && info.dli_fname) binary = info.dli_fname;
   std::error_code error;
   if (!binary.is_absolute()) binary = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error || binary.empty()) return {};

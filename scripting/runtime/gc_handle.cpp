@@ -10,8 +10,8 @@ namespace scripting {
 uint32_t HandleRegistry::add(MonoObject* object, bool weak) {
   std::lock_guard lock(mutex_);
   if (closed()) return 0;
-  uint32_t handle = weak ? mono_gchandle_new_weakref(object, /*track_resurrection=*/0)
-                         : mono_gchandle_new(object, /*pinned=*/0);
+  uint32_t handle =
+      weak ? mono_gchandle_new_weakref(object, /*track_resurrection=*/0) : mono_gchandle_new(object, /*pinned=*/0);
   live_.Set(handle, weak);
   return handle;
 }

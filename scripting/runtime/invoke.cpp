@@ -3,8 +3,8 @@
 #include <mono/metadata/appdomain.h>
 
 #include "engine/core/exception.h"
-#include "scripting/runtime/managed_exception.h"
 #include "scripting/runtime/domain.h"
+#include "scripting/runtime/managed_exception.h"
 
 namespace scripting {
 
@@ -33,8 +33,7 @@ MonoObject* construct(MonoClass* klass, void** args, int argCount) {
   if (!object) throw engine::Exception("could not allocate a " + fullNameOf(klass));
   MonoMethod* constructor = mono_class_get_method_from_name(klass, ".ctor", argCount);
   if (!constructor)
-    throw engine::Exception(fullNameOf(klass) + " has no constructor of " +
-                            std::to_string(argCount) + " parameters");
+    throw engine::Exception(fullNameOf(klass) + " has no constructor of " + std::to_string(argCount) + " parameters");
   invoke(constructor, object, args);
   return object;
 }

@@ -93,12 +93,10 @@ MonoException* exceptionByName(const std::string& typeName, const std::string& m
 }  // namespace
 
 ManagedException::ManagedException(MonoObject* exception)
-    : ManagedException(exception, fullNameOf(mono_object_get_class(exception)),
-                       exceptionText(exception, "get_Message"),
+    : ManagedException(exception, fullNameOf(mono_object_get_class(exception)), exceptionText(exception, "get_Message"),
                        exceptionText(exception, "get_StackTrace")) {}
 
-ManagedException::ManagedException(MonoObject* exception, std::string typeName,
-                                   std::string message, std::string stack)
+ManagedException::ManagedException(MonoObject* exception, std::string typeName, std::string message, std::string stack)
     : engine::ScriptException(std::move(typeName), message, std::move(stack)),
       original_(std::make_shared<GcHandle>(exception)) {}
 

@@ -24,8 +24,7 @@ class ManagedException : public engine::ScriptException {
   MonoObject* exceptionObject() const { return original_ ? original_->target() : nullptr; }
 
  private:
-  ManagedException(MonoObject* exception, std::string typeName, std::string message,
-                   std::string stack);
+  ManagedException(MonoObject* exception, std::string typeName, std::string message, std::string stack);
   std::shared_ptr<GcHandle> original_;
 };
 

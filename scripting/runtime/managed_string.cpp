@@ -27,7 +27,8 @@ MonoString* newManagedString(std::string_view utf8) {
   if (utf8.size() <= kShort) {
     mono_unichar2 units[kShort];
     std::size_t i = 0;
-    for (; i < utf8.size() && static_cast<unsigned char>(utf8[i]) < 0x80; ++i) units[i] = static_cast<mono_unichar2>(utf8[i]);
+    for (; i < utf8.size() && static_cast<unsigned char>(utf8[i]) < 0x80; ++i)
+      units[i] = static_cast<mono_unichar2>(utf8[i]);
     if (i == utf8.size()) return mono_string_new_utf16(currentMonoDomain(), units, static_cast<int32_t>(i));
   }
   std::u16string wide = engine::utf8ToUtf16(utf8);

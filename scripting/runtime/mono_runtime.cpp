@@ -6,11 +6,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <mutex>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 #include "engine/core/debug.h"
 #include "engine/core/exception.h"
@@ -39,8 +39,7 @@ std::vector<char> readFile(const std::string& path) {
 // Serves the facade, from bytes, to whichever domain asks for it by name. Runs inside Mono:
 // nothing may be thrown through it.
 MonoAssembly* preloadFacade(MonoAssemblyName* name, char** /*paths*/, void* runtime) {
-  if (std::strcmp(mono_assembly_name_get_name(name), MonoRuntime::kFacadeAssemblyName) != 0)
-    return nullptr;
+  if (std::strcmp(mono_assembly_name_get_name(name), MonoRuntime::kFacadeAssemblyName) != 0) return nullptr;
   const auto& bytes = static_cast<MonoRuntime*>(runtime)->facadeBytes();
   try {
     return loadAssemblyFromBytes(bytes.data(), bytes.size(), "Facade.dll");
@@ -92,8 +91,7 @@ bool MonoRuntime::onMainThread() {
 void MonoRuntime::setFacadePath(std::string path) {
   if (started()) {
     if (path == facadePath()) return;
-    throw engine::InvalidOperationException("the script runtime already runs with the facade " +
-                                            facadePath());
+    throw engine::InvalidOperationException("the script runtime already runs with the facade " + facadePath());
   }
   facadePath() = std::move(path);
 }

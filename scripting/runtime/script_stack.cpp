@@ -13,8 +13,7 @@ namespace {
 
 bool isHostFrame(std::string_view line) {
   return line.find("System.Environment.") != std::string_view::npos ||
-         line.find("(wrapper managed-to-native)") != std::string_view::npos ||
-         line.rfind("  at Engine.", 0) == 0;
+         line.find("(wrapper managed-to-native)") != std::string_view::npos || line.rfind("  at Engine.", 0) == 0;
 }
 
 }  // namespace

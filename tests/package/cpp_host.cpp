@@ -15,8 +15,8 @@ struct Destroy {
 };
 using Module = std::unique_ptr<gamemodule, Destroy>;
 
-void keep(void* user, const char* key, const char* method, const char* const* names,
-          const char* const* values, size_t count) {
+void keep(void* user, const char* key, const char* method, const char* const* names, const char* const* values,
+          size_t count) {
   std::string line = std::string("<- ") + key + " " + method;
   for (size_t i = 0; i < count; ++i) line += std::string(i == 0 ? "  " : ", ") + names[i] + ": " + values[i];
   static_cast<std::vector<std::string>*>(user)->push_back(line);

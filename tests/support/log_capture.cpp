@@ -4,11 +4,10 @@ namespace testing_support {
 
 LogCapture::LogCapture() {
   engine::Debug::SetEcho(false);
-  hook_ = engine::Debug::AddHook(
-      [this](engine::LogType type, const std::string& message, const std::string& stack) {
-        std::lock_guard lock(mutex_);
-        entries_.push_back({type, message, stack});
-      });
+  hook_ = engine::Debug::AddHook([this](engine::LogType type, const std::string& message, const std::string& stack) {
+    std::lock_guard lock(mutex_);
+    entries_.push_back({type, message, stack});
+  });
 }
 
 LogCapture::~LogCapture() {

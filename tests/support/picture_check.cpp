@@ -56,8 +56,8 @@ bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t
   if (!decoded) {
     problem = "no readable reference " + reference.string();
   } else if (expected.width != w || expected.height != h) {
-    problem = "reference is " + std::to_string(expected.width) + "x" + std::to_string(expected.height) +
-              ", drawn " + std::to_string(w) + "x" + std::to_string(h);
+    problem = "reference is " + std::to_string(expected.width) + "x" + std::to_string(expected.height) + ", drawn " +
+              std::to_string(w) + "x" + std::to_string(h);
   } else {
     for (std::size_t i = 0; i < drawn.size(); i += 4) {
       int pixelWorst = 0;
@@ -71,8 +71,8 @@ bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t
       if (pixelWorst > tolerance) ++differing;
     }
     if (differing == 0) return ::testing::AssertionSuccess();
-    problem = std::to_string(differing) + " pixels differ by more than " + std::to_string(tolerance) +
-              " (at most " + std::to_string(worst) + ")";
+    problem = std::to_string(differing) + " pixels differ by more than " + std::to_string(tolerance) + " (at most " +
+              std::to_string(worst) + ")";
   }
   if (updating) {
     writeFile(reference, engine::EncodePng(w, h, drawn.data()));

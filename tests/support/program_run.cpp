@@ -1,7 +1,7 @@
 #include "tests/support/program_run.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
+#include <sys/wait.h>
 
 #include <atomic>
 #include <cstdio>

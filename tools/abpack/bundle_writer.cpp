@@ -4,8 +4,7 @@
 
 namespace abpack {
 
-bool WriteArchive(const std::string& path, const std::vector<ArchiveEntry>& entries,
-                  std::string& error) {
+bool WriteArchive(const std::string& path, const std::vector<ArchiveEntry>& entries, std::string& error) {
   int code = 0;
   zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
   if (!archive) {

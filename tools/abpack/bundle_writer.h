@@ -15,7 +15,6 @@ struct ArchiveEntry {
 };
 
 // False with the reason in error.
-bool WriteArchive(const std::string& path, const std::vector<ArchiveEntry>& entries,
-                  std::string& error);
+bool WriteArchive(const std::string& path, const std::vector<ArchiveEntry>& entries, std::string& error);
 
 }  // namespace abpack

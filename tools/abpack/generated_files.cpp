@@ -21,7 +21,6 @@ std::vector<std::uint8_t> colorOf(const Json& spec, const char* key, std::vector
   return c;
 }
 
-
 struct WavBuffer {
   std::vector<std::uint8_t> bytes;
   sf_count_t position = 0;

@@ -16,7 +16,6 @@
 namespace abpack {
 
 // False with the reason for a description it does not know.
-bool GenerateFile(const nlohmann::ordered_json& spec, std::vector<std::uint8_t>& out,
-                  std::string& error);
+bool GenerateFile(const nlohmann::ordered_json& spec, std::vector<std::uint8_t>& out, std::string& error);
 
 }  // namespace abpack

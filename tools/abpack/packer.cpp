@@ -35,8 +35,7 @@ void addUnique(std::vector<std::string>& list, const std::string& value) {
 void collectReferences(const Json& value, std::vector<std::string>& bundles) {
   if (value.is_object()) {
     if (auto ref = value.find("$ref"); ref != value.end() && ref->is_object())
-      if (auto b = ref->find("bundle"); b != ref->end() && b->is_string())
-        addUnique(bundles, b->get<std::string>());
+      if (auto b = ref->find("bundle"); b != ref->end() && b->is_string()) addUnique(bundles, b->get<std::string>());
     for (auto& [key, child] : value.items()) collectReferences(child, bundles);
   } else if (value.is_array()) {
     for (auto& child : value) collectReferences(child, bundles);
@@ -45,8 +44,7 @@ void collectReferences(const Json& value, std::vector<std::string>& bundles) {
 
 bool isJsonKind(engine::AssetKind kind) {
   using K = engine::AssetKind;
-  return kind == K::Template || kind == K::Scene || kind == K::Material || kind == K::Shader ||
-         kind == K::Manifest;
+  return kind == K::Template || kind == K::Scene || kind == K::Material || kind == K::Shader || kind == K::Manifest;
 }
 
 bool packBundle(const Json& spec, const fs::path& sourceDir, PackedBundle& out, std::string& error) {
@@ -65,8 +63,7 @@ bool packBundle(const Json& spec, const fs::path& sourceDir, PackedBundle& out, 
   Json assets = Json::array();
   int generated = 0;
   for (const Json& asset : spec.value("assets", Json::array())) {
-    if (!asset.is_object() || !asset.contains("name") || !asset.contains("type") ||
-        !asset["type"].is_string()) {
+    if (!asset.is_object() || !asset.contains("name") || !asset.contains("type") || !asset["type"].is_string()) {
       error = out.name + ": an asset needs a name and a type";
       return false;
     }
@@ -115,8 +112,7 @@ bool packBundle(const Json& spec, const fs::path& sourceDir, PackedBundle& out, 
     assets.push_back(std::move(entry));
   }
   std::erase(out.dependencies, out.name);
-  Json index = {{"format", 1}, {"name", out.name}, {"dependencies", out.dependencies},
-                {"assets", assets}};
+  Json index = {{"format", 1}, {"name", out.name}, {"dependencies", out.dependencies}, {"assets", assets}};
   std::string text = index.dump(2) + "\n";
   out.entries.insert(out.entries.begin(), {"bundle.json", Bytes(text.begin(), text.end())});
   return true;
@@ -135,8 +131,8 @@ bool writeFile(const fs::path& path, const Bytes& bytes, std::string& error) {
 
 }  // namespace
 
-bool Pack(const std::string& descriptionPath, const std::string& sourceDir,
-          const std::string& outputDir, std::string& error) {
+bool Pack(const std::string& descriptionPath, const std::string& sourceDir, const std::string& outputDir,
+          std::string& error) {
   Bytes raw;
   if (!engine::ReadFileBytes(descriptionPath, raw, error)) return false;
   Json description = Json::parse(raw.begin(), raw.end(), nullptr, false);
@@ -160,11 +156,10 @@ bool Pack(const std::string& descriptionPath, const std::string& sourceDir,
   if (description.value("manifest", true)) {
     Json deps = Json::object();
     for (auto& b : bundles) deps[b.name] = b.dependencies;
-    Json manifestBundle = {
-        {"name", "ab"},
-        {"assets", Json::array({{{"name", "AssetBundleManifest"},
-                                 {"type", "manifest"},
-                                 {"generate", {{"text", Json{{"bundles", deps}}.dump(2)}}}}})}};
+    Json manifestBundle = {{"name", "ab"},
+                           {"assets", Json::array({{{"name", "AssetBundleManifest"},
+                                                    {"type", "manifest"},
+                                                    {"generate", {{"text", Json{{"bundles", deps}}.dump(2)}}}}})}};
     PackedBundle manifest;
     if (!packBundle(manifestBundle, sourceDir, manifest, error)) return false;
     bundles.push_back(std::move(manifest));

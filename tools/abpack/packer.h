@@ -7,7 +7,7 @@
 namespace abpack {
 
 // False with the reason in error; nothing is written for a description that is refused.
-bool Pack(const std::string& descriptionPath, const std::string& sourceDir,
-          const std::string& outputDir, std::string& error);
+bool Pack(const std::string& descriptionPath, const std::string& sourceDir, const std::string& outputDir,
+          std::string& error);
 
 }  // namespace abpack

@@ -36,8 +36,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::optional<std::string> key;
-  if (argc == 5 && std::string(argv[3]) == "--key") key = argv[4];
-  else if (argc != 3) return usage();
+  if (argc == 5 && std::string(argv[3]) == "--key")
+    key = argv[4];
+  else if (argc != 3)
+    return usage();
   std::string error;
   if (!abversion::WriteVersionFile(argv[1], argv[2], key, error)) {
     std::fprintf(stderr, "abversion: %s\n", error.c_str());

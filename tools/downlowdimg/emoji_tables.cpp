@@ -46,7 +46,8 @@ void writeFile(const std::string& path, const std::string& text) {
 }  // namespace
 
 EmojiTables ReadEmojiDescription(const std::string& xmlPath) {
-  std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> doc(xmlReadFile(xmlPath.c_str(), nullptr, XML_PARSE_NONET), xmlFreeDoc);
+  std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> doc(xmlReadFile(xmlPath.c_str(), nullptr, XML_PARSE_NONET),
+                                                     xmlFreeDoc);
   if (!doc) throw std::runtime_error("cannot read " + xmlPath + " as XML");
   const xmlNode* top = xmlDocGetRootElement(doc.get());
   const xmlNode* root = top && std::string(reinterpret_cast<const char*>(top->name)) == "root" ? top : nullptr;

@@ -18,9 +18,9 @@ int main(int argc, char** argv) {
   }
   const char* path = argv[argc - 1];
   try {
-    std::string text = scripting::writeFacadeSource(
-        scripting::BindingTable::global(),
-        extensions ? scripting::FacadePart::Extensions : scripting::FacadePart::Library);
+    std::string text =
+        scripting::writeFacadeSource(scripting::BindingTable::global(),
+                                     extensions ? scripting::FacadePart::Extensions : scripting::FacadePart::Library);
     std::string existing;
     if (std::ifstream in(path, std::ios::binary); in)
       existing.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -32,36 +32,31 @@ float cross(const Vector3& o, const Vector3& a, const Vector3& b) {
 
 }  // namespace
 
-fendo::FendoCushion* BuilderBase::CreateCushion(int identifier, float height,
-                                                std::span<const Vector3> points) {
+fendo::FendoCushion* BuilderBase::CreateCushion(int identifier, float height, std::span<const Vector3> points) {
   auto* cushion = created<fendo::FendoCushion>("Cushion_", identifier);
   cushion->Height = height;
   cushion->Points = makeArray(std::vector<Vector3>(points.begin(), points.end()));
   return cushion;
 }
 
-fendo::FendoHole* BuilderBase::CreateHole(int identifier, float /*pocketHeight*/,
-                                          const engine::double3& position, double radius) {
+fendo::FendoHole* BuilderBase::CreateHole(int identifier, float /*pocketHeight*/, const engine::double3& position,
+                                          double radius) {
   auto* hole = created<fendo::FendoHole>("Hole_", identifier);
   hole->transform()->setPosition(narrow(position));
   hole->Radius = radius;
   return hole;
 }
 
-fendo::FendoPolygon* BuilderBase::CreatePolygon(int identifier, bool drawMesh,
-                                                std::span<const Vector3> points) {
+fendo::FendoPolygon* BuilderBase::CreatePolygon(int identifier, bool drawMesh, std::span<const Vector3> points) {
   auto* polygon = created<fendo::FendoPolygon>("Polygon_", identifier);
   polygon->DrawMesh = drawMesh;
   polygon->Points = makeArray(std::vector<Vector3>(points.begin(), points.end()));
   return polygon;
 }
 
-fendo::FendoBall* BuilderBase::CreateBall(int id, double radius, double mass,
-                                          const engine::Ref<engine::Mesh>& mesh,
-                                          double scaleFactor,
-                                          const engine::Ref<engine::Material>& material,
-                                          const engine::double3& position,
-                                          const engine::Quaternion& rotation) {
+fendo::FendoBall* BuilderBase::CreateBall(int id, double radius, double mass, const engine::Ref<engine::Mesh>& mesh,
+                                          double scaleFactor, const engine::Ref<engine::Material>& material,
+                                          const engine::double3& position, const engine::Quaternion& rotation) {
   GameObject* object = GameObject::Create("Ball_" + std::to_string(id));
   object->transform()->setPosition(narrow(position));
   object->transform()->setRotation(rotation);
@@ -83,9 +78,8 @@ Array<Vector3> BuilderBase::GetConvexHull(const Array<Vector3>& points) {
   if (n <= 1) return points;
 
   // A merge sort: it stays within the list even for coordinates that do not compare (NaN).
-  std::stable_sort(p.begin(), p.end(), [](const Vector3& a, const Vector3& b) {
-    return a.x < b.x || (a.x == b.x && a.z < b.z);
-  });
+  std::stable_sort(p.begin(), p.end(),
+                   [](const Vector3& a, const Vector3& b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
   std::vector<Vector3> hull(static_cast<std::size_t>(2 * n));
   int k = 0;
   // The lower chain, left to right, then the upper chain back, dropping every point that

@@ -28,20 +28,16 @@ struct TableBuilderProbe;
 class BuilderBase : public engine::Behaviour {
  public:
   // "Cushion_<identifier>", with a copy of the points.
-  fendo::FendoCushion* CreateCushion(int identifier, float height,
-                                     std::span<const engine::Vector3> points);
+  fendo::FendoCushion* CreateCushion(int identifier, float height, std::span<const engine::Vector3> points);
   // "Hole_<identifier>" at the position narrowed to single precision. The pocket's depth is
   // not modelled, so pocketHeight is not used.
-  fendo::FendoHole* CreateHole(int identifier, float pocketHeight, const engine::double3& position,
-                               double radius);
+  fendo::FendoHole* CreateHole(int identifier, float pocketHeight, const engine::double3& position, double radius);
   // "Polygon_<identifier>", with a copy of the points.
-  fendo::FendoPolygon* CreatePolygon(int identifier, bool drawMesh,
-                                     std::span<const engine::Vector3> points);
+  fendo::FendoPolygon* CreatePolygon(int identifier, bool drawMesh, std::span<const engine::Vector3> points);
   // "Ball_<id>" at the position narrowed to single precision, with its model, material and
   // a sphere collider.
-  fendo::FendoBall* CreateBall(int id, double radius, double mass,
-                               const engine::Ref<engine::Mesh>& mesh, double scaleFactor,
-                               const engine::Ref<engine::Material>& material,
+  fendo::FendoBall* CreateBall(int id, double radius, double mass, const engine::Ref<engine::Mesh>& mesh,
+                               double scaleFactor, const engine::Ref<engine::Material>& material,
                                const engine::double3& position, const engine::Quaternion& rotation);
 
   // The convex hull in the x-z plane, counter-clockwise from the leftmost point (the lowest z
@@ -51,8 +47,7 @@ class BuilderBase : public engine::Behaviour {
 
  protected:
   // A new root object with the given objects moved under it, keeping their world places.
-  static engine::GameObject* Group(const std::string& name,
-                                   const std::vector<engine::GameObject*>& members);
+  static engine::GameObject* Group(const std::string& name, const std::vector<engine::GameObject*>& members);
 };
 
 }  // namespace ovk::builders

@@ -24,12 +24,11 @@ void TriangleRackBuilder::Build() {
   for (int r = 0; r < 5; ++r) {
     for (int j = 0; j < 5 - r; ++j) {
       // Rows a single-precision sqrt(3) radii apart; each row centred on the x axis.
-      const engine::double3 position{(R * 1.7320507764816284) * r, 0.0,
-                                     ((R * (2 * j)) + (R * r)) - ((R * 5) - R)};
+      const engine::double3 position{(R * 1.7320507764816284) * r, 0.0, ((R * (2 * j)) + (R * r)) - ((R * 5) - R)};
       const int number = _indexMap[static_cast<std::size_t>(made++)];
-      balls.push_back(CreateBall(number, R, _ballMass, _mesh, _ballScaleFactor,
-                                 GetBallMaterial(number), position, RandomRotation())
-                          ->gameObject());
+      balls.push_back(
+          CreateBall(number, R, _ballMass, _mesh, _ballScaleFactor, GetBallMaterial(number), position, RandomRotation())
+              ->gameObject());
     }
   }
   balls.push_back(CreateBall(0, R, _ballMass, _mesh, _ballScaleFactor, GetBallMaterial(0),

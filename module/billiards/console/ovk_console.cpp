@@ -45,8 +45,8 @@ void OvkConsole::Awake() {
     _logDataQueue->owner = this;
     _logDataQueue->mainThread = std::this_thread::get_id();
   }
-  _hook = engine::Debug::AddHook(
-      [inbox = _logDataQueue](engine::LogType, const std::string& message, const std::string&) {
+  _hook =
+      engine::Debug::AddHook([inbox = _logDataQueue](engine::LogType, const std::string& message, const std::string&) {
         // A hook that threw would fail the code that logged; a console that cannot show a
         // message has nowhere to report that either.
         try {

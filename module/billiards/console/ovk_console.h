@@ -58,9 +58,9 @@ class OvkConsole : public engine::Behaviour {
 
   // Set in the editor, or by path from the built-in resource (see ovk_console_resource.h).
   std::int16_t _maximumLogInstances = 100;
-  engine::Ref<engine::Component> _scrollRect;  // the panel's scroll view; not read
-  engine::Ref<engine::Transform> _spawnPoint;   // lines are made under it
-  engine::Ref<engine::GameObject> _visual;      // shown and hidden
+  engine::Ref<engine::Component> _scrollRect;            // the panel's scroll view; not read
+  engine::Ref<engine::Transform> _spawnPoint;            // lines are made under it
+  engine::Ref<engine::GameObject> _visual;               // shown and hidden
   engine::Ref<engine::GameObjectTemplate> _logTemplate;  // one line, with an OvkConsoleLog
   // Paths below the console's object for the references left unset.
   std::string _spawnPointPath;

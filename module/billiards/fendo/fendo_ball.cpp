@@ -6,8 +6,7 @@
 namespace ovk::fendo {
 
 objects::Ball FendoBall::Data() const {
-  return objects::Ball(Identifier, widen(transform()->position()), transform()->rotation(), Mass,
-                       Radius);
+  return objects::Ball(Identifier, widen(transform()->position()), transform()->rotation(), Mass, Radius);
 }
 
 }  // namespace ovk::fendo

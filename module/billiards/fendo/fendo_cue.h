@@ -20,9 +20,7 @@ class FendoCue : public engine::Behaviour {
   solvers::PhysicsImpactParameters ImpactParameters{0.75, 0.75, 0.87};
 
   int GetIdentifier() const { return Identifier; }
-  objects::Cue Data() const {
-    return objects::Cue(Identifier, Mass, Length, CueTipRadius, ImpactParameters);
-  }
+  objects::Cue Data() const { return objects::Cue(Identifier, Mass, Length, CueTipRadius, ImpactParameters); }
 
  private:
   engine::Ref<engine::Transform> _visual;  // the cue's model, placed by the game scripts

@@ -2,8 +2,7 @@
 
 namespace ovk::objects {
 
-Ball::Ball(int id, const engine::double3& pos, const engine::Quaternion& rot, double mass,
-           double radius)
+Ball::Ball(int id, const engine::double3& pos, const engine::Quaternion& rot, double mass, double radius)
     : Identifier(id),
       Motion(MotionType::Stationary),
       State(StateType::Normal),

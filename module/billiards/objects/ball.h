@@ -48,8 +48,7 @@ struct Ball {
 
   // All zero, as a fresh slot of a ball buffer.
   Ball() = default;
-  Ball(int id, const engine::double3& pos, const engine::Quaternion& rot, double mass,
-       double radius);
+  Ball(int id, const engine::double3& pos, const engine::Quaternion& rot, double mass, double radius);
 
   int CompareTo(const Ball& other) const { return compareIdentifiers(Identifier, other.Identifier); }
   bool Equals(const Ball& other) const { return Identifier == other.Identifier; }

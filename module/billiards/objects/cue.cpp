@@ -2,16 +2,14 @@
 
 namespace ovk::objects {
 
-Cue::Cue(int id, double mass, double length, double radius,
-         const solvers::PhysicsImpactParameters& parameters)
+Cue::Cue(int id, double mass, double length, double radius, const solvers::PhysicsImpactParameters& parameters)
     : Identifier(id),
       Mass(mass),
       Length(length),
       Radius(radius),
       ImpactParameters(parameters),
       // A rod about its middle plus the disc of its tip.
-      Inertia((((mass * 0.08333333333333333) * length) * length) +
-              (((radius * radius) * mass) * 0.25)) {
+      Inertia((((mass * 0.08333333333333333) * length) * length) + (((radius * radius) * mass) * 0.25)) {
   InverseInertia = 1.0 / Inertia;
   InverseMass = 1.0 / mass;
 }

@@ -19,8 +19,7 @@ struct Cue {
   double InverseMass = 0.0;
 
   Cue() = default;
-  Cue(int id, double mass, double length, double radius,
-      const solvers::PhysicsImpactParameters& parameters);
+  Cue(int id, double mass, double length, double radius, const solvers::PhysicsImpactParameters& parameters);
 
   bool Equals(const Cue& other) const { return Identifier == other.Identifier; }
   int CompareTo(const Cue& other) const { return compareIdentifiers(Identifier, other.Identifier); }

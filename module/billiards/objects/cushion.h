@@ -25,9 +25,7 @@ struct Cushion {
   const engine::double3& operator[](int i) const;
 
   bool Equals(const Cushion& other) const { return Identifier == other.Identifier; }
-  int CompareTo(const Cushion& other) const {
-    return compareIdentifiers(Identifier, other.Identifier);
-  }
+  int CompareTo(const Cushion& other) const { return compareIdentifiers(Identifier, other.Identifier); }
   int GetHashCode() const { return Identifier; }
   int GetIdentifier() const { return Identifier; }
 };

@@ -24,9 +24,7 @@ class Polygon {
   const PointArray& Points() const { return points_; }
 
   bool Equals(const Polygon& other) const { return identifier_ == other.identifier_; }
-  int CompareTo(const Polygon& other) const {
-    return compareIdentifiers(identifier_, other.identifier_);
-  }
+  int CompareTo(const Polygon& other) const { return compareIdentifiers(identifier_, other.identifier_); }
   int GetHashCode() const { return identifier_; }
   int GetIdentifier() const { return identifier_; }
 

@@ -24,8 +24,8 @@ struct PhysicsJob : engine::IJob {
   PhysicsScene Scene;
   PhysicsJobOutput Output;
 
-  PhysicsJob(const PhysicsSolver& solver, const PhysicsScene& scene,
-             const PhysicsJobOutput& output, const PhysicsJobConstants& constants)
+  PhysicsJob(const PhysicsSolver& solver, const PhysicsScene& scene, const PhysicsJobOutput& output,
+             const PhysicsJobConstants& constants)
       : Constants(constants), Solver(solver), Scene(scene), Output(output) {}
 
   void Execute() override;

@@ -2,8 +2,7 @@
 
 namespace ovk::solvers {
 
-PhysicsJobOutput::PhysicsJobOutput(const PhysicsJobConstants& constants,
-                                   engine::Allocator allocator)
+PhysicsJobOutput::PhysicsJobOutput(const PhysicsJobConstants& constants, engine::Allocator allocator)
     : Events(constants.MaximumEventsPerStep, allocator), EventsCount(1, allocator) {}
 
 void PhysicsJobOutput::AddEvent(const Event& e) const {

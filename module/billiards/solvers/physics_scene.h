@@ -24,9 +24,7 @@ struct PhysicsScene {
   PhysicsScene(const BilliardManagedScene& scene, engine::Allocator allocator);
 
   // The buffers as the solver reads them; a disposed scene throws.
-  operator PhysicsSceneView() const {
-    return {Balls.AsSpan(), Holes.AsSpan(), Cushions.AsSpan()};
-  }
+  operator PhysicsSceneView() const { return {Balls.AsSpan(), Holes.AsSpan(), Cushions.AsSpan()}; }
 
   void Dispose() const;
 };

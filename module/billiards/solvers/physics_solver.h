@@ -56,8 +56,7 @@ class PhysicsSolver {
   // show it.
   enum class SearchMode { Culled, Exhaustive };
 
-  explicit PhysicsSolver(const PhysicsSolverConstants& constants,
-                         SearchMode mode = SearchMode::Culled)
+  explicit PhysicsSolver(const PhysicsSolverConstants& constants, SearchMode mode = SearchMode::Culled)
       : _constants(constants), _mode(mode) {}
 
   SearchMode Mode() const { return _mode; }
@@ -72,8 +71,8 @@ class PhysicsSolver {
   void Step(const PhysicsSceneView& scene, std::span<objects::Ball> balls, double dt) const;
   // Strikes b with the cue; false for a miscue, which leaves b unchanged. jaw and pitch are in
   // degrees, offset is the tip's place on the ball's face in ball radii.
-  bool ResolveBallCueImpact(objects::Ball& b, const objects::Cue& cue, double vel, double jaw,
-                            double pitch, const engine::double2& offset) const;
+  bool ResolveBallCueImpact(objects::Ball& b, const objects::Cue& cue, double vel, double jaw, double pitch,
+                            const engine::double2& offset) const;
   // Fills the position polynomial of the ball's current motion.
   void CacheCoeff(objects::Ball& ball) const;
 
@@ -85,21 +84,19 @@ class PhysicsSolver {
   static inline const double3 up{0.0, 1.0, 0.0};
 
   // Contact times: 0 when the bodies touch now, Infinity when they never do.
-  double RunPolySolver(const double3& A, const double3& B, const double3& C, double D,
-                       double timeBound, bool isUpperBound = false) const;
+  double RunPolySolver(const double3& A, const double3& B, const double3& C, double D, double timeBound,
+                       bool isUpperBound = false) const;
   double GetBall2BallCollisionEvent(const Ball& ball1, const Ball& ball2, double timeBound) const;
   double GetBall2PointCollisionEvent(const Ball& ball, const double3& p0, double timeBound) const;
-  static double3 GetClosestPointOnLineSegment(const double3& pos, const double3& p0,
-                                              const double3& dir, double dist);
+  static double3 GetClosestPointOnLineSegment(const double3& pos, const double3& p0, const double3& dir, double dist);
   static bool IsBallUpperCushionBound(const Ball& ball, int cushionId);
   static bool IsBallUpperPocketBound(const Ball& ball, const objects::Hole& hole);
   // False only where IsBallUpperPocketBound is false for every hole: the ball lies inside
   // all four boundary lines.
   static bool MayBeBeyondPocketBound(const Ball& ball);
-  double GetBall2CushionCollisionEvent(const Ball& ball, const objects::Cushion& cushion,
-                                       double timeBound, int& vertex) const;
-  double GetBall2PocketCollisionEvent(const Ball& ball, const objects::Hole& hole,
-                                      double timeBound) const;
+  double GetBall2CushionCollisionEvent(const Ball& ball, const objects::Cushion& cushion, double timeBound,
+                                       int& vertex) const;
+  double GetBall2PocketCollisionEvent(const Ball& ball, const objects::Hole& hole, double timeBound) const;
 
   // Motion laws.
   static double3 ContactPointVelocity(const Ball& ball);
@@ -122,14 +119,13 @@ class PhysicsSolver {
   // The velocity change a contact applies after the obstacle's point is known (the rest of
   // the cushion and vertex impacts share it).
   void ApplyFixedContactImpulse(Ball& b, const double3& n) const;
-  static double3 BilinearCollisionLaw(const double3& v, const double3& n,
-                                      const PhysicsImpactParameters& c, const double3& l);
-  static double3x3 CalculateInverseInertiaMatrix(const double3& p1, const double3& p2,
-                                                 const double3& cp, const double3x3& R1,
-                                                 const double3x3& R2, double im1, double im2,
+  static double3 BilinearCollisionLaw(const double3& v, const double3& n, const PhysicsImpactParameters& c,
+                                      const double3& l);
+  static double3x3 CalculateInverseInertiaMatrix(const double3& p1, const double3& p2, const double3& cp,
+                                                 const double3x3& R1, const double3x3& R2, double im1, double im2,
                                                  const double3x3& iQ1, const double3x3& iQ2);
-  static double3 SimpleAlgebraicImpulse(const double3x3& M, const double3& v, const double3& n,
-                                        double mu, double e, double e_t);
+  static double3 SimpleAlgebraicImpulse(const double3x3& M, const double3& v, const double3& n, double mu, double e,
+                                        double e_t);
   static double3x3 EulerZXY(const double3& angles);
 
   PhysicsSolverConstants _constants;

@@ -14,8 +14,8 @@ constexpr double kDegreesToRadians = 0.017453292519943295;
 
 }  // namespace
 
-bool PhysicsSolver::ResolveBallCueImpact(Ball& b, const objects::Cue& cue, double vel, double jaw,
-                                         double pitch, const engine::double2& offset) const {
+bool PhysicsSolver::ResolveBallCueImpact(Ball& b, const objects::Cue& cue, double vel, double jaw, double pitch,
+                                         const engine::double2& offset) const {
   const double R = b.Radius;
   const double mu = cue.ImpactParameters.Friction;
   const double ox = offset.x * R;
@@ -40,15 +40,14 @@ bool PhysicsSolver::ResolveBallCueImpact(Ball& b, const objects::Cue& cue, doubl
                    (cp.z + (0.0 * c0.z + 0.0 * c1.z)) + halfBack * c2.z};
 
   const double3x3 identity = double3x3::identity();
-  const double3x3 K = CalculateInverseInertiaMatrix(
-      {0.0, 0.0, 0.0}, p2, cp, identity, Q, b.InverseMass, cue.InverseMass,
-      identity * b.InverseInertia, identity * cue.InverseInertia);
+  const double3x3 K =
+      CalculateInverseInertiaMatrix({0.0, 0.0, 0.0}, p2, cp, identity, Q, b.InverseMass, cue.InverseMass,
+                                    identity * b.InverseInertia, identity * cue.InverseInertia);
   const double3x3 Kinv = engine::inverse(K);
   // The cue speed arrives from the scripts as a float.
   const double vf = static_cast<double>(static_cast<float>(vel));
-  const double3 P =
-      SimpleAlgebraicImpulse(Kinv, c2 * vf, -c2, mu, cue.ImpactParameters.NormalRestitution,
-                             cue.ImpactParameters.TangentialRestitution);
+  const double3 P = SimpleAlgebraicImpulse(Kinv, c2 * vf, -c2, mu, cue.ImpactParameters.NormalRestitution,
+                                           cue.ImpactParameters.TangentialRestitution);
   const double3 v = b.Velocity;
   const double3 w = b.AngularVelocity;
   SetVelocity(b, v - P * b.InverseMass);
@@ -66,9 +65,9 @@ engine::double3x3 PhysicsSolver::EulerZXY(const double3& angles) {
           {sy * cx, -sx, cx * cy}};
 }
 
-engine::double3x3 PhysicsSolver::CalculateInverseInertiaMatrix(
-    const double3& p1, const double3& p2, const double3& cp, const double3x3& R1,
-    const double3x3& R2, double im1, double im2, const double3x3& iQ1, const double3x3& iQ2) {
+engine::double3x3 PhysicsSolver::CalculateInverseInertiaMatrix(const double3& p1, const double3& p2, const double3& cp,
+                                                               const double3x3& R1, const double3x3& R2, double im1,
+                                                               double im2, const double3x3& iQ1, const double3x3& iQ2) {
   // K = (im1 + im2) I - [r1] (R1 iQ1 R1^T) [r1] - [r2] (R2 iQ2 R2^T) [r2].
   const double3 r1 = cp - p1;
   const double3 r2 = cp - p2;
@@ -76,13 +75,11 @@ engine::double3x3 PhysicsSolver::CalculateInverseInertiaMatrix(
   const double3x3 cross2 = engine::crossProductMatrix(r2);
   const double3x3 world1 = (R1 * iQ1) * engine::transpose(R1);
   const double3x3 world2 = (R2 * iQ2) * engine::transpose(R2);
-  return ((double3x3::identity() * (im1 + im2)) - (cross1 * world1) * cross1) -
-         (cross2 * world2) * cross2;
+  return ((double3x3::identity() * (im1 + im2)) - (cross1 * world1) * cross1) - (cross2 * world2) * cross2;
 }
 
-engine::double3 PhysicsSolver::SimpleAlgebraicImpulse(const double3x3& M, const double3& v,
-                                                      const double3& n, double mu, double e,
-                                                      double e_t) {
+engine::double3 PhysicsSolver::SimpleAlgebraicImpulse(const double3x3& M, const double3& v, const double3& n, double mu,
+                                                      double e, double e_t) {
   const double vn = engine::dot(v, n);
   const double3x3 N = engine::inverse(M);  // the collision matrix again
   const double3 Nn = N * n;

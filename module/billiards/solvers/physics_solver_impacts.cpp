@@ -15,8 +15,7 @@ constexpr double kTangentialMassFactor = 0.2857142857142857;
 }  // namespace
 
 engine::double3 PhysicsSolver::BilinearCollisionLaw(const double3& v, const double3& n,
-                                                    const PhysicsImpactParameters& c,
-                                                    const double3& l) {
+                                                    const PhysicsImpactParameters& c, const double3& l) {
   const double vn = engine::dot(v, n);
   const double3 vt = v - n * vn;
   const double vtLength = engine::length(vt);
@@ -63,26 +62,22 @@ void PhysicsSolver::ResolveBallCushionImpact(Ball& b, const objects::Cushion& cu
   // opposite).
   double3 p0 = cushion.P0;
   if (_constants.Planar) p0 = cushion.P0 + up * static_cast<double>(cushion.Height);
-  const double3 closest =
-      GetClosestPointOnLineSegment(b.Position, p0, cushion.Dir, cushion.Distance);
+  const double3 closest = GetClosestPointOnLineSegment(b.Position, p0, cushion.Dir, cushion.Distance);
   const double3 d = closest - b.Position;
   // The normal points from the segment towards the ball.
   double3 n = cushion.Normal;
   if (engine::dot(n, d) > 0.0) n = -n;
-  const double B =
-      _constants.CollisionAppliedDisplacement + std::fabs(engine::length(d) - b.Radius);
+  const double B = _constants.CollisionAppliedDisplacement + std::fabs(engine::length(d) - b.Radius);
   SetPosition(b, b.Position + n * B);
   ApplyFixedContactImpulse(b, n);
 }
 
-void PhysicsSolver::ResolveBallVertexImpact(Ball& b, const objects::Cushion& cushion,
-                                            int vertex) const {
+void PhysicsSolver::ResolveBallVertexImpact(Ball& b, const objects::Cushion& cushion, int vertex) const {
   double3 V = cushion[vertex];
   if (_constants.Planar) V = V + up * static_cast<double>(cushion.Height);
   const double3 away = b.Position - V;
   const double3 n = away * (1.0 / engine::length(away));
-  const double B = _constants.CollisionAppliedDisplacement +
-                   std::fabs(engine::length(V - b.Position) - b.Radius);
+  const double B = _constants.CollisionAppliedDisplacement + std::fabs(engine::length(V - b.Position) - b.Radius);
   SetPosition(b, b.Position + n * B);
   ApplyFixedContactImpulse(b, n);
 }

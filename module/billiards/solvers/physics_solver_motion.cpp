@@ -36,9 +36,8 @@ bool isPositiveZero(const engine::double3& v) {
 }
 
 bool liesStill(const Ball& ball) {
-  return ball.Motion == Motion::Stationary && isPositiveZero(ball.Velocity) &&
-         isPositiveZero(ball.AngularVelocity) && isPositiveZero(ball.VelCoeff) &&
-         isPositiveZero(ball.AccCoeff);
+  return ball.Motion == Motion::Stationary && isPositiveZero(ball.Velocity) && isPositiveZero(ball.AngularVelocity) &&
+         isPositiveZero(ball.VelCoeff) && isPositiveZero(ball.AccCoeff);
 }
 
 }  // namespace
@@ -64,8 +63,7 @@ Ball::MotionType PhysicsSolver::CalculateMotion(const Ball& ball) {
 
 double PhysicsSolver::SpinningTime(const Ball& ball) const {
   const double R = ball.Radius;
-  return ((R + R) / ((_constants.SpinningFriction * 5.0) * _constants.Gravity)) *
-         std::fabs(ball.AngularVelocity.y);
+  return ((R + R) / ((_constants.SpinningFriction * 5.0) * _constants.Gravity)) * std::fabs(ball.AngularVelocity.y);
 }
 
 double PhysicsSolver::RollingTime(const Ball& ball) const {
@@ -73,8 +71,7 @@ double PhysicsSolver::RollingTime(const Ball& ball) const {
 }
 
 double PhysicsSolver::SlidingTime(const Ball& ball) const {
-  return (engine::length(ContactPointVelocity(ball)) /
-          (_constants.Gravity * _constants.SlidingFriction)) *
+  return (engine::length(ContactPointVelocity(ball)) / (_constants.Gravity * _constants.SlidingFriction)) *
          0.2857142857142857;
 }
 
@@ -139,8 +136,8 @@ void PhysicsSolver::StepBallState(const Ball b0, Ball& b1, double dt) const {
     SetVelocity(b1, {v.x, v.y - g * dt, v.z});
     return;
   }
-  if (b0.Motion != Motion::Stationary && b0.Motion != Motion::Rolling &&
-      b0.Motion != Motion::Sliding && b0.Motion != Motion::StationarySpin) {
+  if (b0.Motion != Motion::Stationary && b0.Motion != Motion::Rolling && b0.Motion != Motion::Sliding &&
+      b0.Motion != Motion::StationarySpin) {
     return;  // Landing and unknown motions do not advance
   }
 
@@ -173,13 +170,11 @@ void PhysicsSolver::StepBallState(const Ball b0, Ball& b1, double dt) const {
       SetVelocity(b1, v - d * ((mu_s * g) * dt));
       const double k = g * (5.0 / (R + R));
       const double s = signValue(w.y) * (spinTime * mu_sp);
-      SetAngularVelocity(b1, {w.x + k * ((mu_s * dt) * d.z), w.y - k * s,
-                              w.z - k * ((mu_s * dt) * d.x)});
+      SetAngularVelocity(b1, {w.x + k * ((mu_s * dt) * d.z), w.y - k * s, w.z - k * ((mu_s * dt) * d.x)});
       return;
     }
     case Motion::StationarySpin:
-      SetAngularVelocity(
-          b1, {w.x, w.y - spinTime * (signValue(w.y) * (mu_sp * (g * (5.0 / (R + R))))), w.z});
+      SetAngularVelocity(b1, {w.x, w.y - spinTime * (signValue(w.y) * (mu_sp * (g * (5.0 / (R + R))))), w.z});
       return;
     default:
       return;
@@ -196,13 +191,11 @@ void PhysicsSolver::CacheCoeff(Ball& ball) const {
       return;
     case Motion::Rolling:
       ball.VelCoeff = ball.Velocity;
-      ball.AccCoeff =
-          engine::normalizeSafe(ball.Velocity) * ((_constants.RollingFriction * (-0.5)) * g);
+      ball.AccCoeff = engine::normalizeSafe(ball.Velocity) * ((_constants.RollingFriction * (-0.5)) * g);
       return;
     case Motion::Sliding:
       ball.VelCoeff = ball.Velocity;
-      ball.AccCoeff = engine::normalizeSafe(ContactPointVelocity(ball)) *
-                      ((_constants.SlidingFriction * (-0.5)) * g);
+      ball.AccCoeff = engine::normalizeSafe(ContactPointVelocity(ball)) * ((_constants.SlidingFriction * (-0.5)) * g);
       return;
     case Motion::Airborne:
       ball.VelCoeff = ball.Velocity;
@@ -225,8 +218,7 @@ void PhysicsSolver::SetVelocity(Ball& b, double3 velocity) const {
 
 void PhysicsSolver::SetAngularVelocity(Ball& b, const double3& angularVelocity) const {
   const double sleep = _constants.SleepAngularVelocity;
-  b.AngularVelocity =
-      engine::lengthSquared(angularVelocity) > sleep * sleep ? angularVelocity : double3{};
+  b.AngularVelocity = engine::lengthSquared(angularVelocity) > sleep * sleep ? angularVelocity : double3{};
 }
 
 void PhysicsSolver::Step(const PhysicsSceneView& scene, const Event& e) const {

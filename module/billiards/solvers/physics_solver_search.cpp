@@ -16,9 +16,7 @@ using objects::Ball;
 constexpr std::int32_t kMaskedBalls = static_cast<std::int32_t>(SearchCulling::kBalls);
 static_assert(SearchCulling::kBalls <= 64, "a pair mask has 64 bits");
 
-bool moves(Ball::MotionType motion) {
-  return (static_cast<std::int32_t>(motion) & PhysicsSolver::MovementMask) != 0;
-}
+bool moves(Ball::MotionType motion) { return (static_cast<std::int32_t>(motion) & PhysicsSolver::MovementMask) != 0; }
 
 }  // namespace
 
@@ -55,8 +53,7 @@ PhysicsSolver::Event PhysicsSolver::GetNextEvent(const PhysicsSceneView& scene) 
 
   // The bounds are made once stage 1 is through: a moving ball has a finite transition time
   // by then, so best is usually short and most candidates are out of reach.
-  SearchCulling bounds(scene, _mode == SearchMode::Culled, _constants.Planar,
-                       _constants.CushionSolverErrorTolerance);
+  SearchCulling bounds(scene, _mode == SearchMode::Culled, _constants.Planar, _constants.CushionSolverErrorTolerance);
   SearchCulling* const culling = _mode == SearchMode::Culled ? &bounds : nullptr;
   if (culling) culling->prepare(best);
 
@@ -69,8 +66,7 @@ PhysicsSolver::Event PhysicsSolver::GetNextEvent(const PhysicsSceneView& scene) 
       if (j < kMaskedBalls && ((mayMeet >> j) & 1) == 0) continue;
       const Ball& second = scene.Balls[j];
       if (second.State != Ball::StateType::Normal) continue;
-      if (((static_cast<std::int32_t>(first.Motion) | static_cast<std::int32_t>(second.Motion)) &
-           MovementMask) == 0) {
+      if (((static_cast<std::int32_t>(first.Motion) | static_cast<std::int32_t>(second.Motion)) & MovementMask) == 0) {
         continue;
       }
       const double t = GetBall2BallCollisionEvent(first, second, best);
@@ -153,42 +149,36 @@ PhysicsSolver::Event PhysicsSolver::GetNextEvent(const PhysicsSceneView& scene) 
   return finish();
 }
 
-double PhysicsSolver::RunPolySolver(const double3& A, const double3& B, const double3& C,
-                                    double D, double timeBound, bool isUpperBound) const {
+double PhysicsSolver::RunPolySolver(const double3& A, const double3& B, const double3& C, double D, double timeBound,
+                                    bool isUpperBound) const {
   // |A t^2 + B t + C|^2 - D^2.
   const Poly4 poly(engine::dot(A, A), engine::dot(A, B) + engine::dot(A, B),
-                   engine::dot(B, B) + (engine::dot(A, C) + engine::dot(A, C)),
-                   engine::dot(B, C) + engine::dot(B, C), engine::dot(C, C) - D * D);
+                   engine::dot(B, B) + (engine::dot(A, C) + engine::dot(A, C)), engine::dot(B, C) + engine::dot(B, C),
+                   engine::dot(C, C) - D * D);
   double root = 0.0;
-  if (poly.SmallestPositiveRoot(timeBound, _constants.PolynomialErrorBound, root, isUpperBound) &&
-      root >= 0.0) {
+  if (poly.SmallestPositiveRoot(timeBound, _constants.PolynomialErrorBound, root, isUpperBound) && root >= 0.0) {
     return root;
   }
   return Infinity;
 }
 
-double PhysicsSolver::GetBall2BallCollisionEvent(const Ball& ball1, const Ball& ball2,
-                                                 double timeBound) const {
+double PhysicsSolver::GetBall2BallCollisionEvent(const Ball& ball1, const Ball& ball2, double timeBound) const {
   const double D = ball1.Radius + ball2.Radius;
   const double3 dp = ball1.Position - ball2.Position;
-  if (engine::length(dp) - D < 0.0 &&
-      engine::dot(ball1.Velocity - ball2.Velocity, dp) <= 0.0) {
+  if (engine::length(dp) - D < 0.0 && engine::dot(ball1.Velocity - ball2.Velocity, dp) <= 0.0) {
     return 0.0;  // overlapping and not separating
   }
   // Overlapping balls that separate get the moment they stop overlapping.
-  return RunPolySolver(ball1.AccCoeff - ball2.AccCoeff, ball1.VelCoeff - ball2.VelCoeff, dp, D,
-                       timeBound, false);
+  return RunPolySolver(ball1.AccCoeff - ball2.AccCoeff, ball1.VelCoeff - ball2.VelCoeff, dp, D, timeBound, false);
 }
 
-double PhysicsSolver::GetBall2PointCollisionEvent(const Ball& ball, const double3& p0,
-                                                  double timeBound) const {
+double PhysicsSolver::GetBall2PointCollisionEvent(const Ball& ball, const double3& p0, double timeBound) const {
   if (engine::length(ball.Position - p0) - ball.Radius < 0.0) return 0.0;
-  return RunPolySolver(ball.AccCoeff, ball.VelCoeff, ball.Position - p0, ball.Radius, timeBound,
-                       false);
+  return RunPolySolver(ball.AccCoeff, ball.VelCoeff, ball.Position - p0, ball.Radius, timeBound, false);
 }
 
-engine::double3 PhysicsSolver::GetClosestPointOnLineSegment(const double3& pos, const double3& p0,
-                                                            const double3& dir, double dist) {
+engine::double3 PhysicsSolver::GetClosestPointOnLineSegment(const double3& pos, const double3& p0, const double3& dir,
+                                                            double dist) {
   double s = engine::dot(pos - p0, dir);
   if (s > dist || std::isnan(s)) s = dist;
   if (s < 0.0 || std::isnan(s)) s = 0.0;
@@ -237,27 +227,24 @@ bool PhysicsSolver::MayBeBeyondPocketBound(const Ball& ball) {
   // The ball's half of each condition of IsBallUpperPocketBound.
   const double x = ball.Position.x;
   const double z = ball.Position.z;
-  return (x > 0.0 && x + (-1.08) >= 0.0) || (x < 0.0 && x + 1.08 <= 0.0) ||
-         (z > 0.0 && z + (-0.52) >= 0.0) || (z < 0.0 && z + 0.52 <= 0.0);
+  return (x > 0.0 && x + (-1.08) >= 0.0) || (x < 0.0 && x + 1.08 <= 0.0) || (z > 0.0 && z + (-0.52) >= 0.0) ||
+         (z < 0.0 && z + 0.52 <= 0.0);
 }
 
-double PhysicsSolver::GetBall2CushionCollisionEvent(const Ball& ball,
-                                                    const objects::Cushion& cushion,
-                                                    double timeBound, int& vertex) const {
+double PhysicsSolver::GetBall2CushionCollisionEvent(const Ball& ball, const objects::Cushion& cushion, double timeBound,
+                                                    int& vertex) const {
   vertex = -1;
   // The contact line runs at the cushion's height unless the table is planar (the impact
   // does the opposite).
   const double3 p0 = contactLinePoint(cushion.P0, cushion.Height, _constants.Planar);
   const double3 p1 = contactLinePoint(cushion.P1, cushion.Height, _constants.Planar);
-  const double3 closest =
-      GetClosestPointOnLineSegment(ball.Position, p0, cushion.Dir, cushion.Distance);
+  const double3 closest = GetClosestPointOnLineSegment(ball.Position, p0, cushion.Dir, cushion.Distance);
   if (engine::length(closest - ball.Position) - ball.Radius < 0.0) return 0.0;
 
   // When the centre comes within Radius of the infinite line through p0.
-  const double t = RunPolySolver(engine::cross(ball.AccCoeff, cushion.Dir),
-                                 engine::cross(ball.VelCoeff, cushion.Dir),
-                                 engine::cross(ball.Position - p0, cushion.Dir), ball.Radius,
-                                 timeBound, IsBallUpperCushionBound(ball, cushion.Identifier));
+  const double t = RunPolySolver(engine::cross(ball.AccCoeff, cushion.Dir), engine::cross(ball.VelCoeff, cushion.Dir),
+                                 engine::cross(ball.Position - p0, cushion.Dir), ball.Radius, timeBound,
+                                 IsBallUpperCushionBound(ball, cushion.Identifier));
   if (t >= Infinity) return Infinity;
 
   const double3 centre{((ball.AccCoeff.x * t) + ball.VelCoeff.x) * t + ball.Position.x,

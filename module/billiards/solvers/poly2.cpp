@@ -21,9 +21,7 @@ Poly2::Roots Poly2::FindRoots(double& x1, double& x2) const {
   return Roots::Pair;
 }
 
-bool Poly2::SmallestPositiveRoot(double /*upperBound*/, double& root) const {
-  return PickRoot(root, true);
-}
+bool Poly2::SmallestPositiveRoot(double /*upperBound*/, double& root) const { return PickRoot(root, true); }
 
 bool Poly2::LargestPositiveRoot(double& root) const { return PickRoot(root, false); }
 

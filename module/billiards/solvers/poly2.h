@@ -8,8 +8,7 @@ struct Poly2 {
   const double c1;
   const double c0;
 
-  constexpr Poly2(double c2Value, double c1Value, double c0Value)
-      : c2(c2Value), c1(c1Value), c0(c0Value) {}
+  constexpr Poly2(double c2Value, double c1Value, double c0Value) : c2(c2Value), c1(c1Value), c0(c0Value) {}
 
   double Evaluate(double x) const { return c0 + ((c2 * x + c1) * x); }
 

@@ -8,8 +8,7 @@
 
 namespace ovk::solvers {
 
-bool Poly4::SmallestPositiveRoot(double upperBound, double errorBound, double& root,
-                                 bool isUpperBound) const {
+bool Poly4::SmallestPositiveRoot(double upperBound, double errorBound, double& root, bool isUpperBound) const {
   if (std::fabs(c4) <= kEpsilon && std::fabs(c3) <= kEpsilon) {
     return Poly2(c2, c1, c0).SmallestPositiveRoot(upperBound, root);
   }

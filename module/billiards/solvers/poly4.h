@@ -19,8 +19,7 @@ struct Poly4 {
   // The smallest root in (0, upperBound], to within errorBound. A quartic whose two leading
   // coefficients vanish is solved as the quadratic it is (upperBound and isUpperBound then
   // play no part). When no root is isolated the result is isUpperBound with root 0.
-  bool SmallestPositiveRoot(double upperBound, double errorBound, double& root,
-                            bool isUpperBound) const;
+  bool SmallestPositiveRoot(double upperBound, double errorBound, double& root, bool isUpperBound) const;
 };
 
 }  // namespace ovk::solvers

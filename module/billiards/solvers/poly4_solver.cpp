@@ -12,14 +12,12 @@ namespace {
 
 // The same argument for a pure step of the search: equal bits, or NaN on both sides.
 bool sameArgument(double a, double b) {
-  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) ||
-         (std::isnan(a) && std::isnan(b));
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) || (std::isnan(a) && std::isnan(b));
 }
 
 }  // namespace
 
-bool Poly4Solver::SmallestRealRoot(double hi, const Poly4& poly, double& root,
-                                   double errorBound, bool isUpperBound) {
+bool Poly4Solver::SmallestRealRoot(double hi, const Poly4& poly, double& root, double errorBound, bool isUpperBound) {
   root = 0.0;
   if (hi <= 0.0) return false;
   int v = 0;
@@ -43,12 +41,10 @@ int Poly4Solver::CheckInterval(double a, double b, const Poly4& poly) {
       ((a3 * 4.0) * b) * c4 +
           (((a2 * 3.0) * b) * c3 +
            (((a + a) * b) * c2 + (a3 * c3 + ((a2 + a2) * c2 + (c1 * b + ((a * 3.0) * c1 + c0 * 4.0)))))),
-      c0 * 6.0 +
-          ((c1 * 3.0) * b +
-           (b2 * c2 +
-            ((c1 * 3.0) * a +
-             (((c2 * 4.0) * a) * b +
-              (b2 * ((c3 * 3.0) * a) + (a2 * c2 + (b2 * (a2 * (c4 * 6.0)) + (a2 * (c3 * 3.0)) * b))))))),
+      c0 * 6.0 + ((c1 * 3.0) * b +
+                  (b2 * c2 + ((c1 * 3.0) * a + (((c2 * 4.0) * a) * b +
+                                                (b2 * ((c3 * 3.0) * a) +
+                                                 (a2 * c2 + (b2 * (a2 * (c4 * 6.0)) + (a2 * (c3 * 3.0)) * b))))))),
       ((a * 4.0) * b3) * c4 +
           (((a * 3.0) * b2) * c3 +
            (((a + a) * b) * c2 + (b3 * c3 + ((b2 + b2) * c2 + ((b * 3.0) * c1 + (c1 * a + c0 * 4.0)))))),
@@ -95,8 +91,7 @@ Interval Poly4Solver::Subdivide(double hi, double lo, const Poly4& poly, int& v)
   return Interval::Zero();
 }
 
-double Poly4Solver::Bisect(double hi, double lo, int signHi, int signLow, const Poly4& poly,
-                           double errorBound) {
+double Poly4Solver::Bisect(double hi, double lo, int signHi, int signLow, const Poly4& poly, double errorBound) {
   for (;;) {
     const double mid = (hi + lo) * 0.5;
     if (std::fabs(hi - lo) * 0.5 < errorBound) return mid;

@@ -11,8 +11,8 @@ class Poly4Solver {
  public:
   // False for hi <= 0. When no interval with exactly one root is found the result is
   // isUpperBound with root 0 (a contact the caller already knows to be overdue fires at once).
-  static bool SmallestRealRoot(double hi, const Poly4& poly, double& root,
-                               double errorBound = 1e-05, bool isUpperBound = false);
+  static bool SmallestRealRoot(double hi, const Poly4& poly, double& root, double errorBound = 1e-05,
+                               bool isUpperBound = false);
 
  private:
   friend struct Poly4SolverProbe;  // tests reach the steps below
@@ -25,8 +25,7 @@ class Poly4Solver {
   static Interval Subdivide(double hi, double lo, const Poly4& poly, int& v);
   // Halves [lo, hi] towards the sign change until the half-width is below errorBound or the
   // value at the midpoint is negligible.
-  static double Bisect(double hi, double lo, int signHi, int signLow, const Poly4& poly,
-                       double errorBound);
+  static double Bisect(double hi, double lo, int signHi, int signLow, const Poly4& poly, double errorBound);
   // What Bisect answers where halving can no longer move either end.
   static double UnbracketedRoot(double hi, double lo, const Poly4& poly);
 };

@@ -33,9 +33,7 @@ void include(double (&lo)[3], double (&hi)[3], const double3& p) {
 }
 
 // An empty buffer may have no memory at all.
-bool sameBytes(const void* a, const void* b, std::size_t bytes) {
-  return bytes == 0 || std::memcmp(a, b, bytes) == 0;
-}
+bool sameBytes(const void* a, const void* b, std::size_t bytes) { return bytes == 0 || std::memcmp(a, b, bytes) == 0; }
 
 // How far apart two intervals are (0 when they overlap).
 double gap(double lo1, double hi1, double lo2, double hi2) {
@@ -46,8 +44,7 @@ double gap(double lo1, double hi1, double lo2, double hi2) {
 
 }  // namespace
 
-SearchCulling::SearchCulling(const PhysicsSceneView& scene, bool enabled, bool planar,
-                             double segmentTolerance)
+SearchCulling::SearchCulling(const PhysicsSceneView& scene, bool enabled, bool planar, double segmentTolerance)
     : scene_(scene),
       planar_(planar),
       tolerance_(largerOf(segmentTolerance, 0.0)),
@@ -61,8 +58,8 @@ SearchCulling::SearchCulling(const PhysicsSceneView& scene, bool enabled, bool p
   for (std::size_t i = 0; i < ballCount_; ++i) {
     const Ball& ball = scene.Balls[i];
     BallBound& b = balls_[i];
-    b.usable = moderate(ball.Position) && moderate(ball.VelCoeff) && moderate(ball.AccCoeff) &&
-               ball.Radius >= 0.0 && moderate(ball.Radius);
+    b.usable = moderate(ball.Position) && moderate(ball.VelCoeff) && moderate(ball.AccCoeff) && ball.Radius >= 0.0 &&
+               moderate(ball.Radius);
     b.pointQuartic = takesQuarticBranch(ball.AccCoeff, ball.VelCoeff);
     b.x = ball.Position.x;
     b.y = ball.Position.y;
@@ -85,8 +82,8 @@ SearchCulling::SearchCulling(const PhysicsSceneView& scene, bool enabled, bool p
   table_ = tableBoundsFor(scene, planar, tolerance_);
 }
 
-const SearchCulling::TableBounds* SearchCulling::tableBoundsFor(const PhysicsSceneView& scene,
-                                                                bool planar, double tolerance) {
+const SearchCulling::TableBounds* SearchCulling::tableBoundsFor(const PhysicsSceneView& scene, bool planar,
+                                                                double tolerance) {
   if (scene.Cushions.size() > kSegments || scene.Holes.size() > kHoles) return nullptr;
   // One per thread (a search runs on one thread from start to end), made on the thread's
   // first search so that threads that never search carry none of it.
@@ -96,8 +93,8 @@ const SearchCulling::TableBounds* SearchCulling::tableBoundsFor(const PhysicsSce
   TableBounds& table = *cached;
   const std::size_t cushionBytes = scene.Cushions.size() * sizeof(objects::Cushion);
   const std::size_t holeBytes = scene.Holes.size() * sizeof(objects::Hole);
-  if (made && table.cushionCount == scene.Cushions.size() &&
-      table.holeCount == scene.Holes.size() && table.planar == planar &&
+  if (made && table.cushionCount == scene.Cushions.size() && table.holeCount == scene.Holes.size() &&
+      table.planar == planar &&
       std::bit_cast<std::uint64_t>(table.tolerance) == std::bit_cast<std::uint64_t>(tolerance) &&
       sameBytes(table.cushions, scene.Cushions.data(), cushionBytes) &&
       sameBytes(table.holes, scene.Holes.data(), holeBytes)) {
@@ -122,15 +119,13 @@ void SearchCulling::segmentBox(const objects::Cushion& c, bool planar, Box& box)
   const double3 p0 = contactLinePoint(c.P0, c.Height, planar);
   const double3 p1 = contactLinePoint(c.P1, c.Height, planar);
   const double3 end = p0 + c.Dir * c.Distance;
-  box.usable = moderate(p0) && moderate(p1) && moderate(c.Dir) && moderate(c.Distance) &&
-               moderate(end);
+  box.usable = moderate(p0) && moderate(p1) && moderate(c.Dir) && moderate(c.Distance) && moderate(end);
   box.lo[0] = box.hi[0] = p0.x;
   box.lo[1] = box.hi[1] = p0.y;
   box.lo[2] = box.hi[2] = p0.z;
   include(box.lo, box.hi, p1);
   include(box.lo, box.hi, end);
-  box.magnitude =
-      largerOf(largerOf(largestCoordinate(p0), largestCoordinate(p1)), largestCoordinate(end));
+  box.magnitude = largerOf(largerOf(largestCoordinate(p0), largestCoordinate(p1)), largestCoordinate(end));
 }
 
 void SearchCulling::buildGroups(TableBounds& table) {

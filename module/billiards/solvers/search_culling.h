@@ -64,9 +64,7 @@ class SearchCulling {
   };
   std::size_t groupCount() const { return table_ ? table_->groupCount : 0; }
   const Group& group(std::size_t g) const { return table_->groups[g]; }
-  std::int32_t coveredSegments() const {
-    return table_ ? static_cast<std::int32_t>(table_->segmentCount) : 0;
-  }
+  std::int32_t coveredSegments() const { return table_ ? static_cast<std::int32_t>(table_->segmentCount) : 0; }
 
   static constexpr std::size_t kBalls = 64;  // balls beyond this many are never skipped
   // Tables with more segments or pockets than these get no bounds against them.
@@ -123,16 +121,15 @@ class SearchCulling {
   bool quarticOrLinear(std::size_t i, std::size_t j) const;
   bool boxOutOfReach(const BallBound& b, const Box& box) const;
   static void segmentBox(const objects::Cushion& c, bool planar, Box& box);
-  static const TableBounds* tableBoundsFor(const PhysicsSceneView& scene, bool planar,
-                                           double tolerance);
+  static const TableBounds* tableBoundsFor(const PhysicsSceneView& scene, bool planar, double tolerance);
   static void buildGroups(TableBounds& table);
   static void buildGrid(TableBounds& table);
 
   const PhysicsSceneView& scene_;
   bool planar_;
   double tolerance_;
-  double prepared_;  // the time the reaches were sized for; NaN before prepare
-  std::size_t ballCount_;  // bounded balls
+  double prepared_;           // the time the reaches were sized for; NaN before prepare
+  std::size_t ballCount_;     // bounded balls
   const TableBounds* table_;  // null when the table is beyond the bounds' capacity
   BallBound balls_[kBalls];
   // The pair test's inputs side by side: positions and limits (NaN without bounds).
@@ -153,8 +150,7 @@ inline constexpr double kLargestTime = 1e30;
 
 // Apart by more than limit (squared, and not beyond the coordinates the argument covers).
 inline bool beyond(double distanceSquared, double limit) {
-  return distanceSquared > limit * limit &&
-         distanceSquared <= kLargestCoordinate * kLargestCoordinate;
+  return distanceSquared > limit * limit && distanceSquared <= kLargestCoordinate * kLargestCoordinate;
 }
 
 // The root finder takes its quadratic branch, which ignores the time bound, exactly when
@@ -210,13 +206,11 @@ inline bool SearchCulling::quarticOrLinear(std::size_t i, std::size_t j) const {
   return culling_detail::takesQuarticBranch(b1.AccCoeff - b2.AccCoeff, b1.VelCoeff - b2.VelCoeff);
 }
 
-inline bool SearchCulling::pocketOutOfReach(std::int32_t i, const objects::Hole& hole,
-                                            double best) const {
+inline bool SearchCulling::pocketOutOfReach(std::int32_t i, const objects::Hole& hole, double best) const {
   using namespace culling_detail;
   const BallBound* b = bound(i, best);
   if (!b || !b->pointQuartic || !(hole.Radius >= 0.0)) return false;
-  const double dx = b->x - hole.Position.x, dy = b->y - hole.Position.y,
-               dz = b->z - hole.Position.z;
+  const double dx = b->x - hole.Position.x, dy = b->y - hole.Position.y, dz = b->z - hole.Position.z;
   return beyond((dx * dx + dy * dy) + dz * dz, b->limit + hole.Radius * (1.0 + kSlack));
 }
 
@@ -232,8 +226,7 @@ inline bool SearchCulling::awayFromTable(std::int32_t i, double best) const {
   const double fx = (b->x - table_->x0) * table_->cellsPerUnit;
   const double fz = (b->z - table_->z0) * table_->cellsPerUnit;
   if (!(fx >= 0.0 && fx < table_->nx && fz >= 0.0 && fz < table_->nz)) return false;
-  const double clearance =
-      table_->clearance[static_cast<int>(fz) * table_->nx + static_cast<int>(fx)];
+  const double clearance = table_->clearance[static_cast<int>(fz) * table_->nx + static_cast<int>(fx)];
   return clearance > b->limit + culling_detail::kSlack * b->magnitude;
 }
 
@@ -253,8 +246,7 @@ inline bool SearchCulling::boxOutOfReach(const BallBound& b, const Box& box) con
     squared += outside * outside;
   }
   // D = R + tol, and the coordinates' own rounding in the slack.
-  const double limit =
-      b.limit + (tolerance_ * (1.0 + kSlack) + kSlack * (b.magnitude + box.magnitude));
+  const double limit = b.limit + (tolerance_ * (1.0 + kSlack) + kSlack * (b.magnitude + box.magnitude));
   return beyond(squared, limit);
 }
 

@@ -4,8 +4,7 @@
 
 namespace ovk::utility {
 
-bool MathUtility::IsPointInPolygon(const Array<engine::Vector3>& points,
-                                   const engine::Vector3& point) {
+bool MathUtility::IsPointInPolygon(const Array<engine::Vector3>& points, const engine::Vector3& point) {
   const std::vector<engine::Vector3>& p = require(points);
   const float px = point.x;
   const float pz = point.z;

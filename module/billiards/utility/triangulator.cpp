@@ -76,8 +76,8 @@ bool Triangulator::Snip(int u, int v, int w, int n, const std::vector<int>& V) c
   return true;
 }
 
-bool Triangulator::InsideTriangle(const engine::Vector2& A, const engine::Vector2& B,
-                                  const engine::Vector2& C, const engine::Vector2& P) {
+bool Triangulator::InsideTriangle(const engine::Vector2& A, const engine::Vector2& B, const engine::Vector2& C,
+                                  const engine::Vector2& P) {
   const float aCrossBp = (C.x - B.x) * (P.y - B.y) - (C.y - B.y) * (P.x - B.x);
   const float cCrossAp = (B.x - A.x) * (P.y - A.y) - (B.y - A.y) * (P.x - A.x);
   const float bCrossCp = (A.x - C.x) * (P.y - C.y) - (A.y - C.y) * (P.x - C.x);

@@ -22,8 +22,8 @@ class Triangulator {
  private:
   float Area() const;
   bool Snip(int u, int v, int w, int n, const std::vector<int>& V) const;
-  static bool InsideTriangle(const engine::Vector2& A, const engine::Vector2& B,
-                             const engine::Vector2& C, const engine::Vector2& P);
+  static bool InsideTriangle(const engine::Vector2& A, const engine::Vector2& B, const engine::Vector2& C,
+                             const engine::Vector2& P);
 
   std::vector<engine::Vector2> m_points;
 };

@@ -82,7 +82,8 @@ void Drawable::uploadMarks() {
   } else {
     for (int y = markMinY; y <= markMaxY; ++y)
       for (int x = markMinX; x <= markMaxX; ++x)
-        texture.SetPixel(x, y, cur_colors[std::size_t(y) * std::size_t(spriteDrawRectWidth) + std::size_t(x)].toColor());
+        texture.SetPixel(x, y,
+                         cur_colors[std::size_t(y) * std::size_t(spriteDrawRectWidth) + std::size_t(x)].toColor());
   }
   texture.Apply(false);
   syncedRevision_ = texture.revision();
@@ -127,8 +128,10 @@ void Drawable::markDisc(long long x, long long y, int width, const engine::Color
   // A brush wider than the board: only the offsets that land on it, in the disc's order,
   // so that another player's width costs no more than the board.
   const long long rr = static_cast<long long>(width) * width;
-  const long long iLow = std::max<long long>(-width, -x), iHigh = std::min<long long>(width - 1, spriteDrawRectWidth - 1 - x);
-  const long long jLow = std::max<long long>(-width, -y), jHigh = std::min<long long>(width - 1, spriteDrawRectHeight - 1 - y);
+  const long long iLow = std::max<long long>(-width, -x),
+                  iHigh = std::min<long long>(width - 1, spriteDrawRectWidth - 1 - x);
+  const long long jLow = std::max<long long>(-width, -y),
+                  jHigh = std::min<long long>(width - 1, spriteDrawRectHeight - 1 - y);
   for (long long i = iLow; i <= iHigh; ++i)
     for (long long j = jLow; j <= jHigh; ++j)
       if (i * i + j * j < rr) MarkPixelToChange(int(x + i), int(y + j), color);
@@ -159,7 +162,8 @@ void Drawable::MarkPixelToChange(int x, int y, const engine::Color& color) {
   }
 }
 
-void Drawable::ColourBetween(const engine::Vector2& a, const engine::Vector2& b, int width, const engine::Color& color) {
+void Drawable::ColourBetween(const engine::Vector2& a, const engine::Vector2& b, int width,
+                             const engine::Color& color) {
   const float d = engine::Vector2::Distance(a, b);
   const float step = 1.0f / d;
   for (float t = 0.0f; t <= 1.0f;) {
@@ -176,8 +180,8 @@ void Drawable::ApplyMarkedPixelChanges() { uploadMarks(); }
 void Drawable::dropSteppedBack(const std::string& prefix) {
   int n = undoPixels_.Count();
   for (int k = 0; k < redoIndex_; ++k) {
-    hostLog(prefix + " RemoveRange Index:" + std::to_string(n) + "--------undoPixels.Count:" +
-            std::to_string(undoPixels_.Count()));
+    hostLog(prefix + " RemoveRange Index:" + std::to_string(n) +
+            "--------undoPixels.Count:" + std::to_string(undoPixels_.Count()));
     undoPixels_.Remove(n);
     n = n - 1;
   }
@@ -188,8 +192,8 @@ void Drawable::ActiveDrawLogic(double milliseconds) {
   const int k = undoPixels_.Count() + 1;
   storeSnapshot(k);
   hostLog("HandleTouch() drawIndex:" + std::to_string(k));
-  hostLog("HandleTouch() RedoIndex:" + std::to_string(redoIndex_) + "--------undoPixels.Count:" +
-          std::to_string(undoPixels_.Count()));
+  hostLog("HandleTouch() RedoIndex:" + std::to_string(redoIndex_) +
+          "--------undoPixels.Count:" + std::to_string(undoPixels_.Count()));
   if (touchEndCB) {
     std::vector<PointData> distinct;
     for (const PointData& p : currPoints)
@@ -200,8 +204,8 @@ void Drawable::ActiveDrawLogic(double milliseconds) {
   currPoints.clear();
 }
 
-void Drawable::DrawAllPoint(int w, const std::vector<engine::Vector2>& points, const engine::Color& color,
-                            int from, int end) {
+void Drawable::DrawAllPoint(int w, const std::vector<engine::Vector2>& points, const engine::Color& color, int from,
+                            int end) {
   if (points.empty()) return;
   // A stroke from another player may name indices outside its list: only the list is read.
   const int last = int(points.size()) - 1;
@@ -243,8 +247,8 @@ int Drawable::DoUndo(bool isMyTurn, int drawIndex) {
     // the next stroke cannot drop the board as it was reset.
     const int stepped = redoIndex_ + 1;
     if (count - stepped > 0) setRedoIndex(stepped);
-    hostLog("DoUndo() start RedoIndex:" + std::to_string(redoIndex_) + "--------undoPixels.Count:" +
-            std::to_string(count) + "----isMyTurn:" + boolText(isMyTurn));
+    hostLog("DoUndo() start RedoIndex:" + std::to_string(redoIndex_) +
+            "--------undoPixels.Count:" + std::to_string(count) + "----isMyTurn:" + boolText(isMyTurn));
     index = count - stepped;
   }
   if (index < count) {
@@ -261,8 +265,8 @@ int Drawable::DoRedo(bool isMyTurn, int drawIndex) {
     // A step forward past the newest snapshot is refused: RedoIndex never goes below 0.
     const int stepped = redoIndex_ - 1;
     if (stepped >= 0) setRedoIndex(stepped);
-    hostLog("DoRedo() start RedoIndex:" + std::to_string(redoIndex_) + "--------undoPixels.Count:" +
-            std::to_string(count) + "----isMyTurn:" + boolText(isMyTurn));
+    hostLog("DoRedo() start RedoIndex:" + std::to_string(redoIndex_) +
+            "--------undoPixels.Count:" + std::to_string(count) + "----isMyTurn:" + boolText(isMyTurn));
     index = count - stepped;
   }
   if (index <= count) {

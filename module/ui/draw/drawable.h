@@ -65,8 +65,8 @@ class Drawable : public engine::Behaviour {
                      const engine::Color& color);
   void ApplyMarkedPixelChanges();
   void ActiveDrawLogic(double milliseconds);
-  void DrawAllPoint(int penWidth, const std::vector<engine::Vector2>& points, const engine::Color& color,
-                    int fromIndex, int endIndex);
+  void DrawAllPoint(int penWidth, const std::vector<engine::Vector2>& points, const engine::Color& color, int fromIndex,
+                    int endIndex);
   int DoUndo(bool isMyTurn, int drawIndex);
   int DoRedo(bool isMyTurn, int drawIndex);
   void ResetDraw(int drawIndex);

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "engine/core/exception.h"
-#include "engine/math/float_to_int.h"
 #include "engine/core/rect_transform.h"
+#include "engine/math/float_to_int.h"
 #include "engine/math/rect.h"
 #include "module/ui/draw/drawer_toucher.h"
 
@@ -110,7 +110,9 @@ void Drawer::paintCentred(long long px, long long py, const engine::Color& color
   if (x >= 1 && x < Width && y >= 1) paint(int(x), int(y), color, color8);
 }
 
-void Drawer::SetPixel(int x, int y, const engine::Color& color) { paint(x, y, color, engine::Color32::FromColor(color)); }
+void Drawer::SetPixel(int x, int y, const engine::Color& color) {
+  paint(x, y, color, engine::Color32::FromColor(color));
+}
 
 void Drawer::paint(int x, int y, const engine::Color& color, const engine::Color32& color8) {
   // Both coordinates are tested: an x past the edge must not wrap into the next row.

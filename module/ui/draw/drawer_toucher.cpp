@@ -8,7 +8,8 @@ namespace kyFramework {
 
 DrawerToucher::DrawerToucher(Drawer& d, const engine::Vector2& offset)
     : OffsetPos(offset), drawer(d.weak_from_this()), self(std::make_shared<DrawerToucher*>(this)) {
-  if (drawer.expired()) throw engine::ArgumentException("The Drawer must be held by a shared pointer.", engine::ParamName("d"));
+  if (drawer.expired())
+    throw engine::ArgumentException("The Drawer must be held by a shared pointer.", engine::ParamName("d"));
   engine::Image* img = d.image.tryGet();
   if (!img) throw engine::ArgumentNullException(engine::ParamName("d"));
   engine::GameObject* object = img->gameObject();

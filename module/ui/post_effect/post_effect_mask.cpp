@@ -138,8 +138,7 @@ void PostEffectMask::OnPreRender() {
   engine::Material* write = m_alphaWriteMaterial.tryGet();
   if (clear == nullptr || write == nullptr) return;
   buffer.Blit(BuiltinRenderTextureType::None, BuiltinRenderTextureType::CurrentActive, clear);
-  if (auto* texture = fullScreenTexture.tryGet())
-    buffer.Blit(texture, BuiltinRenderTextureType::CurrentActive, write);
+  if (auto* texture = fullScreenTexture.tryGet()) buffer.Blit(texture, BuiltinRenderTextureType::CurrentActive, write);
   if (renderersEnabled) {
     for (const auto& [key, shape] : maskRenderers) {
       PostEffectMaskRenderer* r = shape.tryGet();

@@ -11,7 +11,9 @@ namespace PostEffect {
 
 namespace {
 
-kyFramework::Key keyOf(PostEffectMaskRenderer* shape) { return kyFramework::Key(engine::Ref<PostEffectMaskRenderer>(shape)); }
+kyFramework::Key keyOf(PostEffectMaskRenderer* shape) {
+  return kyFramework::Key(engine::Ref<PostEffectMaskRenderer>(shape));
+}
 
 }  // namespace
 

@@ -63,7 +63,8 @@ void RoleFovWithMesh::LateUpdate() {
   curPos = transform()->position();
   DrawFieldOfView();
   if ((lastPos - curPos).sqrMagnitude() >= kZeroSqr) {
-    engine::Shader::SetGlobalVector(Uniforms::localPlayerWorldPosID, engine::Vector4(curPos.x, curPos.y, curPos.z, 0.0f));
+    engine::Shader::SetGlobalVector(Uniforms::localPlayerWorldPosID,
+                                    engine::Vector4(curPos.x, curPos.y, curPos.z, 0.0f));
     lastPos = curPos;
   }
 }
@@ -195,8 +196,8 @@ Vector3 RoleFovWithMesh::edgeFrom(engine::GameObject* object, const Vector3& bes
   const Vector3 fallback{hitPoint.x, curPos.y, hitPoint.z};
   if (isZero(best) || (best - curPos).sqrMagnitude() > _viewRadius * _viewRadius) return fallback;
   Vector3 toRole = curPos - best;
-  int count = engine::Physics::RaycastNonAlloc(best, toRole.normalized(), edgeHit, toRole.magnitude(),
-                                                obstacleMask.value);
+  int count =
+      engine::Physics::RaycastNonAlloc(best, toRole.normalized(), edgeHit, toRole.magnitude(), obstacleMask.value);
   for (int k = 0; k < count; ++k) {
     engine::Collider* collider = edgeHit[std::size_t(k)].collider.tryGet();
     if (collider != nullptr && collider->gameObject() != object) return fallback;

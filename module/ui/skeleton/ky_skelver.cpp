@@ -69,18 +69,20 @@ void ky_skelver::Play(const std::string& name, Finish finish, bool clear, bool l
 void ky_skelver::SetOnComplete(Finish finish) {
   unsubscribe();
   if (!finish) return;
-  onComplete = state().OnComplete([this, self = weak_from_this().lock(), finish = std::move(finish)](engine::TrackEntry&) {
-    // Unsubscribing destroys this handler: keep the callback for the call.
-    Finish once = finish;
-    auto keep = self;
-    unsubscribe();
-    once();
-  });
+  onComplete =
+      state().OnComplete([this, self = weak_from_this().lock(), finish = std::move(finish)](engine::TrackEntry&) {
+        // Unsubscribing destroys this handler: keep the callback for the call.
+        Finish once = finish;
+        auto keep = self;
+        unsubscribe();
+        once();
+      });
 }
 
 void ky_skelver::Play(const std::string& name, float time, Finish finish) {
   state().SetAnimation(0, name, true);
-  kyFramework::destroyListener::AddListener(gameObject.get(), [key = laterKey_] { kyFramework::ky_update::ClearLater(key); });
+  kyFramework::destroyListener::AddListener(gameObject.get(),
+                                            [key = laterKey_] { kyFramework::ky_update::ClearLater(key); });
   kyFramework::ky_update::doLater(
       laterKey_,
       [g = graphic, finish = std::move(finish)] {

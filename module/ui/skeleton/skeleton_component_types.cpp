@@ -55,8 +55,9 @@ void RegisterSkeletonComponentTypes() {
   ComponentRegistry::Register<engine::SkeletonGraphic>("SkeletonGraphic", configureGraphic);
   ComponentRegistry::Register<skelv_runer>("skelv_runer", configureRunner);
   ComponentRegistry::Register<test_skelv>("test_skelv");
-  ComponentRegistry::Register<engine::Animator>(
-      "Animator", [](engine::Animator& a, const Json& p, const AssetResolver&) {
-        if (auto it = p.find("controller"); it != p.end()) a.SetController(*it);
-      });
+  ComponentRegistry::Register<engine::Animator>("Animator",
+                                                [](engine::Animator& a, const Json& p, const AssetResolver&) {
+                                                  if (auto it = p.find("controller"); it != p.end())
+                                                    a.SetController(*it);
+                                                });
 }

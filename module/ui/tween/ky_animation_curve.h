@@ -54,7 +54,6 @@ class ky_animationCurve : public engine::Behaviour {
 
   void Awake() override;
   void OnDestroy() override;
-
 };
 
 class ky_animationCurve2 : public engine::Behaviour {

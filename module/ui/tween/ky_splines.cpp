@@ -6,9 +6,7 @@ namespace kyFramework {
 
 using engine::Vector3;
 
-Vector3 ky_bezier::BezierCurve(const Vector3& p0, const Vector3& p1, float t) {
-  return p1 * t + p0 * (1.0f - t);
-}
+Vector3 ky_bezier::BezierCurve(const Vector3& p0, const Vector3& p1, float t) { return p1 * t + p0 * (1.0f - t); }
 
 Vector3 ky_bezier::BezierCurve(const Vector3& p0, const Vector3& p1, const Vector3& p2, float t) {
   const float u = 1.0f - t;
@@ -33,7 +31,8 @@ Vector3 ky_bezier::BezierCurve(const std::vector<Vector3>* pointList, float t) {
   return level.front();
 }
 
-Vector3 ky_catmullrom::CatmullRomPoint(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d, float u) {
+Vector3 ky_catmullrom::CatmullRomPoint(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d,
+                                       float u) {
   return b + (0.5f * c - 0.5f * a) * u + (a - 2.5f * b + 2.0f * c - 0.5f * d) * (u * u) +
          (-0.5f * a + 1.5f * b - 1.5f * c + 0.5f * d) * (u * u * u);
 }

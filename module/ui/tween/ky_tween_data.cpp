@@ -63,7 +63,8 @@ void ky_tweenDataBase::Play() {
     return;
   }
   std::shared_ptr<ky_tweenDataBase> self = shared_from_this();
-  ky_update::doLater(tweenTag(), [self] { self->start(); }, delay);
+  ky_update::doLater(
+      tweenTag(), [self] { self->start(); }, delay);
 }
 
 void ky_tweenDataBase::start() {

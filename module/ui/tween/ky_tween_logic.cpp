@@ -60,7 +60,9 @@ void ky_tweenWorldPos::SetValueToFrom() { tweenData->fromData = tweenData->trans
 void ky_tweenScale::Logic(engine::Transform* trans, float v) { trans->setLocalScale(tweenData->GetValue(v)); }
 void ky_tweenScale::SetValueToFrom() { tweenData->fromData = tweenData->transform->localScale(); }
 
-void ky_tweenLocalEuler::Logic(engine::Transform* trans, float v) { trans->setLocalEulerAngles(tweenData->GetValue(v)); }
+void ky_tweenLocalEuler::Logic(engine::Transform* trans, float v) {
+  trans->setLocalEulerAngles(tweenData->GetValue(v));
+}
 void ky_tweenLocalEuler::SetValueToFrom() { tweenData->fromData = tweenData->transform->localEulerAngles(); }
 
 void ky_tweenWorldEuler::Logic(engine::Transform* trans, float v) { trans->setEulerAngles(tweenData->GetValue(v)); }
@@ -106,17 +108,21 @@ void ky_tweenColor::SetValueToFrom() {
 }
 
 void ky_tweenMaterialFloat::Logic(engine::Transform* trans, float v) {
-  if (auto* m = materialOf(mat, trans, tweenData->materialIndex)) m->SetFloat(tweenData->propertyName, tweenData->GetValue(v));
+  if (auto* m = materialOf(mat, trans, tweenData->materialIndex))
+    m->SetFloat(tweenData->propertyName, tweenData->GetValue(v));
 }
 void ky_tweenMaterialFloat::SetValueToFrom() {
-  if (auto* m = materialOf(mat, target(), tweenData->materialIndex)) tweenData->fromData = m->GetFloat(tweenData->propertyName);
+  if (auto* m = materialOf(mat, target(), tweenData->materialIndex))
+    tweenData->fromData = m->GetFloat(tweenData->propertyName);
 }
 
 void ky_tweenMaterialColor::Logic(engine::Transform* trans, float v) {
-  if (auto* m = materialOf(mat, trans, tweenData->materialIndex)) m->SetColor(tweenData->propertyName, tweenData->GetValue(v));
+  if (auto* m = materialOf(mat, trans, tweenData->materialIndex))
+    m->SetColor(tweenData->propertyName, tweenData->GetValue(v));
 }
 void ky_tweenMaterialColor::SetValueToFrom() {
-  if (auto* m = materialOf(mat, target(), tweenData->materialIndex)) tweenData->fromData = m->GetColor(tweenData->propertyName);
+  if (auto* m = materialOf(mat, target(), tweenData->materialIndex))
+    tweenData->fromData = m->GetColor(tweenData->propertyName);
 }
 
 void ky_tweenLocalRot::Logic(engine::Transform* trans, float v) { trans->setLocalRotation(tweenData->GetValue(v)); }

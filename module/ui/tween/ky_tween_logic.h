@@ -72,12 +72,12 @@ using ky_tweenFloat = Tween::ky_tweenLogicBase<ky_tweenDataFloat>;
 namespace kyFramework::Tween {
 
 // What every concrete logic class overrides.
-#define KY_TWEEN_LOGIC_MEMBERS(Name)                                                   \
- public:                                                                               \
-  void SetValueToFrom() override;                                                      \
-  std::string typeName() const override { return "kyFramework.Tween." #Name; }          \
-                                                                                       \
- protected:                                                                            \
+#define KY_TWEEN_LOGIC_MEMBERS(Name)                                           \
+ public:                                                                       \
+  void SetValueToFrom() override;                                              \
+  std::string typeName() const override { return "kyFramework.Tween." #Name; } \
+                                                                               \
+ protected:                                                                    \
   void Logic(engine::Transform* trans, float v) override;
 
 class ky_tweenLocalPos : public ky_tweenVector3 {

@@ -79,12 +79,12 @@ float bezierCoordinate(float start, const float* controls, std::size_t count, st
 }
 
 float ky_tweenDataBezier2::BezierCurve2::GetXByT(float t) const {
-  return bezierCoordinate(PointStart.x, PointList.empty() ? nullptr : &PointList[0].x, PointList.size(), 2,
-                          PointEnd.x, t);
+  return bezierCoordinate(PointStart.x, PointList.empty() ? nullptr : &PointList[0].x, PointList.size(), 2, PointEnd.x,
+                          t);
 }
 float ky_tweenDataBezier2::BezierCurve2::GetYByT(float t) const {
-  return bezierCoordinate(PointStart.y, PointList.empty() ? nullptr : &PointList[0].y, PointList.size(), 2,
-                          PointEnd.y, t);
+  return bezierCoordinate(PointStart.y, PointList.empty() ? nullptr : &PointList[0].y, PointList.size(), 2, PointEnd.y,
+                          t);
 }
 
 ky_tweenDataBezier2::ky_tweenDataBezier2(const Vector3& fromData, const Vector3& toData)
@@ -93,7 +93,10 @@ ky_tweenDataBezier2::ky_tweenDataBezier2(const Vector3& fromData, const Vector3&
   Bezier->PointEnd = Vector2(toData.x, toData.y);
 }
 
-void ky_tweenDataBezier2::AddCtrlPoint(const Vector2& point) { curveOf(Bezier); Bezier->PointList.push_back(point); }
+void ky_tweenDataBezier2::AddCtrlPoint(const Vector2& point) {
+  curveOf(Bezier);
+  Bezier->PointList.push_back(point);
+}
 
 Vector3 ky_tweenDataBezier2::GetValue(float v) const {
   const BezierCurve2& curve = curveOf(Bezier);
@@ -101,16 +104,16 @@ Vector3 ky_tweenDataBezier2::GetValue(float v) const {
 }
 
 float ky_tweenDataBezier3::BezierCurve3::GetXByT(float t) const {
-  return bezierCoordinate(PointStart.x, PointList.empty() ? nullptr : &PointList[0].x, PointList.size(), 3,
-                          PointEnd.x, t);
+  return bezierCoordinate(PointStart.x, PointList.empty() ? nullptr : &PointList[0].x, PointList.size(), 3, PointEnd.x,
+                          t);
 }
 float ky_tweenDataBezier3::BezierCurve3::GetYByT(float t) const {
-  return bezierCoordinate(PointStart.y, PointList.empty() ? nullptr : &PointList[0].y, PointList.size(), 3,
-                          PointEnd.y, t);
+  return bezierCoordinate(PointStart.y, PointList.empty() ? nullptr : &PointList[0].y, PointList.size(), 3, PointEnd.y,
+                          t);
 }
 float ky_tweenDataBezier3::BezierCurve3::GetZByT(float t) const {
-  return bezierCoordinate(PointStart.z, PointList.empty() ? nullptr : &PointList[0].z, PointList.size(), 3,
-                          PointEnd.z, t);
+  return bezierCoordinate(PointStart.z, PointList.empty() ? nullptr : &PointList[0].z, PointList.size(), 3, PointEnd.z,
+                          t);
 }
 
 ky_tweenDataBezier3::ky_tweenDataBezier3(const Vector3& fromData, const Vector3& toData)
@@ -119,7 +122,10 @@ ky_tweenDataBezier3::ky_tweenDataBezier3(const Vector3& fromData, const Vector3&
   Bezier->PointEnd = toData;
 }
 
-void ky_tweenDataBezier3::AddCtrlPoint(const Vector3& point) { curveOf(Bezier); Bezier->PointList.push_back(point); }
+void ky_tweenDataBezier3::AddCtrlPoint(const Vector3& point) {
+  curveOf(Bezier);
+  Bezier->PointList.push_back(point);
+}
 
 Vector3 ky_tweenDataBezier3::GetValue(float v) const { return curveOf(Bezier).GetPointByT(v); }
 

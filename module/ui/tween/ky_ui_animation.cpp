@@ -222,17 +222,20 @@ void ky_uiAnimation::LogTweeners() {
   if (!Manager::GameManager::TEST) return;
   engine::Debug::Log("ky_uiAnimation---Instance.event_tweeners : " + std::to_string(event_tweeners.size()));
   for (const std::shared_ptr<BufferData>& buffer : event_tweeners)
-    engine::Debug::Log("ky_uiAnimation---" + buffer->key.text() + " tweeners count:" +
-                       std::to_string(buffer->tweeners.size()));
+    engine::Debug::Log("ky_uiAnimation---" + buffer->key.text() +
+                       " tweeners count:" + std::to_string(buffer->tweeners.size()));
 }
 
 void ky_uiAnimation::Start() {
   if (!Manager::GameManager::TEST) return;
   engine::Debug::Log(kStartLog);
   engine::Ref<ky_uiAnimation> self(this);
-  ky_update::doInterval(Key(self), [self](int) {
-    if (ky_uiAnimation* live = self.tryGet()) live->LogTweeners();
-  }, 30.0f, -1);
+  ky_update::doInterval(
+      Key(self),
+      [self](int) {
+        if (ky_uiAnimation* live = self.tryGet()) live->LogTweeners();
+      },
+      30.0f, -1);
 }
 
 void ky_uiAnimation::Update() {

@@ -73,18 +73,18 @@ class ky_uiAnimation : public engine::Behaviour {
                      FinishFn finish = nullptr, ky_delegate_ff curve = nullptr, int space = 1,
                      ky_tweenType tweenType = ky_tweenType::ONCE, const Key& tweenerTag = Key());
   static void MoveTo(const TransList& transList, const Vec3List& toPosList, float duration, float delay = 0.0f,
-                     UpdateFn update = nullptr, FinishFn finish = nullptr, ky_delegate_ff curve = nullptr, int space = 1,
-                     ky_tweenType tweenType = ky_tweenType::ONCE, const Key& tweenerTag = Key());
-  static void MoveTo(const TransList& transList, const Vec3List& fromPosList, const Vec3List& toPosList,
-                     float duration, float delay = 0.0f, UpdateFn update = nullptr, FinishFn finish = nullptr,
+                     UpdateFn update = nullptr, FinishFn finish = nullptr, ky_delegate_ff curve = nullptr,
+                     int space = 1, ky_tweenType tweenType = ky_tweenType::ONCE, const Key& tweenerTag = Key());
+  static void MoveTo(const TransList& transList, const Vec3List& fromPosList, const Vec3List& toPosList, float duration,
+                     float delay = 0.0f, UpdateFn update = nullptr, FinishFn finish = nullptr,
                      ky_delegate_ff curve = nullptr, int space = 1, ky_tweenType tweenType = ky_tweenType::ONCE,
                      const Key& tweenerTag = Key());
 
   // Quadratic: one control point.
   static void MoveWithBezier(Trans trans, const Vec3& fromPos, const Vec3& fixPosList, const Vec3& toPos,
                              float duration, float delay = 0.0f, UpdateFn update = nullptr, FinishFn finish = nullptr,
-                             ky_delegate_ff curve = nullptr, int space = 1,
-                             ky_tweenType tweenType = ky_tweenType::ONCE, const Key& tweenerTag = Key());
+                             ky_delegate_ff curve = nullptr, int space = 1, ky_tweenType tweenType = ky_tweenType::ONCE,
+                             const Key& tweenerTag = Key());
   static void MoveWithBezier(const TransList& trans, const Vec3List& fromPos, const Vec3List& fixPosList,
                              const Vec3List& toPos, float duration, float delay = 0.0f, UpdateFn update = nullptr,
                              FinishFn finish = nullptr, ky_delegate_ff curve = nullptr, int space = 1,
@@ -97,8 +97,7 @@ class ky_uiAnimation : public engine::Behaviour {
   static void MoveWithBezier(const TransList& trans, const Vec3List& fromPos, const Vec3List& fixPosList,
                              const Vec3List& fixPos2List, const Vec3List& toPos, float duration, float delay = 0.0f,
                              UpdateFn update = nullptr, FinishFn finish = nullptr, ky_delegate_ff curve = nullptr,
-                             int space = 1, ky_tweenType tweenType = ky_tweenType::ONCE,
-                             const Key& tweenerTag = Key());
+                             int space = 1, ky_tweenType tweenType = ky_tweenType::ONCE, const Key& tweenerTag = Key());
 
   // Through the points of posList, which is extended in place by a copy of its first point
   // in front and of its last point at the end.
@@ -139,12 +138,12 @@ class ky_uiAnimation : public engine::Behaviour {
                              ky_delegate_ff curve = nullptr, int spacePos = 1,
                              ky_tweenType tweenType = ky_tweenType::ONCE, const Key& tweenerTag = Key());
 
-  static void ScaleAnRotateTo(Trans trans, const Vec3& toScale, const Vec3& toEuler, float duration,
+  static void ScaleAnRotateTo(Trans trans, const Vec3& toScale, const Vec3& toEuler, float duration, float delay = 0.0f,
+                              UpdateFn update = nullptr, FinishFn finish = nullptr, ky_delegate_ff curve = nullptr,
+                              int spaceRot = 1, ky_tweenType tweenType = ky_tweenType::ONCE,
+                              const Key& tweenerTag = Key());
+  static void ScaleAnRotateTo(const TransList& trans, const Vec3List& toScale, const Vec3List& toEuler, float duration,
                               float delay = 0.0f, UpdateFn update = nullptr, FinishFn finish = nullptr,
-                              ky_delegate_ff curve = nullptr, int spaceRot = 1,
-                              ky_tweenType tweenType = ky_tweenType::ONCE, const Key& tweenerTag = Key());
-  static void ScaleAnRotateTo(const TransList& trans, const Vec3List& toScale, const Vec3List& toEuler,
-                              float duration, float delay = 0.0f, UpdateFn update = nullptr, FinishFn finish = nullptr,
                               ky_delegate_ff curve = nullptr, int spaceRot = 1,
                               ky_tweenType tweenType = ky_tweenType::ONCE, const Key& tweenerTag = Key());
 

@@ -15,8 +15,8 @@ namespace {
 
 using namespace ovk::fendo;
 
-#define FENDO_FIELD(Type, Field)                                                   \
-  auto get_##Type##_##Field(Type& c) { return c.Field; }                          \
+#define FENDO_FIELD(Type, Field)                         \
+  auto get_##Type##_##Field(Type& c) { return c.Field; } \
   void set_##Type##_##Field(Type& c, decltype(Type::Field) v) { c.Field = v; }
 FENDO_FIELD(FendoBall, Identifier)
 FENDO_FIELD(FendoBall, Mass)
@@ -54,47 +54,33 @@ void setPoints(C& c, std::optional<std::vector<engine::Vector3>> points) {
 SCRIPT_BINDINGS(table) {
   table.bindClass<FendoBall>("ovk.fendo", "FendoBall")
       .base<engine::Behaviour>()
-      .addable()
-      FENDO_PROPERTY(FendoBall, Identifier)
-      FENDO_PROPERTY(FendoBall, Mass)
-      FENDO_PROPERTY(FendoBall, Radius)
-      FENDO_PROPERTY(FendoBall, ModelScaleFactor)
+      .addable() FENDO_PROPERTY(FendoBall, Identifier) FENDO_PROPERTY(FendoBall, Mass) FENDO_PROPERTY(FendoBall, Radius)
+          FENDO_PROPERTY(FendoBall, ModelScaleFactor)
       .method<&FendoBall::GetIdentifier>("GetIdentifier")
       .property<&FendoBall::Data>("Data");
 
   table.bindClass<FendoCue>("ovk.fendo", "FendoCue")
       .base<engine::Behaviour>()
-      .addable()
-      FENDO_PROPERTY(FendoCue, Identifier)
-      FENDO_PROPERTY(FendoCue, Mass)
-      FENDO_PROPERTY(FendoCue, Length)
-      FENDO_PROPERTY(FendoCue, CueTipRadius)
-      FENDO_PROPERTY(FendoCue, ImpactParameters)
+      .addable() FENDO_PROPERTY(FendoCue, Identifier) FENDO_PROPERTY(FendoCue, Mass) FENDO_PROPERTY(FendoCue, Length)
+          FENDO_PROPERTY(FendoCue, CueTipRadius) FENDO_PROPERTY(FendoCue, ImpactParameters)
       .method<&FendoCue::GetIdentifier>("GetIdentifier")
       .property<&FendoCue::Data>("Data");
 
   table.bindClass<FendoCushion>("ovk.fendo", "FendoCushion")
       .base<engine::Behaviour>()
-      .addable()
-      FENDO_PROPERTY(FendoCushion, Identifier)
-      FENDO_PROPERTY(FendoCushion, Height)
-      .property<&getPoints<FendoCushion>, &setPoints<FendoCushion>>("Points")
-      FENDO_PROPERTY(FendoCushion, handleRadius)
+      .addable() FENDO_PROPERTY(FendoCushion, Identifier) FENDO_PROPERTY(FendoCushion, Height)
+      .property<&getPoints<FendoCushion>, &setPoints<FendoCushion>>("Points") FENDO_PROPERTY(FendoCushion, handleRadius)
       .method<&FendoCushion::GetIdentifier>("GetIdentifier");
 
   table.bindClass<FendoHole>("ovk.fendo", "FendoHole")
       .base<engine::Behaviour>()
-      .addable()
-      FENDO_PROPERTY(FendoHole, Identifier)
-      FENDO_PROPERTY(FendoHole, Radius)
+      .addable() FENDO_PROPERTY(FendoHole, Identifier) FENDO_PROPERTY(FendoHole, Radius)
       .method<&FendoHole::GetIdentifier>("GetIdentifier");
 
   table.bindClass<FendoPolygon>("ovk.fendo", "FendoPolygon")
       .base<engine::Behaviour>()
-      .addable()
-      FENDO_PROPERTY(FendoPolygon, Identifier)
-      .property<&getPoints<FendoPolygon>, &setPoints<FendoPolygon>>("Points")
-      FENDO_PROPERTY(FendoPolygon, DrawMesh)
+      .addable() FENDO_PROPERTY(FendoPolygon, Identifier)
+      .property<&getPoints<FendoPolygon>, &setPoints<FendoPolygon>>("Points") FENDO_PROPERTY(FendoPolygon, DrawMesh)
       .method<&FendoPolygon::GetIdentifier>("GetIdentifier");
 }
 

@@ -46,7 +46,8 @@ SCRIPT_BINDINGS(table) {
   table.bindStruct<PhysicsSolverConstants>("ovk.solvers", "PhysicsSolverConstants");
 
   table.bindStruct<Cue>("ovk.objects", "Cue")
-      .staticMethod<&makeCue>("Make", scripting::MemberOptions{"id", "mass", "length", "radius", "parameters"}.asInternal())
+      .staticMethod<&makeCue>("Make",
+                              scripting::MemberOptions{"id", "mass", "length", "radius", "parameters"}.asInternal())
       .method<&Cue::CompareTo>("CompareTo", {"other"})
       .method<&Cue::Equals>("Equals", {"other"})
       .method<&Cue::GetHashCode>("GetHashCode", scripting::overriding())
@@ -55,7 +56,8 @@ SCRIPT_BINDINGS(table) {
   table.bindClass<PhysicsSolver>("ovk.solvers", "PhysicsSolver")
       .constant("Infinity", PhysicsSolver::Infinity)
       .staticMethod<&attachNew>("Attach", scripting::MemberOptions{"self", "constants"}.asInternal())
-      .method<&PhysicsSolver::ResolveBallCueImpact>("ResolveBallCueImpact", {"b", "cue", "vel", "jaw", "pitch", "offset"})
+      .method<&PhysicsSolver::ResolveBallCueImpact>("ResolveBallCueImpact",
+                                                    {"b", "cue", "vel", "jaw", "pitch", "offset"})
       .method<&PhysicsSolver::CacheCoeff>("CacheCoeff", {"ball"})
       .method<&nextEvent>("GetNextEvent", {"scene"})
       .method<&stepEvent>("Step", {"scene", "e"})

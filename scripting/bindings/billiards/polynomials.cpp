@@ -45,5 +45,6 @@ SCRIPT_BINDINGS(table) {
       .method<&poly4Smallest>("SmallestRoot", MemberOptions{"upperBound", "errorBound", "isUpperBound"}.asInternal());
 
   table.bindStaticClass("ovk.solvers", "Poly4Solver")
-      .staticMethod<&smallestRealRoot>("SmallestRoot", MemberOptions{"hi", "poly", "errorBound", "isUpperBound"}.asInternal());
+      .staticMethod<&smallestRealRoot>("SmallestRoot",
+                                       MemberOptions{"hi", "poly", "errorBound", "isUpperBound"}.asInternal());
 }

@@ -27,7 +27,8 @@ engine::double3 cushionPoint(Cushion& cushion, int i) { return cushion[i]; }
 void attachScene(MonoObject* self, std::optional<std::vector<Ball>> balls, std::optional<std::vector<Hole>> holes,
                  std::optional<std::vector<Cushion>> cushions, engine::Allocator allocator) {
   auto array = [](auto& items) { return items ? ovk::makeArray(std::move(*items)) : nullptr; };
-  ovk::BilliardManagedScene managed(array(balls), array(holes), array(cushions), ovk::makeArray<ovk::objects::Polygon>());
+  ovk::BilliardManagedScene managed(array(balls), array(holes), array(cushions),
+                                    ovk::makeArray<ovk::objects::Polygon>());
   scripting::attachNativeValue(self, PhysicsScene(managed, allocator));
 }
 void disposeScene(PhysicsScene& scene) { scene.Dispose(); }
@@ -67,8 +68,8 @@ SCRIPT_BINDINGS(table) {
 
   const auto internal = scripting::internalMember();
   table.bindClass<PhysicsScene>("ovk.solvers", "PhysicsScene")
-      .staticMethod<&attachScene>("Attach",
-                                  scripting::MemberOptions{"self", "balls", "holes", "cushions", "allocator"}.asInternal())
+      .staticMethod<&attachScene>(
+          "Attach", scripting::MemberOptions{"self", "balls", "holes", "cushions", "allocator"}.asInternal())
       .property<&sceneBalls, &setSceneBalls>("BallsBuffer", internal)
       .property<&sceneHoles, &setSceneHoles>("HolesBuffer", internal)
       .property<&sceneCushions, &setSceneCushions>("CushionsBuffer", internal)

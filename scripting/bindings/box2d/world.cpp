@@ -7,12 +7,12 @@
 #include <exception>
 #include <vector>
 
+#include "engine/core/player.h"
 #include "engine/physics/box2d_shapes.h"
 #include "scripting/adaptors/adapt_icontact_listener.h"
 #include "scripting/binding/binding_unit.h"
 #include "scripting/box2d/box2d_objects.h"
 #include "scripting/box2d/contact_values.h"
-#include "engine/core/player.h"
 #include "scripting/runtime/domain.h"
 
 SCRIPTING_BLITTABLE_STRUCT(b2Vec2, "Engine", "Vector2")
@@ -101,7 +101,9 @@ void setContactListener(World& w, MonoObject* listener) {
   w.setContactListener(Adapt_IContactListener::CreateCLRInstance(std::move(domain), listener));
 }
 
-void setContactFilter(World& w, std::function<bool(Fixture*, Fixture*)> filter) { w.setContactFilter(std::move(filter)); }
+void setContactFilter(World& w, std::function<bool(Fixture*, Fixture*)> filter) {
+  w.setContactFilter(std::move(filter));
+}
 
 // A script callback that fails stops the query (the world is not stepping, so nothing is
 // left half done) and its failure reaches the caller once the library has returned.
@@ -180,8 +182,8 @@ Joint* createRevolute(World& w, Body* a, Body* b, bool collide, ULong userData, 
 }
 
 Joint* createPrismatic(World& w, Body* a, Body* b, bool collide, ULong userData, const b2Vec2& anchorA,
-                       const b2Vec2& anchorB, const b2Vec2& axisA, float referenceAngle, bool enableLimit,
-                       float lower, float upper, bool enableMotor, float motorSpeed, float maxMotorForce) {
+                       const b2Vec2& anchorB, const b2Vec2& axisA, float referenceAngle, bool enableLimit, float lower,
+                       float upper, bool enableMotor, float motorSpeed, float maxMotorForce) {
   auto def = jointDef<b2PrismaticJointDef>(a, b, collide, userData);
   def.localAnchorA = anchorA;
   def.localAnchorB = anchorB;
@@ -264,8 +266,7 @@ Joint* createPulley(World& w, Body* a, Body* b, bool collide, ULong userData, co
   return w.createJoint(def);
 }
 
-Joint* createGear(World& w, Body* a, Body* b, bool collide, ULong userData, Joint* joint1, Joint* joint2,
-                  float ratio) {
+Joint* createGear(World& w, Body* a, Body* b, bool collide, ULong userData, Joint* joint1, Joint* joint2, float ratio) {
   if (!joint1) throw engine::ArgumentNullException(engine::ParamName("joint1"));
   if (!joint2) throw engine::ArgumentNullException(engine::ParamName("joint2"));
   for (Joint* j : {joint1, joint2}) {
@@ -528,7 +529,8 @@ std::vector<b2Vec2> polygonSet(std::vector<b2Vec2> points) {
 }
 
 std::vector<b2Vec2> polygonBox(float hx, float hy, const b2Vec2& center, float angle) {
-  if (!(hx > 0.0f) || !(hy > 0.0f)) throw engine::ArgumentOutOfRangeException("A box needs a positive size.", engine::ParamName("hx"));
+  if (!(hx > 0.0f) || !(hy > 0.0f))
+    throw engine::ArgumentOutOfRangeException("A box needs a positive size.", engine::ParamName("hx"));
   b2PolygonShape shape;
   shape.SetAsBox(hx, hy, center, angle);
   return packPolygon(shape);
@@ -551,7 +553,8 @@ void setFilterData(Fixture& f, const b2Filter& filter) { f.fixture().SetFilterDa
 void refilter(Fixture& f) { f.fixture().Refilter(); }
 bool testPoint(Fixture& f, const b2Vec2& p) { return f.fixture().TestPoint(p); }
 b2AABB aabb(Fixture& f, int child) {
-  if (child < 0 || child >= f.fixture().GetShape()->GetChildCount()) throw engine::ArgumentOutOfRangeException(engine::ParamName("childIndex"));
+  if (child < 0 || child >= f.fixture().GetShape()->GetChildCount())
+    throw engine::ArgumentOutOfRangeException(engine::ParamName("childIndex"));
   return f.fixture().GetAABB(child);
 }
 ULong fixtureUserData(Fixture& f) { return f.fixture().GetUserData().pointer; }
@@ -613,42 +616,62 @@ SCRIPT_BINDINGS(table) {
       .method<&joints>("GetJoints")
       .method<&destroyBody>("DestroyBody", {"body"})
       .method<&destroyJoint>("DestroyJoint", {"joint"})
-      .method<&createBody>("CreateBodyNative", scripting::MemberOptions{"type", "position", "angle", "linearVelocity", "angularVelocity",
-                                                "linearDamping", "angularDamping", "allowSleep", "awake",
-                                                "fixedRotation", "bullet", "enabled", "userData", "gravityScale"}.asInternal())
+      .method<&createBody>("CreateBodyNative",
+                           scripting::MemberOptions{"type", "position", "angle", "linearVelocity", "angularVelocity",
+                                                    "linearDamping", "angularDamping", "allowSleep", "awake",
+                                                    "fixedRotation", "bullet", "enabled", "userData", "gravityScale"}
+                               .asInternal())
       .method<&setContactListener>("SetContactListenerNative", scripting::MemberOptions{"listener"}.asInternal())
       .method<&setContactFilter>("SetContactFilterNative", scripting::MemberOptions{"filter"}.asInternal())
       .method<&rayCast>("RayCastNative", scripting::MemberOptions{"callback", "point1", "point2"}.asInternal())
       .method<&queryAABB>("QueryAABBNative", scripting::MemberOptions{"callback", "aabb"}.asInternal())
-      .method<&createRevolute>("CreateRevoluteNative", scripting::MemberOptions{"bodyA", "bodyB", "collideConnected", "userData",
-                                                        "localAnchorA", "localAnchorB", "referenceAngle",
-                                                        "enableLimit", "lowerAngle", "upperAngle", "enableMotor",
-                                                        "motorSpeed", "maxMotorTorque"}.asInternal())
-      .method<&createPrismatic>("CreatePrismaticNative", scripting::MemberOptions{"bodyA", "bodyB", "collideConnected", "userData",
-                                                          "localAnchorA", "localAnchorB", "localAxisA",
-                                                          "referenceAngle", "enableLimit", "lowerTranslation",
-                                                          "upperTranslation", "enableMotor", "motorSpeed",
-                                                          "maxMotorForce"}.asInternal())
-      .method<&createDistance>("CreateDistanceNative", scripting::MemberOptions{"bodyA", "bodyB", "collideConnected", "userData",
-                                                        "localAnchorA", "localAnchorB", "length", "minLength",
-                                                        "maxLength", "stiffness", "damping"}.asInternal())
-      .method<&createWeld>("CreateWeldNative", scripting::MemberOptions{"bodyA", "bodyB", "collideConnected", "userData", "localAnchorA",
-                                                "localAnchorB", "referenceAngle", "stiffness", "damping"}.asInternal())
-      .method<&createWheel>("CreateWheelNative", scripting::MemberOptions{"bodyA", "bodyB", "collideConnected", "userData", "localAnchorA",
-                                                  "localAnchorB", "localAxisA", "enableLimit", "lowerTranslation",
-                                                  "upperTranslation", "enableMotor", "motorSpeed", "maxMotorTorque",
-                                                  "stiffness", "damping"}.asInternal())
-      .method<&createMouse>("CreateMouseNative", scripting::MemberOptions{"bodyA", "bodyB", "collideConnected", "userData", "target",
-                                                  "maxForce", "stiffness", "damping"}.asInternal())
-      .method<&createPulley>("CreatePulleyNative", scripting::MemberOptions{"bodyA", "bodyB", "collideConnected", "userData",
-                                                    "groundAnchorA", "groundAnchorB", "localAnchorA", "localAnchorB",
-                                                    "lengthA", "lengthB", "ratio"}.asInternal())
-      .method<&createGear>("CreateGearNative", scripting::MemberOptions{"bodyA", "bodyB", "collideConnected", "userData", "joint1", "joint2",
-                                                "ratio"}.asInternal())
-      .method<&createFriction>("CreateFrictionNative", scripting::MemberOptions{"bodyA", "bodyB", "collideConnected", "userData",
-                                                        "localAnchorA", "localAnchorB", "maxForce", "maxTorque"}.asInternal())
-      .method<&createMotor>("CreateMotorNative", scripting::MemberOptions{"bodyA", "bodyB", "collideConnected", "userData", "linearOffset",
-                                                  "angularOffset", "maxForce", "maxTorque", "correctionFactor"}.asInternal());
+      .method<&createRevolute>(
+          "CreateRevoluteNative",
+          scripting::MemberOptions{"bodyA", "bodyB", "collideConnected", "userData", "localAnchorA", "localAnchorB",
+                                   "referenceAngle", "enableLimit", "lowerAngle", "upperAngle", "enableMotor",
+                                   "motorSpeed", "maxMotorTorque"}
+              .asInternal())
+      .method<&createPrismatic>(
+          "CreatePrismaticNative",
+          scripting::MemberOptions{"bodyA", "bodyB", "collideConnected", "userData", "localAnchorA", "localAnchorB",
+                                   "localAxisA", "referenceAngle", "enableLimit", "lowerTranslation",
+                                   "upperTranslation", "enableMotor", "motorSpeed", "maxMotorForce"}
+              .asInternal())
+      .method<&createDistance>(
+          "CreateDistanceNative",
+          scripting::MemberOptions{"bodyA", "bodyB", "collideConnected", "userData", "localAnchorA", "localAnchorB",
+                                   "length", "minLength", "maxLength", "stiffness", "damping"}
+              .asInternal())
+      .method<&createWeld>("CreateWeldNative",
+                           scripting::MemberOptions{"bodyA", "bodyB", "collideConnected", "userData", "localAnchorA",
+                                                    "localAnchorB", "referenceAngle", "stiffness", "damping"}
+                               .asInternal())
+      .method<&createWheel>(
+          "CreateWheelNative",
+          scripting::MemberOptions{"bodyA", "bodyB", "collideConnected", "userData", "localAnchorA", "localAnchorB",
+                                   "localAxisA", "enableLimit", "lowerTranslation", "upperTranslation", "enableMotor",
+                                   "motorSpeed", "maxMotorTorque", "stiffness", "damping"}
+              .asInternal())
+      .method<&createMouse>("CreateMouseNative",
+                            scripting::MemberOptions{"bodyA", "bodyB", "collideConnected", "userData", "target",
+                                                     "maxForce", "stiffness", "damping"}
+                                .asInternal())
+      .method<&createPulley>(
+          "CreatePulleyNative",
+          scripting::MemberOptions{"bodyA", "bodyB", "collideConnected", "userData", "groundAnchorA", "groundAnchorB",
+                                   "localAnchorA", "localAnchorB", "lengthA", "lengthB", "ratio"}
+              .asInternal())
+      .method<&createGear>("CreateGearNative", scripting::MemberOptions{"bodyA", "bodyB", "collideConnected",
+                                                                        "userData", "joint1", "joint2", "ratio"}
+                                                   .asInternal())
+      .method<&createFriction>("CreateFrictionNative",
+                               scripting::MemberOptions{"bodyA", "bodyB", "collideConnected", "userData",
+                                                        "localAnchorA", "localAnchorB", "maxForce", "maxTorque"}
+                                   .asInternal())
+      .method<&createMotor>("CreateMotorNative",
+                            scripting::MemberOptions{"bodyA", "bodyB", "collideConnected", "userData", "linearOffset",
+                                                     "angularOffset", "maxForce", "maxTorque", "correctionFactor"}
+                                .asInternal());
 
   table.bindClass<Body>("Box2D", "Body")
       .base<engine::Object>()
@@ -702,9 +725,11 @@ SCRIPT_BINDINGS(table) {
       .method<&fixtures>("GetFixtures")
       .method<&bodyJoints>("GetJoints")
       .method<&destroyFixture>("DestroyFixture", {"fixture"})
-      .method<&createFixture>("CreateFixtureNative", scripting::MemberOptions{"shapeType", "radius", "a", "b", "c", "d", "flag", "points",
-                                                      "normals", "friction", "restitution", "restitutionThreshold",
-                                                      "density", "isSensor", "filter", "userData"}.asInternal());
+      .method<&createFixture>(
+          "CreateFixtureNative",
+          scripting::MemberOptions{"shapeType", "radius", "a", "b", "c", "d", "flag", "points", "normals", "friction",
+                                   "restitution", "restitutionThreshold", "density", "isSensor", "filter", "userData"}
+              .asInternal());
 
   table.bindClass<Fixture>("Box2D", "Fixture")
       .base<engine::Object>()

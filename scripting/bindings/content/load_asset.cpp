@@ -26,7 +26,8 @@ struct TypedLoader {
 
 template <class T>
 TypedLoader loaderOf() {
-  return {typeid(T), [](ResourceManager& manager, const std::string& abName, const std::string& assetName, Answer func) {
+  return {typeid(T),
+          [](ResourceManager& manager, const std::string& abName, const std::string& assetName, Answer func) {
             manager.LoadAsset<T>(abName, assetName, [func](T* asset) {
               if (func) func(asset);
             });
@@ -36,7 +37,7 @@ TypedLoader loaderOf() {
 void loadAsset(ResourceManager& manager, const std::string& abName, const std::string& assetName,
                scripting::ScriptType type, Answer func) {
   if (!type.klass) throw engine::ArgumentNullException(engine::ParamName("type"));
-  static const std::array loaders{loaderOf<engine::Texture2D>(), loaderOf<engine::Sprite>(),
+  static const std::array loaders{loaderOf<engine::Texture2D>(),   loaderOf<engine::Sprite>(),
                                   loaderOf<engine::SpriteAtlas>(), loaderOf<engine::AudioClip>(),
                                   loaderOf<engine::Font>(),        loaderOf<UITheme>(),
                                   loaderOf<engine::Object>()};

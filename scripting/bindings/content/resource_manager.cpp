@@ -120,8 +120,9 @@ SCRIPT_BINDINGS(table) {
       .method<&atlasSprite>("GetSprite", {"name"});
 
   table.bindClass<ResourceManager>("Manager", "ResourceManager")
-      .doc("Loads content from the game's bundles with their manifest dependencies; every load answers "
-           "through its callback, in a later frame, with null when it failed (and the host hears a load error).")
+      .doc(
+          "Loads content from the game's bundles with their manifest dependencies; every load answers "
+          "through its callback, in a later frame, with null when it failed (and the host hears a load error).")
       .base<engine::Behaviour>()
       .addable()
       .staticProperty<&instance>("Instance")
@@ -130,10 +131,12 @@ SCRIPT_BINDINGS(table) {
       .method<&ResourceManager::Init>("Init")
       .staticMethod<&ResourceManager::GetAbName>("GetAbName", {"abname"})
       .method<&initManifest>("InitABManifestData", {"finish"})
-      .method<&loadScene>("LoadScene", MemberOptions{"sceneName", "func"}.doc(
-          "Loads the scene of the bundle \"scene/\" + the lower-cased name + \".ab\"."))
-      .method<&loadSprite>("LoadAssetSprite", MemberOptions{"abname", "assetname", "func"}.doc(
-          "Loads a sprite asset of a bundle (the name lower-cased, \".ab\" added when missing)."))
+      .method<&loadScene>("LoadScene",
+                          MemberOptions{"sceneName", "func"}.doc(
+                              "Loads the scene of the bundle \"scene/\" + the lower-cased name + \".ab\"."))
+      .method<&loadSprite>("LoadAssetSprite",
+                           MemberOptions{"abname", "assetname", "func"}.doc(
+                               "Loads a sprite asset of a bundle (the name lower-cased, \".ab\" added when missing)."))
       .method<&loadAtlasSprite>("LoadAssetSprite", {"abname", "assetname", "spritename", "func"})
       .method<&loadSprites>("LoadAssetSprites", {"abname", "assetname", "func"})
       .method<&loadWebText>("LoadWebText", {"url", "func"})
@@ -142,15 +145,17 @@ SCRIPT_BINDINGS(table) {
       .method<&loadLocalSpriteInto>("LoadLocalSprite", {"path", "img", "func"})
       .method<&loadLocalTexture>("LoadLocalTexture", {"path", "func"})
       .staticMethod<&ResourceManager::GenSpriteByTex>("GenSpriteByTex", {"tex"})
-      .method<&loadClip>("LoadClip", MemberOptions{"abName", "assetName", "func"}.doc("Loads an audio clip asset of a bundle."))
-      .method<&loadUI>("LoadUI", MemberOptions{"abName", "assetName", "func"}.doc(
-          "Loads a UI template of a bundle and makes an object of it, handed to the callback."))
+      .method<&loadClip>("LoadClip",
+                         MemberOptions{"abName", "assetName", "func"}.doc("Loads an audio clip asset of a bundle."))
+      .method<&loadUI>("LoadUI",
+                       MemberOptions{"abName", "assetName", "func"}.doc(
+                           "Loads a UI template of a bundle and makes an object of it, handed to the callback."))
       // The bundle reaches the callback as a plain object (null on failure).
       .method<&loadBundle>("AsyncLoadAssetBundle",
                            MemberOptions{"abname", "callback"}.withType(1, "global::System.Action<object, string>"))
       .method<&ResourceManager::_NeedLoad>("_NeedLoad", {"abName"})
       .method<&ResourceManager::Clear>("Clear")
       .staticMethod<&ResourceManager::LoadBundleOrAssetError>("LoadBundleOrAssetError",
-                                                             {"error", "resPath", "errorType"})
+                                                              {"error", "resPath", "errorType"})
       .method<&ResourceManager::CleanUp>("CleanUp");
 }

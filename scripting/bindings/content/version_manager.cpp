@@ -1,8 +1,8 @@
 // Manager.VersionManager and Manager.DownLoadManager on the script side: the game-version
 // check and the text fetch. The facade's hand-written parts (scripting/facade/Manager/
 // VersionManager.cs) give the Part's signatures over these natives.
-#include "module/content/down_load_manager.h"
 #include "module/content/version_manager.h"
+#include "module/content/down_load_manager.h"
 #include "scripting/binding/binding_unit.h"
 
 namespace {
@@ -10,9 +10,10 @@ namespace {
 using scripting::MemberOptions;
 
 void checkGameVersion(std::int64_t gv, std::function<void(std::optional<std::vector<float>>)> result) {
-  Manager::VersionManager::CheckGameVersion(gv, [result = std::move(result)](const Manager::VersionManager::Progress& p) {
-    if (result) result(p);
-  });
+  Manager::VersionManager::CheckGameVersion(gv,
+                                            [result = std::move(result)](const Manager::VersionManager::Progress& p) {
+                                              if (result) result(p);
+                                            });
 }
 
 void loadText(const std::string& url, std::function<void(std::optional<std::string>, std::string)> result) {

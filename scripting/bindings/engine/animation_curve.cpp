@@ -21,11 +21,15 @@ using scripting::MemberOptions;
 void attachKeys(MonoObject* self, std::vector<Keyframe> keys) {
   scripting::attachNativeValue(self, std::make_shared<AnimationCurve>(std::move(keys)));
 }
-Curve linear(float t0, float v0, float t1, float v1) { return std::make_shared<AnimationCurve>(AnimationCurve::Linear(t0, v0, t1, v1)); }
+Curve linear(float t0, float v0, float t1, float v1) {
+  return std::make_shared<AnimationCurve>(AnimationCurve::Linear(t0, v0, t1, v1));
+}
 Curve easeInOut(float t0, float v0, float t1, float v1) {
   return std::make_shared<AnimationCurve>(AnimationCurve::EaseInOut(t0, v0, t1, v1));
 }
-Curve constant(float t0, float t1, float v) { return std::make_shared<AnimationCurve>(AnimationCurve::Constant(t0, t1, v)); }
+Curve constant(float t0, float t1, float v) {
+  return std::make_shared<AnimationCurve>(AnimationCurve::Constant(t0, t1, v));
+}
 float evaluate(AnimationCurve& c, float t) { return c.Evaluate(t); }
 std::vector<Keyframe> getKeys(AnimationCurve& c) { return c.keys(); }
 void setKeys(AnimationCurve& c, std::vector<Keyframe> keys) { c.setKeys(std::move(keys)); }
@@ -42,8 +46,9 @@ void setPost(AnimationCurve& c, WrapMode m) { c.postWrapMode = m; }
 }  // namespace
 
 SCRIPT_BINDINGS(table) {
-  table.bindEnum<WrapMode>("Engine", "WrapMode",
-                           {{"Default", 0}, {"Once", 1}, {"Clamp", 1}, {"Loop", 2}, {"PingPong", 4}, {"ClampForever", 8}});
+  table.bindEnum<WrapMode>(
+      "Engine", "WrapMode",
+      {{"Default", 0}, {"Once", 1}, {"Clamp", 1}, {"Loop", 2}, {"PingPong", 4}, {"ClampForever", 8}});
   table.bindStruct<Keyframe>("Engine", "Keyframe");
   table.bindClass<AnimationCurve>("Engine", "AnimationCurve")
       .staticMethod<&attachKeys>("Attach", MemberOptions{"self", "keys"}.asInternal())

@@ -19,9 +19,13 @@ using engine::Vector3;
 using engine::Vector4;
 
 template <class T>
-std::string text(const T& value) { return value.ToString(); }
+std::string text(const T& value) {
+  return value.ToString();
+}
 template <class T>
-std::string textIn(const T& value, const std::string& format) { return value.ToString(format); }
+std::string textIn(const T& value, const std::string& format) {
+  return value.ToString(format);
+}
 
 Vector3 rotate(const Quaternion& rotation, const Vector3& point) { return rotation * point; }
 Quaternion euler(const Vector3& degrees) { return Quaternion::Euler(degrees); }

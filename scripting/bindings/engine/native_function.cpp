@@ -1,6 +1,6 @@
 // Engine.NativeFunction: the call behind a delegate that stands for a native function.
-#include "scripting/binding/binding_unit.h"
 #include "scripting/binding/native_function.h"
+#include "scripting/binding/binding_unit.h"
 
 namespace {
 

@@ -33,8 +33,8 @@ engine::Component* addComponent(engine::GameObject& host, ScriptType type) {
     if (bound && bound->componentFactory()) return bound->componentFactory()(host);
     throw engine::ArgumentException("AddComponent cannot add a " + scripting::fullNameOf(type.klass));
   }
-  MonoClass* behaviour = domain.facadeClass(QuonBehaviourAdapter::kBaseTypeNamespace,
-                                            QuonBehaviourAdapter::kBaseTypeName);
+  MonoClass* behaviour =
+      domain.facadeClass(QuonBehaviourAdapter::kBaseTypeNamespace, QuonBehaviourAdapter::kBaseTypeName);
   if (!mono_class_is_subclass_of(type.klass, behaviour, /*check_interfaces=*/0))
     throw engine::ArgumentException("AddComponent takes a script class derived from Engine.Behaviour, not " +
                                     scripting::fullNameOf(type.klass));

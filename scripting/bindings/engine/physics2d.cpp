@@ -68,8 +68,12 @@ void setBodyType(Rigidbody2D& b, int type) {
   if (type < 0 || type > 2) throw engine::ArgumentOutOfRangeException(engine::ParamName("value"));
   b.setBodyType(static_cast<engine::RigidbodyType2D>(type));
 }
-void addForce(Rigidbody2D& b, Vector2 force, int mode) { b.AddForce(force, static_cast<engine::ForceMode2D>(mode != 0)); }
-void addTorque(Rigidbody2D& b, float torque, int mode) { b.AddTorque(torque, static_cast<engine::ForceMode2D>(mode != 0)); }
+void addForce(Rigidbody2D& b, Vector2 force, int mode) {
+  b.AddForce(force, static_cast<engine::ForceMode2D>(mode != 0));
+}
+void addTorque(Rigidbody2D& b, float torque, int mode) {
+  b.AddTorque(torque, static_cast<engine::ForceMode2D>(mode != 0));
+}
 
 }  // namespace
 
@@ -100,18 +104,20 @@ SCRIPT_BINDINGS(table) {
       .constant("AllLayers", Physics2D::AllLayers)
       .staticProperty<&Physics2D::gravity, &Physics2D::setGravity>("gravity")
       .staticProperty<&Physics2D::queriesHitTriggers, &Physics2D::setQueriesHitTriggers>("queriesHitTriggers")
-      .staticMethod<&raycast>("RaycastNative", scripting::MemberOptions{"origin", "direction", "distance", "layerMask"}.asInternal())
+      .staticMethod<&raycast>("RaycastNative",
+                              scripting::MemberOptions{"origin", "direction", "distance", "layerMask"}.asInternal())
       .staticMethod<&raycastAll>("RaycastAllNative",
                                  scripting::MemberOptions{"origin", "direction", "distance", "layerMask"}.asInternal())
-      .staticMethod<&Physics2D::OverlapPoint>("OverlapPoint", scripting::MemberOptions{"point", "layerMask"}.withDefault(1, "-1"))
+      .staticMethod<&Physics2D::OverlapPoint>("OverlapPoint",
+                                              scripting::MemberOptions{"point", "layerMask"}.withDefault(1, "-1"))
       .staticMethod<&Physics2D::OverlapPointAll>("OverlapPointAll",
                                                  scripting::MemberOptions{"point", "layerMask"}.withDefault(1, "-1"))
-      .staticMethod<&Physics2D::OverlapArea>("OverlapArea",
-                                             scripting::MemberOptions{"pointA", "pointB", "layerMask"}.withDefault(2, "-1"))
+      .staticMethod<&Physics2D::OverlapArea>(
+          "OverlapArea", scripting::MemberOptions{"pointA", "pointB", "layerMask"}.withDefault(2, "-1"))
       .staticMethod<&Physics2D::OverlapAreaAll>(
           "OverlapAreaAll", scripting::MemberOptions{"pointA", "pointB", "layerMask"}.withDefault(2, "-1"))
-      .staticMethod<&Physics2D::OverlapCircle>("OverlapCircle",
-                                               scripting::MemberOptions{"point", "radius", "layerMask"}.withDefault(2, "-1"))
+      .staticMethod<&Physics2D::OverlapCircle>(
+          "OverlapCircle", scripting::MemberOptions{"point", "radius", "layerMask"}.withDefault(2, "-1"))
       .staticMethod<&Physics2D::OverlapCircleAll>(
           "OverlapCircleAll", scripting::MemberOptions{"point", "radius", "layerMask"}.withDefault(2, "-1"));
 

@@ -15,7 +15,6 @@
 #include "scripting/binding/field.h"
 #include "scripting/bindings/engine/physics_values.h"
 
-
 namespace {
 
 using engine::Collider;

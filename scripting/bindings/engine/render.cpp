@@ -2,6 +2,7 @@
 // renderers and meshes, render textures, blits, reading pixels back and screenshots, tags.
 #include "engine/content/asset_store.h"
 #include "engine/content/material.h"
+#include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/image/texture2d.h"
 #include "engine/render/camera.h"
@@ -13,7 +14,6 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/screen_capture.h"
 #include "engine/render/skinned_mesh_renderer.h"
-#include "engine/core/debug.h"
 #include "scripting/binding/binding_unit.h"
 #include "scripting/binding/field.h"
 
@@ -131,21 +131,42 @@ void setTag(GameObject& g, const std::string& tag) { g.setTag(tag); }
 SCRIPT_BINDINGS(table) {
   table.bindEnum<FilterMode>("Engine", "FilterMode", {{"Point", 0}, {"Bilinear", 1}, {"Trilinear", 2}});
   table.bindEnum<TextureWrapMode>("Engine", "TextureWrapMode", {{"Repeat", 0}, {"Clamp", 1}, {"Mirror", 2}});
-  table.bindEnum<RenderTextureFormat>("Engine", "RenderTextureFormat",
-                                      {{"ARGB32", 0}, {"Depth", 1}, {"ARGBHalf", 2}, {"Default", 7},
-                                       {"ARGBFloat", 11}, {"RHalf", 15}, {"R8", 16}});
+  table.bindEnum<RenderTextureFormat>(
+      "Engine", "RenderTextureFormat",
+      {{"ARGB32", 0}, {"Depth", 1}, {"ARGBHalf", 2}, {"Default", 7}, {"ARGBFloat", 11}, {"RHalf", 15}, {"R8", 16}});
   table.bindEnum<CameraClearFlags>("Engine", "CameraClearFlags",
                                    {{"Skybox", 1}, {"SolidColor", 2}, {"Depth", 3}, {"Nothing", 4}});
   table.bindEnum<BlendMode>("Engine.Rendering", "BlendMode",
-                            {{"Zero", 0}, {"One", 1}, {"DstColor", 2}, {"SrcColor", 3}, {"OneMinusDstColor", 4},
-                             {"SrcAlpha", 5}, {"OneMinusSrcColor", 6}, {"DstAlpha", 7}, {"OneMinusDstAlpha", 8},
-                             {"SrcAlphaSaturate", 9}, {"OneMinusSrcAlpha", 10}});
+                            {{"Zero", 0},
+                             {"One", 1},
+                             {"DstColor", 2},
+                             {"SrcColor", 3},
+                             {"OneMinusDstColor", 4},
+                             {"SrcAlpha", 5},
+                             {"OneMinusSrcColor", 6},
+                             {"DstAlpha", 7},
+                             {"OneMinusDstAlpha", 8},
+                             {"SrcAlphaSaturate", 9},
+                             {"OneMinusSrcAlpha", 10}});
   table.bindEnum<CompareFunction>("Engine.Rendering", "CompareFunction",
-                                  {{"Disabled", 0}, {"Never", 1}, {"Less", 2}, {"Equal", 3}, {"LessEqual", 4},
-                                   {"Greater", 5}, {"NotEqual", 6}, {"GreaterEqual", 7}, {"Always", 8}});
+                                  {{"Disabled", 0},
+                                   {"Never", 1},
+                                   {"Less", 2},
+                                   {"Equal", 3},
+                                   {"LessEqual", 4},
+                                   {"Greater", 5},
+                                   {"NotEqual", 6},
+                                   {"GreaterEqual", 7},
+                                   {"Always", 8}});
   table.bindEnum<StencilOp>("Engine.Rendering", "StencilOp",
-                            {{"Keep", 0}, {"Zero", 1}, {"Replace", 2}, {"IncrementSaturate", 3},
-                             {"DecrementSaturate", 4}, {"Invert", 5}, {"IncrementWrap", 6}, {"DecrementWrap", 7}});
+                            {{"Keep", 0},
+                             {"Zero", 1},
+                             {"Replace", 2},
+                             {"IncrementSaturate", 3},
+                             {"DecrementSaturate", 4},
+                             {"Invert", 5},
+                             {"IncrementWrap", 6},
+                             {"DecrementWrap", 7}});
   table.bindEnum<CullMode>("Engine.Rendering", "CullMode", {{"Off", 0}, {"Front", 1}, {"Back", 2}});
   table.bindEnum<CameraEvent>("Engine.Rendering", "CameraEvent",
                               {{"BeforeImageEffectsOpaque", 12}, {"BeforeImageEffects", 18}});

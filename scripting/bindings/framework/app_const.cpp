@@ -1,8 +1,8 @@
 // AppConst beyond the device information the game code calls (bridge.cpp): the build
 // constants, the saved game name and version, every content path, the start-up's InitPath;
 // and EventMsg, the content pipeline's event names.
-#include "engine/platform/device_info.h"
 #include "module/framework/app_const.h"
+#include "engine/platform/device_info.h"
 #include "module/framework/event_msg.h"
 #include "scripting/binding/binding_unit.h"
 #include "scripting/binding/field.h"

@@ -108,17 +108,21 @@ SCRIPT_BINDINGS(table) {
       .method<&kyNative::Awake>("Awake")
       .method<&kyNative::Start>("Start")
       .method<&sendToGame>("SendToGame", {"data"})
-      .staticMethod<scripting::mainThreadOnly<&addListener>>("AddListener", MemberOptions{"key", "action"}.withType(1, kJsonListener))
+      .staticMethod<scripting::mainThreadOnly<&addListener>>("AddListener",
+                                                             MemberOptions{"key", "action"}.withType(1, kJsonListener))
       .staticMethod<scripting::mainThreadOnly<&kyNative::RemoveListener>>("RemoveListener", {"key"})
-      .staticMethod<scripting::mainThreadOnly<&sendToNative>>("SendToNativeMap", MemberOptions{"key", "method", "keys", "values"}.asInternal())
+      .staticMethod<scripting::mainThreadOnly<&sendToNative>>(
+          "SendToNativeMap", MemberOptions{"key", "method", "keys", "values"}.asInternal())
       .staticMethod<scripting::mainThreadOnly<&kyNative::LogToNative>>("LogToNative", {"log"})
-      .staticMethod<scripting::mainThreadOnly<&testSendMap>>("TestSendMap", MemberOptions{"key", "method", "keys", "values"}.asInternal())
+      .staticMethod<scripting::mainThreadOnly<&testSendMap>>(
+          "TestSendMap", MemberOptions{"key", "method", "keys", "values"}.asInternal())
       .staticMethod<scripting::mainThreadOnly<&testSendText>>("testSendToGame", {"key", "method", "msg"})
       .staticMethod<&kyNative::Clear>("Clear")
       .staticMethod<&kyNative::RunningTime>("RunningTime");
 
   table.bindStaticClass("kyFramework", "native_android")
-      .staticMethod<scripting::mainThreadOnly<&sendToJava>>("SendToJavaMap", MemberOptions{"key", "method", "keys", "values"}.asInternal());
+      .staticMethod<scripting::mainThreadOnly<&sendToJava>>(
+          "SendToJavaMap", MemberOptions{"key", "method", "keys", "values"}.asInternal());
 
   table.bindManagedClass("", "Loger")
       .staticMethod<&logDebug>("Debug", {"message"})
@@ -138,7 +142,8 @@ SCRIPT_BINDINGS(table) {
       .staticMethod<&ky_PlayerPrefs::SendToGame>("SendToGame", {"data"})
       .staticMethod<&ky_PlayerPrefs::GetInt>("GetInt", MemberOptions{"key", "defaultValue"}.withDefault(1, "0"))
       .staticMethod<&ky_PlayerPrefs::GetFloat>("GetFloat", MemberOptions{"key", "defaultValue"}.withDefault(1, "0f"))
-      .staticMethod<&ky_PlayerPrefs::GetString>("GetString", MemberOptions{"key", "defaultValue"}.withDefault(1, "\"\""))
+      .staticMethod<&ky_PlayerPrefs::GetString>("GetString",
+                                                MemberOptions{"key", "defaultValue"}.withDefault(1, "\"\""))
       .staticMethod<&ky_PlayerPrefs::HasKey>("HasKey", {"key"})
       .staticMethod<&ky_PlayerPrefs::SetInt>("SetInt", {"key", "value"})
       .staticMethod<&ky_PlayerPrefs::SetFloat>("SetFloat", {"key", "value"})

@@ -33,23 +33,30 @@ void bindScheduler(scripting::BindingTable& table, const char* name) {
       .template staticProperty<SCRIPTING_STATIC_FIELD(&S::ins)>("ins")
       .template staticProperty<SCRIPTING_STATIC_FIELD(&S::TimeScale)>("TimeScale")
       .template staticProperty<SCRIPTING_STATIC_FIELD(&S::TotalTime)>("TotalTime")
-      .template staticMethod<scripting::mainThreadOnly<&S::doUpdate>>("doUpdate", MemberOptions{"key", "action", "error_remove"}.withDefault(2, "true").doc(
-          "Runs the action every frame with the frame time, under the key (a new action replaces the key's); "
-          "from the next frame on. With error_remove, an action that throws is reported and removed."))
-      .template staticMethod<scripting::mainThreadOnly<&S::doLateUpdate>>("doLateUpdate",
-                                               MemberOptions{"key", "action", "error_remove"}.withDefault(2, "true"))
-      .template staticMethod<scripting::mainThreadOnly<&S::doInterval>>("doInterval",
-                                             MemberOptions{"key", "action", "_interval", "count"}.withDefault(3, "-1"))
-      .template staticMethod<scripting::mainThreadOnly<&S::doLater>>("doLater", MemberOptions{"key", "action", "_later"}.doc(
-          "Runs the action once, _later seconds from now and never in the current frame; calls under one key add up."))
-      .template staticMethod<scripting::mainThreadOnly<&S::RemoveUpdate>>("RemoveUpdate", MemberOptions{"key"}.doc("Ends the key's per-frame action."))
+      .template staticMethod<scripting::mainThreadOnly<&S::doUpdate>>(
+          "doUpdate",
+          MemberOptions{"key", "action", "error_remove"}.withDefault(2, "true").doc(
+              "Runs the action every frame with the frame time, under the key (a new action replaces the key's); "
+              "from the next frame on. With error_remove, an action that throws is reported and removed."))
+      .template staticMethod<scripting::mainThreadOnly<&S::doLateUpdate>>(
+          "doLateUpdate", MemberOptions{"key", "action", "error_remove"}.withDefault(2, "true"))
+      .template staticMethod<scripting::mainThreadOnly<&S::doInterval>>(
+          "doInterval", MemberOptions{"key", "action", "_interval", "count"}.withDefault(3, "-1"))
+      .template staticMethod<scripting::mainThreadOnly<&S::doLater>>(
+          "doLater",
+          MemberOptions{"key", "action", "_later"}.doc("Runs the action once, _later seconds from now and never in the "
+                                                       "current frame; calls under one key add up."))
+      .template staticMethod<scripting::mainThreadOnly<&S::RemoveUpdate>>(
+          "RemoveUpdate", MemberOptions{"key"}.doc("Ends the key's per-frame action."))
       .template staticMethod<scripting::mainThreadOnly<&S::RemoveLateUpdate>>("RemoveLateUpdate", {"key"})
       .template staticMethod<scripting::mainThreadOnly<&S::RemoveInterval>>("RemoveInterval", {"key"})
-      .template staticMethod<scripting::mainThreadOnly<&S::ClearLater>>("ClearLater", MemberOptions{"key"}.doc("Cancels every delayed call of the key."))
-      .template staticMethod<scripting::mainThreadOnly<&tweener<S>>>("Tweener", MemberOptions{"key", "update", "_duration", "_delay", "_finish"}
-                                                         .withDefault(3, "0f")
-                                                         .withDefault(4, "null")
-                                                         .withResultType(scripting::NativeValueClass<Tweener>::csName))
+      .template staticMethod<scripting::mainThreadOnly<&S::ClearLater>>(
+          "ClearLater", MemberOptions{"key"}.doc("Cancels every delayed call of the key."))
+      .template staticMethod<scripting::mainThreadOnly<&tweener<S>>>(
+          "Tweener", MemberOptions{"key", "update", "_duration", "_delay", "_finish"}
+                         .withDefault(3, "0f")
+                         .withDefault(4, "null")
+                         .withResultType(scripting::NativeValueClass<Tweener>::csName))
       .template staticMethod<scripting::mainThreadOnly<&S::RemoveTweener>>("RemoveTweener", {"key", "tweener"})
       .template staticMethod<scripting::mainThreadOnly<&S::ClearTweener>>("ClearTweener", {"key"})
       .template staticMethod<scripting::mainThreadOnly<&S::doApplicationQuit>>("doApplicationQuit", {"key", "action"})
@@ -61,8 +68,8 @@ void bindScheduler(scripting::BindingTable& table, const char* name) {
 
 void attachNew(MonoObject* self) { scripting::attachNativeValue(self, kyFramework::makeTweener()); }
 
-#define TWEENER_FIELD(Field)                                                        \
-  auto get_##Field(ky_tweener& t) { return scripting::readField(t.Field); }         \
+#define TWEENER_FIELD(Field)                                                \
+  auto get_##Field(ky_tweener& t) { return scripting::readField(t.Field); } \
   void set_##Field(ky_tweener& t, decltype(ky_tweener::Field) v) { t.Field = std::move(v); }
 TWEENER_FIELD(tween_id)
 TWEENER_FIELD(event_finish)
@@ -111,7 +118,8 @@ SCRIPT_BINDINGS(table) {
       .method<&ky_tweener::Reset>("Reset")
       .method<&ky_tweener::PlayForwards>("PlayForwards")
       .method<&ky_tweener::PlayBackwards>("PlayBackwards")
-      .method<&ky_tweener::Play>("Play", scripting::MemberOptions{"_type"}.withDefault(0, "global::kyFramework.ky_tweenType.ONCE"))
+      .method<&ky_tweener::Play>(
+          "Play", scripting::MemberOptions{"_type"}.withDefault(0, "global::kyFramework.ky_tweenType.ONCE"))
       .method<&ky_tweener::Pause>("Pause")
       .method<&ky_tweener::Clear>("Clear")
       .method<&ky_tweener::tweenUpdate>("tweenUpdate", {"_dt"});

@@ -1,7 +1,7 @@
 // Engine.JsonData over the native JSON object model: each script object stands for a value
 // in a tree, so members and elements read from it are live parts of that tree.
-#include "engine/core/exception.h"
 #include <cstdint>
+#include "engine/core/exception.h"
 #include "engine/core/json_depth.h"
 #include "scripting/binding/binding_unit.h"
 #include "scripting/json/json_values.h"
@@ -36,8 +36,8 @@ void refuseTooDeep(std::size_t depth) {
 
 JsonBox parse(const std::string& text) {
   if (engine::jsonTextDepth(text) > engine::kMaxJsonDepth)
-    throw engine::FormatException("not a JSON text: nested deeper than " +
-                                  std::to_string(engine::kMaxJsonDepth) + " levels");
+    throw engine::FormatException("not a JSON text: nested deeper than " + std::to_string(engine::kMaxJsonDepth) +
+                                  " levels");
   try {
     return box(Json::parse(text));
   } catch (const Json::exception& e) {

@@ -20,10 +20,12 @@ SCRIPT_BINDINGS(table) {
       .staticMethod<&AudioManager::SetEffect>("SetEffect", {"active"})
       .staticMethod<&AudioManager::StopEffect>("StopEffect", {"name"})
       .staticMethod<&AudioManager::StopMusic>("StopMusic")
-      .staticMethod<&AudioManager::PlayEffect>("PlayEffect", scripting::MemberOptions{"name", "volume", "time", "repeat"}.doc(
-          "Plays the clip once, or looped for time seconds when repeat is set."))
-      .staticMethod<&AudioManager::PlayMusic>("PlayMusic", scripting::MemberOptions{"_name", "_volume"}.doc(
-          "Plays the clip as the looping music track (while music is on)."))
+      .staticMethod<&AudioManager::PlayEffect>(
+          "PlayEffect", scripting::MemberOptions{"name", "volume", "time", "repeat"}.doc(
+                            "Plays the clip once, or looped for time seconds when repeat is set."))
+      .staticMethod<&AudioManager::PlayMusic>("PlayMusic",
+                                              scripting::MemberOptions{"_name", "_volume"}.doc(
+                                                  "Plays the clip as the looping music track (while music is on)."))
       .staticMethod<&AudioManager::InitSetAudio>("InitSetAudio")
       .staticProperty<SCRIPTING_STATIC_FIELD(&AudioManager::isMusic)>("isMusic")
       .staticProperty<SCRIPTING_STATIC_FIELD(&AudioManager::isEffect)>("isEffect");

@@ -4,7 +4,6 @@
 #include "scripting/binding/field.h"
 #include "scripting/bindings/engine/physics_values.h"
 
-
 SCRIPT_BINDINGS(table) {
   table.bindClass<Collision2DListener>("", "Collision2DListener")
       .base<engine::Behaviour>()

@@ -78,7 +78,9 @@ template <class T>
 void attachNew(MonoObject* self) {
   scripting::attachNativeValue(self, std::make_shared<T>());
 }
-std::vector<std::shared_ptr<DrawerHistory>> stackSteps(DrawerHistoryStack& s) { return {s.histories.begin(), s.histories.end()}; }
+std::vector<std::shared_ptr<DrawerHistory>> stackSteps(DrawerHistoryStack& s) {
+  return {s.histories.begin(), s.histories.end()};
+}
 MonoObject* stackCurrent(DrawerHistoryStack& s) { return scripting::nativeValueOrNull(s.current); }
 void setStackCurrent(DrawerHistoryStack& s, std::shared_ptr<DrawerHistory> step) { s.current = std::move(step); }
 void stackRecycle(DrawerHistoryStack& s, std::shared_ptr<DrawerHistory> step) { s.Recycle(std::move(step)); }
@@ -116,7 +118,9 @@ std::shared_ptr<DrawerHistoryColor> colorSetColor(DrawerHistoryColor& c, const C
 // --- Drawable ---
 std::vector<int> snapshotKeys(Drawable& b) { return b.undoPixels().Keys(); }
 std::vector<Color32> snapshotPixels(Drawable& b, int index) { return b.undoPixels().at(index); }
-void setTouchEnd(Drawable& b, std::function<void(std::vector<PointData>, int)> callback) { b.touchEndCB = std::move(callback); }
+void setTouchEnd(Drawable& b, std::function<void(std::vector<PointData>, int)> callback) {
+  b.touchEndCB = std::move(callback);
+}
 bool hasTouchEnd(Drawable& b) { return bool(b.touchEndCB); }
 
 // --- DrawUtils ---
@@ -172,7 +176,8 @@ SCRIPT_BINDINGS(table) {
       .staticMethod<&attachNew<DrawerHistory>>("Attach", scripting::internalMember())
       .method<&historyKeys>("KeysNative", MemberOptions{}.asInternal())
       .method<&historyValues>("ValuesNative", MemberOptions{}.asInternal())
-      .method<&historyColumn>("ColumnNative", MemberOptions{"x"}.asInternal().withResultType(csNameOf<DrawerHistoryY>()))
+      .method<&historyColumn>("ColumnNative",
+                              MemberOptions{"x"}.asInternal().withResultType(csNameOf<DrawerHistoryY>()))
       .method<&DrawerHistory::SetColor>("SetColor", {"x", "y", "old", "newColor"})
       .method<&historyForeach>("Foreach", {"action"})
       .method<&DrawerHistory::Clear>("Clear");
@@ -219,8 +224,8 @@ SCRIPT_BINDINGS(table) {
       .method<&Drawable::ColourBetween>("ColourBetween", {"start_point", "end_point", "width", "color"})
       .method<&Drawable::ApplyMarkedPixelChanges>("ApplyMarkedPixelChanges")
       .method<&Drawable::ActiveDrawLogic>("ActiveDrawLogic", {"milliseconds"})
-      .method<&Drawable::DrawAllPoint>("DrawAllPointNative",
-                                       MemberOptions{"penWidth", "points", "color", "fromIndex", "endIndex"}.asInternal())
+      .method<&Drawable::DrawAllPoint>(
+          "DrawAllPointNative", MemberOptions{"penWidth", "points", "color", "fromIndex", "endIndex"}.asInternal())
       .method<&Drawable::DoUndo>("DoUndo", {"isMyTurn", "drawIndex"})
       .method<&Drawable::DoRedo>("DoRedo", {"isMyTurn", "drawIndex"})
       .method<&Drawable::ResetDraw>("ResetDraw", {"drawIndex"})

@@ -93,10 +93,10 @@ SCRIPT_BINDINGS(table) {
       .base<engine::Behaviour>()
       .staticProperty<SCRIPTING_STATIC_FIELD(&InputManage::instance)>("instance")
       .property<&scripting::memberLive<&InputManage::InputListionList, Listeners>>("InputListionListContainer",
-                                                                                  scripting::internalMember())
+                                                                                   scripting::internalMember())
       .method<&addListener>("Add", {"callback"})
-      .method<&removeListener>("Remove",
-                       scripting::MemberOptions{"callback"}.withType(0, "global::System.Action<global::Engine.KeyCode>"))
+      .method<&removeListener>(
+          "Remove", scripting::MemberOptions{"callback"}.withType(0, "global::System.Action<global::Engine.KeyCode>"))
       .staticMethod<&valueChanged>("InputFieldValueChangedListener", {"input", "callback"})
       .staticMethod<&submit>("OnSubmit", {"input", "callback"})
       .staticMethod<&endEdit>("InputFildEndEditListener", {"input", "callback"})

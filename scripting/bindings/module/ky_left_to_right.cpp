@@ -67,7 +67,7 @@ SCRIPT_BINDINGS(table) {
       .base<ky_leftToRight>()
       .addable()
       .property<&scripting::memberLive<&ky_lrPos::childsPos, ChildPositions>>("childsPosContainer",
-                                                                             scripting::internalMember())
+                                                                              scripting::internalMember())
       .property<&scripting::memberLive<&ky_lrPos::ignoreLR>>("ignoreLRContainer", scripting::internalMember());
   table.bindClass<ky_lrScale>("", "ky_lrScale")
       .base<ky_leftToRight>()
@@ -77,6 +77,6 @@ SCRIPT_BINDINGS(table) {
       .base<ky_leftToRight>()
       .addable()
       .property<&scripting::memberLive<&ky_lrText::anchors, TextAlignments>>("anchorsContainer",
-                                                                            scripting::internalMember())
+                                                                             scripting::internalMember())
       .property<&scripting::memberLive<&ky_lrText::ignoreLR>>("ignoreLRContainer", scripting::internalMember());
 }

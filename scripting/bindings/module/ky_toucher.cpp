@@ -21,7 +21,6 @@ HANDLER(OnPointerUp)
 HANDLER(OnPointerExit)
 #undef HANDLER
 
-
 }  // namespace
 
 SCRIPT_BINDINGS(table) {

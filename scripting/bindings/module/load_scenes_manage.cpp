@@ -13,7 +13,7 @@ SCRIPT_BINDINGS(table) {
       .staticProperty<SCRIPTING_STATIC_FIELD(&LoadScenesManage::scene_anme)>("scene_anme")
       .staticProperty<SCRIPTING_STATIC_FIELD(&LoadScenesManage::pCout)>("pCout")
       .staticProperty<&scripting::staticLive<&LoadScenesManage::CanvasList>>("CanvasListContainer",
-                                                                            scripting::internalMember())
+                                                                             scripting::internalMember())
       .staticMethod<&LoadScenesManage::AddCanvas>("AddCanvas", {"name", "canvas"})
       .staticMethod<&LoadScenesManage::LoadScene>("LoadScene", {"name", "finish", "oldname", "Canvas"})
       .staticMethod<&LoadScenesManage::QuitProject>("QuitProject");

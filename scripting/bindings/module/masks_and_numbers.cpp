@@ -47,12 +47,15 @@ struct ScriptForm {
 };
 
 template <class Target, class NativeTarget, class Native>
-ScriptAction<Target> scriptFormOf(std::function<void(NativeTarget, engine::PointerEventData&)>& field, Native toNative) {
+ScriptAction<Target> scriptFormOf(std::function<void(NativeTarget, engine::PointerEventData&)>& field,
+                                  Native toNative) {
   using Form = ScriptForm<Target, NativeTarget>;
   if (!field) return nullptr;
   if (const Form* form = scripting::targetOf<Form>(field)) return form->action;
-  ScriptAction<Target> converted = scripting::identifiedFunction(ScriptAction<Target>(
-      [native = field, toNative](Target* target, EventData data) { native(toNative(target), pointerEventData(data)); }));
+  ScriptAction<Target> converted =
+      scripting::identifiedFunction(ScriptAction<Target>([native = field, toNative](Target* target, EventData data) {
+        native(toNative(target), pointerEventData(data));
+      }));
   field = Form{converted};
   return converted;
 }
@@ -159,12 +162,12 @@ std::vector<engine::UIVertex> colouredVertices(Gradient& g, std::vector<engine::
 // copied in.
 std::shared_ptr<scripting_engine::GradientHandle> gradientOf(ky_gradient& effect) {
   engine::Ref<ky_gradient> owner(&effect);
-  return std::static_pointer_cast<scripting_engine::GradientHandle>(scripting::liveHandle(
-      &effect._gradient, typeid(scripting_engine::GradientHandle), engine::Ref<engine::Object>(&effect),
-      [owner]() -> std::shared_ptr<void> {
-        return std::make_shared<scripting_engine::GradientHandle>(
-            [owner]() -> engine::Gradient& { return owner.get()->_gradient; });
-      }));
+  return std::static_pointer_cast<scripting_engine::GradientHandle>(
+      scripting::liveHandle(&effect._gradient, typeid(scripting_engine::GradientHandle),
+                            engine::Ref<engine::Object>(&effect), [owner]() -> std::shared_ptr<void> {
+                              return std::make_shared<scripting_engine::GradientHandle>(
+                                  [owner]() -> engine::Gradient& { return owner.get()->_gradient; });
+                            }));
 }
 void setGradient(ky_gradient& effect, const std::shared_ptr<scripting_engine::GradientHandle>& gradient) {
   if (!gradient) throw engine::ArgumentNullException("value");
@@ -200,10 +203,10 @@ SCRIPT_BINDINGS(table) {
       .base<engine::Image>()
       .addable()
       .property<&imageEvent<&ky_rMaskIamge::EventDown>, &setImageEvent<&ky_rMaskIamge::EventDown>>("EventDown",
-                                                                                                 imageCallback)
+                                                                                                   imageCallback)
       .property<&imageEvent<&ky_rMaskIamge::EventUp>, &setImageEvent<&ky_rMaskIamge::EventUp>>("EventUp", imageCallback)
       .property<&imageEvent<&ky_rMaskIamge::EventClick>, &setImageEvent<&ky_rMaskIamge::EventClick>>("EventClick",
-                                                                                                   imageCallback)
+                                                                                                     imageCallback)
       .method<&imageModified>("GetModifiedMaterial", {"baseMaterial"})
       .method<&image_OnPointerDown>("OnPointerDown", scripting_ui::pointerHandler())
       .method<&image_OnPointerUp>("OnPointerUp", scripting_ui::pointerHandler())
@@ -212,8 +215,8 @@ SCRIPT_BINDINGS(table) {
   bindNumberWidget(table.bindClass<ky_number>("kyFramework", "ky_number"));
   auto imgNumber = table.bindClass<ky_img_number>("kyFramework", "ky_img_number");
   bindNumberWidget(imgNumber);
-  imgNumber.property<SCRIPTING_FIELD(&ky_img_number::offset)>("offset")
-      .property<SCRIPTING_FIELD(&ky_img_number::size)>("size");
+  imgNumber.property<SCRIPTING_FIELD(&ky_img_number::offset)>("offset").property<SCRIPTING_FIELD(&ky_img_number::size)>(
+      "size");
 
   table.bindClass<engine::BaseMeshEffect>("Engine.UI", "BaseMeshEffect")
       .base<engine::Behaviour>()
@@ -263,12 +266,12 @@ SCRIPT_BINDINGS(table) {
       .property<SCRIPTING_FIELD(&OutlineEx::OutlineColor)>("OutlineColor")
       .property<SCRIPTING_FIELD(&OutlineEx::OutlineWidth)>("OutlineWidth")
       .staticProperty<&scripting::staticLive<&OutlineEx::m_VetexList>>("m_VetexListContainer",
-                                                                        scripting::internalMember())
+                                                                       scripting::internalMember())
       .method<&OutlineEx::_Refresh>("_Refresh")
       .method<&OutlineEx::_ProcessVertices>("_ProcessVertices")
-      .staticMethod<&OutlineEx::_SetNewPosAndUV>("_SetNewPosAndUV", {"pVertex", "nOutLineWidth", "pPosCenter",
-                                                                     "pTriangleX", "pTriangleY", "pUVX", "pUVY",
-                                                                     "pUVOriginMin", "pUVOriginMax"})
+      .staticMethod<&OutlineEx::_SetNewPosAndUV>(
+          "_SetNewPosAndUV", {"pVertex", "nOutLineWidth", "pPosCenter", "pTriangleX", "pTriangleY", "pUVX", "pUVY",
+                              "pUVOriginMin", "pUVOriginMax"})
       .staticMethod<&min3>("_Min", {"a", "b", "c"})
       .staticMethod<&max3>("_Max", {"a", "b", "c"})
       .staticMethod<&min3v>("_Min", {"a", "b", "c"})

@@ -49,7 +49,8 @@ struct EffectOperations {
 
 template <class T>
 constexpr EffectOperations operationsOf(const char* name) {
-  return {name, [](engine::Ref<engine::Camera> c) -> engine::Component* { return PostEffectManager::AddPostEffect<T>(c); },
+  return {name,
+          [](engine::Ref<engine::Camera> c) -> engine::Component* { return PostEffectManager::AddPostEffect<T>(c); },
           [](engine::Ref<engine::Camera> c) -> engine::Component* { return PostEffectManager::GetPostEffect<T>(c); },
           [](engine::Ref<engine::Camera> c) { PostEffectManager::RemovePostEffect<T>(c); }};
 }
@@ -83,7 +84,9 @@ bool checkSupport(PostEffectBase& effect, bool needDepth) { return effect.CheckS
 bool checkSupportHdr(PostEffectBase& effect, bool needDepth, bool needHdr) {
   return effect.CheckSupport(needDepth, needHdr);
 }
-engine::Material* createMaterial(PostEffectBase& effect, engine::Shader* shader) { return effect.CreateMaterial(shader); }
+engine::Material* createMaterial(PostEffectBase& effect, engine::Shader* shader) {
+  return effect.CreateMaterial(shader);
+}
 void loadMaterial(PostEffectBase& effect, const std::string& abName, const std::string& shaderName,
                   std::function<void(engine::Material*, bool)> callback) {
   if (!callback) throw engine::ArgumentNullException("callback");
@@ -248,8 +251,8 @@ SCRIPT_BINDINGS(table) {
       .property<SCRIPTING_FIELD(&PostEffectMaskRenderer::texture)>("texture")
       .property<&scripting::memberLive<&PostEffectMaskRenderer::childRenderers, ChildRenderers>>(
           "childRenderersContainer", scripting::internalMember())
-      .property<&scripting::memberLive<&PostEffectMaskRenderer::childMeshes, ChildMeshes>>(
-          "childMeshesContainer", scripting::internalMember())
+      .property<&scripting::memberLive<&PostEffectMaskRenderer::childMeshes, ChildMeshes>>("childMeshesContainer",
+                                                                                           scripting::internalMember())
       .method<&PostEffectMaskRenderer::UpdateChildren>("UpdateChildren")
       .method<&PostEffectMaskRenderer::UpdateChildRenderers>("UpdateChildRenderers")
       .method<&PostEffectMaskRenderer::UpdateChildMeshes>("UpdateChildMeshes");

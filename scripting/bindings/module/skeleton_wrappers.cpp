@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/animation/animator.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "module/ui/skeleton/ky_animator.h"
 #include "module/ui/skeleton/ky_skelver.h"
 #include "module/ui/skeleton/skelv_runer.h"
@@ -25,7 +25,9 @@ void attachSkelver(MonoObject* self, engine::GameObject* go) {
 void playLooped(ky_skelver& s, const std::string& name, Finish finish, bool clear, bool loop) {
   s.Play(name, std::move(finish), clear, loop);
 }
-void playTimed(ky_skelver& s, const std::string& name, float time, Finish finish) { s.Play(name, time, std::move(finish)); }
+void playTimed(ky_skelver& s, const std::string& name, float time, Finish finish) {
+  s.Play(name, time, std::move(finish));
+}
 std::shared_ptr<ky_skelver> playOn(engine::GameObject* go, const std::string& name, Finish finish) {
   return ky_skelver::Play(go, name, std::move(finish));
 }

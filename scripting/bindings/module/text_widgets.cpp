@@ -10,7 +10,9 @@
 namespace {
 
 float getTextWidth(engine::Text* text, const std::string& str) { return Util_Text::GetTextWidth(text, str); }
-std::string limitTo(engine::Text* text, const std::string& str, float width) { return Util_Text::LimitWidth(text, str, width); }
+std::string limitTo(engine::Text* text, const std::string& str, float width) {
+  return Util_Text::LimitWidth(text, str, width);
+}
 void limitText(engine::Text* text, float width) { Util_Text::LimitWidth(text, width); }
 void limitToRect(engine::Text* text) { Util_Text::LimitWidth(text); }
 

@@ -62,8 +62,7 @@ void loadFrames(const std::string& url, int frameFromNum, int frameToNum, Textur
                 std::optional<std::vector<float>> delays, SideBySide<float> answer) {
   std::shared_ptr<TextureManage::FrameList> origin;
   if (textures) {
-    if (!delays || delays->size() != textures->size())
-      throw engine::ArgumentException("every frame needs a delay");
+    if (!delays || delays->size() != textures->size()) throw engine::ArgumentException("every frame needs a delay");
     origin = std::make_shared<TextureManage::FrameList>();
     for (std::size_t i = 0; i < textures->size(); ++i)
       origin->emplace_back(engine::Ref<engine::Texture2D>((*textures)[i]), (*delays)[i]);
@@ -122,7 +121,9 @@ std::shared_ptr<scripting::LiveContainer> cachedFrames(const std::string& url) {
 }
 
 struct FrameTable {
-  static MonoObject* key(const std::string& url, const FrameList&) { return scripting::BoxedElement<std::string>::toBox(url); }
+  static MonoObject* key(const std::string& url, const FrameList&) {
+    return scripting::BoxedElement<std::string>::toBox(url);
+  }
   static MonoObject* value(const std::string& url, const FrameList&) {
     return scripting::Marshal<std::shared_ptr<scripting::LiveContainer>>::toManaged(cachedFrames(url));
   }
@@ -132,7 +133,8 @@ struct FrameTable {
     FrameList frames;
     if (!value) return frames;
     auto* items = reinterpret_cast<MonoArray*>(value);
-    for (uintptr_t i = 0; i < mono_array_length(items); ++i) frames.push_back(Frames::fromBox(mono_array_get(items, MonoObject*, i)));
+    for (uintptr_t i = 0; i < mono_array_length(items); ++i)
+      frames.push_back(Frames::fromBox(mono_array_get(items, MonoObject*, i)));
     return frames;
   }
 };
@@ -168,15 +170,14 @@ SCRIPT_BINDINGS(table) {
       .method<&localList>("GetLocalTextureListFrames", MemberOptions{"path", "action"}.asInternal())
       .method<&localListWithInfo>("GetLocalTextureListFramesWithInfo",
                                   MemberOptions{"path", "action", "actionFrameInfo"}.asInternal())
-      .staticMethod<&loadFrames>("LoadFrames", MemberOptions{"url", "frameFromNum", "frameToNum", "textures",
-                                                             "delays", "answer"}.asInternal())
-      .staticProperty<&scripting::staticLive<&TextureManage::cacheWebpByte, FrameTable>>(
-          "cacheWebpByteContainer", scripting::internalMember())
-      .staticProperty<&scripting::staticLive<&TextureManage::cacheWebpSize, SizeEntries>>(
-          "cacheWebpSizeContainer", scripting::internalMember())
+      .staticMethod<&loadFrames>(
+          "LoadFrames", MemberOptions{"url", "frameFromNum", "frameToNum", "textures", "delays", "answer"}.asInternal())
+      .staticProperty<&scripting::staticLive<&TextureManage::cacheWebpByte, FrameTable>>("cacheWebpByteContainer",
+                                                                                         scripting::internalMember())
+      .staticProperty<&scripting::staticLive<&TextureManage::cacheWebpSize, SizeEntries>>("cacheWebpSizeContainer",
+                                                                                          scripting::internalMember())
       .staticMethod<&TextureManage::Clear>("Clear")
       .staticMethod<&TextureManage::CleanUp>("CleanUp");
   table.bindEnum<TextureManage::imagetype>(
-      "", "TextureManage.imagetype",
-      {{"jpg", 0}, {"gif", 1}, {"bmp", 2}, {"png", 3}, {"webp", 4}, {"outher", 5}});
+      "", "TextureManage.imagetype", {{"jpg", 0}, {"gif", 1}, {"bmp", 2}, {"png", 3}, {"webp", 4}, {"outher", 5}});
 }

@@ -26,10 +26,18 @@ std::vector<std::uint8_t> bytesOf(std::optional<std::vector<std::uint8_t>> bytes
   return std::move(*bytes);
 }
 
-void connectClient(const std::string& uri, std::function<void(bool)> callback) { WebSocketClient::Connect(uri, std::move(callback)); }
-void closeClient(int s, const std::string& des, std::function<void()> callback) { WebSocketClient::Close(s, des, std::move(callback)); }
-void receive(std::function<void(const std::vector<std::uint8_t>&)> callback) { WebSocketClient::ReceviceMsg(std::move(callback)); }
-void sendBytes(std::optional<std::vector<std::uint8_t>> bytes) { WebSocketClient::SendMsgBytes(bytesOf(std::move(bytes))); }
+void connectClient(const std::string& uri, std::function<void(bool)> callback) {
+  WebSocketClient::Connect(uri, std::move(callback));
+}
+void closeClient(int s, const std::string& des, std::function<void()> callback) {
+  WebSocketClient::Close(s, des, std::move(callback));
+}
+void receive(std::function<void(const std::vector<std::uint8_t>&)> callback) {
+  WebSocketClient::ReceviceMsg(std::move(callback));
+}
+void sendBytes(std::optional<std::vector<std::uint8_t>> bytes) {
+  WebSocketClient::SendMsgBytes(bytesOf(std::move(bytes)));
+}
 
 // Tagged with the game that made it: the game's end closes its connection.
 void attachNew(MonoObject* self) {
@@ -46,7 +54,7 @@ void sendText(Client2& c, const std::string& text) { c.Send(text); }
 MonoObject* socketOf(Client2& c) { return scripting::nativeValueOrNull(c.socket); }
 void setSocket(Client2& c, std::shared_ptr<engine::ProxyWebSocket> s) { c.socket = std::move(s); }
 
-#define CLIENT2_FIELD(Field)                                 \
+#define CLIENT2_FIELD(Field)                                             \
   auto get_##Field(Client2& c) { return scripting::readField(c.Field); } \
   void set_##Field(Client2& c, decltype(Client2::Field) v) { c.Field = std::move(v); }
 CLIENT2_FIELD(OnOnOpen)

@@ -101,7 +101,9 @@ void writeSFixed32(CodedOutput& out, int32_t value) { out.stream().WriteLittleEn
 void writeSFixed64(CodedOutput& out, int64_t value) { out.stream().WriteLittleEndian64(static_cast<uint64_t>(value)); }
 void writeBool(CodedOutput& out, bool value) { out.stream().WriteVarint32(value ? 1 : 0); }
 void writeFloat(CodedOutput& out, float value) { out.stream().WriteLittleEndian32(WireFormatLite::EncodeFloat(value)); }
-void writeDouble(CodedOutput& out, double value) { out.stream().WriteLittleEndian64(WireFormatLite::EncodeDouble(value)); }
+void writeDouble(CodedOutput& out, double value) {
+  out.stream().WriteLittleEndian64(WireFormatLite::EncodeDouble(value));
+}
 void writeString(CodedOutput& out, const std::string& text) {
   out.stream().WriteVarint32(static_cast<uint32_t>(text.size()));
   out.stream().WriteString(text);

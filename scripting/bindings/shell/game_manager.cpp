@@ -18,7 +18,9 @@ GameManager* instance() { return GameManager::Instance(); }
 
 // None reaches the script as null; a value reaches it as the one script object that shares it.
 // A member or element of another tree assigned here is shared as a copy.
-MonoObject* gameData() { return scripting::nativeValueOrNull(scripting::JsonValueRef::of(GameManager::GameData.shared())); }
+MonoObject* gameData() {
+  return scripting::nativeValueOrNull(scripting::JsonValueRef::of(GameManager::GameData.shared()));
+}
 void setGameData(JsonBox value) { GameManager::GameData.share(value ? value->shared() : nullptr); }
 MonoObject* apiRequestHeader() {
   return scripting::nativeValueOrNull(scripting::JsonValueRef::of(GameManager::ApiRequestHeader.shared()));
@@ -29,8 +31,9 @@ void setApiRequestHeader(JsonBox value) { GameManager::ApiRequestHeader.share(va
 
 SCRIPT_BINDINGS(table) {
   table.bindClass<GameManager>("Manager", "GameManager")
-      .doc("The life of one game: it calls the entry class's GameStart once content and code are in, and at "
-           "\"unload\" its GameClear and the managers' tear-down.")
+      .doc(
+          "The life of one game: it calls the entry class's GameStart once content and code are in, and at "
+          "\"unload\" its GameClear and the managers' tear-down.")
       .base<engine::Behaviour>()
       .addable()
       .staticProperty<&instance>("Instance")
@@ -38,11 +41,15 @@ SCRIPT_BINDINGS(table) {
       .method<&GameManager::Awake>("Awake")
       .method<&GameManager::Init>("Init")
       .method<&GameManager::Clear>("Clear")
-      .staticMethod<&GameManager::LogProfiler>("LogProfiler", scripting::doc("Writes the memory report to the host log."))
-      .staticProperty<&gameData, &setGameData>("GameData", MemberOptions().withResultType(kJsonData).doc(
-          "The host's whole \"gameinit\" message (\"path\", \"gameType\", \"userid\", ...); null after the game ends."))
+      .staticMethod<&GameManager::LogProfiler>("LogProfiler",
+                                               scripting::doc("Writes the memory report to the host log."))
+      .staticProperty<&gameData, &setGameData>(
+          "GameData",
+          MemberOptions().withResultType(kJsonData).doc("The host's whole \"gameinit\" message (\"path\", "
+                                                        "\"gameType\", \"userid\", ...); null after the game ends."))
       .staticProperty<&apiRequestHeader, &setApiRequestHeader>("ApiRequestHeader",
                                                                MemberOptions().withResultType(kJsonData))
-      .staticProperty<SCRIPTING_STATIC_FIELD(&GameManager::TEST)>("TEST", scripting::doc(
-          "The test-build switch, true until a script changes it: it picks the test server and diagnostic logging."));
+      .staticProperty<SCRIPTING_STATIC_FIELD(&GameManager::TEST)>(
+          "TEST", scripting::doc("The test-build switch, true until a script changes it: it picks the test server and "
+                                 "diagnostic logging."));
 }

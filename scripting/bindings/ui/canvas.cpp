@@ -35,8 +35,7 @@ SCRIPT_BINDINGS(table) {
       .property<&Canvas::scaleFactor, &Canvas::setScaleFactor>("scaleFactor")
       .property<&Canvas::referencePixelsPerUnit, &Canvas::setReferencePixelsPerUnit>("referencePixelsPerUnit")
       .property<&Canvas::pixelPerfect, &Canvas::setPixelPerfect>("pixelPerfect")
-      .property<&Canvas::additionalShaderChannels, &Canvas::setAdditionalShaderChannels>(
-          "additionalShaderChannels")
+      .property<&Canvas::additionalShaderChannels, &Canvas::setAdditionalShaderChannels>("additionalShaderChannels")
       .property<&Canvas::planeDistance, &Canvas::setPlaneDistance>("planeDistance")
       .property<&Canvas::isRootCanvas>("isRootCanvas")
       .property<&Canvas::rootCanvas>("rootCanvas")

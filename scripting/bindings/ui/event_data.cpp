@@ -27,7 +27,9 @@ using engine::PointerEventData;
 using engine::Vector2;
 using Button = PointerEventData::InputButton;
 
-void attachBase(MonoObject* self) { scripting::attachNativeValue(self, scripting_ui::EventData(std::make_shared<BaseEventData>())); }
+void attachBase(MonoObject* self) {
+  scripting::attachNativeValue(self, scripting_ui::EventData(std::make_shared<BaseEventData>()));
+}
 void attachPointer(MonoObject* self) {
   scripting::attachNativeValue(self, scripting_ui::EventData(std::make_shared<PointerEventData>()));
 }
@@ -43,8 +45,8 @@ PointerEventData& pointer(BaseEventData& data) {
   return *p;
 }
 
-#define POINTER_FIELD(Field)                                                                   \
-  auto get_##Field(BaseEventData& d) { return pointer(d).Field; }                              \
+#define POINTER_FIELD(Field)                                      \
+  auto get_##Field(BaseEventData& d) { return pointer(d).Field; } \
   void set_##Field(BaseEventData& d, decltype(PointerEventData::Field) v) { pointer(d).Field = v; }
 POINTER_FIELD(pointerId)
 POINTER_FIELD(button)

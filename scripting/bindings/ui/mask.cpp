@@ -60,8 +60,8 @@ SCRIPT_BINDINGS(table) {
 
   table.bindStaticClass("Engine.UI", "StencilMaterial")
       .staticMethod<&addStencil>("Add", {"baseMat", "stencilID", "operation", "compareFunction", "colorWriteMask"})
-      .staticMethod<&addStencilMasks>("Add", {"baseMat", "stencilID", "operation", "compareFunction", "colorWriteMask",
-                                              "readMask", "writeMask"})
+      .staticMethod<&addStencilMasks>(
+          "Add", {"baseMat", "stencilID", "operation", "compareFunction", "colorWriteMask", "readMask", "writeMask"})
       .staticMethod<&StencilMaterial::Remove>("Remove", {"customMat"})
       .staticMethod<&StencilMaterial::ClearAll>("ClearAll");
 

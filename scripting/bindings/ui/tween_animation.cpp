@@ -83,8 +83,8 @@ using MoveTwo = void (*)(const TransList&, const Vec3List&, float, float, Up, Fi
                          const Key&);
 using MoveThree = void (*)(const TransList&, const Vec3List&, const Vec3List&, float, float, Up, Fin, ky_delegate_ff,
                            int, ky_tweenType, const Key&);
-using BezierOne = void (*)(Trans, const Vector3&, const Vector3&, const Vector3&, float, float, Up, Fin,
-                           ky_delegate_ff, int, ky_tweenType, const Key&);
+using BezierOne = void (*)(Trans, const Vector3&, const Vector3&, const Vector3&, float, float, Up, Fin, ky_delegate_ff,
+                           int, ky_tweenType, const Key&);
 using BezierList = void (*)(const TransList&, const Vec3List&, const Vec3List&, const Vec3List&, float, float, Up, Fin,
                             ky_delegate_ff, int, ky_tweenType, const Key&);
 using CubicOne = void (*)(Trans, const Vector3&, const Vector3&, const Vector3&, const Vector3&, float, float, Up, Fin,
@@ -96,12 +96,12 @@ using ScaleList = void (*)(const TransList&, const Vec3List&, float, float, Up, 
                            const Key&);
 using TwoSpaceOne = void (*)(Trans, const Vector3&, const Vector3&, float, float, Up, Fin, ky_delegate_ff, int, int,
                              ky_tweenType, const Key&);
-using TwoSpaceList = void (*)(const TransList&, const Vec3List&, const Vec3List&, float, float, Up, Fin,
-                              ky_delegate_ff, int, int, ky_tweenType, const Key&);
+using TwoSpaceList = void (*)(const TransList&, const Vec3List&, const Vec3List&, float, float, Up, Fin, ky_delegate_ff,
+                              int, int, ky_tweenType, const Key&);
 using OneSpaceOne = void (*)(Trans, const Vector3&, const Vector3&, float, float, Up, Fin, ky_delegate_ff, int,
                              ky_tweenType, const Key&);
-using OneSpaceList = void (*)(const TransList&, const Vec3List&, const Vec3List&, float, float, Up, Fin,
-                              ky_delegate_ff, int, ky_tweenType, const Key&);
+using OneSpaceList = void (*)(const TransList&, const Vec3List&, const Vec3List&, float, float, Up, Fin, ky_delegate_ff,
+                              int, ky_tweenType, const Key&);
 
 }  // namespace
 
@@ -134,10 +134,11 @@ SCRIPT_BINDINGS(table) {
       .base<engine::Behaviour>()
       .addable()
       .staticProperty<&A::Instance>("Instance")
-      .staticMethod<&tweener>("Tweener", MemberOptions{"key", "_update", "_duration", "_delay", "_finish"}
-                                             .withDefault(3, "0f")
-                                             .withDefault(4, "null")
-                                             .withResultType(scripting::NativeValueClass<std::shared_ptr<ky_tweener>>::csName))
+      .staticMethod<&tweener>("Tweener",
+                              MemberOptions{"key", "_update", "_duration", "_delay", "_finish"}
+                                  .withDefault(3, "0f")
+                                  .withDefault(4, "null")
+                                  .withResultType(scripting::NativeValueClass<std::shared_ptr<ky_tweener>>::csName))
       .staticMethod<&A::RemoveTweener>("RemoveTweener", {"key", "t"})
       .staticMethod<&A::ClearTweener>("ClearTweener", {"key"})
       .staticMethod<static_cast<MoveOne>(&A::MoveTo)>("MoveTo", family({"trans", "toPos"}, {"space"}))
@@ -161,25 +162,25 @@ SCRIPT_BINDINGS(table) {
           "MoveAndRotateTo", family({"trans", "toPos", "toEuler"}, {"spacePos", "spaceRot"}))
       .staticMethod<static_cast<TwoSpaceList>(&A::MoveAndRotateTo)>(
           "MoveAndRotateTo", family({"trans", "toPos", "toEuler"}, {"spacePos", "spaceRot"}))
-      .staticMethod<static_cast<OneSpaceOne>(&A::MoveAndScaleTo)>(
-          "MoveAndScaleTo", family({"trans", "toPos", "toScale"}, {"spacePos"}))
-      .staticMethod<static_cast<OneSpaceList>(&A::MoveAndScaleTo)>(
-          "MoveAndScaleTo", family({"trans", "toPos", "toScale"}, {"spacePos"}))
+      .staticMethod<static_cast<OneSpaceOne>(&A::MoveAndScaleTo)>("MoveAndScaleTo",
+                                                                  family({"trans", "toPos", "toScale"}, {"spacePos"}))
+      .staticMethod<static_cast<OneSpaceList>(&A::MoveAndScaleTo)>("MoveAndScaleTo",
+                                                                   family({"trans", "toPos", "toScale"}, {"spacePos"}))
       .staticMethod<static_cast<OneSpaceOne>(&A::ScaleAnRotateTo)>(
           "ScaleAnRotateTo", family({"trans", "toScale", "toEuler"}, {"spaceRot"}))
       .staticMethod<static_cast<OneSpaceList>(&A::ScaleAnRotateTo)>(
           "ScaleAnRotateTo", family({"trans", "toScale", "toEuler"}, {"spaceRot"}))
       .staticMethod<&A::PlayDropAndJump>(
-          "PlayDropAndJump", MemberOptions{"transList", "fromPosList", "toPosList", "jumpHeight", "duration",
-                                           "jumpDuration", "update", "finish", "curve", "jumpCurve", "space",
-                                           "tweenType"}
-                                 .withDefault(6, "null")
-                                 .withDefault(7, "null")
-                                 .withDefault(8, "null")
-                                 .withType(8, kCurve)
-                                 .withDefault(9, "null")
-                                 .withType(9, kCurve)
-                                 .withDefault(10, "1")
-                                 .withDefault(11, "global::kyFramework.ky_tweenType.ONCE"))
+          "PlayDropAndJump",
+          MemberOptions{"transList", "fromPosList", "toPosList", "jumpHeight", "duration", "jumpDuration", "update",
+                        "finish", "curve", "jumpCurve", "space", "tweenType"}
+              .withDefault(6, "null")
+              .withDefault(7, "null")
+              .withDefault(8, "null")
+              .withType(8, kCurve)
+              .withDefault(9, "null")
+              .withType(9, kCurve)
+              .withDefault(10, "1")
+              .withDefault(11, "global::kyFramework.ky_tweenType.ONCE"))
       .staticMethod<&A::PlayCandyJump>("PlayCandyJump", family({"transList", "jumpHeight"}, {"space"}, true, false));
 }

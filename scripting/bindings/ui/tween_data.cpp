@@ -91,11 +91,11 @@ std::function<void()> getFinish(ky_tweenDataBase& d) { return scripting::readFie
 void setFinish(ky_tweenDataBase& d, std::function<void()> f) { d.finish = std::move(f); }
 
 // --- the value classes: values, GetValue, MoveTo and the factories ---
-#define TWEEN_VALUE_MEMBERS(Class, Value)                                                   \
-  Value Class##_from(ky_tweenDataBase& d) { return as<Class>(d).fromData; }                 \
-  void Class##_setFrom(ky_tweenDataBase& d, Value v) { as<Class>(d).fromData = v; }         \
-  Value Class##_to(ky_tweenDataBase& d) { return as<Class>(d).toData; }                     \
-  void Class##_setTo(ky_tweenDataBase& d, Value v) { as<Class>(d).toData = v; }             \
+#define TWEEN_VALUE_MEMBERS(Class, Value)                                           \
+  Value Class##_from(ky_tweenDataBase& d) { return as<Class>(d).fromData; }         \
+  void Class##_setFrom(ky_tweenDataBase& d, Value v) { as<Class>(d).fromData = v; } \
+  Value Class##_to(ky_tweenDataBase& d) { return as<Class>(d).toData; }             \
+  void Class##_setTo(ky_tweenDataBase& d, Value v) { as<Class>(d).toData = v; }     \
   Value Class##_value(ky_tweenDataBase& d, float v) { return as<Class>(d).GetValue(v); }
 TWEEN_VALUE_MEMBERS(ky_tweenDataFloat, float)
 TWEEN_VALUE_MEMBERS(ky_tweenDataColor, Color)
@@ -134,8 +134,12 @@ Vector3 circleCenter(ky_tweenDataBase& d) { return as<ky_tweenDataCircle>(d).Cen
 void circleSetCenter(ky_tweenDataBase& d, const Vector3& c) { as<ky_tweenDataCircle>(d).Center = c; }
 bool circleClockwise(ky_tweenDataBase& d) { return as<ky_tweenDataCircle>(d).IsClockwise; }
 void circleSetClockwise(ky_tweenDataBase& d, bool c) { as<ky_tweenDataCircle>(d).IsClockwise = c; }
-void attachCurve2(MonoObject* self) { scripting::attachNativeValue(self, std::make_shared<ky_tweenDataBezier2::BezierCurve2>()); }
-void attachCurve3(MonoObject* self) { scripting::attachNativeValue(self, std::make_shared<ky_tweenDataBezier3::BezierCurve3>()); }
+void attachCurve2(MonoObject* self) {
+  scripting::attachNativeValue(self, std::make_shared<ky_tweenDataBezier2::BezierCurve2>());
+}
+void attachCurve3(MonoObject* self) {
+  scripting::attachNativeValue(self, std::make_shared<ky_tweenDataBezier3::BezierCurve3>());
+}
 
 }  // namespace
 
@@ -152,8 +156,9 @@ SCRIPT_BINDINGS(table) {
       .staticMethod<&attach<ky_tweenDataBase>>("AttachBase", scripting::internalMember())
       .method<&setCommonData>("SetCommonDataNative", MemberOptions{"commonData"}.asInternal())
       .property<&getTag, &setTag>("tweenTag")
-      .property<&getLogic>("Tweener", MemberOptions{}.withResultType(
-                                          scripting::NativeValueClass<std::shared_ptr<kyFramework::Tween::ITweenLogic>>::csName))
+      .property<&getLogic>("Tweener",
+                           MemberOptions{}.withResultType(
+                               scripting::NativeValueClass<std::shared_ptr<kyFramework::Tween::ITweenLogic>>::csName))
       .method<&play>("Play")
       .method<&stop>("Stop")
       .property<&getCurve, &setCurve>("curve")
@@ -162,7 +167,8 @@ SCRIPT_BINDINGS(table) {
 
   table.bindClass<ky_tweenDataFloat>("kyFramework", "ky_tweenDataFloat")
       .base<ky_tweenDataBase>()
-      .staticMethod<&attach<ky_tweenDataFloat, float, float>>("AttachFloat", MemberOptions{"self", "fromData", "toData"}.asInternal())
+      .staticMethod<&attach<ky_tweenDataFloat, float, float>>("AttachFloat",
+                                                              MemberOptions{"self", "fromData", "toData"}.asInternal())
       .method<&ky_tweenDataFloat_value>("GetValue", {"v"})
       .method<&floatMoveTo>("MoveTo", {"to"})
       .property<&ky_tweenDataFloat_from, &ky_tweenDataFloat_setFrom>("fromData")
@@ -173,7 +179,8 @@ SCRIPT_BINDINGS(table) {
   table.bindClass<ky_tweenDataFloatMaterial>("kyFramework", "ky_tweenDataFloatMaterial")
       .base<ky_tweenDataFloat>()
       .staticMethod<&attach<ky_tweenDataFloatMaterial, std::string, float, float, int>>(
-          "AttachFloatMaterial", MemberOptions{"self", "propertyName", "fromData", "toData", "materialIndex"}.asInternal())
+          "AttachFloatMaterial",
+          MemberOptions{"self", "propertyName", "fromData", "toData", "materialIndex"}.asInternal())
       .method<&factory<ky_tweenDataFloatMaterial, &ky_tweenDataFloatMaterial::CreateTween_MaterialFloat>>(
           "CreateTween_MaterialFloat")
       .property<&floatPropertyName>("propertyName")
@@ -181,7 +188,8 @@ SCRIPT_BINDINGS(table) {
 
   table.bindClass<ky_tweenDataColor>("kyFramework", "ky_tweenDataColor")
       .base<ky_tweenDataBase>()
-      .staticMethod<&attach<ky_tweenDataColor, Color, Color>>("AttachColor", MemberOptions{"self", "fromData", "toData"}.asInternal())
+      .staticMethod<&attach<ky_tweenDataColor, Color, Color>>("AttachColor",
+                                                              MemberOptions{"self", "fromData", "toData"}.asInternal())
       .method<&ky_tweenDataColor_value>("GetValue", {"v"})
       .method<&colorMoveTo>("MoveTo", {"to"})
       .property<&ky_tweenDataColor_from, &ky_tweenDataColor_setFrom>("fromData")
@@ -190,7 +198,8 @@ SCRIPT_BINDINGS(table) {
   table.bindClass<ky_tweenDataColorMaterial>("kyFramework", "ky_tweenDataColorMaterial")
       .base<ky_tweenDataColor>()
       .staticMethod<&attach<ky_tweenDataColorMaterial, std::string, Color, Color, int>>(
-          "AttachColorMaterial", MemberOptions{"self", "propertyName", "fromData", "toData", "materialIndex"}.asInternal())
+          "AttachColorMaterial",
+          MemberOptions{"self", "propertyName", "fromData", "toData", "materialIndex"}.asInternal())
       .method<&factory<ky_tweenDataColorMaterial, &ky_tweenDataColorMaterial::CreateTween_MaterialColor>>(
           "CreateTween_MaterialColor")
       .property<&colorPropertyName>("propertyName")
@@ -198,7 +207,8 @@ SCRIPT_BINDINGS(table) {
 
   table.bindClass<ky_tweenDataVector3>("kyFramework", "ky_tweenDataVector3")
       .base<ky_tweenDataBase>()
-      .staticMethod<&attach<ky_tweenDataVector3, Vector3, Vector3>>("AttachVector3", MemberOptions{"self", "fromData", "toData"}.asInternal())
+      .staticMethod<&attach<ky_tweenDataVector3, Vector3, Vector3>>(
+          "AttachVector3", MemberOptions{"self", "fromData", "toData"}.asInternal())
       .method<&ky_tweenDataVector3_value>("GetValue", {"v"})
       .method<&vectorMoveTo>("MoveTo", {"to"})
       .property<&ky_tweenDataVector3_from, &ky_tweenDataVector3_setFrom>("fromData")
@@ -213,9 +223,10 @@ SCRIPT_BINDINGS(table) {
 
   table.bindClass<ky_tweenDataQuaternion>("kyFramework", "ky_tweenDataQuaternion")
       .base<ky_tweenDataBase>()
-      .staticMethod<&attach<ky_tweenDataQuaternion, Vector3, Vector3>>("AttachEuler", MemberOptions{"self", "from", "to"}.asInternal())
-      .staticMethod<&attach<ky_tweenDataQuaternion, Quaternion, Quaternion>>("AttachRotation",
-                                                                             MemberOptions{"self", "from", "to"}.asInternal())
+      .staticMethod<&attach<ky_tweenDataQuaternion, Vector3, Vector3>>("AttachEuler",
+                                                                       MemberOptions{"self", "from", "to"}.asInternal())
+      .staticMethod<&attach<ky_tweenDataQuaternion, Quaternion, Quaternion>>(
+          "AttachRotation", MemberOptions{"self", "from", "to"}.asInternal())
       .method<&ky_tweenDataQuaternion_value>("GetValue", {"v"})
       .method<&eulerMoveTo>("MoveTo", {"to"})
       .method<&rotationMoveTo>("MoveTo", {"to"})
@@ -226,7 +237,8 @@ SCRIPT_BINDINGS(table) {
       .staticMethod<&attachCurve2>("Attach", scripting::internalMember());
   table.bindClass<ky_tweenDataBezier2>("kyFramework", "ky_tweenDataBezier2")
       .base<ky_tweenDataVector3>()
-      .staticMethod<&attach<ky_tweenDataBezier2, Vector3, Vector3>>("AttachBezier2", MemberOptions{"self", "fromData", "toData"}.asInternal())
+      .staticMethod<&attach<ky_tweenDataBezier2, Vector3, Vector3>>(
+          "AttachBezier2", MemberOptions{"self", "fromData", "toData"}.asInternal())
       .method<&bezier2Add>("AddCtrlPoint", {"point"})
       .method<&bezier2Overlap>("OverlapBezier", {"newCurve"})
       .property<&bezier2Get, &bezier2Set>("Bezier");
@@ -235,14 +247,16 @@ SCRIPT_BINDINGS(table) {
       .staticMethod<&attachCurve3>("Attach", scripting::internalMember());
   table.bindClass<ky_tweenDataBezier3>("kyFramework", "ky_tweenDataBezier3")
       .base<ky_tweenDataVector3>()
-      .staticMethod<&attach<ky_tweenDataBezier3, Vector3, Vector3>>("AttachBezier3", MemberOptions{"self", "fromData", "toData"}.asInternal())
+      .staticMethod<&attach<ky_tweenDataBezier3, Vector3, Vector3>>(
+          "AttachBezier3", MemberOptions{"self", "fromData", "toData"}.asInternal())
       .method<&bezier3Add>("AddCtrlPoint", {"point"})
       .method<&bezier3Overlap>("OverlapBezier", {"newCurve"})
       .property<&bezier3Get, &bezier3Set>("Bezier");
 
   table.bindClass<ky_tweenDataCircle>("kyFramework", "ky_tweenDataCircle")
       .base<ky_tweenDataVector3>()
-      .staticMethod<&attach<ky_tweenDataCircle, Vector3, Vector3>>("AttachCircle", MemberOptions{"self", "fromData", "toData"}.asInternal())
+      .staticMethod<&attach<ky_tweenDataCircle, Vector3, Vector3>>(
+          "AttachCircle", MemberOptions{"self", "fromData", "toData"}.asInternal())
       .method<&circlePlayClockwise>("Play_Clockwise")
       .method<&circlePlayCounter>("Play_Counterclockwise")
       .property<&circleCenter, &circleSetCenter>("Center")

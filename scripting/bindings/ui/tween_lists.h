@@ -95,10 +95,10 @@ struct ScriptListMarshal {
 };
 
 template <>
-struct Marshal<kyFramework::ListArg<engine::Ref<engine::Transform>>> : ScriptListMarshal<engine::Ref<engine::Transform>> {
+struct Marshal<kyFramework::ListArg<engine::Ref<engine::Transform>>>
+    : ScriptListMarshal<engine::Ref<engine::Transform>> {
   static const CsType& cs() {
-    static const CsType type =
-        CsType::builtin("global::System.Collections.Generic.List<global::Engine.Transform>");
+    static const CsType type = CsType::builtin("global::System.Collections.Generic.List<global::Engine.Transform>");
     return type;
   }
 };

@@ -42,10 +42,10 @@ TEST(AnimationCurve, WrapModesOnEitherSide) {
   // The keys span [0, 3].
   for (Case c : {Case{"ClampBefore", WrapMode::Clamp, WrapMode::Clamp, -1, 0},
                  Case{"ClampAfter", WrapMode::Clamp, WrapMode::ClampForever, 5, 1},
-                 Case{"LoopAfter", WrapMode::Clamp, WrapMode::Loop, 4, 1.75f},          // as at 1
-                 Case{"LoopBefore", WrapMode::Loop, WrapMode::Clamp, -1, 4},            // as at 2
-                 Case{"PingPongAfter", WrapMode::Clamp, WrapMode::PingPong, 4, 4},      // back at 2
-                 Case{"PingPongBefore", WrapMode::PingPong, WrapMode::Clamp, -1, 1.75f},  // as at 1
+                 Case{"LoopAfter", WrapMode::Clamp, WrapMode::Loop, 4, 1.75f},                // as at 1
+                 Case{"LoopBefore", WrapMode::Loop, WrapMode::Clamp, -1, 4},                  // as at 2
+                 Case{"PingPongAfter", WrapMode::Clamp, WrapMode::PingPong, 4, 4},            // back at 2
+                 Case{"PingPongBefore", WrapMode::PingPong, WrapMode::Clamp, -1, 1.75f},      // as at 1
                  Case{"PingPongFarAfter", WrapMode::Clamp, WrapMode::PingPong, 7, 1.75f}}) {  // 7 -> 1
     AnimationCurve curve = threeKeys();
     curve.preWrapMode = c.pre;
@@ -93,8 +93,8 @@ TEST(AnimationCurve, ReadsAndWritesItsContentForm) {
   EXPECT_EQ(again.keys(), curve.keys());
   EXPECT_EQ(again.postWrapMode, WrapMode::Loop);
 
-  for (const char* bad : {R"([1, 2])", R"({"keys": [[1]]})", R"({"keys": [{"value": 1}]})",
-                          R"({"keys": [["a", 1]]})", R"({"keys": [], "postWrapMode": "Sideways"})"})
+  for (const char* bad : {R"([1, 2])", R"({"keys": [[1]]})", R"({"keys": [{"value": 1}]})", R"({"keys": [["a", 1]]})",
+                          R"({"keys": [], "postWrapMode": "Sideways"})"})
     EXPECT_THROW(engine::ReadAnimationCurve(nlohmann::ordered_json::parse(bad)), engine::FormatException) << bad;
 }
 

@@ -32,14 +32,11 @@ class AudioSourceTest : public testing_support::EngineTest {
 
   // A clip whose frames are the given samples (interleaved when stereo).
   AudioClip* Clip(const std::vector<float>& samples, int channels = 1, int rate = 1000) {
-    AudioClip* clip =
-        AudioClip::Create("clip", int(samples.size()) / channels, channels, rate);
+    AudioClip* clip = AudioClip::Create("clip", int(samples.size()) / channels, channels, rate);
     clip->SetData(samples, 0);
     return clip;
   }
-  AudioClip* Constant(float value, int frames) {
-    return Clip(std::vector<float>(std::size_t(frames), value));
-  }
+  AudioClip* Constant(float value, int frames) { return Clip(std::vector<float>(std::size_t(frames), value)); }
   AudioSource* Source(const char* name = "source") {
     return engine::GameObject::Create(name)->AddComponent<AudioSource>();
   }
@@ -73,8 +70,7 @@ TEST_F(AudioSourceTest, SourcesAreMixedAtTheirVolumes) {
   ASSERT_EQ(sink().lastPumpFrames(), 10);
   std::vector<float> mixed = sink().recent(10);
   mixed.resize(8);  // the effect's three frames, then the music alone
-  EXPECT_THAT(mixed, SamplesNear(std::vector<float>{0.45f, -0.05f, 0.45f, -0.05f, 0.45f, -0.05f,
-                                                    0.2f, 0.2f}));
+  EXPECT_THAT(mixed, SamplesNear(std::vector<float>{0.45f, -0.05f, 0.45f, -0.05f, 0.45f, -0.05f, 0.2f, 0.2f}));
   EXPECT_TRUE(music->isPlaying());
   EXPECT_FALSE(effect->isPlaying());  // three frames long
 
@@ -91,16 +87,14 @@ TEST_F(AudioSourceTest, LoopedClipsWrapAndOthersEnd) {
   looped->setLoop(true);
   looped->Play();
   step(kFrame);
-  EXPECT_THAT(LastLeft(), SamplesNear(std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.1f,
-                                                           0.2f, 0.3f, 0.4f, 0.5f}));
+  EXPECT_THAT(LastLeft(), SamplesNear(std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f}));
   step(kFrame);
   EXPECT_TRUE(looped->isPlaying());
 
   looped->setLoop(false);
   looped->Play();  // from the start again
   step(kFrame);
-  EXPECT_THAT(LastLeft(), SamplesNear(std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0, 0, 0,
-                                                           0, 0}));
+  EXPECT_THAT(LastLeft(), SamplesNear(std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0, 0, 0, 0, 0}));
   EXPECT_FALSE(looped->isPlaying());
 }
 
@@ -116,8 +110,8 @@ TEST_F(AudioSourceTest, OneShotsPlayOverTheCurrentSoundAndStopEndsBoth) {
   source->PlayOneShot(nullptr);
   step(kFrame);
   // 0.1 from the clip; 0.15 from the first one-shot for 4 frames; 0.1 from the second for 2.
-  EXPECT_THAT(LastLeft(), SamplesNear(std::vector<float>{0.35f, 0.35f, 0.25f, 0.25f, 0.1f, 0.1f,
-                                                           0.1f, 0.1f, 0.1f, 0.1f}));
+  EXPECT_THAT(LastLeft(),
+              SamplesNear(std::vector<float>{0.35f, 0.35f, 0.25f, 0.25f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f}));
   EXPECT_FLOAT_EQ(source->time(), 0.02f);  // the clip went on under the one-shots
 
   source->setLoop(false);
@@ -135,8 +129,7 @@ TEST_F(AudioSourceTest, ClipsOfOtherRatesAreResampled) {
   source->setClip(Clip({0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f}, 1, 500));
   source->Play();
   step(kFrame);
-  EXPECT_THAT(LastLeft(), SamplesNear(std::vector<float>{0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f,
-                                                           0.7f, 0.8f, 0.9f}));
+  EXPECT_THAT(LastLeft(), SamplesNear(std::vector<float>{0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f}));
 }
 
 TEST_F(AudioSourceTest, DestroyedClipsAndSourcesFallSilent) {

@@ -1,7 +1,7 @@
 #include "engine/content/asset_bundle.h"
 
-#include <gtest/gtest.h>
 #include <zip.h>
+#include <gtest/gtest.h>
 
 #include <unistd.h>
 
@@ -200,12 +200,14 @@ void writeZip(const std::string& path, const std::vector<std::pair<std::string, 
 TEST_F(Bundles, DamagedOrUnsafeArchivesAreRefusedWithTheirReason) {
   const auto dir = std::filesystem::temp_directory_path() / ("bundles-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  const std::string index = R"({"format": 1, "name": "x.ab", "assets": [{"name": "t", "type": "text", "file": "t.txt"}]})";
+  const std::string index =
+      R"({"format": 1, "name": "x.ab", "assets": [{"name": "t", "type": "text", "file": "t.txt"}]})";
   writeZip((dir / "escape.ab").string(), {{"bundle.json", index}, {"t.txt", "a"}, {"../outside.txt", "b"}});
   writeZip((dir / "absolute.ab").string(), {{"bundle.json", index}, {"t.txt", "a"}, {"/etc/passwd", "b"}});
   writeZip((dir / "noindex.ab").string(), {{"t.txt", "a"}});
   writeZip((dir / "badfile.ab").string(),
-           {{"bundle.json", R"({"format": 1, "name": "y.ab", "assets": [{"name": "t", "type": "text", "file": "../t.txt"}]})"}});
+           {{"bundle.json",
+             R"({"format": 1, "name": "y.ab", "assets": [{"name": "t", "type": "text", "file": "../t.txt"}]})"}});
   writeZip((dir / "badtype.ab").string(),
            {{"bundle.json", R"({"format": 1, "name": "z.ab", "assets": [{"name": "t", "type": "movie"}]})"}});
 
@@ -232,8 +234,7 @@ TEST_F(Bundles, DamagedOrUnsafeArchivesAreRefusedWithTheirReason) {
 }
 
 TEST(SafeRelativePaths, RefuseEverythingThatLeavesTheRoot) {
-  for (const char* good : {"a", "ui/icons.ab", "scene/game.ab", "a.b/c"})
-    EXPECT_TRUE(IsSafeRelativePath(good)) << good;
+  for (const char* good : {"a", "ui/icons.ab", "scene/game.ab", "a.b/c"}) EXPECT_TRUE(IsSafeRelativePath(good)) << good;
   for (const char* bad : {"", "/abs", "../x", "a/../b", "a/./b", "a//b", "a/", "C:x", "a\\b", ".."})
     EXPECT_FALSE(IsSafeRelativePath(bad)) << bad;
 }

@@ -48,9 +48,7 @@ std::string tree(int levels) {
   return text;
 }
 
-std::string index(const std::string& asset) {
-  return R"({"format":1,"name":"deep.ab","assets":[)" + asset + "]}";
-}
+std::string index(const std::string& asset) { return R"({"format":1,"name":"deep.ab","assets":[)" + asset + "]}"; }
 
 class HostileBundles : public content_testing::ContentTest {};
 

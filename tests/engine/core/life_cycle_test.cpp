@@ -48,9 +48,7 @@ class Recorder : public Behaviour {
 class LifeCycle : public testing_support::EngineTest {
  protected:
   Journal journal;
-  Recorder* add(GameObject* go, const std::string& tag) {
-    return go->AddComponent<Recorder>(&journal, tag);
-  }
+  Recorder* add(GameObject* go, const std::string& tag) { return go->AddComponent<Recorder>(&journal, tag); }
 };
 
 TEST_F(LifeCycle, FrameOrderAcrossComponents) {
@@ -59,8 +57,7 @@ TEST_F(LifeCycle, FrameOrderAcrossComponents) {
   EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
   journal.clear();
   step();
-  EXPECT_EQ(journal, (Journal{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate",
-                              "b.LateUpdate"}));
+  EXPECT_EQ(journal, (Journal{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
   journal.clear();
   step();
   EXPECT_EQ(journal, (Journal{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
@@ -78,8 +75,7 @@ TEST_F(LifeCycle, ComponentAddedDuringFrameStartsNextFrameThenUpdates) {
   step();
   journal.clear();
   step();
-  EXPECT_EQ(journal, (Journal{"late.Start", "a.Update", "late.Update", "a.LateUpdate",
-                              "late.LateUpdate"}));
+  EXPECT_EQ(journal, (Journal{"late.Start", "a.Update", "late.Update", "a.LateUpdate", "late.LateUpdate"}));
 }
 
 TEST_F(LifeCycle, ComponentAddedInStartWaitsForNextFrame) {
@@ -87,8 +83,8 @@ TEST_F(LifeCycle, ComponentAddedInStartWaitsForNextFrame) {
   auto* a = add(host, "a");
   a->onStart = [&] { add(host, "b"); };
   step();
-  EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "a.Start", "b.Awake", "b.OnEnable",
-                              "a.Update", "a.LateUpdate"}));
+  EXPECT_EQ(journal,
+            (Journal{"a.Awake", "a.OnEnable", "a.Start", "b.Awake", "b.OnEnable", "a.Update", "a.LateUpdate"}));
   journal.clear();
   step();
   EXPECT_EQ(journal.front(), "b.Start");
@@ -114,8 +110,8 @@ TEST_F(LifeCycle, DeferredDestroyKeepsObjectUntilEndOfFrame) {
   EXPECT_FALSE(childRecorder.alive());
   EXPECT_TRUE(goRef.destroyed());
   // Still updated in the frame of the call, then disabled and destroyed, children included.
-  EXPECT_EQ(journal, (Journal{"p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate",
-                              "p.OnDisable", "c.OnDisable", "c.OnDestroy", "p.OnDestroy"}));
+  EXPECT_EQ(journal, (Journal{"p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate", "p.OnDisable", "c.OnDisable",
+                              "c.OnDestroy", "p.OnDestroy"}));
   EXPECT_EQ(player().objectCount(), 0u);
   journal.clear();
   step();

@@ -24,10 +24,18 @@ void run(Table& t, const std::vector<std::string>& script) {
   for (const auto& step : script) {
     std::string key = step.substr(1);
     switch (step[0]) {
-      case '+': t.Add(key, ++n); break;
-      case '-': t.Remove(key); break;
-      case '=': t.Set(key, -1); break;
-      case '!': t.Clear(); break;
+      case '+':
+        t.Add(key, ++n);
+        break;
+      case '-':
+        t.Remove(key);
+        break;
+      case '=':
+        t.Set(key, -1);
+        break;
+      case '!':
+        t.Clear();
+        break;
     }
   }
 }
@@ -45,18 +53,15 @@ TEST(OrderedDictionary, NewKeysTakeTheMostRecentlyFreedSlotElseASlotAfterTheLast
       {"a freed slot is reused", {"+a", "+b", "+c", "-b", "+d"}, {"a", "d", "c"}},
       // Free slots form a stack: the last one freed is the first one taken.
       {"last freed first", {"+a", "+b", "+c", "+d", "-b", "-c", "+x", "+y"}, {"a", "y", "x", "d"}},
-      {"all removed, refilled backwards", {"+a", "+b", "+c", "-a", "-b", "-c", "+x", "+y", "+z"},
-       {"z", "y", "x"}},
+      {"all removed, refilled backwards", {"+a", "+b", "+c", "-a", "-b", "-c", "+x", "+y", "+z"}, {"z", "y", "x"}},
       {"free slots used up, then appended", {"+a", "+b", "-a", "+x", "+y"}, {"x", "b", "y"}},
-      {"a removed key added again returns to its slot", {"+a", "+b", "+c", "-b", "+b"},
-       {"a", "b", "c"}},
+      {"a removed key added again returns to its slot", {"+a", "+b", "+c", "-b", "+b"}, {"a", "b", "c"}},
       {"replacing keeps the slot", {"+a", "+b", "+c", "=a", "=c"}, {"a", "b", "c"}},
       {"set of a new key follows the slot rule", {"+a", "+b", "-a", "=z"}, {"z", "b"}},
       {"removing an absent key changes nothing", {"+a", "-q", "+b"}, {"a", "b"}},
       // After Clear the freed slots are forgotten: new keys fill from slot 0.
       {"clear refills from the first slot", {"+a", "+b", "+c", "-a", "!", "+x", "+y"}, {"x", "y"}},
-      {"clear then free-slot rule again", {"+a", "+b", "!", "+p", "+q", "+r", "-p", "+s"},
-       {"s", "q", "r"}},
+      {"clear then free-slot rule again", {"+a", "+b", "!", "+p", "+q", "+r", "-p", "+s"}, {"s", "q", "r"}},
   };
   for (const auto& c : cases) {
     Table t;
@@ -186,8 +191,7 @@ struct CaseInsensitiveEqual {
   bool operator()(const NameKey& a, const NameKey& b) const {
     if (a.text.size() != b.text.size()) return false;
     for (std::size_t i = 0; i < a.text.size(); ++i)
-      if (std::tolower(static_cast<unsigned char>(a.text[i])) !=
-          std::tolower(static_cast<unsigned char>(b.text[i])))
+      if (std::tolower(static_cast<unsigned char>(a.text[i])) != std::tolower(static_cast<unsigned char>(b.text[i])))
         return false;
     return true;
   }
@@ -239,7 +243,7 @@ TEST(OrderedDictionary, GrowingKeepsSlotsAndHoldsMoveOnlyValues) {
   for (int i = 0; i < 100; ++i) t.Add(20000 + i, std::make_unique<int>(0));
   std::vector<int> keys = t.Keys();
   ASSERT_EQ(keys.size(), 1100u);
-  EXPECT_EQ(keys[0], 10499);    // slot 0 was freed first, so it is taken last
+  EXPECT_EQ(keys[0], 10499);  // slot 0 was freed first, so it is taken last
   EXPECT_EQ(keys[1], 1);
   EXPECT_EQ(keys[998], 10000);  // slot 998 was freed last
   EXPECT_EQ(keys[999], 999);

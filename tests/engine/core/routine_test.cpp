@@ -23,9 +23,7 @@ class Routines : public testing_support::EngineTest {
   Host* host = GameObject::Create("host")->AddComponent<Host>();
   std::vector<std::string> trace;
 
-  void mark(const std::string& what) {
-    trace.push_back(what + "@" + std::to_string(player().frameCount()));
-  }
+  void mark(const std::string& what) { trace.push_back(what + "@" + std::to_string(player().frameCount())); }
 
   Routine waitThenMark(float seconds, std::string tag) {
     mark(tag + ".begin");
@@ -67,7 +65,7 @@ TEST_F(Routines, WaitSecondsUsesScaledGameTime) {
   player().setTimeScale(0.5f);
   steps(3, 0.5f);  // game time 0.75
   EXPECT_EQ(trace.size(), 1u);
-  step(0.5f);      // game time 1.0
+  step(0.5f);  // game time 1.0
   EXPECT_EQ(trace.back(), "w.end@4");
 }
 
@@ -84,8 +82,7 @@ TEST_F(Routines, NestedRoutineEndOfFrameAndAsyncOperation) {
   host->StartCoroutine(outer());
   EXPECT_EQ(trace, (std::vector<std::string>{"inner.begin@0"}));
   steps(2);
-  EXPECT_EQ(trace, (std::vector<std::string>{"inner.begin@0", "inner.end@1", "after-inner@2",
-                                             "end-of-frame@2"}));
+  EXPECT_EQ(trace, (std::vector<std::string>{"inner.begin@0", "inner.end@1", "after-inner@2", "end-of-frame@2"}));
   steps(2);
   EXPECT_EQ(trace.size(), 4u);
   operation->complete();

@@ -13,8 +13,8 @@ class Textures : public testing_support::EngineTest {};
 
 TEST_F(Textures, PngEncodingRoundTripsEveryPixelWithRowZeroAtTheBottom) {
   Texture2D* texture = Texture2D::Create(3, 2);
-  texture->SetPixels32({{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12},
-                        {13, 14, 15, 16}, {17, 18, 19, 20}, {21, 22, 23, 255}});
+  texture->SetPixels32(
+      {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}, {17, 18, 19, 20}, {21, 22, 23, 255}});
   std::vector<std::uint8_t> png = texture->EncodeToPNG();
   ASSERT_EQ(DetectImageFormat(png.data(), png.size()), ImageFormat::Png);
 

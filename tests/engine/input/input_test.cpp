@@ -44,8 +44,8 @@ struct KeyView {
 TEST_F(InputTest, KeysAreSeenInTheFrameAfterTheyArrive) {
   std::vector<KeyView> escape;
   probe->onUpdate = [&] {
-    escape.push_back({Input::GetKeyDown(KeyCode::Escape), Input::GetKey(KeyCode::Escape),
-                      Input::GetKeyUp(KeyCode::Escape)});
+    escape.push_back(
+        {Input::GetKeyDown(KeyCode::Escape), Input::GetKey(KeyCode::Escape), Input::GetKeyUp(KeyCode::Escape)});
   };
   Input::injectKeyDown(KeyCode::Escape);
   step();  // went down
@@ -182,13 +182,17 @@ TEST_F(InputTest, EveryPlayerStartsFromTheDefaults) {
 
 TEST_F(InputTest, TextEditorCopiesTheSelectionToTheClipboard) {
   engine::TextEditor editor;
-  editor.setText("a\xF0\x9F\x98\x80" "b");  // a, an emoji (two UTF-16 units), b
-  EXPECT_FALSE(editor.Copy());              // nothing selected
+  editor.setText(
+      "a\xF0\x9F\x98\x80"
+      "b");                     // a, an emoji (two UTF-16 units), b
+  EXPECT_FALSE(editor.Copy());  // nothing selected
   EXPECT_EQ(engine::Clipboard::text(), "");
   editor.SelectAll();
   EXPECT_EQ(editor.cursorIndex(), 4u);
   EXPECT_TRUE(editor.Copy());
-  EXPECT_EQ(engine::Clipboard::text(), "a\xF0\x9F\x98\x80" "b");
+  EXPECT_EQ(engine::Clipboard::text(),
+            "a\xF0\x9F\x98\x80"
+            "b");
 
   engine::Clipboard::setText("xy");
   editor.Paste();

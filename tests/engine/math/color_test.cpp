@@ -19,11 +19,11 @@ TEST(Color32, FloatToByteRoundsHalfToEvenAfterClamping) {
   const Case cases[] = {
       {0.0f, 0},
       {1.0f, 255},
-      {0.5f, 128},            // 127.5: even is 128
-      {0.00196078443f, 0},    // 0.5 exactly: even is 0
-      {0.00588235306f, 2},    // 1.5 exactly
-      {0.00980392192f, 2},    // 2.5 exactly: even is 2, not 3
-      {0.0137254903f, 4},     // 3.5 exactly
+      {0.5f, 128},          // 127.5: even is 128
+      {0.00196078443f, 0},  // 0.5 exactly: even is 0
+      {0.00588235306f, 2},  // 1.5 exactly
+      {0.00980392192f, 2},  // 2.5 exactly: even is 2, not 3
+      {0.0137254903f, 4},   // 3.5 exactly
       {0.2f, 51},
       {-0.2f, 0},
       {1.7f, 255},
@@ -41,10 +41,8 @@ TEST(Color32, BytesToFloatAndInterpolation) {
   Color c = Color32(255, 51, 0, 128).toColor();
   EXPECT_TRUE(c.Equals(Color(1.0f, 0.2f, 0.0f, 128 / 255.0f)));
   // Per channel in float, truncated.
-  EXPECT_EQ(Color32::Lerp(Color32(0, 0, 0, 0), Color32(255, 255, 10, 1), 0.5f),
-            Color32(127, 127, 5, 0));
-  EXPECT_EQ(Color32::Lerp(Color32(10, 20, 30, 40), Color32(20, 40, 60, 80), 5.0f),
-            Color32(20, 40, 60, 80));
+  EXPECT_EQ(Color32::Lerp(Color32(0, 0, 0, 0), Color32(255, 255, 10, 1), 0.5f), Color32(127, 127, 5, 0));
+  EXPECT_EQ(Color32::Lerp(Color32(10, 20, 30, 40), Color32(20, 40, 60, 80), 5.0f), Color32(20, 40, 60, 80));
   EXPECT_EQ(Color32::LerpUnclamped(Color32(100, 100, 100, 100), Color32(200, 0, 255, 100), 2.0f),
             Color32(255, 0, 255, 100));  // kept within a byte
   EXPECT_EQ(Color32(1, 2, 3, 4).ToString(), "RGBA(1, 2, 3, 4)");

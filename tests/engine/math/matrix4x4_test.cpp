@@ -34,15 +34,14 @@ TEST(Matrix4x4, TrsScalesThenRotatesThenTranslates) {
   for (const auto& p : points) {
     Vector3 expected = kPosition + kRotation * Vector3::Scale(kScale, p);
     expectNear(m.MultiplyPoint3x4(p), expected);
-    expectNear(m.MultiplyPoint(p), expected);  // w stays 1 for an affine matrix
+    expectNear(m.MultiplyPoint(p), expected);                                // w stays 1 for an affine matrix
     expectNear(m.MultiplyVector(p), kRotation * Vector3::Scale(kScale, p));  // no translation
   }
   // The product applies the right-hand matrix first.
   Matrix4x4 a = Matrix4x4::Translate(Vector3(5, 0, 0)), b = Matrix4x4::Scale(Vector3(2, 2, 2));
   expectNear((a * b).MultiplyPoint3x4(Vector3(1, 1, 1)), Vector3(7, 2, 2));
   expectNear((b * a).MultiplyPoint3x4(Vector3(1, 1, 1)), Vector3(12, 2, 2));
-  expectNear(Matrix4x4::Rotate(kRotation).MultiplyVector(Vector3(0, 0, 1)),
-             kRotation * Vector3(0, 0, 1));
+  expectNear(Matrix4x4::Rotate(kRotation).MultiplyVector(Vector3(0, 0, 1)), kRotation * Vector3(0, 0, 1));
 }
 
 TEST(Matrix4x4, InverseTransposeAndDeterminant) {
@@ -68,8 +67,7 @@ TEST(Matrix4x4, ProjectivePointsAreDividedByW) {
 }
 
 TEST(Matrix4x4, RowsColumnsAndCheckedIndexing) {
-  Matrix4x4 m(Vector4(1, 2, 3, 4), Vector4(5, 6, 7, 8), Vector4(9, 10, 11, 12),
-              Vector4(13, 14, 15, 16));
+  Matrix4x4 m(Vector4(1, 2, 3, 4), Vector4(5, 6, 7, 8), Vector4(9, 10, 11, 12), Vector4(13, 14, 15, 16));
   EXPECT_EQ(m(1, 0), 2.0f);  // columns are given
   EXPECT_EQ(m(0, 3), 13.0f);
   EXPECT_TRUE(m.GetRow(2).Equals(Vector4(3, 7, 11, 15)));

@@ -37,16 +37,13 @@ void expectSameAngles(const Vector3& actual, const Vector3& expected, float tole
 
 // Applied Z first, then X, then Y: Euler(x, y, z) = Ry(y) * Rx(x) * Rz(z).
 TEST(Quaternion, EulerAppliesZThenXThenY) {
-  const Vector3 angles[] = {{30, 0, 0}, {0, 45, 0}, {0, 0, 60}, {30, 45, 60}, {-80, 170, -10},
-                            {90, 90, 90}};
+  const Vector3 angles[] = {{30, 0, 0}, {0, 45, 0}, {0, 0, 60}, {30, 45, 60}, {-80, 170, -10}, {90, 90, 90}};
   for (const auto& e : angles) {
-    Quaternion composed = Quaternion::AngleAxis(e.y, Vector3::up()) *
-                          Quaternion::AngleAxis(e.x, Vector3::right()) *
+    Quaternion composed = Quaternion::AngleAxis(e.y, Vector3::up()) * Quaternion::AngleAxis(e.x, Vector3::right()) *
                           Quaternion::AngleAxis(e.z, Vector3::forward());
     expectSameRotation(Quaternion::Euler(e), composed);
     Vector3 p(0.3f, -1.2f, 2.0f);
-    Quaternion qy = Quaternion::Euler(0, e.y, 0), qx = Quaternion::Euler(e.x, 0, 0),
-               qz = Quaternion::Euler(0, 0, e.z);
+    Quaternion qy = Quaternion::Euler(0, e.y, 0), qx = Quaternion::Euler(e.x, 0, 0), qz = Quaternion::Euler(0, 0, e.z);
     expectNear(Quaternion::Euler(e) * p, qy * (qx * (qz * p)), 1e-5f);
   }
   // A quarter turn about y takes forward to right; about x, forward to down; about z,
@@ -122,8 +119,7 @@ TEST(Quaternion, EqualityAngleAndDot) {
   EXPECT_FALSE(q == minusQ);
   EXPECT_EQ(Quaternion::Angle(q, minusQ), 0.0f);
   EXPECT_NEAR(Quaternion::Angle(one, Quaternion::Euler(0, 90, 0)), 90.0f, 1e-3f);
-  EXPECT_NEAR(Quaternion::Angle(Quaternion::Euler(0, 10, 0), Quaternion::Euler(0, 350, 0)), 20.0f,
-              1e-3f);
+  EXPECT_NEAR(Quaternion::Angle(Quaternion::Euler(0, 10, 0), Quaternion::Euler(0, 350, 0)), 20.0f, 1e-3f);
   EXPECT_EQ(Quaternion::Dot(Quaternion(1, 2, 3, 4), Quaternion(5, 6, 7, 8)), 70.0f);
   EXPECT_THROW(one[4], engine::IndexOutOfRangeException);
 }
@@ -167,10 +163,8 @@ TEST(Quaternion, InverseAxisAngleAndLookRotation) {
       EXPECT_NEAR((look * Vector3::right()).y, 0.0f, 1e-5f);  // no roll: right stays level
       EXPECT_GT((look * Vector3::up()).y, 0.0f);
     }
-    expectNear(Quaternion::FromToRotation(Vector3::forward(), d) * Vector3::forward(),
-               d.normalized());
+    expectNear(Quaternion::FromToRotation(Vector3::forward(), d) * Vector3::forward(), d.normalized());
   }
   EXPECT_TRUE(Quaternion::LookRotation(Vector3::zero()).Equals(Quaternion::identity()));
-  expectNear(Quaternion::FromToRotation(Vector3::right(), Vector3::left()) * Vector3::right(),
-             Vector3::left());
+  expectNear(Quaternion::FromToRotation(Vector3::right(), Vector3::left()) * Vector3::right(), Vector3::left());
 }

@@ -13,9 +13,8 @@ TEST(Rect, ContainsIsHalfOpen) {
     Vector2 point;
     bool inside;
   };
-  const Case cases[] = {{{0, 0}, true},     {{5, 5}, true},      {{9.99f, 9.99f}, true},
-                        {{10, 5}, false},   {{5, 10}, false},    {{-0.01f, 5}, false},
-                        {{10, 10}, false}};
+  const Case cases[] = {{{0, 0}, true},   {{5, 5}, true},       {{9.99f, 9.99f}, true}, {{10, 5}, false},
+                        {{5, 10}, false}, {{-0.01f, 5}, false}, {{10, 10}, false}};
   for (const auto& c : cases) EXPECT_EQ(r.Contains(c.point), c.inside) << c.point.ToString();
 
   // A negative size contains nothing unless the mirror image is allowed.

@@ -27,8 +27,7 @@ TEST(Vector, EqualityIsApproximateAndEqualsIsExact) {
     float offset;
     bool approximatelyEqual;
   };
-  const Case cases[] = {{0.0f, true}, {5e-6f, true}, {9.9e-6f, true}, {1.1e-5f, false},
-                        {2e-5f, false}};
+  const Case cases[] = {{0.0f, true}, {5e-6f, true}, {9.9e-6f, true}, {1.1e-5f, false}, {2e-5f, false}};
   for (const auto& c : cases) {
     Vector3 a(0, 2, 3), b(c.offset, 2, 3);
     EXPECT_EQ(a == b, c.approximatelyEqual) << c.offset;
@@ -45,12 +44,8 @@ TEST(Vector, NormalizedIsZeroAtOrBelowTheThreshold) {
     Vector3 normalized;
   };
   const Case cases[] = {
-      {{1e-6f, 0, 0}, {0, 0, 0}},
-      {{1e-5f, 0, 0}, {0, 0, 0}},  // the length must be above 1e-5
-      {{2e-5f, 0, 0}, {1, 0, 0}},
-      {{2, 0, 0}, {1, 0, 0}},
-      {{3, 4, 0}, {0.6f, 0.8f, 0}},
-      {{0, 0, 0}, {0, 0, 0}},
+      {{1e-6f, 0, 0}, {0, 0, 0}}, {{1e-5f, 0, 0}, {0, 0, 0}},  // the length must be above 1e-5
+      {{2e-5f, 0, 0}, {1, 0, 0}}, {{2, 0, 0}, {1, 0, 0}},     {{3, 4, 0}, {0.6f, 0.8f, 0}}, {{0, 0, 0}, {0, 0, 0}},
   };
   for (const auto& c : cases) {
     expectNear(c.v.normalized(), c.normalized);

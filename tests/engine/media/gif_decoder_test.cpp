@@ -94,13 +94,12 @@ TEST_P(GifDisposalTest, FramesAreCompositedOnTheScreen) {
   EXPECT_EQ(f[2].timestampMs, 400);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachDisposal, GifDisposalTest,
-    ::testing::Values(DisposalCase{DISPOSAL_UNSPECIFIED, kGreen, kRed},
-                      DisposalCase{DISPOSE_DO_NOT, kGreen, kRed},
-                      DisposalCase{DISPOSE_BACKGROUND, kClear, kClear},
-                      DisposalCase{DISPOSE_PREVIOUS, kRed, kRed}),
-    [](const auto& info) { return "Disposal" + std::to_string(info.param.disposal); });
+INSTANTIATE_TEST_SUITE_P(EachDisposal, GifDisposalTest,
+                         ::testing::Values(DisposalCase{DISPOSAL_UNSPECIFIED, kGreen, kRed},
+                                           DisposalCase{DISPOSE_DO_NOT, kGreen, kRed},
+                                           DisposalCase{DISPOSE_BACKGROUND, kClear, kClear},
+                                           DisposalCase{DISPOSE_PREVIOUS, kRed, kRed}),
+                         [](const auto& info) { return "Disposal" + std::to_string(info.param.disposal); });
 
 TEST(GifDecoderTest, FramesBeyondTheScreenAreClippedAndInterlacedRowsLand) {
   GifSpec spec = Screen(4, 4);
@@ -240,7 +239,8 @@ TEST(GifDecoderTest, TheDecodedBytesOfEveryFrameAreCheckedBeforeAnyPixelIsDecode
   // Within the limits the same canvas opens.
   spec.frames.resize(4);
   EXPECT_NE(GifTokenReader::Open(media_fixtures::EncodeGif(spec), engine::ImageLimits{2048, 2048, 500}, &error),
-            nullptr) << error;
+            nullptr)
+      << error;
 }
 
 TEST(GifDecoderTest, BadOrOversizedDataIsRefused) {

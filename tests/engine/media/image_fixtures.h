@@ -60,8 +60,7 @@ inline Bytes EncodeGif(const GifSpec& spec) {
     GifByteType extension[4];
     std::size_t length = EGifGCBToExtension(&gcb, extension);
     EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(length), extension);
-    if (EGifPutImageDesc(gif, f.left, f.top, f.width, f.height, f.interlaced, nullptr) ==
-        GIF_ERROR)
+    if (EGifPutImageDesc(gif, f.left, f.top, f.width, f.height, f.interlaced, nullptr) == GIF_ERROR)
       throw std::runtime_error("EGifPutImageDesc failed");
     std::vector<int> rows;
     if (f.interlaced) {
@@ -72,10 +71,8 @@ inline Bytes EncodeGif(const GifSpec& spec) {
       for (int r = 0; r < f.height; ++r) rows.push_back(r);
     }
     for (int r : rows) {
-      std::vector<GifPixelType> line(f.indices.begin() + r * f.width,
-                                     f.indices.begin() + (r + 1) * f.width);
-      if (EGifPutLine(gif, line.data(), f.width) == GIF_ERROR)
-        throw std::runtime_error("EGifPutLine failed");
+      std::vector<GifPixelType> line(f.indices.begin() + r * f.width, f.indices.begin() + (r + 1) * f.width);
+      if (EGifPutLine(gif, line.data(), f.width) == GIF_ERROR) throw std::runtime_error("EGifPutLine failed");
     }
   }
   EGifCloseFile(gif, &error);
@@ -135,8 +132,8 @@ inline Bytes EncodeWebpAnimation(int width, int height, const std::vector<WebpFr
   return out;
 }
 
-inline std::vector<std::uint8_t> SolidRgba(int width, int height, std::uint8_t r, std::uint8_t g,
-                                           std::uint8_t b, std::uint8_t a = 255) {
+inline std::vector<std::uint8_t> SolidRgba(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                                           std::uint8_t a = 255) {
   std::vector<std::uint8_t> out(std::size_t(width * height) * 4);
   for (std::size_t i = 0; i < out.size(); i += 4) {
     out[i] = r;

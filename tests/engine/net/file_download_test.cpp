@@ -1,8 +1,8 @@
 #include "engine/net/file_download.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -47,9 +47,7 @@ class FileDownloads : public testing_support::EngineTest {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  static void write(const std::string& path, const std::string& data) {
-    std::ofstream(path, std::ios::binary) << data;
-  }
+  static void write(const std::string& path, const std::string& data) { std::ofstream(path, std::ios::binary) << data; }
   // Frames (with a short pause each, for the server thread) until the download is done.
   void finish(FileDownload& download) {
     for (int i = 0; i < 5000 && !download.isDone(); ++i) {
@@ -191,8 +189,7 @@ TEST_F(FileDownloads, APartialFileIsContinuedWhereTheServerAllowsAndRewrittenWhe
     EXPECT_EQ(download->md5(), md5Of(data)) << c.path;
     EXPECT_EQ(download->fileBytes(), data.size()) << c.path;
     auto requests = server.requests();
-    EXPECT_EQ(requests[before].header("range"), "bytes=" + std::to_string(c.kept.size()) + "-")
-        << c.path;
+    EXPECT_EQ(requests[before].header("range"), "bytes=" + std::to_string(c.kept.size()) + "-") << c.path;
     EXPECT_EQ(requests.back().header("range"), c.range) << c.path;
   }
   // Without resume a kept file is replaced from its first byte.

@@ -1,10 +1,10 @@
 #include "engine/net/web_request.h"
 
+#include <unistd.h>
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -13,8 +13,8 @@
 
 #include "engine/image/texture2d.h"
 #include "engine/net/web_service.h"
-#include "tests/support/net/http_test_server.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/net/http_test_server.h"
 
 using namespace engine;
 

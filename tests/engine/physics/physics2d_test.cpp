@@ -43,7 +43,9 @@ class Journal : public engine::Behaviour, public engine::CollisionReceiver2D {
   void OnTriggerEnter2D(Collider2D* other) override { note("TriggerEnter", other, nullptr); }
   void OnTriggerStay2D(Collider2D* other) override { note("TriggerStay", other, nullptr); }
   void OnTriggerExit2D(Collider2D* other) override { note("TriggerExit", other, nullptr); }
-  const Collision2D* lastEnter() const { return enter_.collider.destroyed() || enter_.collider.alive() ? &enter_ : nullptr; }
+  const Collision2D* lastEnter() const {
+    return enter_.collider.destroyed() || enter_.collider.alive() ? &enter_ : nullptr;
+  }
 
  private:
   void note(const char* phase, const Collider2D* other, const Collision2D* record) {
@@ -128,10 +130,11 @@ TEST_F(Physics2DTest, FallingBodiesLandWhereTheLibrarysOwnWorldPutsThem) {
     for (auto [mine, theirs] : {std::pair{engineBall, directBall}, std::pair{engineCrate, directCrate}}) {
       Vector3 at = mine->transform()->position();
       ASSERT_TRUE(sameBits(at.x, theirs->GetPosition().x) && sameBits(at.y, theirs->GetPosition().y))
-          << mine->name() << " frame " << frame << ": " << at.x << "," << at.y << " against "
-          << theirs->GetPosition().x << "," << theirs->GetPosition().y;
+          << mine->name() << " frame " << frame << ": " << at.x << "," << at.y << " against " << theirs->GetPosition().x
+          << "," << theirs->GetPosition().y;
       ASSERT_TRUE(sameBits(mine->rotation(), theirs->GetAngle() * engine::Mathf::Rad2Deg))
-          << mine->name() << " frame " << frame << ": " << mine->body()->GetAngle() << " against " << theirs->GetAngle();
+          << mine->name() << " frame " << frame << ": " << mine->body()->GetAngle() << " against "
+          << theirs->GetAngle();
     }
   }
   // They came to rest on the ground.
@@ -216,7 +219,8 @@ TEST_F(Physics2DTest, DestroyingOrDisablingAColliderEndsItsContacts) {
   steps(1);  // destroyed at the end of this frame
   lines.clear();
   steps(1);
-  EXPECT_EQ(lines, (std::vector<std::string>{std::to_string(engine::Time::frameCount()) + " Ground CollisionExit (none)"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{std::to_string(engine::Time::frameCount()) + " Ground CollisionExit (none)"}));
 
   // A disabled rigidbody leaves its collider standing alone; enabled again, it falls on.
   auto* other = ball("Other", {20.0f, 10.0f});
@@ -296,10 +300,10 @@ TEST_F(Physics2DTest, OverlapsTestTheRealShapeUnderItsTransform) {
   };
   // In the box's own frame (u, v), a world point is c + ((u - v) / sqrt 2, (u + v) / sqrt 2).
   const float c = 1.7071f;
-  for (auto [point, inside] : {Case{{c, c}, true}, Case{{c + 0.636f, c + 0.636f}, true},
-                               Case{{c + 0.849f, c + 0.849f}, false}, Case{{c, c + 1.273f}, true},
-                               Case{{c + 0.9f, c + 0.9f}, false}, Case{{c + 0.424f, c + 1.131f}, false},
-                               Case{{1.0f, 1.0f}, true}})
+  for (auto [point, inside] :
+       {Case{{c, c}, true}, Case{{c + 0.636f, c + 0.636f}, true}, Case{{c + 0.849f, c + 0.849f}, false},
+        Case{{c, c + 1.273f}, true}, Case{{c + 0.9f, c + 0.9f}, false}, Case{{c + 0.424f, c + 1.131f}, false},
+        Case{{1.0f, 1.0f}, true}})
     EXPECT_EQ(turned->OverlapPoint(point), inside) << point.x << "," << point.y;
   EXPECT_EQ(nameOf(Physics2D::OverlapPoint({1.7071f, 1.7071f})), "Turned");
   EXPECT_EQ(Physics2D::OverlapPoint({1.7071f, 1.7071f}, ~(1 << 4)), nullptr);
@@ -351,7 +355,8 @@ std::string runScene() {
   std::vector<Rigidbody2D*> bodies;
   for (int i = 0; i < 24; ++i) {
     auto* go = GameObject::Create("Body" + std::to_string(i));
-    go->transform()->setPosition({-3.0f + 0.27f * static_cast<float>(i % 20), 5.0f + 0.9f * static_cast<float>(i / 4), 0});
+    go->transform()->setPosition(
+        {-3.0f + 0.27f * static_cast<float>(i % 20), 5.0f + 0.9f * static_cast<float>(i / 4), 0});
     go->transform()->setEulerAngles({0, 0, 7.0f * static_cast<float>(i)});
     if (i % 2) {
       go->AddComponent<CircleCollider2D>()->radius = 0.3f;

@@ -175,7 +175,8 @@ TEST_F(Physics3DTest, CollisionsAndTriggersNotifyEnterStayAndExitInFrameOrder) {
   ball->transform()->setPosition({0, 8, 0});
   step();
   std::string f = std::to_string(engine::Time::frameCount());
-  EXPECT_EQ(only(lines, "Ball"), (std::vector<std::string>{f + " Ground CollisionExit Ball", f + " Ball CollisionExit Ground"}));
+  EXPECT_EQ(only(lines, "Ball"),
+            (std::vector<std::string>{f + " Ground CollisionExit Ball", f + " Ball CollisionExit Ground"}));
 }
 
 TEST_F(Physics3DTest, RaycastsAgainstBoxesAndSpheresUnderMasksDistancesAndTriggers) {
@@ -209,8 +210,14 @@ TEST_F(Physics3DTest, RaycastsAgainstBoxesAndSpheresUnderMasksDistancesAndTrigge
   const auto global = QueryTriggerInteraction::UseGlobal;
   const Case cases[] = {
       {{0, 0, 0}, {1, 0, 0}, Physics::kInfinity, ~0, global, "A", 1.5f, "A S T B D Pair Child"},
-      {{0, 0, 0}, {3, 0, 0}, Physics::kInfinity, Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore, "A",
-       1.5f, "A S B D Pair Child"},
+      {{0, 0, 0},
+       {3, 0, 0},
+       Physics::kInfinity,
+       Physics::DefaultRaycastLayers,
+       QueryTriggerInteraction::Ignore,
+       "A",
+       1.5f,
+       "A S B D Pair Child"},
       {{0, 0, 0}, {1, 0, 0}, Physics::kInfinity, l8 | l9, global, "S", 3.5f, "S B D"},
       {{0, 0, 0}, {1, 0, 0}, 5.4f, l9, global, "(none)", 0.0f, ""},
       {{0, 0, 0}, {1, 0, 0}, 5.6f, l9, global, "B", 5.5f, "B"},

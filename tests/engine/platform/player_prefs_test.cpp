@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
 #include <unistd.h>
+#include <sys/wait.h>
 
 #include <nlohmann/json.hpp>
 

@@ -169,7 +169,8 @@ TEST_F(CanvasTest, GraphicsBatchByMaterialAndTextureWhereOrderAllows) {
   Sprite* sa = Sprite::Create(a, Rect(0, 0, 1, 1), Vector2(0.5f, 0.5f));
   Sprite* sb = Sprite::Create(b, Rect(0, 0, 1, 1), Vector2(0.5f, 0.5f));
   // Six images in a row alternating textures, none overlapping: two draw calls.
-  for (int i = 0; i < 6; ++i) element("i" + std::to_string(i), {-40.0f + 15 * i, 0}, {10, 10})->setSprite(i % 2 ? sb : sa);
+  for (int i = 0; i < 6; ++i)
+    element("i" + std::to_string(i), {-40.0f + 15 * i, 0}, {10, 10})->setSprite(i % 2 ? sb : sa);
   auto& stats = CanvasStatistics::current();
   frame();
   EXPECT_EQ(stats.drawCalls, 2);
@@ -311,7 +312,7 @@ TEST_F(CanvasTest, RaysReachWorldSpaceCanvasesThroughTheirCamera) {
   // The same point seen through the camera lands at the graphic's centre.
   Vector2 local;
   ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*target->rectTransform(),
-                                                                        Vector2(centre.x, centre.y), camera, local));
+                                                                       Vector2(centre.x, centre.y), camera, local));
   EXPECT_NEAR(local.x, 0, 1e-2);
   EXPECT_NEAR(local.y, 0, 1e-2);
 }

@@ -43,7 +43,7 @@ Shader* invertShader() {
   state.zWrite = 0.0f;
   state.cull = float(CullMode::Off);
   return AssetStore::current().create<Shader>("Test/Invert", nlohmann::ordered_json::object(), kBlitVertex,
-                                               kInvertFragment, state);
+                                              kInvertFragment, state);
 }
 
 struct Effect : Behaviour, IImageEffect {

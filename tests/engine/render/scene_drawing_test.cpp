@@ -14,8 +14,8 @@ using testing_support::RenderTest;
 
 Texture2D* checker() {
   auto* t = Texture2D::Create(2, 2);
-  t->SetPixels32({Color32(255, 0, 0, 255), Color32(0, 255, 0, 255), Color32(0, 0, 255, 255),
-                  Color32(255, 255, 255, 255)});
+  t->SetPixels32(
+      {Color32(255, 0, 0, 255), Color32(0, 255, 0, 255), Color32(0, 0, 255, 255), Color32(255, 255, 255, 255)});
   t->setFilterMode(FilterMode::Point);
   return t;
 }

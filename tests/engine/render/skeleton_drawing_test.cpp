@@ -38,10 +38,12 @@ TEST_F(CanvasTest, PosedSkeletonDrawsItsAttachmentsInDrawOrder) {
   auto* graphic = element<engine::SkeletonGraphic>("puppet", {0, 0}, {96, 64});
   // The arm's sprite is on a texture of its own: the torso, the arm and the hand draw as
   // three runs, the graphic and two submeshes on its object.
-  auto* stripes = texture(4, 4, [](int x, int) { return x % 2 ? engine::Color32(255, 255, 0, 255) : engine::Color32(255, 0, 255, 255); });
-  graphic->SetSkeletonData(engine::SkeletonData::FromJson(kPuppet),
-                           {{"atlas", framedSprite()},
-                            {"stripes", engine::Sprite::Create(stripes, engine::Rect(0, 0, 4, 4), {0.5f, 0.5f}, 100.0f)}});
+  auto* stripes = texture(
+      4, 4, [](int x, int) { return x % 2 ? engine::Color32(255, 255, 0, 255) : engine::Color32(255, 0, 255, 255); });
+  graphic->SetSkeletonData(
+      engine::SkeletonData::FromJson(kPuppet),
+      {{"atlas", framedSprite()},
+       {"stripes", engine::Sprite::Create(stripes, engine::Rect(0, 0, 4, 4), {0.5f, 0.5f}, 100.0f)}});
   graphic->animationState()->SetAnimation(0, "raise", false);
   graphic->UpdateSkeleton(0.5f);  // arm at 10 + 30 degrees, hand scaled 1.25, hand in front
   EXPECT_EQ(graphic->runCount(), 3);

@@ -62,7 +62,8 @@ TEST_F(TextDrawing, DrawsRightToLeftLines) {
   arabic->setFontSize(18);
   arabic->setAlignment(TextAnchor::MiddleRight);
   Text* hebrew = element<Text>("hebrew", {0, -14}, {140, 50});
-  hebrew->setText("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD (42 ok) \u05D1\u05D5\u05E7\u05E8 \u05D8\u05D5\u05D1");
+  hebrew->setText(
+      "\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD (42 ok) \u05D1\u05D5\u05E7\u05E8 \u05D8\u05D5\u05D1");
   hebrew->setFontSize(14);
   hebrew->setAlignment(TextAnchor::UpperCenter);
   hebrew->setColor(Color(1, 0.8f, 0.2f, 1));

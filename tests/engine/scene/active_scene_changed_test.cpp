@@ -53,9 +53,8 @@ TEST_F(ActiveSceneChanges, SingleLoadsAndSetActiveSceneAreHeardOnceAtAFrameStart
 }
 
 TEST_F(ActiveSceneChanges, AHandlerThatThrowsDoesNotStopTheOthers) {
-  ActiveSceneChanged::Add(&first, [](const engine::Scene&, const engine::Scene&) {
-    throw std::runtime_error("listener broke");
-  });
+  ActiveSceneChanged::Add(
+      &first, [](const engine::Scene&, const engine::Scene&) { throw std::runtime_error("listener broke"); });
   listen(&second, "b");
   SceneManager::LoadScene("Lobby");
   step();

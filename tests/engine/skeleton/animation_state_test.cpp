@@ -59,7 +59,10 @@ TEST(SkeletonPose, SetupPoseChainsParentTransforms) {
 }
 
 TEST(SkeletonPose, RotationAtChosenTimes) {
-  struct Case { float at; float armAngle; };
+  struct Case {
+    float at;
+    float armAngle;
+  };
   // Setup 90 plus the timeline's 0 to 90 over one second.
   for (const Case c : {Case{0.0f, 90.0f}, Case{0.5f, 135.0f}, Case{1.0f, 180.0f}}) {
     Posed p;
@@ -104,11 +107,19 @@ TEST(AnimationStateReports, LoopingEntryCompletesAtEachLoopEndInTheFrameItPasses
     frames.push_back(p.take());
   }
   using V = std::vector<std::string>;
-  EXPECT_EQ(frames, (std::vector<V>{{"event step 0"}, {"event step 7"}, {}, {"complete wave", "event step 0"},
-                                    {}, {"event step 7"}, {}, {"complete wave", "event step 0"}, {}}));
+  EXPECT_EQ(frames, (std::vector<V>{{"event step 0"},
+                                    {"event step 7"},
+                                    {},
+                                    {"complete wave", "event step 0"},
+                                    {},
+                                    {"event step 7"},
+                                    {},
+                                    {"complete wave", "event step 0"},
+                                    {}}));
   // One long frame over two loop ends reports both, each after its loop's events.
   p.pose(2.0f);
-  EXPECT_EQ(p.take(), (V{"event step 7", "complete wave", "event step 0", "event step 7", "complete wave", "event step 0"}));
+  EXPECT_EQ(p.take(),
+            (V{"event step 7", "complete wave", "event step 0", "event step 7", "complete wave", "event step 0"}));
 }
 
 TEST(AnimationStateReports, OnceCompletesOnceAndClearingEndsWithoutCompleting) {
@@ -154,7 +165,8 @@ TEST(AnimationStateReports, HandlersMaySetAnimationsAndRemoveThemselves) {
   p.state.SetAnimation(0, "wave", true);
   p.take();
   p.pose(1.0f);
-  EXPECT_EQ(p.take(), (std::vector<std::string>{"event step 0", "event step 7", "complete wave", "event step 0", "end wave", "start down"}));
+  EXPECT_EQ(p.take(), (std::vector<std::string>{"event step 0", "event step 7", "complete wave", "event step 0",
+                                                "end wave", "start down"}));
   p.pose(3.0f);
   EXPECT_EQ(completions, 1);
   EXPECT_EQ(p.state.GetCurrent(0)->animation().name, "down");
@@ -168,7 +180,11 @@ TEST(AnimationStateMixing, WeightsRunOverTheMixDuration) {
   auto entry = p.state.SetAnimation(0, "down", false);
   ASSERT_EQ(entry->mixingFrom()->animation().name, "wave");
   EXPECT_FLOAT_EQ(entry->mixDuration, 0.5f);
-  struct Step { float delta; float alpha; float armAngle; };
+  struct Step {
+    float delta;
+    float alpha;
+    float armAngle;
+  };
   // From 180 (wave held at its end) towards 0 (setup 90 plus -90).
   for (const Step s : {Step{0.0f, 0.0f, 180.0f}, Step{0.125f, 0.25f, 135.0f}, Step{0.125f, 0.5f, 90.0f},
                        Step{0.25f, 1.0f, 0.0f}, Step{0.25f, 1.0f, 0.0f}}) {
@@ -203,7 +219,10 @@ TEST(AnimationStateQueue, AddedEntriesFollowAndTimeScalesApply) {
 }
 
 TEST(SkeletonData, RefusesBrokenContentNamingTheFault) {
-  struct Case { const char* json; const char* says; };
+  struct Case {
+    const char* json;
+    const char* says;
+  };
   const Case cases[] = {
       {"[", "not JSON"},
       {R"({"bones": []})", "root bone"},

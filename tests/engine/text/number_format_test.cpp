@@ -52,14 +52,12 @@ TEST(NumberFormat, FloatDefaultTextHasSevenSignificantDigits) {
 // Plain digits while -5 < exponent < precision; the exponent form outside.
 TEST(NumberFormat, ExponentFormStartsAtThePrecisionAndBelowMinusFour) {
   const FloatCase floats[] = {
-      {1234567.0f, "1234567"},    // exponent 6
-      {9999999.0f, "9999999"},    // exponent 6
-      {10000000.0f, "1E+07"},     // exponent 7 = precision
-      {0.0001f, "0.0001"},        // exponent -4
-      {0.00012345f, "0.00012345"},
-      {0.00001f, "1E-05"},        // exponent -5
-      {9.99999e-5f, "9.99999E-05"},
-      {-0.00001f, "-1E-05"},
+      {1234567.0f, "1234567"},                            // exponent 6
+      {9999999.0f, "9999999"},                            // exponent 6
+      {10000000.0f, "1E+07"},                             // exponent 7 = precision
+      {0.0001f, "0.0001"},                                // exponent -4
+      {0.00012345f, "0.00012345"},  {0.00001f, "1E-05"},  // exponent -5
+      {9.99999e-5f, "9.99999E-05"}, {-0.00001f, "-1E-05"},
   };
   for (const auto& c : floats) EXPECT_EQ(formatNumber(c.value), c.text) << c.value;
 
@@ -131,8 +129,7 @@ TEST(NumberFormat, FixedAndGroupedRoundTheDefaultDigitsHalfAwayFromZero) {
       {100.0, false, "n0", "100"},
   };
   for (const auto& c : cases) {
-    std::string text = c.asFloat ? formatNumber(float(c.value), c.format)
-                                 : formatNumber(c.value, c.format);
+    std::string text = c.asFloat ? formatNumber(float(c.value), c.format) : formatNumber(c.value, c.format);
     EXPECT_EQ(text, c.text) << c.value << " " << c.format;
   }
 }
@@ -165,8 +162,7 @@ TEST(NumberFormat, GeneralWithPrecisionExponentAndRoundTrip) {
       {DBL_MAX, false, "R", "1.7976931348623157E+308"},
   };
   for (const auto& c : cases) {
-    std::string text = c.asFloat ? formatNumber(float(c.value), c.format)
-                                 : formatNumber(c.value, c.format);
+    std::string text = c.asFloat ? formatNumber(float(c.value), c.format) : formatNumber(c.value, c.format);
     EXPECT_EQ(text, c.text) << c.value << " " << c.format;
   }
 }

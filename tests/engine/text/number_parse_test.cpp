@@ -38,9 +38,14 @@ TEST(NumberParse, Int32UnderTheDefaultIntegerStyle) {
     std::int32_t value;
   };
   const Case good[] = {
-      {"42", 42},           {" 42 ", 42},         {"+7", 7},
-      {"-0", 0},            {"\t-12\r\n", -12},   {"0000123", 123},
-      {"2147483647", 2147483647},                 {"-2147483648", -2147483647 - 1},
+      {"42", 42},
+      {" 42 ", 42},
+      {"+7", 7},
+      {"-0", 0},
+      {"\t-12\r\n", -12},
+      {"0000123", 123},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
       {std::string("12\0\0", 4), 12},  // trailing NUL characters are allowed
   };
   for (const auto& c : good) {
@@ -55,12 +60,24 @@ TEST(NumberParse, Int32UnderTheDefaultIntegerStyle) {
     Result result;
   };
   const Bad bad[] = {
-      {"", Result::Format},          {" ", Result::Format},     {"abc", Result::Format},
-      {"1.0", Result::Format},       {"1,000", Result::Format}, {"- 5", Result::Format},
-      {"5-", Result::Format},        {"1e3", Result::Format},   {"0x10", Result::Format},
-      {"1 2", Result::Format},       {"+-1", Result::Format},   {"(5)", Result::Format},
-      {std::string("1\0" "2", 3), Result::Format},
-      {"2147483648", Result::Overflow},  {"-2147483649", Result::Overflow},
+      {"", Result::Format},
+      {" ", Result::Format},
+      {"abc", Result::Format},
+      {"1.0", Result::Format},
+      {"1,000", Result::Format},
+      {"- 5", Result::Format},
+      {"5-", Result::Format},
+      {"1e3", Result::Format},
+      {"0x10", Result::Format},
+      {"1 2", Result::Format},
+      {"+-1", Result::Format},
+      {"(5)", Result::Format},
+      {std::string("1\0"
+                   "2",
+                   3),
+       Result::Format},
+      {"2147483648", Result::Overflow},
+      {"-2147483649", Result::Overflow},
       {"99999999999999999999999", Result::Overflow},
   };
   for (const auto& c : bad) {
@@ -85,17 +102,18 @@ TEST(NumberParse, IntegersUnderOtherStyles) {
   EXPECT_EQ(engine::parseInt32("1e3", NumberStyles::Float), 1000);
   EXPECT_EQ(engine::parseInt32("5-", NumberStyles::Number), -5);
   EXPECT_EQ(engine::parseInt32("(5)", NumberStyles::Integer | NumberStyles::AllowParentheses), -5);
-  EXPECT_EQ(engine::parseInt32(" \xC2\xA4" "12", NumberStyles::Currency), 12);
+  EXPECT_EQ(engine::parseInt32(" \xC2\xA4"
+                               "12",
+                               NumberStyles::Currency),
+            12);
   // A fraction cannot be an integer: the runtime reports it as out of range.
   EXPECT_EQ(outcome([] { engine::parseInt32("1.5", NumberStyles::Float); }), Result::Overflow);
   EXPECT_EQ(outcome([] { engine::parseInt32("(5", NumberStyles::Any); }), Result::Format);
 
   EXPECT_EQ(engine::parseInt32("FF", NumberStyles::HexNumber), 255);
   EXPECT_EQ(engine::parseInt32(" 00ffffffff ", NumberStyles::HexNumber), -1);
-  EXPECT_EQ(engine::parseInt64("7fffffffffffffff", NumberStyles::HexNumber),
-            std::numeric_limits<std::int64_t>::max());
-  EXPECT_EQ(outcome([] { engine::parseInt32("100000000", NumberStyles::HexNumber); }),
-            Result::Overflow);
+  EXPECT_EQ(engine::parseInt64("7fffffffffffffff", NumberStyles::HexNumber), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(outcome([] { engine::parseInt32("100000000", NumberStyles::HexNumber); }), Result::Overflow);
   EXPECT_EQ(outcome([] { engine::parseInt32("0x1F", NumberStyles::HexNumber); }), Result::Format);
 
   std::int32_t v;
@@ -144,11 +162,11 @@ TEST(NumberParse, DoubleUnderTheDefaultFloatStyleWithThousands) {
     Result result;
   };
   const Bad bad[] = {
-      {"", Result::Format},          {".", Result::Format},        {"1e", Result::Format},
-      {",1", Result::Format},        {"1.2.3", Result::Format},    {"1.5,0", Result::Format},
-      {"infinity", Result::Format},  {"+Infinity", Result::Format}, {"nan", Result::Format},
-      {"0x1p3", Result::Format},     {"1_000", Result::Format},    {"\xD9\xA1", Result::Format},
-      {"1e400", Result::Overflow},   {"-1.8e308", Result::Overflow},
+      {"", Result::Format},         {".", Result::Format},          {"1e", Result::Format},
+      {",1", Result::Format},       {"1.2.3", Result::Format},      {"1.5,0", Result::Format},
+      {"infinity", Result::Format}, {"+Infinity", Result::Format},  {"nan", Result::Format},
+      {"0x1p3", Result::Format},    {"1_000", Result::Format},      {"\xD9\xA1", Result::Format},
+      {"1e400", Result::Overflow},  {"-1.8e308", Result::Overflow},
   };
   for (const auto& c : bad) {
     EXPECT_EQ(outcome([&] { engine::parseDouble(c.text); }), c.result) << c.text;
@@ -183,8 +201,8 @@ TEST(NumberParse, SingleIsTheDoubleRoundedToFloat) {
 // What the formatter writes, the parser reads back to the same value (R format), and the
 // default texts read back to the value rounded to their digits.
 TEST(NumberParse, ReadsBackTheFormattersTexts) {
-  const float floats[] = {1.0f, 1.0f / 3.0f, 1e10f, 12345678.0f, 0.00001f, -2.5e-30f, FLT_MAX,
-                          std::numeric_limits<float>::denorm_min()};
+  const float floats[] = {1.0f,     1.0f / 3.0f, 1e10f,   12345678.0f,
+                          0.00001f, -2.5e-30f,   FLT_MAX, std::numeric_limits<float>::denorm_min()};
   for (float f : floats) {
     EXPECT_EQ(engine::parseSingle(formatNumber(f, "R")), f) << f;
     EXPECT_EQ(formatNumber(engine::parseSingle(formatNumber(f))), formatNumber(f));

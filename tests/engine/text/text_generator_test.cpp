@@ -66,36 +66,45 @@ TEST_P(TextLayoutTable, MatchesCommittedLayout) {
 INSTANTIATE_TEST_SUITE_P(
     DejaVuSans, TextLayoutTable,
     ::testing::Values(
-        LayoutCase{"kerning", "AVATAR To", settings(16, {200, 40}, TextAnchor::UpperLeft, HorizontalWrapMode::Overflow)},
+        LayoutCase{"kerning", "AVATAR To",
+                   settings(16, {200, 40}, TextAnchor::UpperLeft, HorizontalWrapMode::Overflow)},
         LayoutCase{"wrapped", "The quick brown fox jumps over the lazy dog", settings(14, {100, 100})},
         LayoutCase{"long_word", "Extraordinarily", settings(12, {40, 100})},
-        LayoutCase{"centred_lines", "Line one\nLine two", settings(14, {120, 80}, TextAnchor::MiddleCenter,
-                                                                   HorizontalWrapMode::Wrap, VerticalWrapMode::Overflow, 1.5f)},
-        LayoutCase{"outside_basic_plane", "a\xF0\x9F\x98\x80" "b\xF0\x9D\x90\x80", settings(14, {100, 40}, TextAnchor::LowerRight)},
+        LayoutCase{"centred_lines", "Line one\nLine two",
+                   settings(14, {120, 80}, TextAnchor::MiddleCenter, HorizontalWrapMode::Wrap,
+                            VerticalWrapMode::Overflow, 1.5f)},
+        LayoutCase{"outside_basic_plane",
+                   "a\xF0\x9F\x98\x80"
+                   "b\xF0\x9D\x90\x80",
+                   settings(14, {100, 40}, TextAnchor::LowerRight)},
         LayoutCase{"rich_tags", "<b>Bold</b> and <i>it</i> <size=24>big</size> <color=#ff000080>red</color> <u>x</u>",
                    settings(14, {300, 60}, TextAnchor::UpperLeft, HorizontalWrapMode::Overflow)},
-        LayoutCase{"best_fit", "Fit this label", [] {
+        LayoutCase{"best_fit", "Fit this label",
+                   [] {
                      TextGenerationSettings s = settings(30, {90, 30});
                      s.resizeTextForBestFit = true;
                      s.resizeTextMinSize = 6;
                      s.resizeTextMaxSize = 40;
                      return s;
                    }()},
-        LayoutCase{"truncated", "one two three four", settings(14, {40, 20}, TextAnchor::UpperLeft,
-                                                               HorizontalWrapMode::Wrap, VerticalWrapMode::Truncate)},
+        LayoutCase{"truncated", "one two three four",
+                   settings(14, {40, 20}, TextAnchor::UpperLeft, HorizontalWrapMode::Wrap, VerticalWrapMode::Truncate)},
         // "peace upon you" in Arabic: joined letters, right to left, wrapped at the width.
-        LayoutCase{"arabic", "\u0627\u0644\u0633\u0644\u0627\u0645 \u0639\u0644\u064A\u0643\u0645", settings(16, {70, 60}, TextAnchor::UpperRight)},
+        LayoutCase{"arabic", "\u0627\u0644\u0633\u0644\u0627\u0645 \u0639\u0644\u064A\u0643\u0645",
+                   settings(16, {70, 60}, TextAnchor::UpperRight)},
         // "hello world" in Hebrew, a number and a Latin word inside it, and a bracket mirrored.
-        LayoutCase{"hebrew_mixed", "\u05E9\u05DC\u05D5\u05DD (123 ok) \u05E2\u05D5\u05DC\u05DD", settings(14, {200, 40}, TextAnchor::UpperLeft,
-                                                                   HorizontalWrapMode::Overflow)}),
+        LayoutCase{"hebrew_mixed", "\u05E9\u05DC\u05D5\u05DD (123 ok) \u05E2\u05D5\u05DC\u05DD",
+                   settings(14, {200, 40}, TextAnchor::UpperLeft, HorizontalWrapMode::Overflow)}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 // The alpha under a quad's texture rectangle, row by row from the bottom.
 std::vector<std::uint8_t> quadPixels(const TextGenerator& g, std::size_t quad) {
   const UIVertex* q = &g.verts()[quad * 4];
   const Texture2D& atlas = *g.atlas();
-  const int x0 = int(std::lround(q[0].uv0.x * float(atlas.width()))), x1 = int(std::lround(q[1].uv0.x * float(atlas.width())));
-  const int y0 = int(std::lround(q[3].uv0.y * float(atlas.height()))), y1 = int(std::lround(q[0].uv0.y * float(atlas.height())));
+  const int x0 = int(std::lround(q[0].uv0.x * float(atlas.width()))),
+            x1 = int(std::lround(q[1].uv0.x * float(atlas.width())));
+  const int y0 = int(std::lround(q[3].uv0.y * float(atlas.height()))),
+            y1 = int(std::lround(q[0].uv0.y * float(atlas.height())));
   std::vector<std::uint8_t> alpha;
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) alpha.push_back(atlas.GetPixel32(x, y).a);
@@ -201,7 +210,8 @@ TEST(TextGenerator, KeepsItsLayoutWhileTextAndSettingsStay) {
 }
 
 float width(const char* text, int size) {
-  return TextGenerator::PreferredWidth(text, settings(size, {0, 0}, TextAnchor::UpperLeft, HorizontalWrapMode::Overflow));
+  return TextGenerator::PreferredWidth(text,
+                                       settings(size, {0, 0}, TextAnchor::UpperLeft, HorizontalWrapMode::Overflow));
 }
 
 TEST(TextGenerator, KerningNarrowsPairsThatTheFontKerns) {
@@ -297,7 +307,9 @@ TEST(TextGenerator, SynthesisesBoldAndItalicForAFontWithOneFile) {
   TextGenerator g;
   g.Populate("l<b>l</b><i>l</i>", s);
   ASSERT_EQ(g.vertexCount(), 12);
-  auto quadWidth = [&](int quad) { return g.verts()[std::size_t(quad * 4 + 1)].position.x - g.verts()[std::size_t(quad * 4)].position.x; };
+  auto quadWidth = [&](int quad) {
+    return g.verts()[std::size_t(quad * 4 + 1)].position.x - g.verts()[std::size_t(quad * 4)].position.x;
+  };
   EXPECT_GT(quadWidth(1), quadWidth(0));
   EXPECT_GT(g.characters()[4].charWidth, g.characters()[0].charWidth);
   EXPECT_GT(quadWidth(2), quadWidth(0) + 2);
@@ -323,8 +335,10 @@ TEST(TextGenerator, AnchorsPlaceTheBlockInTheRectangle) {
 TEST(TextGenerator, TruncatesLinesThatDoNotFitAndOverflowKeepsThem) {
   TextGenerator truncated, overflowing;
   const char* text = "one\ntwo\nthree";
-  truncated.Populate(text, settings(14, {100, 40}, TextAnchor::UpperLeft, HorizontalWrapMode::Wrap, VerticalWrapMode::Truncate));
-  overflowing.Populate(text, settings(14, {100, 40}, TextAnchor::UpperLeft, HorizontalWrapMode::Wrap, VerticalWrapMode::Overflow));
+  truncated.Populate(
+      text, settings(14, {100, 40}, TextAnchor::UpperLeft, HorizontalWrapMode::Wrap, VerticalWrapMode::Truncate));
+  overflowing.Populate(
+      text, settings(14, {100, 40}, TextAnchor::UpperLeft, HorizontalWrapMode::Wrap, VerticalWrapMode::Overflow));
   EXPECT_EQ(truncated.lineCount(), 2);
   EXPECT_EQ(overflowing.lineCount(), 3);
   EXPECT_EQ(truncated.characterCount(), 9);  // "one\ntwo\n" and the end.
@@ -343,7 +357,8 @@ TEST(TextGenerator, RichTextTagsSetRunsAndHideThemselves) {
   off.Populate("a<b>c</b>", noTags);
 
   ASSERT_EQ(tagged.characterCount(), 50);
-  for (int unit : {1, 11, 13, 20, 21, 23, 25, 28, 29, 37, 39, 45}) EXPECT_EQ(tagged.characters()[std::size_t(unit)].charWidth, 0.0f) << unit;
+  for (int unit : {1, 11, 13, 20, 21, 23, 25, 28, 29, 37, 39, 45})
+    EXPECT_EQ(tagged.characters()[std::size_t(unit)].charWidth, 0.0f) << unit;
   EXPECT_EQ(tagged.vertexCount(), plain.vertexCount());  // a b m d < x >
   EXPECT_EQ(tagged.verts()[0].color, Color32(255, 255, 255, 255));
   EXPECT_EQ(tagged.verts()[4].color, Color32(255, 0, 0, 255));

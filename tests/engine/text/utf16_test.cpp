@@ -28,7 +28,11 @@ TEST(Utf16, CountsAndConvertsUnits) {
       {kEAcute, u"\u00E9"},
       {kMiddle + "x", u"\u4E2Dx"},
       {"a" + kFace + "b", u"a\U0001F600b"},
-      {"\x7F" "\xDF\xBF" "\xEF\xBF\xBF" "\xF4\x8F\xBF\xBF", u"\u007F\u07FF\uFFFF\U0010FFFF"},
+      {"\x7F"
+       "\xDF\xBF"
+       "\xEF\xBF\xBF"
+       "\xF4\x8F\xBF\xBF",
+       u"\u007F\u07FF\uFFFF\U0010FFFF"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(engine::utf16Length(c.utf8), c.utf16.size()) << c.utf8;
@@ -46,14 +50,18 @@ TEST(Utf16, InvalidUtf8BecomesReplacementCharacters) {
   };
   const Case cases[] = {
       {"\xFF", u"\uFFFD"},
-      {"a\x80" "b", u"a\uFFFDb"},
-      {"\xE2\x82", u"\uFFFD"},                    // truncated three-byte sequence
-      {"\xE2\x82" "a", u"\uFFFDa"},
-      {"\xC0\x80", u"\uFFFD\uFFFD"},              // overlong: C0 never starts a sequence
-      {"\xE0\x80\x80", u"\uFFFD\uFFFD\uFFFD"},    // overlong three-byte form
-      {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},    // an encoded surrogate
+      {"a\x80"
+       "b",
+       u"a\uFFFDb"},
+      {"\xE2\x82", u"\uFFFD"},  // truncated three-byte sequence
+      {"\xE2\x82"
+       "a",
+       u"\uFFFDa"},
+      {"\xC0\x80", u"\uFFFD\uFFFD"},                      // overlong: C0 never starts a sequence
+      {"\xE0\x80\x80", u"\uFFFD\uFFFD\uFFFD"},            // overlong three-byte form
+      {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},            // an encoded surrogate
       {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
-      {"\xF0\x9F\x98", u"\uFFFD"},                // a pair cut short
+      {"\xF0\x9F\x98", u"\uFFFD"},                        // a pair cut short
       {"\xF0\x9F\x98" + kFace, u"\uFFFD\U0001F600"},
   };
   for (const auto& c : cases) {
@@ -67,7 +75,9 @@ TEST(Utf16, InvalidUtf8BecomesReplacementCharacters) {
   // A real U+FFFD in the text is valid and kept.
   EXPECT_TRUE(engine::isValidUtf8(kReplacement));
   // Unpaired surrogates on the UTF-16 side become U+FFFD as well.
-  EXPECT_EQ(engine::utf16ToUtf8(u"a\xD83D" "b"), "a" + kReplacement + "b");
+  EXPECT_EQ(engine::utf16ToUtf8(u"a\xD83D"
+                                "b"),
+            "a" + kReplacement + "b");
   EXPECT_EQ(engine::utf16ToUtf8(std::u16string(1, char16_t(0xDE00))), kReplacement);
 }
 
@@ -87,7 +97,9 @@ TEST(Utf16, CutNeverSplitsAPairOrASequence) {
       {text, 5, text},
       {text, 500, text},
       {kEAcute + kEAcute, 1, kEAcute},
-      {"ab\xE2\x82" "cd", 3, "ab" + kReplacement},  // the broken part is one unit
+      {"ab\xE2\x82"
+       "cd",
+       3, "ab" + kReplacement},  // the broken part is one unit
       {"\xFF\xFF", 5, kReplacement + kReplacement},
   };
   for (const auto& c : cases) {
@@ -103,5 +115,5 @@ TEST(WhiteSpace, TrimRemovesUnicodeWhiteSpaceAtBothEnds) {
   EXPECT_EQ(engine::trimWhiteSpace("\xC2\xA0\xE3\x80\x80x\xE2\x80\xA8"), "x");  // NBSP, U+3000, U+2028
   EXPECT_EQ(engine::trimWhiteSpace("   "), "");
   EXPECT_EQ(engine::trimWhiteSpace("\xE2\x80\x8Bx"), "\xE2\x80\x8Bx");  // U+200B is not white
-  EXPECT_EQ(engine::trimWhiteSpace("x\xFF"), "x\xFF");  // broken bytes are not white either
+  EXPECT_EQ(engine::trimWhiteSpace("x\xFF"), "x\xFF");                  // broken bytes are not white either
 }

@@ -45,9 +45,9 @@ TEST_F(UiComponentTypes, AnObjectTreeBuildsConfiguredUi) {
   auto* canvas = root->GetComponent<engine::Canvas>();
   ASSERT_NE(canvas, nullptr);
   EXPECT_EQ(canvas->sortingOrder(), 3);
-  EXPECT_EQ(canvas->additionalShaderChannels(),
-            engine::AdditionalCanvasShaderChannels::TexCoord1 | engine::AdditionalCanvasShaderChannels::Normal |
-                engine::AdditionalCanvasShaderChannels::Tangent);
+  EXPECT_EQ(canvas->additionalShaderChannels(), engine::AdditionalCanvasShaderChannels::TexCoord1 |
+                                                    engine::AdditionalCanvasShaderChannels::Normal |
+                                                    engine::AdditionalCanvasShaderChannels::Tangent);
   EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.44f);  // the scaler applied as the tree woke
   EXPECT_FALSE(root->GetComponent<engine::GraphicRaycaster>()->ignoreReversedGraphics);
   EXPECT_FALSE(root->GetComponent<engine::CanvasGroup>()->blocksRaycasts());

@@ -18,8 +18,7 @@ TEST_F(Images, FillAmountIsClampedAndNaNFillsNothing) {
   auto* bar = element("bar", {0, 0}, {200, 20});
   struct Case {
     float given, kept;
-  } cases[] = {{0.25f, 0.25f}, {-1.0f, 0.0f}, {3.0f, 1.0f}, {std::nanf(""), 0.0f},
-               {INFINITY, 1.0f}};
+  } cases[] = {{0.25f, 0.25f}, {-1.0f, 0.0f}, {3.0f, 1.0f}, {std::nanf(""), 0.0f}, {INFINITY, 1.0f}};
   for (auto c : cases) {
     bar->setFillAmount(c.given);
     EXPECT_EQ(bar->fillAmount(), c.kept) << c.given;

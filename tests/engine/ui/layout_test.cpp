@@ -57,7 +57,7 @@ TEST_F(Layout, ScalerModesGiveTheCanvasScale) {
   EXPECT_LT(blend, 2340.0f / 1334.0f);
 
   scaler.uiScaleMode = CanvasScaler::ScaleMode::ConstantPhysicalSize;
-  EXPECT_FLOAT_EQ(scaler.scaleFactorFor({1080, 2340}, 144), 2.0f);  // 144 dpi over 72 points
+  EXPECT_FLOAT_EQ(scaler.scaleFactorFor({1080, 2340}, 144), 2.0f);         // 144 dpi over 72 points
   EXPECT_FLOAT_EQ(scaler.scaleFactorFor({1080, 2340}, 0), 96.0f / 72.0f);  // unknown density
 
   canvas->setScaleFactor(0.0f);

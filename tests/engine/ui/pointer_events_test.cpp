@@ -113,9 +113,7 @@ TEST_F(PointerEvents, AHandlerThatThrowsIsLoggedAndTheOthersStillHear) {
 // Destroys its own object when pressed.
 class SelfDestroying : public engine::Behaviour, public engine::IPointerDownHandler {
  public:
-  void OnPointerDown(engine::PointerEventData&) override {
-    engine::Object::DestroyImmediate(gameObject());
-  }
+  void OnPointerDown(engine::PointerEventData&) override { engine::Object::DestroyImmediate(gameObject()); }
 };
 
 TEST_F(PointerEvents, AnObjectDestroyedByItsHandlerIsNotTouchedAgain) {

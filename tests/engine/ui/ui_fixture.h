@@ -41,8 +41,8 @@ class UiTest : public testing_support::EngineTest {
   // A new element under `parent` (the root canvas by default), its centre `centre` canvas
   // units from the parent's centre, `size` units large.
   template <class T = engine::Image>
-  T* element(const std::string& name, engine::Vector2 centre = {0, 0},
-             engine::Vector2 size = {100, 100}, engine::GameObject* parent = nullptr) {
+  T* element(const std::string& name, engine::Vector2 centre = {0, 0}, engine::Vector2 size = {100, 100},
+             engine::GameObject* parent = nullptr) {
     return testing_support::AddUiElement<T>(name, centre, size, parent ? parent : root);
   }
 

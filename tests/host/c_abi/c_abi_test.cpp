@@ -23,8 +23,8 @@ struct Inbox {
   bool destroyFromCallback = false;
 };
 
-void record(void* user, const char* key, const char* method, const char* const* names,
-            const char* const* values, size_t count) {
+void record(void* user, const char* key, const char* method, const char* const* names, const char* const* values,
+            size_t count) {
   auto* inbox = static_cast<Inbox*>(user);
   Received message{key, method, {}};
   for (size_t i = 0; i < count; ++i) message.entries.emplace_back(names[i], values[i]);
@@ -61,12 +61,11 @@ TEST_F(CAbiTest, StartMessagesReachTheCallbackInOrder) {
   frames(2);
   std::vector<std::pair<std::string, std::string>> keysAndMethods;
   for (const auto& m : inbox_.messages) keysAndMethods.emplace_back(m.key, m.method);
-  EXPECT_EQ(keysAndMethods, (std::vector<std::pair<std::string, std::string>>{
-                                {"pel", "uop_navite_log"},
-                                {"pel", "uop_navite_log"},
-                                {"native", "start"},
-                                {"pel", "start"},
-                                {"pel", "uop_navite_log"}}));
+  EXPECT_EQ(keysAndMethods, (std::vector<std::pair<std::string, std::string>>{{"pel", "uop_navite_log"},
+                                                                              {"pel", "uop_navite_log"},
+                                                                              {"native", "start"},
+                                                                              {"pel", "start"},
+                                                                              {"pel", "uop_navite_log"}}));
   EXPECT_TRUE(inbox_.messages[2].entries.empty());
 }
 
@@ -88,7 +87,12 @@ TEST_F(CAbiTest, RepliesKeepTheModulesMapOrder) {
 TEST_F(CAbiTest, MalformedTextIsRefusedWithoutItsContentInAnyLog) {
   started();
   const char* refused[] = {
-      "", "null", "[]", "\"text\"", "{\"key\":null}", "{\"key\":[\"pel\"]}",
+      "",
+      "null",
+      "[]",
+      "\"text\"",
+      "{\"key\":null}",
+      "{\"key\":[\"pel\"]}",
       "{\"key\":\"pel\",\"token\":\"SECRET-42\"",  // cut short
       "{\"key\":\"pel\",\"token\":\"SECRET-42\"}}",
   };

@@ -1,8 +1,8 @@
 // Content updates through the C interface: the settings, the start and the state a host
 // polls, against a content server on loopback.
 
-#include <gtest/gtest.h>
 #include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
@@ -47,7 +47,8 @@ class CAbiContent : public ::testing::Test {
   }
   int runUpdate() {
     if (!gamemodule_update_content(module_)) return -100;
-    for (int i = 0; i < 5000 && gamemodule_content_state(module_, nullptr, nullptr) == GAMEMODULE_CONTENT_RUNNING; ++i) {
+    for (int i = 0; i < 5000 && gamemodule_content_state(module_, nullptr, nullptr) == GAMEMODULE_CONTENT_RUNNING;
+         ++i) {
       frames(1);
       std::this_thread::sleep_for(std::chrono::microseconds(200));
     }

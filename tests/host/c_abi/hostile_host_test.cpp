@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "gamemodule/gamemodule.h"
 #include "engine/core/game_object.h"
+#include "gamemodule/gamemodule.h"
 #include "module/framework/ky_native.h"
 #include "module/framework/ky_update.h"
 #include "tests/support/log_capture.h"
@@ -185,7 +185,8 @@ TEST_F(HostileHost, MessagesFromOtherThreadsArriveWholeAndInEachThreadsOrder) {
   for (int t = 0; t < kThreads; ++t) {
     senders.emplace_back([this, t, &running] {
       for (int n = 0; n < kPerThread; ++n) {
-        const std::string text = R"({"key":"feed","thread":)" + std::to_string(t) + R"(,"n":)" + std::to_string(n) + "}";
+        const std::string text =
+            R"({"key":"feed","thread":)" + std::to_string(t) + R"(,"n":)" + std::to_string(n) + "}";
         EXPECT_EQ(gamemodule_send_to_game(module_, text.c_str()), 1);
       }
       // A refused text is refused on the sender's thread too.

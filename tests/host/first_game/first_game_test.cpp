@@ -100,16 +100,17 @@ TEST(FirstGameGuide, EveryCommandRunsAsThePageSaysInAFolderOutsideTheTree) {
       lastCommand = block.text;
       last = testing_support::runProgram("set -e\n" + block.text, folder.string());
       const std::string status = block.word("status");
-      EXPECT_EQ(last.status, status.empty() ? 0 : std::atoi(status.c_str()))
-          << block.text << "\n" << last.output << last.errors;
+      EXPECT_EQ(last.status, status.empty() ? 0 : std::atoi(status.c_str())) << block.text << "\n"
+                                                                             << last.output << last.errors;
       ++commands;
     } else if (block.language() == "text") {
       // What the command before printed: every line shown is a line it printed.
       const bool onErrors = block.info.find("stderr") != std::string::npos;
       const std::string printed = "\n" + (onErrors ? last.errors : last.output);
       for (const std::string& line : lines(block.text))
-        EXPECT_NE(printed.find("\n" + line + "\n"), std::string::npos)
-            << "not printed by:\n" << lastCommand << line << "\nit printed:\n" << printed;
+        EXPECT_NE(printed.find("\n" + line + "\n"), std::string::npos) << "not printed by:\n"
+                                                                       << lastCommand << line << "\nit printed:\n"
+                                                                       << printed;
       ++outputs;
     }
   }

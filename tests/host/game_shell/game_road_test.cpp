@@ -45,8 +45,8 @@ struct Received {
   }
 };
 
-void record(void* user, const char* key, const char* method, const char* const* names,
-            const char* const* values, size_t count) {
+void record(void* user, const char* key, const char* method, const char* const* names, const char* const* values,
+            size_t count) {
   Received message{key, method, {}};
   for (size_t i = 0; i < count; ++i) message.entries.emplace_back(names[i], values[i]);
   static_cast<std::vector<Received>*>(user)->push_back(std::move(message));
@@ -88,8 +88,9 @@ class GameRoadTest : public ::testing::Test {
   }
   std::string gameinit(const std::string& game) { return gameinitAt(kGames + "/" + game); }
   std::string gameinitAt(const std::string& path) {
-    return nlohmann::json{{"key", "gamemgr"}, {"method", "gameinit"}, {"userid", "u-7"},
-                          {"gameType", "test"}, {"path", path}}.dump();
+    return nlohmann::json{
+        {"key", "gamemgr"}, {"method", "gameinit"}, {"userid", "u-7"}, {"gameType", "test"}, {"path", path}}
+        .dump();
   }
   // The engine log lines, in order, that contain one of the texts; each text once.
   std::vector<std::string> linesAmong(const std::vector<std::string>& texts) {
@@ -127,7 +128,8 @@ TEST_F(GameRoadTest, TwoGamesRunOneAfterTheOtherInOneProcess) {
   EXPECT_EQ(start.value("nullCheck"), "caught");
   // The stages in order: the init line, the manifest, the code, the script host, the start.
   std::vector<int> stages = {
-      index([](const Received& m) { return !m.entries.empty() && m.entries[0].first == "uLogGameEntrace.on_gameinit"; }),
+      index(
+          [](const Received& m) { return !m.entries.empty() && m.entries[0].first == "uLogGameEntrace.on_gameinit"; }),
       index([](const Received& m) { return m.logs("uLogResourceManager.InitABMainfestData", "Init finish"); }),
       index([](const Received& m) { return m.logs("uLogGameEntrace.on_gameinit", "=============InitCode"); }),
       index([](const Received& m) { return m.logs("uLogAppDomainManager._InitializeKelvane", "Init Finish!"); }),
@@ -159,12 +161,12 @@ TEST_F(GameRoadTest, TwoGamesRunOneAfterTheOtherInOneProcess) {
                      m.entries[0].second.rfind("==================== Profiler", 0) == 0;
             }),
             0);
-  EXPECT_EQ(linesAmong({"GameClear of the first game after its frames", "Fendo UIQuonManager CleanUp",
-                        "Fendo TextureManager CleanUp", "Fendo ResourceManager CleanUp",
-                        "Fendo AppDomainManager CleanUp"}),
-            (std::vector<std::string>{"GameClear of the first game after its frames", "Fendo UIQuonManager CleanUp",
-                                      "Fendo TextureManager CleanUp", "Fendo ResourceManager CleanUp",
-                                      "Fendo AppDomainManager CleanUp"}));
+  EXPECT_EQ(
+      linesAmong({"GameClear of the first game after its frames", "Fendo UIQuonManager CleanUp",
+                  "Fendo TextureManager CleanUp", "Fendo ResourceManager CleanUp", "Fendo AppDomainManager CleanUp"}),
+      (std::vector<std::string>{"GameClear of the first game after its frames", "Fendo UIQuonManager CleanUp",
+                                "Fendo TextureManager CleanUp", "Fendo ResourceManager CleanUp",
+                                "Fendo AppDomainManager CleanUp"}));
 
   // The second game, with other code, in the same process.
   frames(5);
@@ -268,9 +270,10 @@ TEST_F(GameRoadTest, AGameThatClearsItselfFromScriptCodeSeesTheTearDownDoneAndIt
   EXPECT_EQ(inbox_[std::size_t(quit)].value("data"), "gone");
   EXPECT_EQ(inbox_[std::size_t(quit)].value("cleared"), "yes");
   frames(5);
-  EXPECT_EQ(linesAmong({"GameClear of the first game", "Fendo ResourceManager CleanUp", "Fendo AppDomainManager CleanUp"}),
-            (std::vector<std::string>{"GameClear of the first game", "Fendo ResourceManager CleanUp",
-                                      "Fendo AppDomainManager CleanUp"}));
+  EXPECT_EQ(
+      linesAmong({"GameClear of the first game", "Fendo ResourceManager CleanUp", "Fendo AppDomainManager CleanUp"}),
+      (std::vector<std::string>{"GameClear of the first game", "Fendo ResourceManager CleanUp",
+                                "Fendo AppDomainManager CleanUp"}));
   // No failure on the way (the next entry's start-up writes its path lines, "---...", at the
   // error level).
   for (const auto& e : log_.entries())

@@ -2,8 +2,8 @@
 // as the C interface's road test, started, asked and ended from Java, with what the Java
 // bridge class received as the transcript.
 
-#include <gtest/gtest.h>
 #include <jni.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
@@ -23,9 +23,7 @@ namespace {
 
 const std::string kGames = GAMES_ROOT;
 
-JNIEnv* startJvm() {
-  return testing_support::startTestJvm(HOST_JAVA_CLASS_PATH, {"-Xrs"});
-}
+JNIEnv* startJvm() { return testing_support::startTestJvm(HOST_JAVA_CLASS_PATH, {"-Xrs"}); }
 
 // The transcript lines that start with the text, in order.
 std::vector<std::string> starting(const std::vector<std::string>& lines, const std::string& text) {
@@ -88,16 +86,19 @@ TEST(GameRoadJni, AJavaHostRunsTwoGamesOneAfterTheOther) {
   EXPECT_NE(starts[0].find("|nullCheck|caught|"), std::string::npos) << starts[0];
   for (int game = 0, from = 0; game < 2; ++game) {
     int init = position(transcript, "== gameinit", from);
-    int ready = position(transcript, "pel|uop_navite_log|java.util.HashMap|main|uLogAppDomainManager._InitializeKelvane|Init Finish!", init);
+    int ready = position(
+        transcript, "pel|uop_navite_log|java.util.HashMap|main|uLogAppDomainManager._InitializeKelvane|Init Finish!",
+        init);
     int started = position(transcript, "test|started|", ready);
     int ping = position(transcript, "pel|uop_ping_death|java.util.HashMap|main", started);
     int version = position(transcript, "pel|uop_sdk_version|java.util.HashMap|main|version|2480", started);
     int unload = position(transcript, "== unload", started);
-    int report = position(transcript, "pel|uop_navite_log|java.util.HashMap|main|uLog|==================== Profiler", unload);
+    int report =
+        position(transcript, "pel|uop_navite_log|java.util.HashMap|main|uLog|==================== Profiler", unload);
     EXPECT_TRUE(init >= 0 && ready > init && started > ready && ping > started && version > started &&
                 unload > version && report > unload)
-        << "game " << game + 1 << ": " << init << " " << ready << " " << started << " " << ping << " " << version
-        << " " << unload << " " << report;
+        << "game " << game + 1 << ": " << init << " " << ready << " " << started << " " << ping << " " << version << " "
+        << unload << " " << report;
     from = std::max(report, 0);
   }
   EXPECT_TRUE(log.contains("GameClear of the first game"));

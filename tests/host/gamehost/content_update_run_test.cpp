@@ -1,7 +1,7 @@
 // gamehost run with a content update before (no) games, against a content server on loopback.
 
-#include <gtest/gtest.h>
 #include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>

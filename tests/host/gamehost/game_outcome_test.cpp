@@ -79,8 +79,8 @@ TEST(GamehostOutcomes, AProgramWithoutItsFacadeAssemblyNamesItAndExitsWithOne) {
   const fs::path folder = fs::temp_directory_path() / ("gamehost-alone-" + std::to_string(::getpid()));
   fs::create_directories(folder);
   fs::copy_file(GAMEHOST, folder / "gamehost", fs::copy_options::overwrite_existing);
-  ProgramRun run = testing_support::runProgram((folder / "gamehost").string() + " --fixed-step --seconds 0.5 " +
-                                               SAMPLE_GAME);
+  ProgramRun run =
+      testing_support::runProgram((folder / "gamehost").string() + " --fixed-step --seconds 0.5 " + SAMPLE_GAME);
   fs::remove_all(folder);
   EXPECT_EQ(run.status, 1) << run.output << run.errors;
   EXPECT_NE(run.errors.find("game 1 did not start: the game-script assembly did not load: the facade assembly "

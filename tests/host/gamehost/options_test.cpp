@@ -10,10 +10,28 @@
 namespace {
 
 TEST(GamehostOptions, OptionsSetTheRunAndGamesComeInOrder) {
-  auto parsed = gamehost::parse({"--fixed-step", "--fps", "30", "--seconds", "0.5", "--settle", "4", "--send",
-                                 R"({"key":"pel","method":"nop_ping_death"})", "--user", "u", "--game-type", "pool",
-                                 "--game-version", "7", "--screen-height", "2340", "--content", "/c", "--game-name",
-                                 "one", "two"});
+  auto parsed = gamehost::parse({"--fixed-step",
+                                 "--fps",
+                                 "30",
+                                 "--seconds",
+                                 "0.5",
+                                 "--settle",
+                                 "4",
+                                 "--send",
+                                 R"({"key":"pel","method":"nop_ping_death"})",
+                                 "--user",
+                                 "u",
+                                 "--game-type",
+                                 "pool",
+                                 "--game-version",
+                                 "7",
+                                 "--screen-height",
+                                 "2340",
+                                 "--content",
+                                 "/c",
+                                 "--game-name",
+                                 "one",
+                                 "two"});
   ASSERT_TRUE(parsed.options) << parsed.error;
   const auto& o = *parsed.options;
   EXPECT_TRUE(o.fixedStep);
@@ -30,7 +48,8 @@ TEST(GamehostOptions, OptionsSetTheRunAndGamesComeInOrder) {
   EXPECT_EQ(o.games, (std::vector<std::string>{"one", "two"}));
   EXPECT_FALSE(o.grpcServer);
 
-  auto grpc = gamehost::parse({"--grpc-server", "127.0.0.1:50051", "--grpc-descriptors", "s.desc", "--grpc-plaintext", "g"});
+  auto grpc =
+      gamehost::parse({"--grpc-server", "127.0.0.1:50051", "--grpc-descriptors", "s.desc", "--grpc-plaintext", "g"});
   ASSERT_TRUE(grpc.options) << grpc.error;
   EXPECT_EQ(grpc.options->grpcServer, "127.0.0.1:50051");
   EXPECT_EQ(grpc.options->grpcDescriptors, "s.desc");
@@ -39,7 +58,8 @@ TEST(GamehostOptions, OptionsSetTheRunAndGamesComeInOrder) {
   EXPECT_FALSE(o.screenshot);
   EXPECT_FALSE(o.window);
 
-  auto drawn = gamehost::parse({"--screenshot", "s.png", "--at-frame", "12", "--window", "--screen-size", "360x640", "g"});
+  auto drawn =
+      gamehost::parse({"--screenshot", "s.png", "--at-frame", "12", "--window", "--screen-size", "360x640", "g"});
   ASSERT_TRUE(drawn.options) << drawn.error;
   EXPECT_EQ(drawn.options->screenshot, "s.png");
   EXPECT_EQ(drawn.options->screenshotFrame, 12);
@@ -67,11 +87,25 @@ TEST(GamehostOptions, AContentUpdateNeedsAServerAndMayRunWithoutGames) {
 
 TEST(GamehostOptions, ACommandLineThatIsNotUnderstoodIsRefused) {
   const std::vector<std::vector<std::string>> refused = {
-      {}, {"--fps", "0", "g"}, {"--fps", "fast", "g"}, {"--seconds", "-1", "g"}, {"--settle", "2.5", "g"},
-      {"--send"}, {"--unknown", "g"}, {"g", "--user"}, {"--grpc-server", "no-port", "--grpc-descriptors", "d", "g"},
-      {"--grpc-server", "h:1", "g"}, {"--grpc-descriptors", "d", "g"},
-      {"--send"}, {"--unknown", "g"}, {"g", "--user"}, {"--screenshot", "", "g"}, {"--at-frame", "3", "g"},
-      {"--screenshot", "s.png", "--at-frame", "0", "g"}, {"--screen-size", "360", "g"}, {"--screen-size", "0x5", "g"},
+      {},
+      {"--fps", "0", "g"},
+      {"--fps", "fast", "g"},
+      {"--seconds", "-1", "g"},
+      {"--settle", "2.5", "g"},
+      {"--send"},
+      {"--unknown", "g"},
+      {"g", "--user"},
+      {"--grpc-server", "no-port", "--grpc-descriptors", "d", "g"},
+      {"--grpc-server", "h:1", "g"},
+      {"--grpc-descriptors", "d", "g"},
+      {"--send"},
+      {"--unknown", "g"},
+      {"g", "--user"},
+      {"--screenshot", "", "g"},
+      {"--at-frame", "3", "g"},
+      {"--screenshot", "s.png", "--at-frame", "0", "g"},
+      {"--screen-size", "360", "g"},
+      {"--screen-size", "0x5", "g"},
   };
   for (const auto& arguments : refused) {
     auto parsed = gamehost::parse(arguments);
@@ -90,11 +124,11 @@ TEST(GamehostOptions, PermissionsAreAnsweredAsTheSettingsSay) {
                                  "android.permission.CAMERA=denied-forever", "g"});
   ASSERT_TRUE(parsed.options) << parsed.error;
   using engine::PermissionAnswer;
-  EXPECT_EQ(parsed.options->permissions,
-            (std::vector<std::pair<std::string, PermissionAnswer>>{
-                {"android.permission.RECORD_AUDIO", PermissionAnswer::Granted},
-                {"android.permission.CAMERA", PermissionAnswer::DeniedAndDontAskAgain}}));
-  for (const char* bad : {"x=maybe", "=granted", "granted"}) EXPECT_FALSE(gamehost::parse({"--permission", bad, "g"}).options) << bad;
+  EXPECT_EQ(parsed.options->permissions, (std::vector<std::pair<std::string, PermissionAnswer>>{
+                                             {"android.permission.RECORD_AUDIO", PermissionAnswer::Granted},
+                                             {"android.permission.CAMERA", PermissionAnswer::DeniedAndDontAskAgain}}));
+  for (const char* bad : {"x=maybe", "=granted", "granted"})
+    EXPECT_FALSE(gamehost::parse({"--permission", bad, "g"}).options) << bad;
   EXPECT_FALSE(gamehost::parse({"g", "--permission"}).options);
 }
 

@@ -35,8 +35,9 @@ Outcome run(const std::string& command) {
 
 std::string sampleCommand(const fs::path& shot, const std::string& extra) {
   // One drawing thread (see tests/engine/render/render_fixture.h).
-  return std::string("env LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true ") + GAMEHOST + " --fixed-step --seconds 0.5 --game-type hello --game-version 1" +
-         " --screen-size 360x640 --screenshot " + shot.string() + " --at-frame 20 " + extra + " " + SAMPLE_GAME;
+  return std::string("env LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true ") + GAMEHOST +
+         " --fixed-step --seconds 0.5 --game-type hello --game-version 1" + " --screen-size 360x640 --screenshot " +
+         shot.string() + " --at-frame 20 " + extra + " " + SAMPLE_GAME;
 }
 
 ::testing::AssertionResult matchesSampleScreen(const fs::path& shot) {
@@ -69,8 +70,8 @@ TEST_F(GamehostPictures, TheWindowShowsTheSamePictureUnderAVirtualDisplay) {
   const fs::path shot = dir / "window.png";
   // The X client libraries that the window loads and unloads keep a few bytes to the end
   // with no symbol left to name them: leak checking (in sanitizer builds) is off for this run.
-  Outcome r = run("ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 640x800x24' " +
-                  sampleCommand(shot, "--window"));
+  Outcome r =
+      run("ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 640x800x24' " + sampleCommand(shot, "--window"));
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_TRUE(matchesSampleScreen(shot));
 }

@@ -1,18 +1,18 @@
 // A real JVM from the JDK runs the module's Java class and a test bridge class; messages go
 // both ways through JNI and the test reads what the Java side received.
 
-#include <gtest/gtest.h>
 #include <jni.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/platform/player_prefs.h"
 #include "host/jni_entry.h"
 #include "host/jni_env.h"
 #include "host/module_host.h"
 #include "module/framework/ky_native.h"
-#include "engine/platform/player_prefs.h"
 #include "module/framework/native_android.h"
 #include "module/framework/pm_mgr.h"
 #include "tests/host/support/test_jvm.h"
@@ -29,9 +29,7 @@ using Record = std::vector<std::string>;
 
 // One JVM per process (a JVM cannot be started twice), with the module bound as JNI_OnLoad
 // binds it on a device.
-JNIEnv* startJvm() {
-  return testing_support::startTestJvm(HOST_JAVA_CLASS_PATH, {"-Xcheck:jni", "-Xrs"});
-}
+JNIEnv* startJvm() { return testing_support::startTestJvm(HOST_JAVA_CLASS_PATH, {"-Xcheck:jni", "-Xrs"}); }
 
 class JniBridgeTest : public ::testing::Test {
  protected:
@@ -131,8 +129,7 @@ class JniBridgeTest : public ::testing::Test {
   }
 
   void failNextSends(int count) {
-    env_->CallStaticVoidMethod(bridge_, env_->GetStaticMethodID(bridge_, "failNext", "(I)V"),
-                               jint(count));
+    env_->CallStaticVoidMethod(bridge_, env_->GetStaticMethodID(bridge_, "failNext", "(I)V"), jint(count));
     expectNoJavaException();
   }
 
@@ -170,10 +167,9 @@ TEST_F(JniBridgeTest, TheBridgeStartsAndAnswersInOrderWithExactMaps) {
   EXPECT_TRUE(drain().empty());  // nothing leaves inside the host's call
   frames(2);                     // received between frames: dispatched in the second
   EXPECT_TRUE(drain().empty());
-  frames(1);                     // the replies queued by the listener leave
+  frames(1);  // the replies queued by the listener leave
   expected = {
-      {"echo", "reply", kMap, "main", "key", "ECHO", "method", "first", "text",
-       std::string("棋 🎱 ") + '\0' + " end"},
+      {"echo", "reply", kMap, "main", "key", "ECHO", "method", "first", "text", std::string("棋 🎱 ") + '\0' + " end"},
       {"echo", "reply", kMap, "main", "a", "2", "key", "echo", "method", "second", "z", "1"},
   };
   EXPECT_EQ(drain(), expected);

@@ -76,7 +76,7 @@ class NetGameTest : public ::testing::Test {
   void start() {
     app_.inbox.clear();
     std::string init = nlohmann::json{{"key", "gamemgr"}, {"method", "gameinit"}, {"userid", "u-1"},
-                                      {"path", NET_GAME}, {"ws", ws_.url()}, {"http", http_.url("/news")}}
+                                      {"path", NET_GAME}, {"ws", ws_.url()},      {"http", http_.url("/news")}}
                            .dump();
     ASSERT_EQ(gamemodule_send_to_game(module_, init.c_str()), 1);
   }

@@ -12,8 +12,7 @@
 
 namespace testing_support {
 
-inline JNIEnv* startTestJvm(const std::string& classPath,
-                            std::initializer_list<const char*> extraOptions) {
+inline JNIEnv* startTestJvm(const std::string& classPath, std::initializer_list<const char*> extraOptions) {
   static JavaVM* vm = nullptr;
   static JNIEnv* env = nullptr;
   if (vm) return env;

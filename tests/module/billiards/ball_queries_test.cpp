@@ -57,8 +57,7 @@ TEST(BallQueries, FirstEventThatPassesTheTest) {
                                   eventOf(EventType::PocketCollision, 4, 5, 0.3)};
   const auto pocket = [](const Event& e) { return e.Type == EventType::PocketCollision; };
   EXPECT_EQ(UtilBilliards::GetPhysicsSolverEvent(events, pocket).BallIndex, 3);
-  const Event none = UtilBilliards::GetPhysicsSolverEvent(
-      events, [](const Event& e) { return e.Time > 1.0; });
+  const Event none = UtilBilliards::GetPhysicsSolverEvent(events, [](const Event& e) { return e.Time > 1.0; });
   EXPECT_EQ(none.Type, EventType::None);
   EXPECT_EQ(none.Time, 0.0);
   EXPECT_THROW(UtilBilliards::GetPhysicsSolverEvent(events, {}), engine::NullReferenceException);

@@ -31,10 +31,8 @@ Event eventAt(double time, int ball = 0) {
 // The standard table's pockets and cushions with the given balls.
 PhysicsScene sceneWith(std::vector<Ball> balls) {
   TableScene table = standardTable();
-  const ovk::BilliardManagedScene managed(ovk::makeArray(std::move(balls)),
-                                          ovk::makeArray(table.holes),
-                                          ovk::makeArray(table.cushions),
-                                          ovk::makeArray<ovk::objects::Polygon>());
+  const ovk::BilliardManagedScene managed(ovk::makeArray(std::move(balls)), ovk::makeArray(table.holes),
+                                          ovk::makeArray(table.cushions), ovk::makeArray<ovk::objects::Polygon>());
   return PhysicsScene(managed, Allocator::Persistent);
 }
 
@@ -53,8 +51,7 @@ struct Rig {
   PhysicsJobOutput output;
   PhysicsJob job;
 
-  Rig(std::vector<Ball> balls, const PhysicsJobConstants& constants)
-      : Rig(std::move(balls), constants, constants) {}
+  Rig(std::vector<Ball> balls, const PhysicsJobConstants& constants) : Rig(std::move(balls), constants, constants) {}
   Rig(std::vector<Ball> balls, const PhysicsJobConstants& buffer, const PhysicsJobConstants& job)
       : scene(sceneWith(std::move(balls))),
         output(buffer, Allocator::Persistent),
@@ -192,8 +189,7 @@ TEST(PhysicsJobBatch, CountsNeverReachPastTheEventBuffer) {
     EXPECT_EQ(rig.output.Events.Length(), 0);
     EXPECT_THROW(UtilBilliards::DoScheduleComplete(rig.job), engine::IndexOutOfRangeException);
   }
-  EXPECT_THROW(PhysicsJobOutput(batchOf(-1, 0.0), Allocator::Persistent),
-               engine::ArgumentOutOfRangeException);
+  EXPECT_THROW(PhysicsJobOutput(batchOf(-1, 0.0), Allocator::Persistent), engine::ArgumentOutOfRangeException);
 }
 
 // Disposing the job and then its parts (or the other way) frees each buffer once; a

@@ -26,11 +26,16 @@ std::string hex(const double3& v) { return hex(v.x) + "," + hex(v.y) + "," + hex
 
 const char* typeName(EventType type) {
   switch (type) {
-    case EventType::None: return "None";
-    case EventType::StateTransition: return "StateTransition";
-    case EventType::BallCollision: return "BallCollision";
-    case EventType::CushionCollision: return "CushionCollision";
-    case EventType::PocketCollision: return "PocketCollision";
+    case EventType::None:
+      return "None";
+    case EventType::StateTransition:
+      return "StateTransition";
+    case EventType::BallCollision:
+      return "BallCollision";
+    case EventType::CushionCollision:
+      return "CushionCollision";
+    case EventType::PocketCollision:
+      return "PocketCollision";
   }
   return "?";
 }
@@ -79,11 +84,10 @@ int runEvents(const PhysicsSolver& solver, TableScene& scene, int cap,
 }
 
 std::string describe(const Event& e, const TableScene& scene) {
-  std::string text = std::string(typeName(e.Type)) + " t=" + hex(e.Time) +
-                     " ball=" + std::to_string(e.BallIndex) + " other=" + std::to_string(e.OtherIndex) +
-                     " vertex=" + std::to_string(e.VertexIndex) +
-                     " motion=" + std::to_string(static_cast<int>(e.Motion)) +
-                     " id=" + std::to_string(e.BallId) + " otherId=" + std::to_string(e.OtherBallId) + "\n";
+  std::string text = std::string(typeName(e.Type)) + " t=" + hex(e.Time) + " ball=" + std::to_string(e.BallIndex) +
+                     " other=" + std::to_string(e.OtherIndex) + " vertex=" + std::to_string(e.VertexIndex) +
+                     " motion=" + std::to_string(static_cast<int>(e.Motion)) + " id=" + std::to_string(e.BallId) +
+                     " otherId=" + std::to_string(e.OtherBallId) + "\n";
   for (std::size_t i = 0; i < scene.balls.size(); ++i) {
     const Ball& b = scene.balls[i];
     text += "  " + std::to_string(i) + " state=" + std::to_string(static_cast<int>(b.State)) +

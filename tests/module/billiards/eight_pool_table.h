@@ -70,8 +70,7 @@ struct EightPoolTable {
 
 inline EightPoolTable buildEightPoolTable() {
   using namespace ovk::builders;
-  auto* table = engine::GameObject::Create("Table Builder")
-                    ->AddComponent<eightpool::EightPoolTableBuilder>();
+  auto* table = engine::GameObject::Create("Table Builder")->AddComponent<eightpool::EightPoolTableBuilder>();
   TableBuilderProbe::Build(*table);
   auto* rack = engine::GameObject::Create("Rack Builder")->AddComponent<TriangleRackBuilder>();
   TableBuilderProbe::Build(*rack);

@@ -43,8 +43,8 @@ std::string play(const Shot& shot) {
   const PhysicsSolver solver(tableConstants(shot.planar));
   TableScene scene = standardTable();
   scene.balls = shot.balls;
-  EXPECT_TRUE(solver.ResolveBallCueImpact(scene.balls[0], standardCue(), shot.speed, shot.jaw,
-                                          shot.pitch, shot.offset));
+  EXPECT_TRUE(
+      solver.ResolveBallCueImpact(scene.balls[0], standardCue(), shot.speed, shot.jaw, shot.pitch, shot.offset));
   scene.balls[0].State = State::Struck;
   std::string text = std::string("# ") + shot.name + "\n";
   int rest = 0;
@@ -56,9 +56,7 @@ std::string play(const Shot& shot) {
   return text;
 }
 
-std::string goldenPath(const char* name) {
-  return std::string(BILLIARDS_GOLDEN_DIR) + "/" + name + ".txt";
-}
+std::string goldenPath(const char* name) { return std::string(BILLIARDS_GOLDEN_DIR) + "/" + name + ".txt"; }
 
 TEST(BilliardsGoldenEvents, ShotsReplayTheirGoldenEvents) {
   const bool write = std::getenv("BILLIARDS_WRITE_GOLDEN") != nullptr;
@@ -78,8 +76,8 @@ TEST(BilliardsGoldenEvents, ShotsReplayTheirGoldenEvents) {
     std::string expected, actual;
     int line = 1;
     while (std::getline(a, expected) && std::getline(b, actual) && expected == actual) ++line;
-    ADD_FAILURE() << shot.name << " differs from " << path << " at line " << line << "\n  golden: "
-                  << expected << "\n  played: " << actual;
+    ADD_FAILURE() << shot.name << " differs from " << path << " at line " << line << "\n  golden: " << expected
+                  << "\n  played: " << actual;
   }
 }
 

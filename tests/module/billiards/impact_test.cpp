@@ -15,8 +15,7 @@ constexpr double R = kBallRadius;
 
 ::testing::AssertionResult closeTo(double actual, double expected, double absolute) {
   if (std::fabs(actual - expected) <= absolute) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << actual << " is not within " << absolute << " of "
-                                       << expected;
+  return ::testing::AssertionFailure() << actual << " is not within " << absolute << " of " << expected;
 }
 
 // Impacts applied through Step at time 0, so that nothing moves before the contact.

@@ -19,8 +19,7 @@ constexpr double g = 9.81, mu_s = 0.2, mu_r = 0.01, mu_sp = 0.044;
   if (std::fabs(actual - expected) <= relative * std::fabs(expected)) {
     return ::testing::AssertionSuccess();
   }
-  return ::testing::AssertionFailure() << actual << " is not within " << relative
-                                       << " (relative) of " << expected;
+  return ::testing::AssertionFailure() << actual << " is not within " << relative << " (relative) of " << expected;
 }
 
 class BallMotion : public ::testing::Test {

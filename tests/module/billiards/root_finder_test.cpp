@@ -16,9 +16,7 @@ namespace ovk::solvers {
 
 // Reaches the private steps of the quartic solver.
 struct Poly4SolverProbe {
-  static int CheckInterval(double a, double b, const Poly4& poly) {
-    return Poly4Solver::CheckInterval(a, b, poly);
-  }
+  static int CheckInterval(double a, double b, const Poly4& poly) { return Poly4Solver::CheckInterval(a, b, poly); }
 };
 
 }  // namespace ovk::solvers
@@ -41,10 +39,9 @@ TEST(BilliardsRootFinder, QuadraticCases) {
     double largest;
   };
   const Case cases[] = {
-      {Poly2(1, 0, -4), true, 2, true, 2},
-      {Poly2(0, 0, 5), false, 0, false, 0},     // no root at all
-      {Poly2(0, 2, 4), true, -2, true, -2},     // linear, negative root kept
-      {Poly2(1, -3, 2), true, 1, true, 2},      // two positive roots
+      {Poly2(1, 0, -4), true, 2, true, 2},     {Poly2(0, 0, 5), false, 0, false, 0},  // no root at all
+      {Poly2(0, 2, 4), true, -2, true, -2},                                           // linear, negative root kept
+      {Poly2(1, -3, 2), true, 1, true, 2},                                            // two positive roots
       {Poly2(1, 3, 2), true, -1, true, -1},     // a negative pair: the larger comes back
       {Poly2(1, 0, 1), false, 0, false, 0},     // complex pair
       {Poly2(-4.905, 0, 0), true, 0, true, 0},  // a ball at rest on the cloth
@@ -114,8 +111,7 @@ TEST(BilliardsRootFinder, InputsThatUsedToRunForEverEnd) {
   const Case cases[] = {
       // Halving reaches neighbouring doubles with two sign changes still counted.
       {"subdivision at an exact double root",
-       Poly4(0.001, -0.00040625000000000004, 0.0030119628906249999, -9.3841552734375005e-05,
-             7.3242187500000002e-07),
+       Poly4(0.001, -0.00040625000000000004, 0.0030119628906249999, -9.3841552734375005e-05, 7.3242187500000002e-07),
        10, true, 0.015625, 1e-6},
       // The isolated interval's ends and midpoint share one sign: nothing to halve.
       {"bisection without a bracket, (t - 1)^4", Poly4(1, -4, 6, -4, 1), 10, true, 1, 1e-3},
@@ -206,8 +202,8 @@ struct UnguardedSearch {
     const auto isolated = subdivide(hi, 0.0, poly, v, 0);
     if (ran) return false;
     if (v == 0) return upper;
-    root = bisect(isolated.High, isolated.Low, sign(poly.Evaluate(isolated.High)),
-                  sign(poly.Evaluate(isolated.Low)), poly, bound);
+    root = bisect(isolated.High, isolated.Low, sign(poly.Evaluate(isolated.High)), sign(poly.Evaluate(isolated.Low)),
+                  poly, bound);
     return true;
   }
 };
@@ -247,8 +243,8 @@ TEST(BilliardsRootFinder, GuardsChangeNothingWhereTheSearchEnds) {
       A = A * 1e-3;
     }
     const Poly4 poly(engine::dot(A, A), engine::dot(A, B) + engine::dot(A, B),
-                     engine::dot(B, B) + (engine::dot(A, C) + engine::dot(A, C)),
-                     engine::dot(B, C) + engine::dot(B, C), engine::dot(C, C) - D * D);
+                     engine::dot(B, B) + (engine::dot(A, C) + engine::dot(A, C)), engine::dot(B, C) + engine::dot(B, C),
+                     engine::dot(C, C) - D * D);
     check(poly, std::fabs(unit(random)) * 10, 1e-10, i % 2 == 0);
   }
   // Exact double roots (t - r)^2 (t^2 + b t + c), where rounding decides everything.
@@ -256,8 +252,8 @@ TEST(BilliardsRootFinder, GuardsChangeNothingWhereTheSearchEnds) {
     const double r = k / 64.0;
     const double b = ((k * 7) % 64 - 32) / 16.0, c = ((k * 13) % 64 + 17) / 16.0;
     for (double scale : {1.0, 0.001}) {
-      const Poly4 poly(scale, (b - 2 * r) * scale, (c - 2 * r * b + r * r) * scale,
-                       (-2 * r * c + r * r * b) * scale, (r * r * c) * scale);
+      const Poly4 poly(scale, (b - 2 * r) * scale, (c - 2 * r * b + r * r) * scale, (-2 * r * c + r * r * b) * scale,
+                       (r * r * c) * scale);
       for (double hi : {r * 2, 10.0, r + 0.001}) check(poly, hi, 1e-10, false);
     }
   }

@@ -125,8 +125,7 @@ TEST_F(SceneConversion, PolygonsGetTheirOwnCopyOfThePoints) {
 }
 
 TEST_F(SceneConversion, MissingArraysAndComponentsAreNullReferences) {
-  EXPECT_THROW(BilliardSceneConversion::ToManaged(ovk::Array<Ref<FendoBall>>()),
-               engine::NullReferenceException);
+  EXPECT_THROW(BilliardSceneConversion::ToManaged(ovk::Array<Ref<FendoBall>>()), engine::NullReferenceException);
   EXPECT_THROW(BilliardSceneConversion::ToManaged(ovk::makeArray<Ref<FendoCushion>>({add<FendoCushion>("no points")})),
                engine::NullReferenceException);
   auto* hole = add<FendoHole>("hole");
@@ -159,28 +158,25 @@ TEST_F(SceneConversion, LookupsByIdentifierFindTheFirst) {
 TEST(MathUtility, PointInPolygonByTheEvenOddRule) {
   using ovk::utility::MathUtility;
   // An L: the unit square's right half cut away above z = 0.5.
-  const auto shape = ovk::makeArray<Vector3>(
-      {{0, 0, 0}, {1, 0, 0}, {1, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, 1}, {0, 0, 1}});
+  const auto shape =
+      ovk::makeArray<Vector3>({{0, 0, 0}, {1, 0, 0}, {1, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, 1}, {0, 0, 1}});
   const struct {
     Vector3 point;
     bool inside;
   } cases[] = {
-      {{0.25f, 9, 0.25f}, true},  // y plays no part
-      {{0.75f, 0, 0.75f}, false}, // the cut-away corner
-      {{0.75f, 0, 0.25f}, true},
-      {{2, 0, 0.25f}, false},
-      {{0.25f, 0, 0}, false},     // on the bottom edge: no edge straddles z = 0 there
-      {{0, 0, 0.25f}, false},     // on the left edge
-      {{1, 0, 0.25f}, true},      // on the right edge
-      {{0, 0, 0}, false},         // a vertex
+      {{0.25f, 9, 0.25f}, true},   // y plays no part
+      {{0.75f, 0, 0.75f}, false},  // the cut-away corner
+      {{0.75f, 0, 0.25f}, true},  {{2, 0, 0.25f}, false},
+      {{0.25f, 0, 0}, false},  // on the bottom edge: no edge straddles z = 0 there
+      {{0, 0, 0.25f}, false},  // on the left edge
+      {{1, 0, 0.25f}, true},   // on the right edge
+      {{0, 0, 0}, false},      // a vertex
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(MathUtility::IsPointInPolygon(shape, c.point), c.inside)
-        << c.point.x << ", " << c.point.z;
+    EXPECT_EQ(MathUtility::IsPointInPolygon(shape, c.point), c.inside) << c.point.x << ", " << c.point.z;
   }
   EXPECT_FALSE(MathUtility::IsPointInPolygon(ovk::makeArray<Vector3>(), {0, 0, 0}));
-  EXPECT_THROW(MathUtility::IsPointInPolygon(ovk::Array<Vector3>(), {0, 0, 0}),
-               engine::NullReferenceException);
+  EXPECT_THROW(MathUtility::IsPointInPolygon(ovk::Array<Vector3>(), {0, 0, 0}), engine::NullReferenceException);
   EXPECT_TRUE(MathUtility::IsPointInPolygon(ovk::objects::Polygon(0, shape), {0.25f, 0, 0.75f}));
 }
 
@@ -191,8 +187,7 @@ float triangleArea(const std::vector<engine::Vector2>& p, const std::vector<int>
 
 TEST(Triangulator, EarClippingCoversTheOutline) {
   using ovk::utility::Triangulator;
-  EXPECT_EQ(Triangulator(std::vector<engine::Vector2>{{0, 0}, {1, 0}, {2, 0}}).Triangulate(),
-            std::vector<int>{});
+  EXPECT_EQ(Triangulator(std::vector<engine::Vector2>{{0, 0}, {1, 0}, {2, 0}}).Triangulate(), std::vector<int>{});
   EXPECT_EQ(Triangulator(std::vector<engine::Vector2>{{0, 0}, {1, 0}}).Triangulate(), std::vector<int>{});
   // A convex quadrilateral given clockwise, as (x, z) of 3D points.
   EXPECT_EQ(Triangulator(std::vector<Vector3>{{0, 5, 0}, {0, 5, 1}, {1, 5, 1}, {1, 5, 0}}).Triangulate().size(), 6u);

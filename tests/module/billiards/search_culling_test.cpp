@@ -37,19 +37,17 @@ bool same(const double3& a, const double3& b) { return same(a.x, b.x) && same(a.
 
 bool same(const Event& a, const Event& b) {
   return same(a.Time, b.Time) && a.BallIndex == b.BallIndex && a.OtherIndex == b.OtherIndex &&
-         a.VertexIndex == b.VertexIndex && a.Type == b.Type && a.Motion == b.Motion &&
-         a.BallId == b.BallId && a.OtherBallId == b.OtherBallId;
+         a.VertexIndex == b.VertexIndex && a.Type == b.Type && a.Motion == b.Motion && a.BallId == b.BallId &&
+         a.OtherBallId == b.OtherBallId;
 }
 
 bool same(const Ball& a, const Ball& b) {
-  return a.Identifier == b.Identifier && a.Motion == b.Motion && a.State == b.State &&
-         same(a.Position, b.Position) && same(a.Velocity, b.Velocity) &&
-         same(a.AngularVelocity, b.AngularVelocity) && same(a.Mass, b.Mass) &&
-         same(a.Radius, b.Radius) && same(a.Inertia, b.Inertia) &&
-         same(a.InverseInertia, b.InverseInertia) && same(a.InverseMass, b.InverseMass) &&
-         same(a.Rotation.x, b.Rotation.x) && same(a.Rotation.y, b.Rotation.y) &&
-         same(a.Rotation.z, b.Rotation.z) && same(a.Rotation.w, b.Rotation.w) &&
-         same(a.AccCoeff, b.AccCoeff) && same(a.VelCoeff, b.VelCoeff);
+  return a.Identifier == b.Identifier && a.Motion == b.Motion && a.State == b.State && same(a.Position, b.Position) &&
+         same(a.Velocity, b.Velocity) && same(a.AngularVelocity, b.AngularVelocity) && same(a.Mass, b.Mass) &&
+         same(a.Radius, b.Radius) && same(a.Inertia, b.Inertia) && same(a.InverseInertia, b.InverseInertia) &&
+         same(a.InverseMass, b.InverseMass) && same(a.Rotation.x, b.Rotation.x) && same(a.Rotation.y, b.Rotation.y) &&
+         same(a.Rotation.z, b.Rotation.z) && same(a.Rotation.w, b.Rotation.w) && same(a.AccCoeff, b.AccCoeff) &&
+         same(a.VelCoeff, b.VelCoeff);
 }
 
 bool same(const std::vector<Ball>& a, const std::vector<Ball>& b) {
@@ -80,8 +78,8 @@ int replaySideBySide(const PhysicsSolverConstants& constants, const TableScene& 
     culled.Step(a.view(), ea);
     exhaustive.Step(b.view(), eb);
     if (!same(a.balls, b.balls)) {
-      ADD_FAILURE() << what << ": the balls differ after event " << n << "\nculled:     "
-                    << describe(ea, a) << "exhaustive: " << describe(eb, b);
+      ADD_FAILURE() << what << ": the balls differ after event " << n << "\nculled:     " << describe(ea, a)
+                    << "exhaustive: " << describe(eb, b);
       return n;
     }
   }
@@ -220,7 +218,10 @@ TEST(SearchCulling, ScenesOutsideTheBoundsAreSearchedInFull) {
   };
   const Case cases[] = {
       {"a NaN velocity", [](TableScene& s) { s.balls[1].Velocity.x = std::nan(""); }},
-      {"a ball far off the table", [](TableScene& s) { s.balls[1].Position = {1e20, 0.0, 0.0}; }},
+      {"a ball far off the table",
+       [](TableScene& s) {
+         s.balls[1].Position = {1e20, 0.0, 0.0};
+       }},
       {"a negative radius", [](TableScene& s) { s.balls[2].Radius = -0.01; }},
       {"a cushion with a NaN height", [](TableScene& s) { s.cushions[4].Height = std::nanf(""); }},
       // The x < 0 rail's nose turned across the table in the path of ball 0.

@@ -42,8 +42,7 @@ Break playBreak(const PhysicsJobConstants& batch) {
   PhysicsJob job(solver, scene, output, batch);
   Break shot;
   shot.struck = *managed.Balls;
-  strikeTowardRack(shot.struck, table.cueBall, (*table.components.Cues)[0]->Data(), kBreakSpeed,
-                   solver);
+  strikeTowardRack(shot.struck, table.cueBall, (*table.components.Cues)[0]->Data(), kBreakSpeed, solver);
   job.Reset(shot.struck);
   shot.log = runToRest(job, kEventCap);
   shot.polygons = managed.Polygons;
@@ -136,8 +135,7 @@ TEST(TableBreak, QueriesAnswerFromTheLog) {
   }
   EXPECT_FALSE(pocketedInArrayOrder.empty()) << "the golden break pockets balls";
   EXPECT_EQ(UtilBilliards::GetPocketedBalls(balls).ToList(), pocketedInArrayOrder);
-  EXPECT_EQ(UtilBilliards::GetDistinctCushionHitNum(shot.log.events),
-            static_cast<int>(cushionBalls.size()));
+  EXPECT_EQ(UtilBilliards::GetDistinctCushionHitNum(shot.log.events), static_cast<int>(cushionBalls.size()));
 
   // Every ball is inside or outside each outline, never both, in array order; the balls
   // left on the cloth lie within the cushions' outline.

@@ -31,9 +31,7 @@ constexpr float kR = 0.028575f;
 
 class TableBuilders : public testing_support::EngineTest {
  protected:
-  void buildTable() {
-    TableBuilderProbe::Build(*GameObject::Create("builder")->AddComponent<EightPoolTableBuilder>());
-  }
+  void buildTable() { TableBuilderProbe::Build(*GameObject::Create("builder")->AddComponent<EightPoolTableBuilder>()); }
   template <class T>
   std::vector<T*> under(const char* group) {
     std::vector<T*> found;
@@ -57,8 +55,8 @@ TEST_F(TableBuilders, CushionsFollowTheRailsAndMirror) {
   const float cx = nose - 1.12f, ez = 0.56f - nose;
   // Cushion 0 along z = -0.56 from the corner to the side pocket; its corner jaw set back by
   // d along both axes at 45°, its side jaw by d / tan 80° along x.
-  const std::vector<std::vector<float>> rail0{{cx - d, -0.56f - d}, {cx, -0.56f}, {-0.0585f, -0.56f},
-                                              {-0.0585f + d / std::tan(80.0f * 0.017453292f), -0.615f}};
+  const std::vector<std::vector<float>> rail0{
+      {cx - d, -0.56f - d}, {cx, -0.56f}, {-0.0585f, -0.56f}, {-0.0585f + d / std::tan(80.0f * 0.017453292f), -0.615f}};
   const std::vector<std::vector<float>> rail1{{-1.12f - d, -ez - d}, {-1.12f, -ez}, {-1.12f, ez}, {-1.175f, ez + d}};
   const struct {
     const std::vector<std::vector<float>>& points;
@@ -71,8 +69,8 @@ TEST_F(TableBuilders, CushionsFollowTheRailsAndMirror) {
     EXPECT_EQ(c->Height, kR * 0.4f);
     ASSERT_EQ(c->Points->size(), 4u);
     for (std::size_t k = 0; k < 4; ++k) {
-      expectPoint((*c->Points)[k], mirrors[i].points[k][0] * mirrors[i].sx,
-                  mirrors[i].points[k][1] * mirrors[i].sz, "cushion " + std::to_string(i));
+      expectPoint((*c->Points)[k], mirrors[i].points[k][0] * mirrors[i].sx, mirrors[i].points[k][1] * mirrors[i].sz,
+                  "cushion " + std::to_string(i));
     }
   }
   // The solver's boundary lines lie inside the noses by a little more than a ball radius.
@@ -131,13 +129,12 @@ TEST(ConvexHull, CornersCounterClockwiseFromTheLeftmost) {
   std::sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
   do {
     std::vector<Vector3> input = order;
-    input.push_back({1, 0, 0});  // on an edge: dropped
-    input.push_back({2, 0, 1});  // a duplicate
+    input.push_back({1, 0, 0});     // on an edge: dropped
+    input.push_back({2, 0, 1});     // a duplicate
     input.push_back({1, 0, 0.5f});  // inside
     EXPECT_EQ(*BuilderBase::GetConvexHull(ovk::makeArray(input)), corners);
-  } while (std::next_permutation(order.begin(), order.end(), [](auto& a, auto& b) {
-    return a.x < b.x || (a.x == b.x && a.z < b.z);
-  }));
+  } while (std::next_permutation(order.begin(), order.end(),
+                                 [](auto& a, auto& b) { return a.x < b.x || (a.x == b.x && a.z < b.z); }));
 
   const auto one = ovk::makeArray<Vector3>({{3, 0, 4}});
   EXPECT_EQ(BuilderBase::GetConvexHull(one), one);  // the list itself
@@ -151,7 +148,8 @@ TEST(ConvexHull, CornersCounterClockwiseFromTheLeftmost) {
   // Coordinates that do not compare keep the sort within the list, and the two chains within
   // their work list (no point is ever dropped then).
   std::vector<Vector3> odd(64, Vector3{std::nanf(""), 0, 1});
-  for (int i = 0; i < 64; i += 3) odd[static_cast<std::size_t>(i)] = {static_cast<float>(i), 0, static_cast<float>(i % 5)};
+  for (int i = 0; i < 64; i += 3)
+    odd[static_cast<std::size_t>(i)] = {static_cast<float>(i), 0, static_cast<float>(i % 5)};
   EXPECT_EQ(BuilderBase::GetConvexHull(ovk::makeArray(odd))->size(), 2 * odd.size() - 2);
 }
 
@@ -180,7 +178,8 @@ TEST_F(TableBuilders, RackPutsBallOneAtTheApexAndEightInTheMiddle) {
   EXPECT_EQ(numbers, (std::vector<int>{5, 13, 15, 6, 12, 11, 7, 14, 4, 10, 8, 3, 9, 2, 1, 0}));
   const auto at = [&](int number) {
     return (*std::find_if(balls.begin(), balls.end(), [&](FendoBall* b) { return b->Identifier == number; }))
-        ->transform()->position();
+        ->transform()
+        ->position();
   };
   EXPECT_EQ(at(1).x, static_cast<float>((R * sqrt3) * 4));
   EXPECT_EQ(at(1).z, 0.0f);

@@ -29,16 +29,14 @@ TEST(BilliardsValueTypes, BallConstructorDerivesInertiaAndStartsAtRest) {
   EXPECT_EQ(ball.InverseInertia, 1.0 / inertia);
   EXPECT_EQ(ball.InverseMass, 1.0 / 0.1555);
   EXPECT_EQ(ball.Rotation.w, 0.9f);
-  for (const engine::double3& zero :
-       {ball.Velocity, ball.AngularVelocity, ball.AccCoeff, ball.VelCoeff}) {
+  for (const engine::double3& zero : {ball.Velocity, ball.AngularVelocity, ball.AccCoeff, ball.VelCoeff}) {
     EXPECT_EQ(zero, engine::double3{});
   }
 }
 
 TEST(BilliardsValueTypes, CueInertiaIsRodPlusTip) {
   const Cue cue(1, 0.567, 1.4732, 0.007, {0.75, 0.75, 0.87});
-  const double inertia = (((0.567 * 0.08333333333333333) * 1.4732) * 1.4732) +
-                         (((0.007 * 0.007) * 0.567) * 0.25);
+  const double inertia = (((0.567 * 0.08333333333333333) * 1.4732) * 1.4732) + (((0.007 * 0.007) * 0.567) * 0.25);
   EXPECT_EQ(cue.Inertia, inertia);
   EXPECT_NEAR(cue.Inertia, 0.10255448259, 1e-10);
   EXPECT_EQ(cue.InverseMass, 1.0 / 0.567);
@@ -67,8 +65,7 @@ TEST(BilliardsValueTypes, CushionIndexerNamesABadIndex) {
       (void)rail[bad];
       ADD_FAILURE() << "index " << bad << " was accepted";
     } catch (const engine::ArgumentOutOfRangeException& e) {
-      EXPECT_NE(e.message().find("Parameter name: " + std::to_string(bad)), std::string::npos)
-          << e.message();
+      EXPECT_NE(e.message().find("Parameter name: " + std::to_string(bad)), std::string::npos) << e.message();
     }
   }
 }
@@ -89,8 +86,8 @@ TEST(BilliardsValueTypes, RecordsCompareByIdentifierOnly) {
   const Cue q1(4, 1, 1, 1, {}), q2(9, 2, 2, 2, {});
   EXPECT_EQ(q1.CompareTo(q2), -1);
 
-  auto points = std::make_shared<std::vector<engine::Vector3>>(
-      std::vector<engine::Vector3>{{0, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+  auto points =
+      std::make_shared<std::vector<engine::Vector3>>(std::vector<engine::Vector3>{{0, 0, 0}, {1, 0, 0}, {0, 0, 1}});
   const Polygon p1(6, points);
   const Polygon copy = p1;
   EXPECT_EQ(copy.Points(), p1.Points());  // the array is shared, not copied

@@ -88,8 +88,8 @@ TEST_F(BundleLoader, FailedBundlesAreReportedAndAnswerEveryCallbackWithNone) {
     std::string filePath;
     std::string errorType;
   } cases[] = {
-      {"missing", "file://" + kRoot + "missing.ab", "2"},  // no file, not in the manifest
-      {"corrupt", "file://" + kRoot + "corrupt.ab", "0"},  // listed, but damaged
+      {"missing", "file://" + kRoot + "missing.ab", "2"},      // no file, not in the manifest
+      {"corrupt", "file://" + kRoot + "corrupt.ab", "0"},      // listed, but damaged
       {"../common", "file://" + kRoot + "../common.ab", "2"},  // leaves the bundle root
       {"/etc/passwd", "file://" + kRoot + "/etc/passwd.ab", "2"},
   };
@@ -152,9 +152,8 @@ TEST_F(BundleLoader, DependantsOfAFailedDependencyAreAnsweredToo) {
 TEST_F(BundleLoader, ACallbackThatThrowsIsReportedAndTheOthersStillRun) {
   initManifest();
   manager->AsyncLoadAssetBundle("sound", record("before"));
-  manager->AsyncLoadAssetBundle("sound", [](AssetBundle*, const std::string&) {
-    throw engine::InvalidOperationException("listener broke");
-  });
+  manager->AsyncLoadAssetBundle(
+      "sound", [](AssetBundle*, const std::string&) { throw engine::InvalidOperationException("listener broke"); });
   manager->AsyncLoadAssetBundle("sound", record("after"));
   stepUntil([&] { return trace.size() == 2; });
   EXPECT_EQ(trace[0].substr(0, trace[0].find('@')), "before:sound.ab");

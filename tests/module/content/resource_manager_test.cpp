@@ -108,9 +108,10 @@ TEST_F(ResourceLoading, EveryTypedLoaderAnswersWithItsAsset) {
     sceneAnswered = true;
     scene = name;
   });
-  stepUntil([&] { return code.called && shader.called && sprite.called && fromAtlas.called &&
-                         missingFromAtlas.called && atlas.called && clip.called && ui.called &&
-                         sceneAnswered; });
+  stepUntil([&] {
+    return code.called && shader.called && sprite.called && fromAtlas.called && missingFromAtlas.called &&
+           atlas.called && clip.called && ui.called && sceneAnswered;
+  });
 
   ASSERT_TRUE(code.value.alive());
   EXPECT_EQ(code.value->bytes(), (std::vector<std::uint8_t>{77, 90, 144, 0}));
@@ -211,7 +212,7 @@ TEST_F(ResourceLoading, ClearUnloadsBundlesWithTheirAssetsAndCleanUpEndsTheManag
   EXPECT_FALSE(sprite.value.alive());
   EXPECT_TRUE(manager->loadedBundles()->empty());
   EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
-  EXPECT_TRUE(manager->isInit);  // the flag and the loader stay
+  EXPECT_TRUE(manager->isInit);             // the flag and the loader stay
   EXPECT_EQ(manager->manifest(), nullptr);  // it went with the bundle "ab"
 
   // Loaded again after Clear, then released by CleanUp with every other bundle.

@@ -35,7 +35,8 @@ TEST_F(UpdateChild, RunsOneUpdateWhenStartedByTheCrashTest) {
   engine::Device::setInfo(info);
   AppConst::InitPath();
   VersionManager::hot_url = std::getenv(kChildServer);
-  Util::routineHost = engine::Ref<engine::Behaviour>(engine::GameObject::Create("GameManager")->AddComponent<RoutineHost>());
+  Util::routineHost =
+      engine::Ref<engine::Behaviour>(engine::GameObject::Create("GameManager")->AddComponent<RoutineHost>());
   bool ended = false;
   VersionManager::Instance().UpdateContent([&](const VersionManager::Progress& p) { ended = !p || p->size() != 2; });
   for (int i = 0; i < 100000 && !ended; ++i) {
@@ -92,7 +93,8 @@ TEST_F(CutOffUpdate, EveryKillLeavesContentTheNextStartReadsAndTheNextUpdateComp
     const std::string version = std::to_string(100 + run);
     site.publish(run, version, next);
     for (auto& [path, data] : next)
-      server.answer(site.fileUrlPath(run, path), net_testing::Answer(200, data).withRanges().drip(2048, std::chrono::milliseconds(2)));
+      server.answer(site.fileUrlPath(run, path),
+                    net_testing::Answer(200, data).withRanges().drip(2048, std::chrono::milliseconds(2)));
 
     killedMidway += runChildFor(std::chrono::microseconds(20000 + random() % 600000), site.hotUrl());
 
@@ -103,8 +105,8 @@ TEST_F(CutOffUpdate, EveryKillLeavesContentTheNextStartReadsAndTheNextUpdateComp
     VersionManager::Instance().LoadLocalConf([&] { chosen = true; });
     ASSERT_TRUE(stepUntil([&] { return chosen; }));
     for (const auto& [path, entry] : *VersionManager::_localConf->dicAB) {
-      const std::string file = exists(AssetBundleDownloadInfo::AB_PATH + path) ? AssetBundleDownloadInfo::AB_PATH + path
-                                                                              : shipped(path);
+      const std::string file =
+          exists(AssetBundleDownloadInfo::AB_PATH + path) ? AssetBundleDownloadInfo::AB_PATH + path : shipped(path);
       const std::string md5 = md5Of(read(file));
       EXPECT_TRUE(md5 == entry.md5 || md5 == md5Of(next[path])) << path << " is not a whole version";
     }

@@ -16,8 +16,9 @@ class VersionFiles : public ::testing::Test {
 };
 
 TEST_F(VersionFiles, ReadsLinesByTheirPartsAndWritesThemBackInFirstAddedOrder) {
-  VersionFile file("7\r\na.ab|12.5|0123abcd\r\n\r\nb.ab|3|ff\r\na.ab|99|00\r\nc.ab|x|00\r\nd.ab|1\r\ne.ab|1|2|3\r\n"
-                   " |1|2\r\nbig/f.ab|1,024.5|aa");
+  VersionFile file(
+      "7\r\na.ab|12.5|0123abcd\r\n\r\nb.ab|3|ff\r\na.ab|99|00\r\nc.ab|x|00\r\nd.ab|1\r\ne.ab|1|2|3\r\n"
+      " |1|2\r\nbig/f.ab|1,024.5|aa");
   EXPECT_EQ(file.fVersion, "7");
   ASSERT_TRUE(file.dicAB);
   ASSERT_EQ(file.dicAB->size(), 4u);
@@ -62,8 +63,9 @@ TEST_F(VersionFiles, BlankTextHasNoVersionAndNoEntries) {
 }
 
 TEST_F(VersionFiles, PathsThatLeaveTheContentRootAreRefusedByName) {
-  VersionFile file("3\nok/a.ab|1|aa\n../up.ab|1|bb\n/etc/passwd|1|cc\nsub/../../x|1|dd\nC:/win.ab|1|ee\n"
-                   "back\\slash|1|ff\n..|1|00\nok/..name.ab|1|11\n");
+  VersionFile file(
+      "3\nok/a.ab|1|aa\n../up.ab|1|bb\n/etc/passwd|1|cc\nsub/../../x|1|dd\nC:/win.ab|1|ee\n"
+      "back\\slash|1|ff\n..|1|00\nok/..name.ab|1|11\n");
   ASSERT_TRUE(file.dicAB);
   EXPECT_EQ(file.dicAB->Keys(), (std::vector<std::string>{"ok/a.ab", "ok/..name.ab"}));
   EXPECT_EQ(file.refusedPaths,

@@ -4,10 +4,10 @@
 // content server on loopback that publishes game versions: a "version.txt", and per game
 // version a "files.txt" (signed when asked) with its files.
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -81,8 +81,8 @@ class RoutineHost : public engine::Behaviour {};
 class VersionTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("versions-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = std::filesystem::temp_directory_path() / ("versions-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(root_);
     engine::DeviceInfo info = engine::Device::desktopInfo();
     info.persistentDataPath = (root_ / "persistent").string();
@@ -98,7 +98,8 @@ class VersionTest : public testing_support::EngineTest {
       t.tm_year = 2027 - 1900, t.tm_mon = 0, t.tm_mday = 3, t.tm_hour = 14, t.tm_min = 5, t.tm_sec = 9;
       return t;
     };
-    Util::routineHost = engine::Ref<engine::Behaviour>(engine::GameObject::Create("GameManager")->AddComponent<RoutineHost>());
+    Util::routineHost =
+        engine::Ref<engine::Behaviour>(engine::GameObject::Create("GameManager")->AddComponent<RoutineHost>());
   }
   void TearDown() override {
     EngineTest::TearDown();
@@ -149,7 +150,9 @@ class ContentServer {
   explicit ContentServer(net_testing::HttpTestServer& server) : server_(server) {}
 
   std::string hotUrl() const { return server_.url("/Hot/"); }
-  std::string folder() const { return "/Hot/TEST/ANDROID/" + std::to_string(Manager::VersionManager::PVersion()) + "/"; }
+  std::string folder() const {
+    return "/Hot/TEST/ANDROID/" + std::to_string(Manager::VersionManager::PVersion()) + "/";
+  }
   std::string fileUrlPath(long gv, const std::string& path) const { return folder() + std::to_string(gv) + "/" + path; }
 
   // Publishes game version `gv` with content version `version`: the version text, the list
@@ -158,7 +161,8 @@ class ContentServer {
     server_.answer(folder() + "version.txt", net_testing::Answer(200, std::to_string(gv), "text/plain"));
     const std::string list = listOf(version, files);
     server_.answer(fileUrlPath(gv, "files.txt"), net_testing::Answer(200, list, "text/plain"));
-    if (key) server_.answer(fileUrlPath(gv, "files.txt.sig"), net_testing::Answer(200, key->sign(list) + "\n", "text/plain"));
+    if (key)
+      server_.answer(fileUrlPath(gv, "files.txt.sig"), net_testing::Answer(200, key->sign(list) + "\n", "text/plain"));
     for (auto& [path, data] : files) server_.answer(fileUrlPath(gv, path), net_testing::Answer(200, data).withRanges());
     return list;
   }

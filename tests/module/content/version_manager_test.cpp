@@ -30,8 +30,8 @@ TEST_F(LocalContent, TheNewerListWinsAndAnOlderDownloadIsDeleted) {
     bool persistentChosen;
     bool persistentDeleted;
   } cases[] = {
-      {"9", "7", true, false},     {"7", "9", false, true},   {"1.2", "1.3", false, false},
-      {"8", "8", true, false},     {nullptr, "7", false, false},
+      {"9", "7", true, false}, {"7", "9", false, true},      {"1.2", "1.3", false, false},
+      {"8", "8", true, false}, {nullptr, "7", false, false},
   };
   for (auto& c : cases) {
     std::filesystem::remove_all(persistent());
@@ -40,7 +40,8 @@ TEST_F(LocalContent, TheNewerListWinsAndAnOlderDownloadIsDeleted) {
     if (c.persistentVersion) {
       write(persistent("a.ab"), "downloaded a");
       write(persistent("sub/b.ab"), "downloaded b");
-      write(persistent("files.txt"), listOf(c.persistentVersion, {{"a.ab", "downloaded a"}, {"sub/b.ab", "downloaded b"}}));
+      write(persistent("files.txt"),
+            listOf(c.persistentVersion, {{"a.ab", "downloaded a"}, {"sub/b.ab", "downloaded b"}}));
     }
     int finished = 0;
     VersionManager::Instance().LoadLocalConf([&] { ++finished; });
@@ -50,7 +51,8 @@ TEST_F(LocalContent, TheNewerListWinsAndAnOlderDownloadIsDeleted) {
     EXPECT_EQ(finished, 1) << label;
     EXPECT_EQ(AssetBundleDownloadInfo::AB_PATH, c.persistentChosen ? persistent() : shipped()) << label;
     ASSERT_TRUE(VersionManager::_localConf) << label;
-    EXPECT_EQ(VersionManager::_localConf->fVersion, c.persistentChosen ? c.persistentVersion : c.shippedVersion) << label;
+    EXPECT_EQ(VersionManager::_localConf->fVersion, c.persistentChosen ? c.persistentVersion : c.shippedVersion)
+        << label;
     // The list that receives the finished files is a copy, not the chosen list itself.
     ASSERT_TRUE(VersionManager::_newConf);
     EXPECT_NE(VersionManager::_newConf, VersionManager::_localConf);

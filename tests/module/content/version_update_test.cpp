@@ -46,7 +46,8 @@ class ContentUpdate : public VersionTest {
     ASSERT_TRUE(list.dicAB) << where;
     for (const auto& [path, entry] : *list.dicAB) {
       const AbConf* same = original.dicAB->find(path);
-      const std::string file = exists(persistent(path)) || !same || same->md5 != entry.md5 ? persistent(path) : shipped(path);
+      const std::string file =
+          exists(persistent(path)) || !same || same->md5 != entry.md5 ? persistent(path) : shipped(path);
       ASSERT_TRUE(exists(file)) << where << ": " << path;
       EXPECT_EQ(md5Of(read(file)), entry.md5.value_or("")) << where << ": " << path;
     }
@@ -74,9 +75,8 @@ TEST_F(ContentUpdate, DownloadsWhatChangedMovesItIntoPlaceAndKeepsTheServerListL
   EXPECT_EQ(site.fileRequests(), 2);
   // Each file under its game version, with the cache-defeating query.
   auto requests = server.requests();
-  EXPECT_TRUE(std::any_of(requests.begin(), requests.end(), [&](auto& r) {
-    return r.target == site.fileUrlPath(3, "a.ab") + "?v=20270503020509";
-  }));
+  EXPECT_TRUE(std::any_of(requests.begin(), requests.end(),
+                          [&](auto& r) { return r.target == site.fileUrlPath(3, "a.ab") + "?v=20270503020509"; }));
   // Progress in kilobytes, never past the total, the total the sizes of this pass.
   const float total = float(next["a.ab"].size() + next["ui/d.ab"].size()) / 1024.0f;
   float last = 0.0f;
@@ -103,7 +103,8 @@ TEST_F(ContentUpdate, DownloadsWhatChangedMovesItIntoPlaceAndKeepsTheServerListL
 
 TEST_F(ContentUpdate, ProgressIsSavedEveryTenFilesOrTwoMegabytesAndNeverListsAFileNotInPlace) {
   Files next = base;
-  for (int i = 0; i < 12; ++i) next["many/" + std::to_string(100 + i) + ".ab"] = content("m" + std::to_string(i), 2, 1024);
+  for (int i = 0; i < 12; ++i)
+    next["many/" + std::to_string(100 + i) + ".ab"] = content("m" + std::to_string(i), 2, 1024);
   next["z1.ab"] = content("z1", 2, 2048 * 1024);
   next["z2.ab"] = content("z2", 2, 100);
   site.publish(4, "2", next);
@@ -187,8 +188,10 @@ TEST_F(ContentUpdate, FilesThatFailTwiceEndTheUpdateAsAFailureWithConsistentCont
     EXPECT_TRUE(failed(reports)) << c.what;
     EXPECT_TRUE(log().contains(c.logPart)) << c.what;
     const int asked = server.count(site.fileUrlPath(6, "b.ab")) - before;
-    if (c.requests) EXPECT_EQ(asked, c.requests) << c.what;
-    else EXPECT_GE(asked, 2) << c.what;
+    if (c.requests)
+      EXPECT_EQ(asked, c.requests) << c.what;
+    else
+      EXPECT_GE(asked, 2) << c.what;
     // The good file is in place and saved; the bad one is not listed as changed.
     VersionFile saved(read(persistent("files.txt")));
     EXPECT_EQ(saved.fVersion, "1") << c.what;
@@ -231,7 +234,8 @@ TEST_F(ContentUpdate, ACutOffDownloadIsContinuedByTheRetryPassWhereTheServerAllo
   ASSERT_TRUE(finished(update()));
   EXPECT_EQ(read(persistent("a.ab")), next["a.ab"]);
   auto requests = server.requests();
-  auto last = std::find_if(requests.rbegin(), requests.rend(), [&](auto& r) { return r.path == site.fileUrlPath(8, "a.ab"); });
+  auto last =
+      std::find_if(requests.rbegin(), requests.rend(), [&](auto& r) { return r.path == site.fileUrlPath(8, "a.ab"); });
   ASSERT_NE(last, requests.rend());
   EXPECT_EQ(last->header("range"), "bytes=120000-");
 }
@@ -334,7 +338,8 @@ TEST_F(ContentUpdate, AListWithPathsOutsideTheRootOrUnboundedSizesIsRefusedBefor
     std::string list;
     const char* logPart;
   } cases[] = {
-      {"a parent path", "2\na.ab|1|00\n../../escape.ab|1|00\n", "outside the content root and is refused: ../../escape.ab"},
+      {"a parent path", "2\na.ab|1|00\n../../escape.ab|1|00\n",
+       "outside the content root and is refused: ../../escape.ab"},
       {"an absolute path", "2\n/tmp/x.ab|1|00\n", "outside the content root and is refused: /tmp/x.ab"},
       {"a huge size", "2\na.ab|99999999999|00\n", "a size out of bounds"},
       {"a negative size", "2\na.ab|-5|00\n", "a size out of bounds"},
@@ -392,7 +397,8 @@ TEST_F(ContentUpdate, AnUpdateWhoseRoutineHostGoesIsAFailureAndItsLateDownloadCo
   steps(200);  // the abandoned download ends; nothing moves into place
   EXPECT_FALSE(exists(persistent("a.ab")));
 
-  Util::routineHost = engine::Ref<engine::Behaviour>(engine::GameObject::Create("GameManager")->AddComponent<RoutineHost>());
+  Util::routineHost =
+      engine::Ref<engine::Behaviour>(engine::GameObject::Create("GameManager")->AddComponent<RoutineHost>());
   ASSERT_TRUE(finished(update()));
   EXPECT_EQ(read(persistent("a.ab")), next["a.ab"]);
   EXPECT_EQ(read(persistent("b.ab")), next["b.ab"]);

@@ -1,7 +1,7 @@
 // The resource manager's web and local loaders, against a loopback server and local files.
 
-#include <gtest/gtest.h>
 #include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "engine/ui/image.h"
-#include "tests/support/net/http_test_server.h"
 #include "tests/module/content/content_fixture.h"
+#include "tests/support/net/http_test_server.h"
 
 using namespace engine;
 

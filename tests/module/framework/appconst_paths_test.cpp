@@ -78,8 +78,7 @@ TEST_F(AppConstTest, PathLinesAreWrittenOnlyWhileDebugging) {
   ASSERT_EQ(errors.size(), 4u);
   EXPECT_EQ(errors[0], "----------------------- 路径未真机测试 ---------------------");
   EXPECT_EQ(errors[1], "-------------------- _PersistentDataPath : /data/user/files//");
-  EXPECT_EQ(errors[3],
-            "-------------------- _StreamingLoadFormFilePath : /app/base.apk!assets/ANDROID/");
+  EXPECT_EQ(errors[3], "-------------------- _StreamingLoadFormFilePath : /app/base.apk!assets/ANDROID/");
   EXPECT_EQ(log_.messages(engine::LogType::Info).size(), 2u);
 }
 

@@ -17,9 +17,7 @@ class BridgeMessages : public testing_support::BridgeTest {
  protected:
   // A listener that writes what it received into the shared timeline.
   kyNative::Listener into(std::vector<std::string>& timeline, const std::string& name) {
-    return [&timeline, name](const Json& m) {
-      timeline.push_back(name + ":" + m.at("method").get<std::string>());
-    };
+    return [&timeline, name](const Json& m) { timeline.push_back(name + ":" + m.at("method").get<std::string>()); };
   }
 };
 
@@ -61,10 +59,9 @@ TEST_F(BridgeMessages, InAndOutKeepTheirQueueOrderAcrossFrames) {
     step();
     timeline.push_back("frame");
   }
-  EXPECT_EQ(timeline, (std::vector<std::string>{
-                          "frame",  // queued between frames: due in the second one
-                          "out grpc:before", "in pel:first", "in pel:second", "out grpc:after",
-                          "frame", "out pel:answer-first", "out pel:answer-second", "frame"}));
+  EXPECT_EQ(timeline, (std::vector<std::string>{"frame",  // queued between frames: due in the second one
+                                                "out grpc:before", "in pel:first", "in pel:second", "out grpc:after",
+                                                "frame", "out pel:answer-first", "out pel:answer-second", "frame"}));
 }
 
 TEST_F(BridgeMessages, AMissingMapGoesOutEmpty) {
@@ -90,19 +87,21 @@ TEST_F(BridgeMessages, TheLaterListenerReplacesTheEarlierOneEvenForQueuedMessage
 TEST_F(BridgeMessages, AfterClearAMessageIsDroppedWithTheDebugLineOfItsKeyOnly) {
   Loger::isDebug = true;
   kyNative::Clear();
-  EXPECT_TRUE(bridge_->SendToGame(
-      R"({"key":"PlayerPrefs","method":"init","playerprefs_key_music":1,"token":"SECRET"})"));
+  EXPECT_TRUE(
+      bridge_->SendToGame(R"({"key":"PlayerPrefs","method":"init","playerprefs_key_music":1,"token":"SECRET"})"));
   steps(3);
   EXPECT_FALSE(ky_PlayerPrefs::HasKey("music"));
-  EXPECT_EQ(log().messages(engine::LogType::Info),
-            std::vector<std::string>{"[Native] no found key: PlayerPrefs"});
+  EXPECT_EQ(log().messages(engine::LogType::Info), std::vector<std::string>{"[Native] no found key: PlayerPrefs"});
   EXPECT_FALSE(log().contains("SECRET"));
 }
 
 TEST_F(BridgeMessages, RefusedTextsDispatchNothingAndShowNoContent) {
   std::vector<std::string> got;
   kyNative::AddListener("pel", into(got, "pel"));
-  const char* refused[] = {"", "pel", "[{\"key\":\"pel\"}]", "{\"key\":1,\"method\":\"m\"}",
+  const char* refused[] = {"",
+                           "pel",
+                           "[{\"key\":\"pel\"}]",
+                           "{\"key\":1,\"method\":\"m\"}",
                            "{\"method\":\"gameinit\",\"userid\":\"SECRET\"}",
                            "{\"key\":\"pel\",\"method\":\"gameinit\",\"userid\":\"SECRET\"",
                            "{\"key\":\"pel\" \"userid\":\"SECRET\"}"};
@@ -127,12 +126,11 @@ TEST_F(BridgeMessages, FailuresInTheDispatchAreReportedUnderTheBridgesTagAndTheN
   steps(4);
   EXPECT_EQ(got, std::vector<std::string>{"ky_input:next"});
 
-  const std::string tag = kyFramework::Key(static_cast<const engine::Object*>(bridge_)).text() +
-                          ".logic_later";
+  const std::string tag = kyFramework::Key(static_cast<const engine::Object*>(bridge_)).text() + ".logic_later";
   auto reports = hostLog();
   ASSERT_EQ(reports.size(), 2u);
-  EXPECT_EQ(reports[0].entries, (std::vector<std::pair<std::string, std::string>>{
-                                    {"uError" + tag, "reply broke"}, {"uStackTrace", "at Reply()"}}));
+  EXPECT_EQ(reports[0].entries, (std::vector<std::pair<std::string, std::string>>{{"uError" + tag, "reply broke"},
+                                                                                  {"uStackTrace", "at Reply()"}}));
   EXPECT_EQ(reports[1].entries.at(0).first, "uError" + tag);
   EXPECT_FALSE(log().contains("SECRET"));
 }
@@ -213,9 +211,9 @@ TEST_F(BridgeStart, TheFirstBridgeStartsAndASecondOneDestroysItsOwnObject) {
   ASSERT_GE(order.size(), 4u);
   // The scheduler's own start line may stand first; then the bridge's, in this order.
   std::vector<std::string> bridgeLines(order.end() - 4, order.end());
-  EXPECT_EQ(bridgeLines, (std::vector<std::string>{"pel:uop_navite_log uLogkyNative.Start=kyNative Init !!!!",
-                                                   "native:start", "pel:start",
-                                                   "pel:uop_navite_log uLogkyNative.Start=SDK version: 2480"}));
+  EXPECT_EQ(bridgeLines,
+            (std::vector<std::string>{"pel:uop_navite_log uLogkyNative.Start=kyNative Init !!!!", "native:start",
+                                      "pel:start", "pel:uop_navite_log uLogkyNative.Start=SDK version: 2480"}));
   EXPECT_EQ(host_->messages("native", "start").size(), 1u);
 
   // The bridge registered the preferences listener when it was created.

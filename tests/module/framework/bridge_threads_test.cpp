@@ -100,8 +100,7 @@ TEST_F(BridgeThreads, AHostSwappedWhileOthersSendGetsEachMessageOnceOrTheSendIsR
   // Within one host, each thread's messages keep their order.
   for (const auto* sink : {first.get(), second.get(), &host()}) {
     for (const auto& [thread, received] : byThread(sink->messages("grpc", "reply"))) {
-      for (std::size_t i = 1; i < received.size(); ++i)
-        EXPECT_LT(received[i - 1], received[i]) << "thread " << thread;
+      for (std::size_t i = 1; i < received.size(); ++i) EXPECT_LT(received[i - 1], received[i]) << "thread " << thread;
     }
   }
 }

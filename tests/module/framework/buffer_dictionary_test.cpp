@@ -37,24 +37,14 @@ struct RequestCase {
 };
 
 const RequestCase kRequestCases[] = {
-    {"a pending write is seen by lookups only",
-     {},
-     [](Buffer& b) { b.set("k", 2); },
-     true,
-     2,
-     {{"k", 2}}},
+    {"a pending write is seen by lookups only", {}, [](Buffer& b) { b.set("k", 2); }, true, 2, {{"k", 2}}},
     {"a replacement shows the old value and keeps its slot",
      {{"a", 0}, {"k", 1}, {"c", 3}},
      [](Buffer& b) { b.set("k", 2); },
      true,
      1,
      {{"a", 0}, {"k", 2}, {"c", 3}}},
-    {"a removal waits for the merge",
-     {{"k", 1}, {"c", 3}},
-     [](Buffer& b) { b.Remove("k"); },
-     true,
-     1,
-     {{"c", 3}}},
+    {"a removal waits for the merge", {{"k", 1}, {"c", 3}}, [](Buffer& b) { b.Remove("k"); }, true, 1, {{"c", 3}}},
     {"removal then write keeps the written value",
      {{"k", 1}},
      [](Buffer& b) {
@@ -82,12 +72,7 @@ const RequestCase kRequestCases[] = {
      false,
      0,
      {}},
-    {"removing an absent key does nothing",
-     {{"a", 0}},
-     [](Buffer& b) { b.Remove("k"); },
-     false,
-     0,
-     {{"a", 0}}},
+    {"removing an absent key does nothing", {{"a", 0}}, [](Buffer& b) { b.Remove("k"); }, false, 0, {{"a", 0}}},
     {"a new key takes the slot freed last",
      {{"a", 0}, {"b", 1}, {"c", 2}, {"d", 3}},
      [](Buffer& b) {
@@ -137,9 +122,8 @@ TEST_P(Requests, TakeEffectAtTheMerge) {
   EXPECT_TRUE(buffer.dict_remove.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Requests, ::testing::ValuesIn(kRequestCases), [](const auto& info) {
-  return scheduler_testing::caseName(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Cases, Requests, ::testing::ValuesIn(kRequestCases),
+                         [](const auto& info) { return scheduler_testing::caseName(info.param.name); });
 
 TEST(DictionaryBuffer, AWalkThatChangesTheBufferSeesItsOwnChangesOnlyAfterTheMerge) {
   Buffer buffer;
@@ -205,8 +189,7 @@ TEST(DictionaryBuffer, TheCallbackMergeCombinesRemovalsFirstAndNullRemoves) {
         calls.push_back(std::string("remove ") + (current ? "current" : "null"));
         return kTakeOut(current, removed);
       });
-  EXPECT_EQ(calls,
-            (std::vector<std::string>{"remove current", "remove null", "add current", "add null"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"remove current", "remove null", "add current", "add null"}));
   EXPECT_EQ(buffer.Count(), 2);
   EXPECT_EQ(*buffer["a"], (std::vector<int>{1, 2, 4}));
   EXPECT_EQ(*buffer["c"], (std::vector<int>{5}));

@@ -1,6 +1,7 @@
 // test_nPoint's apex and ky_deathCheck's probe.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -8,7 +9,6 @@
 #include <iterator>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 #include "module/framework/debug_helpers.h"
 #include "module/framework/loger.h"
@@ -64,7 +64,8 @@ TEST_F(DebugHelpers, TestNPointSwitchesDebugOnAndMovesItsThirdObjectEveryFrame) 
   EXPECT_EQ(c->transform()->localPosition().z, 0);
   EXPECT_EQ(log().messages(engine::LogType::Info),
             (std::vector<std::string>{"lx:2", "ly:0", "pLen:2", "nLen:1", "aLen:1", "bLen:1.414214", "st:1.570796",
-                                      "st1:0.7853981", "st2:2.356194", "cLen:-0.9999999", "dLen:0.9999999", "result:(1.0, 1.0)"}));
+                                      "st1:0.7853981", "st2:2.356194", "cLen:-0.9999999", "dLen:0.9999999",
+                                      "result:(1.0, 1.0)"}));
 }
 
 TEST_F(DebugHelpers, TheDeathCheckMakesItsFileOnceAndFindsTheClockRunning) {

@@ -58,8 +58,8 @@ TEST_F(DelayHelpersTest, StopAndDestructionCancelWhatIsPending) {
   auto* stopped = engine::GameObject::Create("stopped")->AddComponent<WaitForTimeLoopManage>();
   auto* destroyed = engine::GameObject::Create("destroyed")->AddComponent<WaitForTimeLoopManage>();
   auto list = [&](const std::string& prefix) {
-    return std::make_shared<WaitForTimeLoopManage::ActionList>(WaitForTimeLoopManage::ActionList{
-        mark(prefix + "a"), mark(prefix + "b"), mark(prefix + "c")});
+    return std::make_shared<WaitForTimeLoopManage::ActionList>(
+        WaitForTimeLoopManage::ActionList{mark(prefix + "a"), mark(prefix + "b"), mark(prefix + "c")});
   };
   stopped->Play(1.0f, list("s"), mark("sf"));
   destroyed->Play(1.0f, list("d"), mark("df"));
@@ -72,8 +72,8 @@ TEST_F(DelayHelpersTest, StopAndDestructionCancelWhatIsPending) {
 
 TEST_F(DelayHelpersTest, AThrowingActionEndsItsRoutineAndIsLogged) {
   auto* loop = engine::GameObject::Create("loop")->AddComponent<WaitForTimeLoopManage>();
-  auto actions = std::make_shared<WaitForTimeLoopManage::ActionList>(WaitForTimeLoopManage::ActionList{
-      mark("a"), [] { throw std::runtime_error("boom"); }, mark("c")});
+  auto actions = std::make_shared<WaitForTimeLoopManage::ActionList>(
+      WaitForTimeLoopManage::ActionList{mark("a"), [] { throw std::runtime_error("boom"); }, mark("c")});
   loop->Play(1.0f, actions, mark("f"));
   steps(4, 1.0f);
   EXPECT_EQ(runs, std::vector<std::string>{"a@0"});

@@ -17,8 +17,7 @@ using kyFramework::KeyObject;
 // A script object whose class defines equality by an id.
 class ScriptObject : public KeyObject {
  public:
-  explicit ScriptObject(int id, std::string text = "ScriptObject")
-      : id_(id), text_(std::move(text)) {}
+  explicit ScriptObject(int id, std::string text = "ScriptObject") : id_(id), text_(std::move(text)) {}
   bool equals(const KeyObject& other) const override {
     auto* o = dynamic_cast<const ScriptObject*>(&other);
     return o && o->id_ == id_;
@@ -60,31 +59,23 @@ class KeyPairs : public KeyTest, public ::testing::WithParamInterface<PairCase> 
 
 // Each row builds its two keys from the fixture's objects.
 const PairCase kPairs[] = {
-    {"a copied text", [](KeyTest&) { return Key("x"); },
-     [](KeyTest&, const Key& first) { return first; }, true, true},
+    {"a copied text", [](KeyTest&) { return Key("x"); }, [](KeyTest&, const Key& first) { return first; }, true, true},
     {"two texts of one value", [](KeyTest&) { return Key("x"); },
      [](KeyTest&, const Key&) { return Key(std::string("x")); }, true, false},
-    {"two texts", [](KeyTest&) { return Key("x"); }, [](KeyTest&, const Key&) { return Key("y"); },
+    {"two texts", [](KeyTest&) { return Key("x"); }, [](KeyTest&, const Key&) { return Key("y"); }, false, false},
+    {"one object twice", [](KeyTest& t) { return Key(t.a); }, [](KeyTest& t, const Key&) { return Key(t.a); }, true,
+     true},
+    {"two objects", [](KeyTest& t) { return Key(t.a); }, [](KeyTest& t, const Key&) { return Key(t.b); }, false, false},
+    {"an object and its name", [](KeyTest& t) { return Key(t.a); }, [](KeyTest&, const Key&) { return Key("a"); },
      false, false},
-    {"one object twice", [](KeyTest& t) { return Key(t.a); },
-     [](KeyTest& t, const Key&) { return Key(t.a); }, true, true},
-    {"two objects", [](KeyTest& t) { return Key(t.a); },
-     [](KeyTest& t, const Key&) { return Key(t.b); }, false, false},
-    {"an object and its name", [](KeyTest& t) { return Key(t.a); },
-     [](KeyTest&, const Key&) { return Key("a"); }, false, false},
-    {"script objects equal by their class",
-     [](KeyTest&) { return Key(std::make_shared<ScriptObject>(7)); },
+    {"script objects equal by their class", [](KeyTest&) { return Key(std::make_shared<ScriptObject>(7)); },
      [](KeyTest&, const Key&) { return Key(std::make_shared<ScriptObject>(7)); }, true, false},
-    {"script objects unequal by their class",
-     [](KeyTest&) { return Key(std::make_shared<ScriptObject>(7)); },
+    {"script objects unequal by their class", [](KeyTest&) { return Key(std::make_shared<ScriptObject>(7)); },
      [](KeyTest&, const Key&) { return Key(std::make_shared<ScriptObject>(8)); }, false, false},
-    {"a script text and a native text",
-     [](KeyTest&) { return Key(std::make_shared<ScriptText>("x")); },
+    {"a script text and a native text", [](KeyTest&) { return Key(std::make_shared<ScriptText>("x")); },
      [](KeyTest&, const Key&) { return Key("x"); }, true, false},
-    {"two null keys", [](KeyTest&) { return Key(); },
-     [](KeyTest&, const Key&) { return Key(nullptr); }, true, true},
-    {"null and a text", [](KeyTest&) { return Key(); },
-     [](KeyTest&, const Key&) { return Key(""); }, false, false},
+    {"two null keys", [](KeyTest&) { return Key(); }, [](KeyTest&, const Key&) { return Key(nullptr); }, true, true},
+    {"null and a text", [](KeyTest&) { return Key(); }, [](KeyTest&, const Key&) { return Key(""); }, false, false},
 };
 
 TEST_P(KeyPairs, CompareByTheirKind) {
@@ -98,9 +89,8 @@ TEST_P(KeyPairs, CompareByTheirKind) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, KeyPairs, ::testing::ValuesIn(kPairs), [](const auto& info) {
-  return scheduler_testing::caseName(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Kinds, KeyPairs, ::testing::ValuesIn(kPairs),
+                         [](const auto& info) { return scheduler_testing::caseName(info.param.name); });
 
 TEST_F(KeyTest, TheTextOfAKeyIsSafeOnceItsObjectIsDestroyed) {
   auto* component = a->AddComponent<scheduler_testing::Probe>();

@@ -30,10 +30,8 @@ TEST_F(HostLog, EachLevelSendsItsKeyWithTheTagAndEchoesAtOnce) {
   Pelmar_log::w("slow", "GameEntrace.on_gameinit");
   Pelmar_log::e("broken");
   EXPECT_EQ(log().entries().size(), 3u);  // the echo does not wait for a frame
-  EXPECT_EQ(log().messages(engine::LogType::Info),
-            std::vector<std::string>{"[ResourceManager.load_finish]loaded"});
-  EXPECT_EQ(log().messages(engine::LogType::Warning),
-            std::vector<std::string>{"[GameEntrace.on_gameinit]slow"});
+  EXPECT_EQ(log().messages(engine::LogType::Info), std::vector<std::string>{"[ResourceManager.load_finish]loaded"});
+  EXPECT_EQ(log().messages(engine::LogType::Warning), std::vector<std::string>{"[GameEntrace.on_gameinit]slow"});
   EXPECT_EQ(log().messages(engine::LogType::Error), std::vector<std::string>{"[]broken"});
   EXPECT_EQ(sentEntries(), (std::vector<Entries>{{{"uLogResourceManager.load_finish", "loaded"}},
                                                  {{"uWarnGameEntrace.on_gameinit", "slow"}},
@@ -159,8 +157,9 @@ class ReportsBeforeTheBridge : public testing_support::EngineTest {
 
 TEST_F(ReportsBeforeTheBridge, MatchThoseAfterItWakes) {
   const auto expected = [](const std::string& key) {
-    return std::pair{std::vector<std::string>{"[" + key + ".logic_update]tick failed", "at Tick()"},
-                     std::vector<Entries>{{{"uError" + key + ".logic_update", "tick failed"}, {"uStackTrace", "at Tick()"}}}};
+    return std::pair{
+        std::vector<std::string>{"[" + key + ".logic_update]tick failed", "at Tick()"},
+        std::vector<Entries>{{{"uError" + key + ".logic_update", "tick failed"}, {"uStackTrace", "at Tick()"}}}};
   };
   EXPECT_EQ(failures("Early"), expected("Early"));  // no TryRun lines with the debug flag off
   engine::GameObject::Create("kyNative")->AddComponent<kyFramework::kyNative>();

@@ -1,10 +1,10 @@
 // MD5 of texts and files against published digests.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/exception.h"
 #include "module/framework/md5.h"

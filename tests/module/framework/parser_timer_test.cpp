@@ -56,7 +56,9 @@ TEST_F(ParserTest, ReadsEnUsThenTheCurrentCultureWithItsGroupSeparators) {
   EXPECT_EQ(ky_Parser::toDouble("2.5"), 2.5);  // the first step reads it the en-US way
   EXPECT_EQ(ky_Parser::toDouble("-3,25"), -3.25);
   setCulture("fr_FR");
-  EXPECT_EQ(ky_Parser::toDouble("1\xE2\x80\xAF" "234,5"), 1234.5);
+  EXPECT_EQ(ky_Parser::toDouble("1\xE2\x80\xAF"
+                                "234,5"),
+            1234.5);
   EXPECT_EQ(ky_Parser::currentCulture(), "fr_FR");
 }
 
@@ -64,7 +66,8 @@ TEST_F(ParserTest, UnreadableTextsGiveZeroAndAnErrorLineWhileDebugIsOn) {
   for (const char* text : {"abc", "", "1.2.3", "1e", "(1)"}) {
     log_.clear();
     EXPECT_EQ(ky_Parser::toDouble(text), 0) << text;
-    EXPECT_EQ(log_.messages(engine::LogType::Error), std::vector<std::string>{std::string("Double格式转换失败:") + text});
+    EXPECT_EQ(log_.messages(engine::LogType::Error),
+              std::vector<std::string>{std::string("Double格式转换失败:") + text});
   }
   Loger::isDebug = false;
   log_.clear();
@@ -118,9 +121,18 @@ TEST_F(TimerTest, GroupsKeysByStartTimeAndReportsTheLongestOfEach) {
   Util_timer::mark_end("never started", 4);
   Util_timer::mark_start("back", 7);
   Util_timer::mark_end("back", 6.5);  // a negative duration counts as 0
-  const std::vector<std::string> expected = {
-      kGroup, "== start:1", "== end load:3", "== end parse:2", kGroup, "== start:5", kGroup, "== start:7",
-      "== end back:6.5", kRuler, "load,parse,:2\ndraw,:0\nback,:0\ntotal_time:2", kRuler};
+  const std::vector<std::string> expected = {kGroup,
+                                             "== start:1",
+                                             "== end load:3",
+                                             "== end parse:2",
+                                             kGroup,
+                                             "== start:5",
+                                             kGroup,
+                                             "== start:7",
+                                             "== end back:6.5",
+                                             kRuler,
+                                             "load,parse,:2\ndraw,:0\nback,:0\ntotal_time:2",
+                                             kRuler};
   EXPECT_EQ(report(), expected);
   EXPECT_EQ(report(), expected);  // printing changes nothing
 

@@ -97,9 +97,9 @@ TEST_F(Permissions, RequestsAnswerInALaterFrame) {
     EXPECT_EQ(answers, std::vector<std::string>{c.callback});
     EXPECT_EQ(announced, c.announced);
     EXPECT_EQ(talk(), c.talk);
-    EXPECT_EQ(debugLines(), (std::vector<std::string>{std::string("没有权限：") + PMMgr::PM_AUDIO,
-                                                      std::string("获取权限：") + PMMgr::PM_AUDIO,
-                                                      c.line + PMMgr::PM_AUDIO}));
+    EXPECT_EQ(debugLines(),
+              (std::vector<std::string>{std::string("没有权限：") + PMMgr::PM_AUDIO,
+                                        std::string("获取权限：") + PMMgr::PM_AUDIO, c.line + PMMgr::PM_AUDIO}));
     // A grant is remembered by the platform; a denial is asked again.
     EXPECT_EQ(PMMgr::CheckPermission(PMMgr::PM_AUDIO), c.answer == PermissionAnswer::Granted);
     if (c.answer == PermissionAnswer::Granted) break;

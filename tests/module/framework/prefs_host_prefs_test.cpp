@@ -43,12 +43,10 @@ TEST_F(HostPrefs, ChangesGoOutFirstAndOneSaveFollowsAFrameLater) {
   ky_PlayerPrefs::SetInt("music", 1);  // unchanged: nothing
   ky_PlayerPrefs::SetFloat("volume", 0.5f);
   ky_PlayerPrefs::SetString("name", "Ann");
-  EXPECT_EQ(prefsTraffic(4), (std::vector<std::string>{
-                                 "|",
-                                 "setint key=playerprefs_key_music value=1",
-                                 "setfloat key=playerprefs_key_volume value=0.5",
-                                 "setstring key=playerprefs_key_name value=Ann", "|",
-                                 "save", "|", "|"}));
+  EXPECT_EQ(prefsTraffic(4),
+            (std::vector<std::string>{"|", "setint key=playerprefs_key_music value=1",
+                                      "setfloat key=playerprefs_key_volume value=0.5",
+                                      "setstring key=playerprefs_key_name value=Ann", "|", "save", "|", "|"}));
 }
 
 TEST_F(HostPrefs, UnchangedValuesSendNothingAndDeletionsAlwaysSend) {
@@ -57,8 +55,8 @@ TEST_F(HostPrefs, UnchangedValuesSendNothingAndDeletionsAlwaysSend) {
   ky_PlayerPrefs::SetString("name", "Ann");
   ky_PlayerPrefs::DeleteKey("absent");
   ky_PlayerPrefs::DeleteAll();
-  EXPECT_EQ(prefsTraffic(3), (std::vector<std::string>{"|", "deletekey key=playerprefs_key_absent",
-                                                       "deleteall", "|", "|"}));
+  EXPECT_EQ(prefsTraffic(3),
+            (std::vector<std::string>{"|", "deletekey key=playerprefs_key_absent", "deleteall", "|", "|"}));
   EXPECT_FALSE(ky_PlayerPrefs::HasKey("name"));
 }
 
@@ -101,8 +99,8 @@ TEST_F(HostPrefs, DefaultsForAbsentKeysAndTypeErrorsForOtherTypes) {
   EXPECT_EQ(ky_PlayerPrefs::GetString("absent", "x"), "x");
   EXPECT_FALSE(ky_PlayerPrefs::HasKey("absent"));
 
-  ky_PlayerPrefs::SendToGame(Json::parse(
-      R"({"method":"init","playerprefs_key_i":1,"playerprefs_key_f":1.5,"playerprefs_key_s":"t"})"));
+  ky_PlayerPrefs::SendToGame(
+      Json::parse(R"({"method":"init","playerprefs_key_i":1,"playerprefs_key_f":1.5,"playerprefs_key_s":"t"})"));
   EXPECT_THROW(ky_PlayerPrefs::GetFloat("i"), engine::InvalidCastException);
   EXPECT_THROW(ky_PlayerPrefs::GetInt("f"), engine::InvalidCastException);
   EXPECT_THROW(ky_PlayerPrefs::GetString("i"), engine::InvalidCastException);
@@ -131,8 +129,8 @@ TEST_F(HostPrefs, ADroppedSaveRequestDoesNotBlockLaterSaves) {
   scheduler_->CleanUp();
   EXPECT_EQ(prefsTraffic(3), (std::vector<std::string>{"|", "|", "|"}));
   ky_PlayerPrefs::SetInt("music", 0);
-  EXPECT_EQ(prefsTraffic(3), (std::vector<std::string>{
-                                 "|", "setint key=playerprefs_key_music value=0", "|", "save", "|"}));
+  EXPECT_EQ(prefsTraffic(3),
+            (std::vector<std::string>{"|", "setint key=playerprefs_key_music value=0", "|", "save", "|"}));
 
   engine::Object::DestroyImmediate(scheduler_->gameObject());
   ky_PlayerPrefs::SetInt("music", 2);  // stored, but nothing can leave

@@ -36,10 +36,7 @@ const LatencyCase kLatencyCases[] = {
      },
      1},
     {"from inside a delayed call",
-     [](SchedulerTest&, std::function<void()> registerCall) {
-       ky_update::doLater("outer", registerCall, 0.0f);
-     },
-     1},
+     [](SchedulerTest&, std::function<void()> registerCall) { ky_update::doLater("outer", registerCall, 0.0f); }, 1},
     {"from a component stepped after the scheduler",
      [](SchedulerTest& test, std::function<void()> registerCall) {
        test.probe->onUpdate = [&test, registerCall] {
@@ -100,10 +97,10 @@ TEST_F(SchedulerTest, ThousandsOfCallsRunInDueOrderThenRegistrationOrder) {
     seed = seed * 1103515245u + 12345u;
     const float delay = 0.25f * float((seed >> 16) % 8);
     expected.emplace_back(delay, id);
-    ky_update::doLater("many", [&ran, id] { ran.push_back(id); }, delay);
+    ky_update::doLater(
+        "many", [&ran, id] { ran.push_back(id); }, delay);
   }
-  std::stable_sort(expected.begin(), expected.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   steps(12, 0.25f);
   ASSERT_EQ(ran.size(), expected.size());
   for (std::size_t i = 0; i < ran.size(); ++i) ASSERT_EQ(ran[i], expected[i].second) << "call " << i;
@@ -135,8 +132,8 @@ const CancelCase kCancelCases[] = {
      [](SchedulerTest& test, const Key&) { return Key(test.probe); }, true},
     {"another engine object", [](SchedulerTest& test) { return Key(test.probe); },
      [](SchedulerTest& test, const Key&) { return Key(test.scheduler); }, false},
-    {"the null key", [](SchedulerTest&) { return Key("tag"); },
-     [](SchedulerTest&, const Key&) { return Key(); }, false},
+    {"the null key", [](SchedulerTest&) { return Key("tag"); }, [](SchedulerTest&, const Key&) { return Key(); },
+     false},
 };
 
 class ClearLaterByIdentity : public SchedulerTest,
@@ -189,8 +186,8 @@ TEST_F(SchedulerTest, AThrowingDelayedCallIsReportedUnderItsKeyAndIsGone) {
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(trace, Trace{"after@2"});  // the pass went on
   ASSERT_EQ(report.reports.size(), 2u);
-  EXPECT_EQ(report.reports[0], (scheduler_testing::Reported{"kyNative.logic_later",
-                                                            "listener missing", "at Dispatch()"}));
+  EXPECT_EQ(report.reports[0],
+            (scheduler_testing::Reported{"kyNative.logic_later", "listener missing", "at Dispatch()"}));
   EXPECT_EQ(report.reports[1].tag, "null.logic_later");
 }
 

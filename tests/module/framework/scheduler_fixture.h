@@ -29,13 +29,10 @@ class CapturingReport : public kyFramework::FailureReport {
   CapturingReport() { previous_ = kyFramework::installFailureReport(this); }
   ~CapturingReport() override { kyFramework::installFailureReport(previous_); }
 
-  void report(const std::string& tag, const std::string& message,
-              const std::string& stackText) override {
+  void report(const std::string& tag, const std::string& message, const std::string& stackText) override {
     reports.push_back({tag, message, stackText});
   }
-  void info(const std::string& tag, const std::string& text) override {
-    infos.push_back({tag, text, {}});
-  }
+  void info(const std::string& tag, const std::string& text) override { infos.push_back({tag, text, {}}); }
   void debugError(const std::string& message) override { debugErrors.push_back(message); }
 
   std::vector<std::string> tags() const {

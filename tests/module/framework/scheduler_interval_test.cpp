@@ -31,14 +31,12 @@ TEST_P(IntervalCount, GivesCountCallsInAllOrCallsWithoutEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, IntervalCount,
-                         ::testing::Values(CountCase{3, {{0, 0}, {2, 1}, {4, 2}}},
-                                           CountCase{1, {{0, 0}}},
+                         ::testing::Values(CountCase{3, {{0, 0}, {2, 1}, {4, 2}}}, CountCase{1, {{0, 0}}},
                                            CountCase{0, {{0, 0}, {2, 1}, {4, 2}, {6, 3}, {8, 4}}},
                                            CountCase{-1, {{0, 0}, {2, 1}, {4, 2}, {6, 3}, {8, 4}}}),
                          [](const auto& info) {
                            int count = info.param.count;
-                           return count < 0 ? std::string("Minus1")
-                                            : "Count" + std::to_string(count);
+                           return count < 0 ? std::string("Minus1") : "Count" + std::to_string(count);
                          });
 
 TEST_F(SchedulerTest, AfterALongFrameTheTicksCatchUpOneAFrame) {
@@ -62,8 +60,8 @@ TEST_F(SchedulerTest, AThrowingIntervalIsReportedWithoutAPointAndStays) {
       1.0f);
   steps(4, 1.0f);
   EXPECT_EQ(calls, 4);  // 0 at once, then frames 2, 3 and 4
-  EXPECT_EQ(report.tags(), (scheduler_testing::Trace{"clocklogic_interval", "clocklogic_interval",
-                                                     "clocklogic_interval"}));
+  EXPECT_EQ(report.tags(),
+            (scheduler_testing::Trace{"clocklogic_interval", "clocklogic_interval", "clocklogic_interval"}));
   EXPECT_EQ(report.reports[0].stack, "at Tick()");
 }
 

@@ -149,8 +149,7 @@ const CleanUpCase kCleanUpCases[] = {
      {"interval@2", "next@4", "next@5"}},  // the interval pass comes before the delayed pass
 };
 
-class CleanUpInsideAPass : public SchedulerTest,
-                           public ::testing::WithParamInterface<CleanUpCase> {};
+class CleanUpInsideAPass : public SchedulerTest, public ::testing::WithParamInterface<CleanUpCase> {};
 
 TEST_P(CleanUpInsideAPass, EndsTheFrameStepSafely) {
   int cleanUps = 0;
@@ -246,8 +245,7 @@ const NullKeyCase kNullKeyCases[] = {
        ky_update::Tweener(
            Key(), [](float) {}, 1.0f);
      }},
-    {"RemoveTweener",
-     [] { ky_update::RemoveTweener(Key(), std::make_shared<kyFramework::ky_tweener>()); }},
+    {"RemoveTweener", [] { ky_update::RemoveTweener(Key(), std::make_shared<kyFramework::ky_tweener>()); }},
     {"ClearTweener", [] { ky_update::ClearTweener(Key()); }},
     {"doApplicationQuit", [] { ky_update::doApplicationQuit(Key(), [] {}); }},
 };

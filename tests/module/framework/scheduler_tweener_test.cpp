@@ -19,8 +19,7 @@ struct WalkCase {
   int firstAdvancedFrame;  // of the tweener started in frame 3
 };
 
-class StartedDuringThePass : public SchedulerTest,
-                             public ::testing::WithParamInterface<WalkCase> {};
+class StartedDuringThePass : public SchedulerTest, public ::testing::WithParamInterface<WalkCase> {};
 
 TEST_P(StartedDuringThePass, IsAdvancedInThatPassOnlyUnderTheKeyBeingWalked) {
   std::vector<std::pair<int, float>> second;  // (frame, value)
@@ -41,8 +40,7 @@ TEST_P(StartedDuringThePass, IsAdvancedInThatPassOnlyUnderTheKeyBeingWalked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, StartedDuringThePass,
-                         ::testing::Values(WalkCase{"SameKey", "walked", 3},
-                                           WalkCase{"OtherKey", "other", 4}),
+                         ::testing::Values(WalkCase{"SameKey", "walked", 3}, WalkCase{"OtherKey", "other", 4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct ClearCase {
@@ -50,8 +48,7 @@ struct ClearCase {
   bool mergedFirst;  // one tweener merged before the others were started
 };
 
-class ClearTweenerOfThisFrame : public SchedulerTest,
-                                public ::testing::WithParamInterface<ClearCase> {};
+class ClearTweenerOfThisFrame : public SchedulerTest, public ::testing::WithParamInterface<ClearCase> {};
 
 TEST_P(ClearTweenerOfThisFrame, RemovesEveryTweenerOfTheKey) {
   std::vector<std::shared_ptr<ky_tweener>> tweeners;
@@ -77,8 +74,7 @@ TEST_P(ClearTweenerOfThisFrame, RemovesEveryTweenerOfTheKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ClearTweenerOfThisFrame,
-                         ::testing::Values(ClearCase{"AllPending", false},
-                                           ClearCase{"AppendedToAMergedList", true}),
+                         ::testing::Values(ClearCase{"AllPending", false}, ClearCase{"AppendedToAMergedList", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SchedulerTest, AFinishedTweenerIsReusedWithItsIdentifier) {
@@ -158,8 +154,7 @@ TEST_F(SchedulerTest, RemovingATweenerFromItsOwnUpdateEventIsSafe) {
 TEST_F(SchedulerTest, AThrowingFinishActionEndsTheFrameStep) {
   ky_update::doUpdate("u", updateMarker("update"));
   ky_update::Tweener(
-      "a", [](float) {}, 0.5f, 0.0f,
-      [] { throw engine::InvalidOperationException("finish failed"); });
+      "a", [](float) {}, 0.5f, 0.0f, [] { throw engine::InvalidOperationException("finish failed"); });
   ky_update::Tweener(
       "b", [&](float) { mark("b"); }, 10.0f);
   step(0.5f);  // everything merged

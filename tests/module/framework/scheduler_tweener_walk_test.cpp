@@ -29,7 +29,8 @@ TEST_P(JoinedTweener, IsAdvancedFromTheNextPassOnWithItsKey) {
     ky_update::Tweener("first", updateMarker("second"), 100.0f);
   };
   if (GetParam().fromLaterKey)
-    ky_update::Tweener("later", [&](float) { join(); }, 100.0f);
+    ky_update::Tweener(
+        "later", [&](float) { join(); }, 100.0f);
   else
     ky_update::doUpdate("joiner", [&](float) { join(); });
   steps(4, 0.25f);

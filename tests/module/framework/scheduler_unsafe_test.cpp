@@ -14,8 +14,7 @@ using scheduler_testing::UnsafeSchedulerTest;
 
 TEST_F(UnsafeSchedulerTest, StartWritesItsOwnInitLine) {
   step();
-  EXPECT_EQ(report.infos,
-            (std::vector<Reported>{{"ky_update_unsafe.Start", "kyUpdateUnsafe Init", ""}}));
+  EXPECT_EQ(report.infos, (std::vector<Reported>{{"ky_update_unsafe.Start", "kyUpdateUnsafe Init", ""}}));
 }
 
 TEST_F(UnsafeSchedulerTest, HasItsOwnInstanceClockAndTables) {
@@ -63,8 +62,7 @@ const ThrowCase kThrowCases[] = {
      }},
 };
 
-class UnguardedPass : public UnsafeSchedulerTest,
-                      public ::testing::WithParamInterface<ThrowCase> {};
+class UnguardedPass : public UnsafeSchedulerTest, public ::testing::WithParamInterface<ThrowCase> {};
 
 TEST_P(UnguardedPass, AThrowingCallbackEndsTheStepEveryFrame) {
   int runs = 0;

@@ -65,8 +65,7 @@ const ChangeCase kChangeCases[] = {
      {"new@4"}},
 };
 
-class ReplaceAndRemove : public SchedulerTest,
-                         public ::testing::WithParamInterface<std::tuple<Table, ChangeCase>> {};
+class ReplaceAndRemove : public SchedulerTest, public ::testing::WithParamInterface<std::tuple<Table, ChangeCase>> {};
 
 TEST_P(ReplaceAndRemove, TakeEffectAtTheMergeAfterThePass) {
   const auto& [table, change] = GetParam();
@@ -79,15 +78,13 @@ TEST_P(ReplaceAndRemove, TakeEffectAtTheMergeAfterThePass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReplaceAndRemove,
-                         ::testing::Combine(::testing::ValuesIn(kTables),
-                                            ::testing::ValuesIn(kChangeCases)),
+                         ::testing::Combine(::testing::ValuesIn(kTables), ::testing::ValuesIn(kChangeCases)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) + "_" +
                                   caseName(std::get<1>(info.param).name);
                          });
 
-class FailingCallback : public SchedulerTest,
-                        public ::testing::WithParamInterface<std::tuple<Table, bool>> {};
+class FailingCallback : public SchedulerTest, public ::testing::WithParamInterface<std::tuple<Table, bool>> {};
 
 TEST_P(FailingCallback, IsReportedEveryTimeAndRemovedOnlyWithErrorRemove) {
   const auto& [table, errorRemove] = GetParam();
@@ -104,13 +101,12 @@ TEST_P(FailingCallback, IsReportedEveryTimeAndRemovedOnlyWithErrorRemove) {
   const int expectedRuns = errorRemove ? 1 : 3;
   EXPECT_EQ(runs, expectedRuns);
   ASSERT_EQ(int(report.reports.size()), expectedRuns);
-  EXPECT_EQ(report.reports[0], (scheduler_testing::Reported{std::string("poll") + table.passTag,
-                                                            "not ready", "at Poll()"}));
+  EXPECT_EQ(report.reports[0],
+            (scheduler_testing::Reported{std::string("poll") + table.passTag, "not ready", "at Poll()"}));
   EXPECT_EQ(trace, (Trace{"next@2", "next@3", "next@4"}));  // the pass goes on
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, FailingCallback,
-                         ::testing::Combine(::testing::ValuesIn(kTables), ::testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(Tables, FailingCallback, ::testing::Combine(::testing::ValuesIn(kTables), ::testing::Bool()),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) +
                                   (std::get<1>(info.param) ? "_ErrorRemove" : "_Kept");

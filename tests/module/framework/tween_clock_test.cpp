@@ -39,19 +39,18 @@ TEST_P(Progress, FollowsTheLoopType) {
   EXPECT_FLOAT_EQ(t.TweenValue(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Progress,
-    ::testing::Values(ProgressCase{"PingPongRising", ky_tweenType::PINGPONG, 1.0f, 0.25f, 0.25f},
-                      ProgressCase{"PingPongFalling", ky_tweenType::PINGPONG, 1.0f, 1.5f, 0.5f},
-                      ProgressCase{"PingPongSecondRun", ky_tweenType::PINGPONG, 1.0f, 2.5f, 0.5f},
-                      ProgressCase{"PingPongAtTwo", ky_tweenType::PINGPONG, 1.0f, 2.0f, 0.0f},
-                      ProgressCase{"LoopSecondRun", ky_tweenType::LOOP, 1.0f, 1.25f, 0.25f},
-                      ProgressCase{"LoopAtOne", ky_tweenType::LOOP, 1.0f, 1.0f, 0.0f},
-                      ProgressCase{"OnceHalfway", ky_tweenType::ONCE, 2.0f, 1.0f, 0.5f},
-                      ProgressCase{"OncePastTheEnd", ky_tweenType::ONCE, 1.0f, 1.5f, 1.0f},
-                      ProgressCase{"ZeroDuration", ky_tweenType::ONCE, 0.0f, 1.0f, 0.0f},
-                      ProgressCase{"NegativeDuration", ky_tweenType::LOOP, -1.0f, 1.0f, 0.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Progress,
+                         ::testing::Values(ProgressCase{"PingPongRising", ky_tweenType::PINGPONG, 1.0f, 0.25f, 0.25f},
+                                           ProgressCase{"PingPongFalling", ky_tweenType::PINGPONG, 1.0f, 1.5f, 0.5f},
+                                           ProgressCase{"PingPongSecondRun", ky_tweenType::PINGPONG, 1.0f, 2.5f, 0.5f},
+                                           ProgressCase{"PingPongAtTwo", ky_tweenType::PINGPONG, 1.0f, 2.0f, 0.0f},
+                                           ProgressCase{"LoopSecondRun", ky_tweenType::LOOP, 1.0f, 1.25f, 0.25f},
+                                           ProgressCase{"LoopAtOne", ky_tweenType::LOOP, 1.0f, 1.0f, 0.0f},
+                                           ProgressCase{"OnceHalfway", ky_tweenType::ONCE, 2.0f, 1.0f, 0.5f},
+                                           ProgressCase{"OncePastTheEnd", ky_tweenType::ONCE, 1.0f, 1.5f, 1.0f},
+                                           ProgressCase{"ZeroDuration", ky_tweenType::ONCE, 0.0f, 1.0f, 0.0f},
+                                           ProgressCase{"NegativeDuration", ky_tweenType::LOOP, -1.0f, 1.0f, 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TweenClock, ADelayedOneShotSeesItsProgressThenFinishesRightAfterOne) {
   ky_tweener t;
@@ -62,8 +61,7 @@ TEST(TweenClock, ADelayedOneShotSeesItsProgressThenFinishesRightAfterOne) {
   t.event_update = [&] { events.push_back(std::to_string(t.TweenValue())); };
   t.event_finish = [&] { events.push_back("finish"); };
   for (int i = 0; i < 8; ++i) t.tweenUpdate(0.5f);
-  EXPECT_EQ(events, (std::vector<std::string>{"0.000000", "0.250000", "0.500000", "0.750000",
-                                              "1.000000", "finish"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"0.000000", "0.250000", "0.500000", "0.750000", "1.000000", "finish"}));
   EXPECT_TRUE(t.isFinish);
   EXPECT_FALSE(t.event_finish);
 }
@@ -154,8 +152,7 @@ TEST_F(TweenClockLogged, AThrowingUpdateEventIsLoggedAndTheTweenGoesOn) {
   t.event_finish = [&] { ++finishes; };
   t.tweenUpdate(0.5f);
   t.tweenUpdate(0.5f);
-  EXPECT_EQ(report.debugErrors,
-            (std::vector<std::string>{"tweener error: bad frame", "tweener error: bad frame"}));
+  EXPECT_EQ(report.debugErrors, (std::vector<std::string>{"tweener error: bad frame", "tweener error: bad frame"}));
   EXPECT_EQ(finishes, 1);
   EXPECT_TRUE(t.event_update);  // kept
 }

@@ -16,12 +16,9 @@ TEST(UtilAngleTest, AnglesBetweenVectors) {
     Vector3 from, to;
     float degrees;
   } cases[] = {
-      {{1, 0, 0}, {0, 1, 0}, 90.0f},
-      {{1, 2, 3}, {1, 2, 3}, 0.0f},
-      {{0, 0, 0}, {1, 2, 3}, 0.0f},
-      {{1, 0, 0}, {-1, 0, 0}, 180.0f},
-      {{1, 0, 0}, {1, 1, 0}, 45.0f},
-      {{1e-8f, 0, 0}, {0, 1e-8f, 0}, 0.0f},  // product of lengths below 1e-15
+      {{1, 0, 0}, {0, 1, 0}, 90.0f}, {{1, 2, 3}, {1, 2, 3}, 0.0f},
+      {{0, 0, 0}, {1, 2, 3}, 0.0f},  {{1, 0, 0}, {-1, 0, 0}, 180.0f},
+      {{1, 0, 0}, {1, 1, 0}, 45.0f}, {{1e-8f, 0, 0}, {0, 1e-8f, 0}, 0.0f},  // product of lengths below 1e-15
   };
   for (const auto& c : cases)
     EXPECT_NEAR(Util::ComputeAngleInVector3(c.from, c.to), c.degrees, 1e-4f)

@@ -2,12 +2,12 @@
 // roots: the platform's operations and failures inside, nothing written or deleted outside.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 
 #include "engine/platform/device_info.h"
 #include "module/content/asset_bundle_download_info.h"

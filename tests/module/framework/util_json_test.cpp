@@ -26,7 +26,10 @@ TEST(JsonWriter, EscapesEveryCharacterOutsidePrintableAsciiWithUpperCaseDigits) 
       {"latin", "caf\xC3\xA9", "caf\\u00E9"},
       {"cjk", "\xE4\xB8\xAD", "\\u4E2D"},
       {"beyond the basic plane", "\xF0\x9F\x98\x80", "\\uD83D\\uDE00"},
-      {"ill-formed", "a\xFF" "b", "a\\uFFFDb"},
+      {"ill-formed",
+       "a\xFF"
+       "b",
+       "a\\uFFFDb"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

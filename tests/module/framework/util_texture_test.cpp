@@ -40,8 +40,7 @@ TEST_F(UtilTextureTest, PngTextDecodesBackToThePixels) {
   for (int width : {1, 2, 3, 5}) {  // every Base64 padding case among the PNG sizes
     auto texture = std::make_unique<engine::Texture2D>(width, 2);
     for (int x = 0; x < width; ++x)
-      for (int y = 0; y < 2; ++y)
-        texture->SetPixel(x, y, engine::Color(x * 0.25f, y * 0.5f, 1.0f, 1.0f));
+      for (int y = 0; y < 2; ++y) texture->SetPixel(x, y, engine::Color(x * 0.25f, y * 0.5f, 1.0f, 1.0f));
     std::string text = Util::PngByteArratToString(texture.get());
     EXPECT_EQ(text.size() % 4, 0u);
     std::vector<std::uint8_t> png = fromBase64(text);

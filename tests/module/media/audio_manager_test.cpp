@@ -63,9 +63,7 @@ class AudioManagerTest : public testing_support::BridgeTest {
     for (std::size_t i = 0; i < both.size(); i += 2) left.push_back(both[i]);
     return left;
   }
-  static long long position(engine::AudioSource* s) {
-    return std::llround(double(s->time()) * s->clip()->frequency());
-  }
+  static long long position(engine::AudioSource* s) { return std::llround(double(s->time()) * s->clip()->frequency()); }
 
   engine::GameObject* entry = nullptr;
   Manager::ResourceManager* resources = nullptr;
@@ -164,8 +162,8 @@ TEST_F(AudioManagerTest, MusicAndEffectsAreMixedAtTheirVolumes) {
   std::vector<float> left = lastLeft();
   ASSERT_GT(left.size(), 100u);
   for (std::size_t i = 0; i < left.size(); ++i)
-    ASSERT_NEAR(left[i], 0.5f * tune[std::size_t((m + i) % tune.size())] +
-                             0.25f * boom[std::size_t((b + i) % boom.size())],
+    ASSERT_NEAR(left[i],
+                0.5f * tune[std::size_t((m + i) % tune.size())] + 0.25f * boom[std::size_t((b + i) % boom.size())],
                 1e-6f)
         << i;
 
@@ -179,8 +177,7 @@ TEST_F(AudioManagerTest, MusicAndEffectsAreMixedAtTheirVolumes) {
   step();
   left = lastLeft();
   for (std::size_t i = 0; i < left.size() && i < click.size(); ++i)
-    ASSERT_NEAR(left[i], 0.5f * tune[std::size_t((m + i) % tune.size())] + 0.5f * click[i], 1e-6f)
-        << i;
+    ASSERT_NEAR(left[i], 0.5f * tune[std::size_t((m + i) % tune.size())] + 0.5f * click[i], 1e-6f) << i;
 }
 
 TEST_F(AudioManagerTest, ThePreferencesSwitchMusicAndEffects) {

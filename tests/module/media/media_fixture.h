@@ -3,9 +3,8 @@
 // fixture), TextureManage on an entry object, and image files written by the test into a
 // folder of its own, loaded through file URLs.
 
-#include <gtest/gtest.h>
 #include <unistd.h>
-
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -27,9 +26,9 @@ class TextureManageTest : public testing_support::BridgeTest {
  protected:
   void SetUp() override {
     BridgeTest::SetUp();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("texture_manage_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ =
+        std::filesystem::temp_directory_path() / ("texture_manage_" + std::to_string(::getpid()) + "_" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(folder_);
     TextureManage::Clear();
     savedLimits_ = TextureManage::imageLimits;
@@ -91,13 +90,11 @@ class TextureManageTest : public testing_support::BridgeTest {
 
 // A GIF of full-screen frames of the given delays, each a colour of its own (index i % 4 of
 // red, green, blue, white), with a black top row in the first frame.
-inline std::vector<std::uint8_t> GifOfFrames(int count, int delayHundredths, int width = 4,
-                                             int height = 3) {
+inline std::vector<std::uint8_t> GifOfFrames(int count, int delayHundredths, int width = 4, int height = 3) {
   media_fixtures::GifSpec spec;
   spec.width = width;
   spec.height = height;
-  spec.palette = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255},
-                  {0, 0, 0},   {9, 9, 9},   {9, 9, 9},   {9, 9, 9}};
+  spec.palette = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}, {0, 0, 0}, {9, 9, 9}, {9, 9, 9}, {9, 9, 9}};
   for (int i = 0; i < count; ++i) {
     auto frame = media_fixtures::SolidGifFrame(0, 0, width, height, std::uint8_t(i % 4));
     if (i == 0)
@@ -110,8 +107,7 @@ inline std::vector<std::uint8_t> GifOfFrames(int count, int delayHundredths, int
 
 // An animated WebP of `count` frames of `durationMs` each; frame i is a grey of 20 × i with a
 // red top row.
-inline std::vector<std::uint8_t> WebpOfFrames(int count, int durationMs, int width = 4,
-                                              int height = 3) {
+inline std::vector<std::uint8_t> WebpOfFrames(int count, int durationMs, int width = 4, int height = 3) {
   std::vector<media_fixtures::WebpFrameSpec> frames;
   for (int i = 0; i < count; ++i) {
     std::uint8_t grey = std::uint8_t(20 * i);
@@ -125,14 +121,12 @@ inline std::vector<std::uint8_t> WebpOfFrames(int count, int durationMs, int wid
   return media_fixtures::EncodeWebpAnimation(width, height, frames);
 }
 
-inline std::vector<std::uint8_t> PngOf(int width, int height, std::uint8_t r, std::uint8_t g,
-                                       std::uint8_t b) {
+inline std::vector<std::uint8_t> PngOf(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   auto rgba = media_fixtures::SolidRgba(width, height, r, g, b);
   return engine::EncodePng(width, height, rgba.data());
 }
 
-inline std::vector<std::uint8_t> JpegOf(int width, int height, std::uint8_t r, std::uint8_t g,
-                                        std::uint8_t b) {
+inline std::vector<std::uint8_t> JpegOf(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   return media_fixtures::EncodeJpeg(width, height, media_fixtures::SolidRgba(width, height, r, g, b));
 }
 

@@ -9,9 +9,7 @@ namespace {
 
 using engine::Color32;
 
-bool SameColour(const Color32& a, const Color32& b) {
-  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
+bool SameColour(const Color32& a, const Color32& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 // The texture's pixel, y counted from the top row as the image file counts it.
 Color32 FromTop(const engine::Ref<engine::Texture2D>& texture, int x, int y) {
   return texture->GetPixel32(x, texture->height() - 1 - y);
@@ -134,10 +132,14 @@ TEST_F(TextureManageTest, FormatCodesFromTheFirstTwoBytes) {
     const char* code;
     T type;
   } cases[] = {
-      {{137, 80, 78}, "13780", T::png}, {{255, 216, 255}, "255216", T::png},
-      {{225, 216}, "225216", T::jpg},   {{71, 73, 70}, "7173", T::gif},
-      {{66, 77}, "6677", T::bmp},       {{82, 73, 70}, "8273", T::webp},
-      {{1}, "", T::outher},             {{}, "", T::outher},
+      {{137, 80, 78}, "13780", T::png},
+      {{255, 216, 255}, "255216", T::png},
+      {{225, 216}, "225216", T::jpg},
+      {{71, 73, 70}, "7173", T::gif},
+      {{66, 77}, "6677", T::bmp},
+      {{82, 73, 70}, "8273", T::webp},
+      {{1}, "", T::outher},
+      {{}, "", T::outher},
       {{0, 0}, "00", T::outher},
   };
   for (const Case& c : cases) {
@@ -190,12 +192,9 @@ TEST_F(TextureManageTest, FailedFetchesAndBadImagesAnswerNull) {
 TEST_F(TextureManageTest, ImagesBeyondTheLimitsAreRefused) {
   TextureManage::imageLimits = {16, 16, 4};
   std::string cases[] = {
-      File("wide.gif", GifOfFrames(1, 10, 17, 2)),
-      File("long.gif", GifOfFrames(5, 10)),
-      File("tall.webp", WebpOfFrames(1, 100, 2, 17)),
-      File("long.webp", WebpOfFrames(5, 100)),
-      File("wide.png", PngOf(17, 1, 0, 0, 0)),
-      File("wide.jpg", JpegOf(1, 17, 0, 0, 0)),
+      File("wide.gif", GifOfFrames(1, 10, 17, 2)),    File("long.gif", GifOfFrames(5, 10)),
+      File("tall.webp", WebpOfFrames(1, 100, 2, 17)), File("long.webp", WebpOfFrames(5, 100)),
+      File("wide.png", PngOf(17, 1, 0, 0, 0)),        File("wide.jpg", JpegOf(1, 17, 0, 0, 0)),
   };
   for (const std::string& url : cases) {
     ListAnswer answer = LoadList(url, true);
@@ -254,12 +253,11 @@ TEST_F(TextureManageTest, SingleImagesAndWholeAnimations) {
   manager->GetTextureData("", [&](engine::Texture2D* t) { ++textureCalls, texture = t; });
   EXPECT_EQ(textureCalls, 1);  // at once
   EXPECT_FALSE(texture);
-  EXPECT_TRUE(log().contains(
-      "\xCD\xBC\xC6\xAC\xEF\xBF\xBD\xEF\xBF\xBD\xD6\xB7\xCE\xAA\xEF\xBF\xBD\xD5\xA3\xEF\xBF\xBD"));
+  EXPECT_TRUE(
+      log().contains("\xCD\xBC\xC6\xAC\xEF\xBF\xBD\xEF\xBF\xBD\xD6\xB7\xCE\xAA\xEF\xBF\xBD\xD5\xA3\xEF\xBF\xBD"));
 
-  manager->GetTextureData(File("c.png", PngOf(3, 2, 9, 9, 9)), [&](engine::Texture2D* t) {
-    ++textureCalls, texture = t;
-  });
+  manager->GetTextureData(File("c.png", PngOf(3, 2, 9, 9, 9)),
+                          [&](engine::Texture2D* t) { ++textureCalls, texture = t; });
   stepUntil([&] { return textureCalls == 2; });
   ASSERT_TRUE(texture);
   EXPECT_EQ(texture->width(), 3);
@@ -292,8 +290,7 @@ TEST_F(TextureManageTest, SingleImagesAndWholeAnimations) {
 }
 
 TEST_F(TextureManageTest, OneInstanceAndCleanUp) {
-  engine::Ref<TextureManage> second =
-      engine::GameObject::Create("other")->AddComponent<TextureManage>();
+  engine::Ref<TextureManage> second = engine::GameObject::Create("other")->AddComponent<TextureManage>();
   step();
   EXPECT_FALSE(second.alive());
   EXPECT_EQ(TextureManage::Instance(), manager);

@@ -21,8 +21,8 @@ class RpcThroughTheHost : public net_testing::NetTest {
  protected:
   void SetUp() override {
     NetTest::SetUp();
-    saved_ = {GrpcClient::IP, GrpcClient::Port, GrpcClient::head_region, GrpcClient::head_tz, GrpcClient::head_uid,
-              GrpcClient::head_token, Manager::GameManager::TEST};
+    saved_ = {GrpcClient::IP,       GrpcClient::Port,       GrpcClient::head_region,   GrpcClient::head_tz,
+              GrpcClient::head_uid, GrpcClient::head_token, Manager::GameManager::TEST};
     GrpcClient::IP.clear();
     GrpcClient::Port = 0;
     GrpcClient::head_region.clear();
@@ -190,7 +190,8 @@ TEST_F(RpcThroughTheHost, RepliesGoToTheOldestWaitingCallbackOfTheirMethod) {
 }
 
 TEST_F(RpcThroughTheHost, AFailingCallbackIsReportedAndTheNextReplyGoesToTheNextCallback) {
-  GrpcClientJava::GrpcToNative("M", "", [](const std::string&) { throw engine::InvalidOperationException("cb broke"); });
+  GrpcClientJava::GrpcToNative("M", "",
+                               [](const std::string&) { throw engine::InvalidOperationException("cb broke"); });
   GrpcClientJava::GrpcToNative("M", "", into("second"));
   steps(2);
   reply(R"({"key":"grpc","method":"M","msg":"a"})");

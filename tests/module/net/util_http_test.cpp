@@ -83,10 +83,8 @@ TEST_F(UtilHttp, AnswersCarryTheStatusAndOnlyAnOkAnswerCarriesItsBody) {
     int code;
     const char* body;
   };
-  for (const Case& c : std::vector<Case>{{"/hello", 200, "hello"},
-                                         {"/empty", 200, ""},
-                                         {"/missing", 404, "<none>"},
-                                         {"/teapot", 418, "<none>"}}) {
+  for (const Case& c : std::vector<Case>{
+           {"/hello", 200, "hello"}, {"/empty", 200, ""}, {"/missing", 404, "<none>"}, {"/teapot", 418, "<none>"}}) {
     Outcome o = get(server_.url(c.path));
     ASSERT_TRUE(o.rsp) << c.path;
     EXPECT_EQ(o.rsp->code, c.code) << c.path;

@@ -157,7 +157,8 @@ TEST_F(WebSocketClient2Test, TheVerifierAcceptsOnlyAChainValidForTheHost) {
 
   // Through the proxy, the check is made against the target, not the proxy.
   net_testing::ConnectProxy proxy;
-  engine::ProxyWebSocket::globalProxy() = engine::ProxyWebSocket::ProxySetting{"127.0.0.1:" + std::to_string(proxy.port()), "", ""};
+  engine::ProxyWebSocket::globalProxy() =
+      engine::ProxyWebSocket::ProxySetting{"127.0.0.1:" + std::to_string(proxy.port()), "", ""};
   events_.clear();
   client_->connect(good.url("/tunnelled"));
   ASSERT_TRUE(sawEvent("open"));

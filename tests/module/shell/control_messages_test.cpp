@@ -64,10 +64,9 @@ TEST_F(ShellTest, TheRequestHeaderIsKeptWhileItsLogLineMasksEveryCredential) {
 
   auto lines = hostLog(std::string("uLog") + GameEntrance::kHeaderTag);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0],
-            R"({"key":"pel","method":"nop_api_request_header","msg":{"x-auth-token":"***","Uid":"42",)"
-            R"("region":"eu","inner":{"Authorization":"***","password":"***"},)"
-            R"("asText":"{\"X-Auth-Token\":\"***\",\"lang\":\"en\"}"}})");
+  EXPECT_EQ(lines[0], R"({"key":"pel","method":"nop_api_request_header","msg":{"x-auth-token":"***","Uid":"42",)"
+                      R"("region":"eu","inner":{"Authorization":"***","password":"***"},)"
+                      R"("asText":"{\"X-Auth-Token\":\"***\",\"lang\":\"en\"}"}})");
   // No line anywhere, to the host or in the engine log, holds a secret.
   for (const auto& sent : host().messages())
     for (const auto& [name, text] : sent.entries) EXPECT_EQ(text.find("SECRET"), std::string::npos) << text;

@@ -8,12 +8,13 @@ namespace {
 
 TEST(CredentialMask, NamesAreReadAsTheirWordParts) {
   const char* credentials[] = {
-      "x-auth-token", "X-Auth-Token", "access_key", "accessKey", "AccessKey", "X-Api-Key", "apiKey", "APIKey",
-      "apikey",       "signature",    "password",   "userPassword", "PASSWORD", "secret", "client_secret",
-      "cookie",       "Set-Cookie",   "authorization", "Proxy-Authorization", "auth", "OAuth", "refresh_token",
-      "sessionId",    "session_id",   "session",    "private_key", "credentials", "pwd"};
-  const char* others[] = {"author", "authorName", "sessionCount", "session_count", "Uid", "region", "lang",
-                          "keyboard", "tokenizer", "passage", "secretary", "cookieless", "key", "id", ""};
+      "x-auth-token",  "X-Auth-Token", "access_key", "accessKey",     "AccessKey",           "X-Api-Key",   "apiKey",
+      "APIKey",        "apikey",       "signature",  "password",      "userPassword",        "PASSWORD",    "secret",
+      "client_secret", "cookie",       "Set-Cookie", "authorization", "Proxy-Authorization", "auth",        "OAuth",
+      "refresh_token", "sessionId",    "session_id", "session",       "private_key",         "credentials", "pwd"};
+  const char* others[] = {"author",   "authorName", "sessionCount", "session_count", "Uid",        "region", "lang",
+                          "keyboard", "tokenizer",  "passage",      "secretary",     "cookieless", "key",    "id",
+                          ""};
   for (const char* name : credentials) EXPECT_TRUE(Manager::isCredentialName(name)) << name;
   for (const char* name : others) EXPECT_FALSE(Manager::isCredentialName(name)) << name;
 }

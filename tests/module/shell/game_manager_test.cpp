@@ -20,7 +20,7 @@ TEST_F(ShellTest, CurServerFollowsTheSelectedServerInTestBuildsOnly) {
   };
   const Case cases[] = {
       {true, nullptr, "main"}, {true, "正式服", "main"}, {true, "测试服", "test"},
-      {true, "开发服", "dev"},  {true, "test", "main"},  {false, "测试服", "main"},
+      {true, "开发服", "dev"}, {true, "test", "main"},   {false, "测试服", "main"},
   };
   for (const auto& c : cases) {
     Manager::GameManager::TEST = c.test;

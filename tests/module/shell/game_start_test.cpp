@@ -105,7 +105,9 @@ TEST_F(ShellTest, GameStartRunsOnceInTheFirstUpdatePassAfterManifestAndCodeAreIn
   // A second "gameinit" loads the manifest again and stops at the code.
   host().clear();
   send(R"({"key":"gamemgr","method":"gameinit"})");
-  stepUntil([&] { return hostLog(std::string("uLog") + GameEntrance::kInitTag).back() == "!!!!!! AppdDomain is already init"; });
+  stepUntil([&] {
+    return hostLog(std::string("uLog") + GameEntrance::kInitTag).back() == "!!!!!! AppdDomain is already init";
+  });
   steps(5);
   EXPECT_EQ(scripts.count("GameStart"), 1);
   EXPECT_EQ(scripts.count("InitCode"), 1);

@@ -38,9 +38,9 @@ TEST_F(ShellTest, TheStartSceneCarriesTheSchedulerTheBridgeAndTheEntryWithItsMan
   engine::GameObject* entry = GameEntrance::ins->gameObject();
   EXPECT_EQ(entry->name(), "GameEntrance");
   EXPECT_EQ(componentTypes(*entry),
-            (std::vector<std::string>{"Transform", "GameEntrance", "ResourceManager", "GameManager",
-                                      "UIQuonManager", "AudioManager", "WaitForTimeManage", "InputManage",
-                                      "ApplicationManager", "TextureManage"}));
+            (std::vector<std::string>{"Transform", "GameEntrance", "ResourceManager", "GameManager", "UIQuonManager",
+                                      "AudioManager", "WaitForTimeManage", "InputManage", "ApplicationManager",
+                                      "TextureManage"}));
   EXPECT_TRUE(Loger::isDebug);
   // The script host is asked for a fresh domain once the managers are on the object.
   EXPECT_EQ(scripts.calls, (std::vector<std::string>{"Init"}));

@@ -39,9 +39,8 @@ struct Standing {
 };
 
 std::ostream& operator<<(std::ostream& out, const Standing& s) {
-  return out << s.at << ": scheduler " << s.scheduler << " bridge " << s.bridge << " audio " << s.audio
-             << " layers " << s.layers << " images " << s.images << " resources " << s.resources
-             << " scripts " << s.scripts;
+  return out << s.at << ": scheduler " << s.scheduler << " bridge " << s.bridge << " audio " << s.audio << " layers "
+             << s.layers << " images " << s.images << " resources " << s.resources << " scripts " << s.scripts;
 }
 
 class TearDownTest : public ShellTest {
@@ -82,7 +81,8 @@ TEST_F(TearDownTest, UnloadRunsGameClearThenEveryManagerInOrderEvenWhenGameClear
                                   "  at HotFixProject.Game.GameClear ()");
   };
   auto hook = engine::Debug::AddHook([&](engine::LogType, const std::string& message, const std::string&) {
-    for (const char* line : {"Fendo UIQuonManager CleanUp", "Fendo TextureManager CleanUp", "Fendo ResourceManager CleanUp"})
+    for (const char* line :
+         {"Fendo UIQuonManager CleanUp", "Fendo TextureManager CleanUp", "Fendo ResourceManager CleanUp"})
       if (message == line) seen.push_back(standing(line));
   });
   engine::Ref<engine::GameObject> entry(GameEntrance::ins->gameObject());
@@ -152,8 +152,7 @@ TEST_F(TearDownTest, AClearAskedFromScriptCodeRunsDuringTheCallAndTheDomainGoesA
     Manager::GameManager::Instance()->Clear();
   };
   scripts.Invoke("HotFixProject.Game", "Quit");
-  EXPECT_EQ(seenByScript,
-            (std::vector<std::string>{"no instance", "no data", "GameClear 1", "CleanUp 1", "domain"}));
+  EXPECT_EQ(seenByScript, (std::vector<std::string>{"no instance", "no data", "GameClear 1", "CleanUp 1", "domain"}));
   EXPECT_EQ(depthAtGameClear, 2);  // inside the script's own call
   EXPECT_FALSE(scripts.live);      // gone once the call returned
   steps(3);

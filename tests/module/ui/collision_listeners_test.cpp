@@ -37,7 +37,9 @@ TEST_F(CollisionListeners, EachNotificationReachesItsCallback) {
     heard.push_back("enter " + c->gameObject()->name());
     kept = c;
   };
-  listener->OnCollisionExitEvent = [&](std::shared_ptr<engine::Collision2D> c) { heard.push_back("exit " + c->gameObject()->name()); };
+  listener->OnCollisionExitEvent = [&](std::shared_ptr<engine::Collision2D> c) {
+    heard.push_back("exit " + c->gameObject()->name());
+  };
   // Stay is left unset: nothing is called for it.
   auto* zone = engine::GameObject::Create("Zone");
   zone->transform()->setPosition({0.0f, 1.05f, 0.0f});
@@ -75,7 +77,9 @@ TEST_F(CollisionListeners, The3DListenerForwardsCollisionsAndTriggers) {
   ball->AddComponent<engine::SphereCollider>();
   ball->AddComponent<engine::Rigidbody>();
   auto* listener = ball->AddComponent<CollisionListener>();
-  listener->OnCollisionEvent = [&](std::shared_ptr<engine::Collision> c) { heard.push_back("enter " + c->gameObject()->name()); };
+  listener->OnCollisionEvent = [&](std::shared_ptr<engine::Collision> c) {
+    heard.push_back("enter " + c->gameObject()->name());
+  };
   listener->OnCollisionStayEvent = [&](std::shared_ptr<engine::Collision>) { heard.push_back("stay"); };
   listener->OnTriggerEvent = [&](engine::Collider* other) { heard.push_back("trigger " + other->name()); };
   auto* zone = engine::GameObject::Create("Zone");

@@ -49,9 +49,11 @@ TEST_F(EmojiTables, WritesATableEmojiTextReadsAndTheRecordsAsJson) {
   ASSERT_EQ(tables.infolist.size(), 2u);
   EXPECT_EQ(tables.infolist[0].key, "[smile]");
   EXPECT_EQ(tables.infolist[0].size, "0.0625");
-  EXPECT_EQ(read("emoji1.txt"), "Name\tKey\tFrames\tX\tY\tSize\ns\t[smile]\t1\t0.25\t0.5\t0.25\nc\t[cat2]\t1\t0\t0\t0.125");
-  EXPECT_EQ(read("emoji.txt"),
-            R"([{"key":"[smile]","x":"0.25","y":"0.5","size":"0.0625"},{"key":"[cat2]","x":"0","y":"0","size":"0.015625"}])");
+  EXPECT_EQ(read("emoji1.txt"),
+            "Name\tKey\tFrames\tX\tY\tSize\ns\t[smile]\t1\t0.25\t0.5\t0.25\nc\t[cat2]\t1\t0\t0\t0.125");
+  EXPECT_EQ(
+      read("emoji.txt"),
+      R"([{"key":"[smile]","x":"0.25","y":"0.5","size":"0.0625"},{"key":"[cat2]","x":"0","y":"0","size":"0.015625"}])");
 
   engine::BuiltinText::Set("emoji", read("emoji1.txt"));
   EmojiText::LoadEmojiTable();

@@ -66,8 +66,8 @@ TEST_F(InputWidgets, TheToucherReportsInCanvasUnitsAndEachDragFromItsOwnBegin) {
   events().pointerMove(start + Vector2(144, 0));
   events().pointerMove(start + Vector2(288, 72));
   events().pointerUp(start + Vector2(288, 72));
-  EXPECT_EQ(journal, (Journal{"down(375.0, 812.5)", "begin(475.0, 812.5)", "move(0.0, 0.0)",
-                              "move(100.0, 50.0)", "release", "end(575.0, 862.5)"}));
+  EXPECT_EQ(journal, (Journal{"down(375.0, 812.5)", "begin(475.0, 812.5)", "move(0.0, 0.0)", "move(100.0, 50.0)",
+                              "release", "end(575.0, 862.5)"}));
   EXPECT_EQ(toucher->beginPos.ToString("F3"), "(475.000, 812.500)");
 
   journal.clear();
@@ -75,8 +75,8 @@ TEST_F(InputWidgets, TheToucherReportsInCanvasUnitsAndEachDragFromItsOwnBegin) {
   events().pointerMove(start + Vector2(0, -144));
   events().pointerMove(start + Vector2(0, -288));
   events().pointerUp(start + Vector2(0, -288));
-  EXPECT_EQ(journal, (Journal{"down(375.0, 812.5)", "begin(375.0, 712.5)", "move(0.0, 0.0)",
-                              "move(0.0, -100.0)", "release", "end(375.0, 612.5)"}));
+  EXPECT_EQ(journal, (Journal{"down(375.0, 812.5)", "begin(375.0, 712.5)", "move(0.0, 0.0)", "move(0.0, -100.0)",
+                              "release", "end(375.0, 612.5)"}));
   EXPECT_EQ(toucher->beginPos.ToString("F3"), "(375.000, 712.500)");
 }
 

@@ -146,8 +146,12 @@ TEST_F(Layers, SceneCanvasesRegisterByNameAndPlayerCount) {
     const char* objectName;
     int players;
     const char* key;  // null: nothing registered
-  } cases[] = {{"UIRootCanvas", 0, "scene_main"}, {"Canvas", 2, "scene_game"}, {"Canvas", 4, "scene_game4"},
-               {"Canvas", 0, nullptr},            {"Canvas", 3, nullptr},       {"Board", 2, nullptr}};
+  } cases[] = {{"UIRootCanvas", 0, "scene_main"},
+               {"Canvas", 2, "scene_game"},
+               {"Canvas", 4, "scene_game4"},
+               {"Canvas", 0, nullptr},
+               {"Canvas", 3, nullptr},
+               {"Board", 2, nullptr}};
   for (auto& c : cases) {
     LoadScenesManage::CanvasList.Clear();
     LoadScenesManage::pCout = c.players;

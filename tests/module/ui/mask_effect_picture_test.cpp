@@ -39,10 +39,12 @@ TEST_F(MaskEffectPictures, ASpotlightHoleANumberRowAndTheEffects) {
 
   // Bottom left: a plus sign outlined 2 wide in yellow.
   auto* plus = element("plus", {-28, -18}, {16, 16});
-  plus->setSprite(sprite(texture(8, 8, [](int x, int y) {
-                           bool bar = (x >= 3 && x <= 4 && y >= 1 && y <= 6) || (y >= 3 && y <= 4 && x >= 1 && x <= 6);
-                           return bar ? Color32(255, 255, 255, 255) : Color32(0, 0, 0, 0);
-                         }),
+  plus->setSprite(sprite(texture(8, 8,
+                                 [](int x, int y) {
+                                   bool bar =
+                                       (x >= 3 && x <= 4 && y >= 1 && y <= 6) || (y >= 3 && y <= 4 && x >= 1 && x <= 6);
+                                   return bar ? Color32(255, 255, 255, 255) : Color32(0, 0, 0, 0);
+                                 }),
                          "plus"));
   plus->setColor(Color(0.9f, 0.2f, 0.2f, 1));
   auto* outline = plus->gameObject()->AddComponent<Marrowkit::UI::OutlineEx>();
@@ -67,10 +69,9 @@ TEST_F(MaskEffectPictures, ASpotlightHoleANumberRowAndTheEffects) {
   const Color32 digits[3] = {{255, 128, 0, 255}, {0, 200, 255, 255}, {255, 255, 255, 255}};
   const char* names[3] = {"1", "2", "3"};
   for (int d = 0; d < 3; ++d)
-    atlas->add(sprite(texture(8, 12, [&](int x, int y) {
-                        return (x + y) % 4 == 0 ? Color32(40, 40, 40, 255) : digits[d];
-                      }),
-                      names[d]));
+    atlas->add(
+        sprite(texture(8, 12, [&](int x, int y) { return (x + y) % 4 == 0 ? Color32(40, 40, 40, 255) : digits[d]; }),
+               names[d]));
   auto* number = element<kyFramework::ky_img_number>("number", {22, -18}, {40, 12});
   number->atlas = atlas;
   number->offset = -2;
@@ -109,8 +110,11 @@ TEST_F(MaskEffectPictures, OutlinedAndGradientText) {
   shaded->useEffect = true;
   shaded->effectDistance = Vector2(2, -2);
 
-  text("ramp", {0, -28}, "Colours")->gameObject()->AddComponent<ky_gradient>()->_gradient.SetKeys(
-      {{Color(0.2f, 0.4f, 1, 1), 0.0f}, {Color(0.2f, 1, 0.3f, 1), 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}});
+  text("ramp", {0, -28}, "Colours")
+      ->gameObject()
+      ->AddComponent<ky_gradient>()
+      ->_gradient.SetKeys({{Color(0.2f, 0.4f, 1, 1), 0.0f}, {Color(0.2f, 1, 0.3f, 1), 1.0f}},
+                          {{1.0f, 0.0f}, {1.0f, 1.0f}});
   engine::GameObject::Find("ramp")->GetComponent<ky_gradient>()->_dir = ky_gradient::DirType::Horizontal;
 
   step();  // the outline sets up its material

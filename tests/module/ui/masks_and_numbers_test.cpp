@@ -37,8 +37,8 @@ struct Stencil {
 };
 
 Stencil stencilOf(const Ref<Material>& m) {
-  return {m->GetInt("_Stencil"),     m->GetInt("_StencilOp"),        m->GetInt("_StencilComp"),
-          m->GetInt("_ColorMask"),   m->GetInt("_StencilReadMask"), m->GetInt("_StencilWriteMask")};
+  return {m->GetInt("_Stencil"),   m->GetInt("_StencilOp"),       m->GetInt("_StencilComp"),
+          m->GetInt("_ColorMask"), m->GetInt("_StencilReadMask"), m->GetInt("_StencilWriteMask")};
 }
 
 std::ostream& operator<<(std::ostream& os, const Stencil& s) {
@@ -160,9 +160,8 @@ TEST_F(ReverseMask, PressesFallThroughTheHoleOnlyWithTouchHole) {
     Vector2 at;
     const char* hit;
   } cases[] = {
-      {false, true, {0, 0}, "panel"},    {false, true, {200, 0}, "panel"},
-      {true, true, {0, 0}, "button"},    {true, true, {200, 0}, "panel"},
-      {true, true, {49, -49}, "button"}, {true, false, {0, 0}, "panel"},
+      {false, true, {0, 0}, "panel"},  {false, true, {200, 0}, "panel"},  {true, true, {0, 0}, "button"},
+      {true, true, {200, 0}, "panel"}, {true, true, {49, -49}, "button"}, {true, false, {0, 0}, "panel"},
   };
   for (auto& c : cases) {
     mask->TouchHole = c.touchHole;

@@ -39,7 +39,7 @@ TEST_F(Mirroring, PositionsMirrorOnceAndLeaveCentredAndIgnoredChildren) {
   EXPECT_EQ(centre->transform()->localPosition(), Vector3(0, 7, 0));
   EXPECT_EQ(pinned->transform()->localPosition(), Vector3(50, 0, 0));
   left->transform()->setLocalPosition({120, 9, 1});  // y moved meanwhile: kept
-  ky_leftToRight::SetLR(false);                       // no change of direction: nothing
+  ky_leftToRight::SetLR(false);                      // no change of direction: nothing
   EXPECT_EQ(left->transform()->localPosition(), Vector3(120, 9, 1));
 
   auto* late = child(row, "late", {30, 0, 0});  // recorded at the next change
@@ -66,7 +66,7 @@ TEST_F(Mirroring, ScalesMirrorAndComponentsMadeRightToLeftMirrorAtOnce) {
   // A destroyed component leaves the list at the next change.
   engine::Object::DestroyImmediate(flag);
   EXPECT_EQ(ky_leftToRight::LRList.size(), 1u);  // it unregistered itself
-  ky_leftToRight::LRList.emplace_back();          // a dead entry, as a lost one would be
+  ky_leftToRight::LRList.emplace_back();         // a dead entry, as a lost one would be
   ky_leftToRight::SetLR(true);
   EXPECT_EQ(ky_leftToRight::LRList.size(), 1u);
   EXPECT_EQ(late->transform()->localScale(), Vector3(1, 1, 1));
@@ -86,9 +86,9 @@ TEST_F(Mirroring, TextAlignmentsSwapSidesAndCentredOnesStay) {
   panel->AddComponent<ky_lrText>();
 
   ky_leftToRight::SetLR(false);
-  TextAnchor expected[9] = {TextAnchor::UpperRight, TextAnchor::UpperCenter, TextAnchor::UpperLeft,
+  TextAnchor expected[9] = {TextAnchor::UpperRight,  TextAnchor::UpperCenter,  TextAnchor::UpperLeft,
                             TextAnchor::MiddleRight, TextAnchor::MiddleCenter, TextAnchor::MiddleLeft,
-                            TextAnchor::LowerRight, TextAnchor::LowerCenter, TextAnchor::LowerLeft};
+                            TextAnchor::LowerRight,  TextAnchor::LowerCenter,  TextAnchor::LowerLeft};
   for (int i = 0; i < 9; ++i) EXPECT_EQ(texts[i]->alignment(), expected[i]) << i;
   ky_leftToRight::SetLR(true);
   for (int i = 0; i < 9; ++i) EXPECT_EQ(texts[i]->alignment(), TextAnchor(i)) << i;

@@ -54,7 +54,7 @@ TEST_F(SafeArea, ABadHostValueIsIgnoredWithAWarning) {
   struct Case {
     kyFramework::Json value;
     const char* warning;
-  } cases[] = {{0.05, "not a text"},       {"abc", "not a decimal"}, {"0,05", "not a decimal"},
+  } cases[] = {{0.05, "not a text"},      {"abc", "not a decimal"},   {"0,05", "not a decimal"},
                {"1.5", "outside 0 to 1"}, {"-0.1", "outside 0 to 1"}, {"NaN", "outside 0 to 1"}};
   engine::Screen::setSafeArea(Rect(0, 0, 1080, 2250));
   for (auto& c : cases) {

@@ -76,7 +76,7 @@ TEST_F(SceneSwitching, AnUnregisteredSceneLoadsBesideTheOthersBehindTheActivatio
   EXPECT_EQ(engine::GameObject::Find("HallCanvas"), nullptr);
   step();
   ASSERT_NE(engine::GameObject::Find("HallCanvas"), nullptr);
-  EXPECT_EQ(engine::SceneManager::sceneCount(), 2);  // beside the start scene
+  EXPECT_EQ(engine::SceneManager::sceneCount(), 2);            // beside the start scene
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "");  // an additive load stays aside
 
   // Back to the main canvas, which is registered now.
@@ -106,7 +106,6 @@ TEST_F(SceneSwitching, TheRegistryNeverHandsOutADestroyedCanvas) {
   EXPECT_FALSE(LoadScenesManage::CanvasList.ContainsKey("Hall"));
   framesUntil([&] { return !finished.empty(); });
   EXPECT_EQ(finished, (std::vector<std::string>{"ok"}));
-
 }
 
 TEST_F(SceneSwitching, ATakenOldKeyIsADuplicateKeyErrorBeforeAnythingLoads) {
@@ -116,8 +115,7 @@ TEST_F(SceneSwitching, ATakenOldKeyIsADuplicateKeyErrorBeforeAnythingLoads) {
   for (engine::GameObject* canvas : {second, first}) {  // another canvas, or the same one again
     SCOPED_TRACE(canvas->name());
     log().clear();
-    EXPECT_THROW(LoadScenesManage::LoadScene("Hall", record(), "scene_main", canvas),
-                 engine::ArgumentException);
+    EXPECT_THROW(LoadScenesManage::LoadScene("Hall", record(), "scene_main", canvas), engine::ArgumentException);
     EXPECT_FALSE(canvas->activeSelf());  // hidden before the add was refused
     EXPECT_EQ(LoadScenesManage::CanvasList.at("scene_main").unsafeGet(), first);
     EXPECT_EQ(LoadScenesManage::scene_anme, "Hall");
@@ -167,7 +165,7 @@ TEST_F(SceneSwitching, ASceneThatNeverBecomesActiveNeverReports) {
   framesUntil([&] { return bundleIn; });
   ASSERT_TRUE(bundleIn);
   sceneLoader::LoadScene("Hall", record(), false);
-  step();  // the loader asks for the scene
+  step();                                            // the loader asks for the scene
   engine::AssetBundle::UnloadAllAssetBundles(true);  // its bundle goes before it activates
   steps(10);
   EXPECT_TRUE(finished.empty());

@@ -96,7 +96,8 @@ TEST_F(TextWidgetPictures, ARichTextWithItsPictures) {
 }
 
 TEST_F(TextWidgetPictures, AnEmojiText) {
-  engine::BuiltinText::Set("emoji", "Name\tKey\tFrames\tX\tY\tSize\nsmile\t[smile]\t1\t0\t0\t0.5\nheart\t[heart]\t1\t0.5\t0\t0.5\n");
+  engine::BuiltinText::Set(
+      "emoji", "Name\tKey\tFrames\tX\tY\tSize\nsmile\t[smile]\t1\t0\t0\t0.5\nheart\t[heart]\t1\t0.5\t0\t0.5\n");
   // The sheet: a yellow face with two eyes in its lower-left cell, a red heart-ish disc in
   // its lower-right one.
   auto* sheet = engine::Texture2D::Create(32, 32);
@@ -107,9 +108,12 @@ TEST_F(TextWidgetPictures, AnEmojiText) {
       const float dx = float(cx) - 7.5f, dy = float(cy) - 7.5f;
       const bool disc = cy < 16 && dx * dx + dy * dy < 49.0f;
       const bool eye = cy >= 8 && cy <= 10 && (cx == 5 || cx == 10);
-      if (!disc) pixels.emplace_back(0, 0, 0, 0);
-      else if (x < 16) pixels.push_back(eye ? Color32(40, 20, 0, 255) : Color32(250, 210, 40, 255));
-      else pixels.emplace_back(230, 40, 60, 255);
+      if (!disc)
+        pixels.emplace_back(0, 0, 0, 0);
+      else if (x < 16)
+        pixels.push_back(eye ? Color32(40, 20, 0, 255) : Color32(250, 210, 40, 255));
+      else
+        pixels.emplace_back(230, 40, 60, 255);
     }
   sheet->SetPixels32(pixels);
   // The font shader's properties and state (stencil and colour mask from material floats).

@@ -168,11 +168,11 @@ TEST_F(TextWidgets, PlacesEachPictureAtTheGlyphBeforeItsGapOneFrameLater) {
 // shows, and no picture of the text is shown; so does a text with no glyph to place at.
 TEST_F(TextWidgets, AMarkupItCannotReadFailsTheImagePass) {
   const std::string bad[] = {
-      "a" + coin("5") + "b",                      // "y" as a number
-      "a" + coin(R"("up")") + "b",                // "y" not an integer
-      R"(a{"ab":3,"img":"coin"}b)",               // "ab" not a string
+      "a" + coin("5") + "b",         // "y" as a number
+      "a" + coin(R"("up")") + "b",   // "y" not an integer
+      R"(a{"ab":3,"img":"coin"}b)",  // "ab" not a string
       "a{not json}b",
-      coin(),                                     // nothing but the markup
+      coin(),  // nothing but the markup
   };
   for (const std::string& raw : bad) {
     ky_Text* text = label(raw);
@@ -275,7 +275,8 @@ TEST_F(TextWidgets, UtilTextMeasuresInTheTextsFontAndCutsToAWidth) {
   s.horizontalOverflow = engine::HorizontalWrapMode::Wrap;
   s.pivot = Vector2();
   s.generationExtents = Vector2();
-  EXPECT_FLOAT_EQ(Util_Text::GetTextWidth(text, "Width <b>x</b>"), engine::TextGenerator::PreferredWidth("Width <b>x</b>", s));
+  EXPECT_FLOAT_EQ(Util_Text::GetTextWidth(text, "Width <b>x</b>"),
+                  engine::TextGenerator::PreferredWidth("Width <b>x</b>", s));
   EXPECT_GT(Util_Text::GetTextWidth(text, "<b>x</b>"), Util_Text::GetTextWidth(text, "x"));
 
   EXPECT_EQ(Util_Text::LimitWidth(text, "fits", 500.0f), "fits");
@@ -287,7 +288,8 @@ TEST_F(TextWidgets, UtilTextMeasuresInTheTextsFontAndCutsToAWidth) {
   EXPECT_GT(Util_Text::GetTextWidth(text, std::string("A longer line that cannot fit").substr(0, kept.size() + 1)) +
                 Util_Text::GetTextWidth(text, "..."),
             200.0f);
-  const std::string pairs = Util_Text::LimitWidth(text, "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80", 40.0f);
+  const std::string pairs =
+      Util_Text::LimitWidth(text, "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80", 40.0f);
   EXPECT_TRUE(engine::isValidUtf8(pairs));
   EXPECT_EQ(engine::utf16Length(pairs) % 2, 1u);  // whole pairs and "..."
 
@@ -325,7 +327,8 @@ class EmojiTexts : public TextWidgets {
     for (std::size_t i = 0; i + 3 < v.size(); i += 4) {
       out << "quad";
       for (std::size_t k = 0; k < 4; ++k)
-        out << " " << v[i + k].position.x << "," << v[i + k].position.y << " uv1 " << v[i + k].uv1.x << "," << v[i + k].uv1.y;
+        out << " " << v[i + k].position.x << "," << v[i + k].position.y << " uv1 " << v[i + k].uv1.x << ","
+            << v[i + k].uv1.y;
       out << "\n";
     }
     return out.str();
@@ -381,8 +384,8 @@ TEST_F(EmojiTexts, WidensTheFirstPlaceholderIntoASquareOfTheSheet) {
   plain->setText("Just words");
   step();
   EXPECT_EQ(dump(*words), dump(*plain));
-  EXPECT_FLOAT_EQ(text->preferredWidth(),
-                  engine::TextGenerator::PreferredWidth(text->emojiText(), engine::generationSettings(*text, Vector2(700, 200))));
+  EXPECT_FLOAT_EQ(text->preferredWidth(), engine::TextGenerator::PreferredWidth(
+                                              text->emojiText(), engine::generationSettings(*text, Vector2(700, 200))));
 }
 
 // On a canvas that snaps to pixels, a text whose first vertex lies off the pixel grid is
@@ -408,7 +411,8 @@ TEST_F(EmojiTexts, OffThePixelGridTheTextIsSnappedAndDrawsNoEmoji) {
     EXPECT_EQ(e[i].uv1, engine::Vector4(0, 0, 0, 0)) << i;
   }
   // The snapped corner lies on a whole screen pixel.
-  const Vector3 screen = text->transform()->TransformPoint(e[0].position) - root->transform()->TransformPoint(Vector3(-375, -812.5f, 0));
+  const Vector3 screen =
+      text->transform()->TransformPoint(e[0].position) - root->transform()->TransformPoint(Vector3(-375, -812.5f, 0));
   EXPECT_NEAR(screen.x, std::round(screen.x), 1e-3f);
 }
 

@@ -39,8 +39,7 @@ struct SentMessage {
 
 class RecordingNativeHost : public kyFramework::NativeHost {
  public:
-  void SendToJava(const std::string& key, const std::string& method,
-                  const kyFramework::StringMap& data) override {
+  void SendToJava(const std::string& key, const std::string& method, const kyFramework::StringMap& data) override {
     sent.push_back({key, method, data});
   }
   std::vector<SentMessage> sent;

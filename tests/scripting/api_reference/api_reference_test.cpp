@@ -108,12 +108,14 @@ MemberList fromFacade(const std::string& path) {
       const uint32_t flags = mono_field_get_flags(field);
       const uint32_t access = flags & MONO_FIELD_ATTR_FIELD_ACCESS_MASK;
       if (flags & MONO_FIELD_ATTR_SPECIAL_NAME) continue;
-      if (access == MONO_FIELD_ATTR_PUBLIC || access == MONO_FIELD_ATTR_FAMILY || access == MONO_FIELD_ATTR_FAM_OR_ASSEM)
+      if (access == MONO_FIELD_ATTR_PUBLIC || access == MONO_FIELD_ATTR_FAMILY ||
+          access == MONO_FIELD_ATTR_FAM_OR_ASSEM)
         ++members[mono_field_get_name(field)];
     }
     it = nullptr;
     while (MonoProperty* property = mono_class_get_properties(klass, &it))
-      if (visibleMethod(mono_property_get_get_method(property)) || visibleMethod(mono_property_get_set_method(property)))
+      if (visibleMethod(mono_property_get_get_method(property)) ||
+          visibleMethod(mono_property_get_set_method(property)))
         ++members[mono_property_get_name(property)];
     it = nullptr;
     while (MonoEvent* event = mono_class_get_events(klass, &it))
@@ -138,7 +140,8 @@ TEST(ApiReference, ListsEveryTypeAndMemberOfTheFacadeAndNothingElse) {
       EXPECT_EQ(listed == found->second.end() ? 0 : listed->second, count) << type << "." << name;
     }
     for (const auto& [name, count] : found->second)
-      EXPECT_TRUE(members.count(name)) << "the reference lists " << type << "." << name << ", which is not in the facade";
+      EXPECT_TRUE(members.count(name)) << "the reference lists " << type << "." << name
+                                       << ", which is not in the facade";
   }
   for (const auto& [type, members] : reference)
     EXPECT_TRUE(facade.count(type)) << "the reference lists " << type << ", which is not in the facade";

@@ -15,17 +15,17 @@
 #include "module/billiards/objects/cue.h"
 #include "module/billiards/objects/cushion.h"
 #include "module/billiards/objects/hole.h"
-#include "module/billiards/util_billiards.h"
 #include "module/billiards/solvers/physics_scene.h"
 #include "module/billiards/solvers/physics_solver.h"
 #include "module/billiards/solvers/poly4_solver.h"
+#include "module/billiards/util_billiards.h"
 #include "tests/module/billiards/billiards_table.h"
 #include "tests/scripting/billiards/billiard_script_fixture.h"
 
 namespace {
 
-using billiard_script_test::bits;
 using billiard_script_test::BilliardScriptTest;
+using billiard_script_test::bits;
 
 TEST_F(BilliardScriptTest, ABallMadeByTheScriptIsTheNativeRecord) {
   // Stationary and Normal from the constructor, the inertia and inverse mass of a solid
@@ -45,9 +45,7 @@ TEST_F(BilliardScriptTest, TheBuildersStepsAndTheHullOfAListSortedInPlace) {
   EXPECT_EQ(script("Builders"), "Cushion_3 3 Hole_1 0.05 True 4 0,0,1 2.24 0.156 True True");
 }
 
-TEST_F(BilliardScriptTest, PocketedBallsAndTheirMembership) {
-  EXPECT_EQ(script("Pocketed"), "1,3 True False");
-}
+TEST_F(BilliardScriptTest, PocketedBallsAndTheirMembership) { EXPECT_EQ(script("Pocketed"), "1,3 True False"); }
 
 TEST_F(BilliardScriptTest, BallsInsideAndOutsideAnOutline) {
   // Balls at x = 0 and 0.1 lie in the square, 0.2 and 0.3 outside.
@@ -80,7 +78,8 @@ std::string nativeShot() {
   using namespace ovk::objects;
   using ovk::solvers::PhysicsSolver;
   const engine::Quaternion rot(0.0f, 0.0f, 0.0f, 1.0f);
-  std::vector<Ball> balls{Ball(0, {-0.56, 0.0, 0.0}, rot, 0.1555, 0.028575), Ball(1, {0.5, 0.0, 0.01}, rot, 0.1555, 0.028575)};
+  std::vector<Ball> balls{Ball(0, {-0.56, 0.0, 0.0}, rot, 0.1555, 0.028575),
+                          Ball(1, {0.5, 0.0, 0.01}, rot, 0.1555, 0.028575)};
   std::vector<Hole> holes;
   const double px[] = {-1.12, 0.0, 1.12, 1.12, 0.0, -1.12};
   const double pz[] = {-0.56, -0.56, -0.56, 0.56, 0.56, 0.56};
@@ -115,11 +114,12 @@ std::string nativeShot() {
   const PhysicsSolver::Event firstPocket = UtilBilliards::GetPhysicsSolverEvent(
       std::span<const PhysicsSolver::Event>(events),
       [](const PhysicsSolver::Event& e) { return e.Type == PhysicsSolver::EventType::PocketCollision; });
-  std::string text = std::string(struck ? "True" : "False") + " " + std::to_string(events.size()) + " cushions " +
-                     std::to_string(UtilBilliards::GetDistinctCushionHitNum(std::span<const PhysicsSolver::Event>(events))) +
-                     " pocketed " + pocketed + " first " + std::to_string(int(firstPocket.Type)) + " " +
-                     std::to_string(firstPocket.BallIndex) + " " + bits(after[0].Position) + " " + bits(after[1].Position) +
-                     " " + bits(sampled[0].Position) + " 1.09\n" + log;
+  std::string text =
+      std::string(struck ? "True" : "False") + " " + std::to_string(events.size()) + " cushions " +
+      std::to_string(UtilBilliards::GetDistinctCushionHitNum(std::span<const PhysicsSolver::Event>(events))) +
+      " pocketed " + pocketed + " first " + std::to_string(int(firstPocket.Type)) + " " +
+      std::to_string(firstPocket.BallIndex) + " " + bits(after[0].Position) + " " + bits(after[1].Position) + " " +
+      bits(sampled[0].Position) + " 1.09\n" + log;
   scene.Dispose();
   return text;
 }
@@ -135,14 +135,16 @@ TEST_F(BilliardScriptTest, AShotBuiltAndRunByTheScriptMatchesTheNativeRun) {
 TEST_F(BilliardScriptTest, RootFindersAnswerThroughOutParameters) {
   // x^4 - 16 refined natively to the same bits; no interval to search for hi <= 0.
   double root = 0.0;
-  ASSERT_TRUE(ovk::solvers::Poly4Solver::SmallestRealRoot(10.0, ovk::solvers::Poly4(1.0, 0.0, 0.0, 0.0, -16.0), root, 1e-12));
+  ASSERT_TRUE(
+      ovk::solvers::Poly4Solver::SmallestRealRoot(10.0, ovk::solvers::Poly4(1.0, 0.0, 0.0, 0.0, -16.0), root, 1e-12));
   EXPECT_EQ(script("Roots"), "True 2 True 2 True 2 True " + bits(root) + " False 0 0 5 -16");
 }
 
 TEST_F(BilliardScriptTest, TheShotInJobBatchesGivesTheSameEvents) {
   const std::string direct = nativeShot();
   const std::string header = direct.substr(0, direct.find('\n'));
-  const std::string pocketed = header.substr(header.find("pocketed ") + 9, header.find(" first") - header.find("pocketed ") - 9);
+  const std::string pocketed =
+      header.substr(header.find("pocketed ") + 9, header.find(" first") - header.find("pocketed ") - 9);
   EXPECT_EQ(script("JobShot"), pocketed + " True" + direct.substr(direct.find('\n')));
 }
 

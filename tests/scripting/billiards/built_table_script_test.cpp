@@ -14,8 +14,8 @@
 namespace {
 
 using namespace billiards_test;
-using billiard_script_test::bits;
 using billiard_script_test::BilliardScriptTest;
+using billiard_script_test::bits;
 
 constexpr double kBreakSpeed = 8.0;
 constexpr std::size_t kEventCap = 20000;

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/image/texture2d.h"
@@ -98,9 +98,8 @@ TEST_F(ContentScriptTest, SpritesAnAtlasAClipAndABundleAnswerTheScript) {
     return std::count(seen.begin(), seen.end(), ';') == 5;
   });
   std::string seen = script<std::string>("Seen");
-  for (const char* expected :
-       {"sprite Star 4x4 of 8x4", "atlas 2", "atlas sprite cancel at 4", "clip boom 800 8000", "missing True",
-        "bundle common.ab True []"})
+  for (const char* expected : {"sprite Star 4x4 of 8x4", "atlas 2", "atlas sprite cancel at 4", "clip boom 800 8000",
+                               "missing True", "bundle common.ab True []"})
     EXPECT_NE(seen.find(expected), std::string::npos) << expected << " in " << seen;
 
   auto reports = host().messages("pel", "uop_load_error");

@@ -49,8 +49,9 @@ TEST_F(DrawingScriptTest, AStrokeSentToASecondBoardFollowsItThroughUndoAndRedo) 
   script<void>("Redo");
   EXPECT_EQ(b->texture()->GetPixels32(), painted);
   script<void>("Undo");
-  EXPECT_EQ(lines(), "stroke 15 points in 33 ms|A stored 2 U-|B stored 2 same True|undo 1 -R same True|"
-                     "redo 2 U- same True|undo 1 -R same True");
+  EXPECT_EQ(lines(),
+            "stroke 15 points in 33 ms|A stored 2 U-|B stored 2 same True|undo 1 -R same True|"
+            "redo 2 U- same True|undo 1 -R same True");
   EXPECT_EQ(script<int>("FlagReports"), 4);
   EXPECT_TRUE(log().messages(engine::LogType::Error).empty());
 }

@@ -200,7 +200,8 @@ TEST_F(FrameworkScriptTest, AHelpersNullArgumentNamesItsParameter) {
 TEST_F(FrameworkScriptTest, TheGameDataAndHeaderAreOneObjectSharedWithNativeCode) {
   Manager::GameManager::GameData = kyFramework::Json::parse(R"({"path":"/games/one"})");
   EXPECT_EQ(script<std::string>("SharedGameData"), "True True");
-  EXPECT_EQ(Manager::GameManager::GameData, kyFramework::Json::parse(R"({"path":"/games/one","added":"by the script"})"));
+  EXPECT_EQ(Manager::GameManager::GameData,
+            kyFramework::Json::parse(R"({"path":"/games/one","added":"by the script"})"));
   EXPECT_EQ(Manager::GameManager::ApiRequestHeader, kyFramework::Json::parse(R"({"mine":1})"));
 }
 
@@ -225,9 +226,8 @@ TEST_F(FrameworkScriptTest, DebugJsonWritesWhateverTheDebugFlagSays) {
 
 TEST_F(FrameworkScriptTest, TheBridgeEntryHandsNothingBack) {
   std::vector<std::string> methods;
-  kyFramework::kyNative::AddListener("probe", [&](const kyFramework::Json& message) {
-    methods.push_back(message.at("method").get<std::string>());
-  });
+  kyFramework::kyNative::AddListener(
+      "probe", [&](const kyFramework::Json& message) { methods.push_back(message.at("method").get<std::string>()); });
   script<void>("SendToGame", std::string(R"({"key":"Probe","method":"ping"})"));
   script<void>("SendToGame", std::string("not a JSON text"));
   steps(2);

@@ -21,12 +21,13 @@ TEST_F(HelperScriptTest, RowsTolerateBadRowIndicesButNotBadElementIndices) {
 }
 
 TEST_F(HelperScriptTest, ArrayHelpersPopConvertAndMakeRectangularRows) {
-  EXPECT_EQ(script<std::string>("Collections", "Arrays"),
-            "4 [3] 0 0 True 2\n"
-            "[5,6,7] 1\n"
-            "2x3 0 True 0\n"
-            "1245 2\n"
-            "IndexOutOfRangeException IndexOutOfRangeException OverflowException OverflowException OverflowException\n");
+  EXPECT_EQ(
+      script<std::string>("Collections", "Arrays"),
+      "4 [3] 0 0 True 2\n"
+      "[5,6,7] 1\n"
+      "2x3 0 True 0\n"
+      "1245 2\n"
+      "IndexOutOfRangeException IndexOutOfRangeException OverflowException OverflowException OverflowException\n");
 }
 
 TEST_F(HelperScriptTest, DictionaryHelpersSetPairwiseReadAndKeepTheLastKeys) {

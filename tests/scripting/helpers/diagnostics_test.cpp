@@ -36,7 +36,8 @@ TEST_F(HelperScriptTest, PrintInfoDumpsPublicMembersWithTheDepthsIndent) {
       {"message", "Holder:{\n\tBody=Message:{\n\t\tId=4\n\t}\n}"},
       {"broken", "cannot read"},
   };
-  for (const auto& c : cases) EXPECT_EQ(script<std::string>("Diagnostics", "Dump", std::string(c.which)), c.dump) << c.which;
+  for (const auto& c : cases)
+    EXPECT_EQ(script<std::string>("Diagnostics", "Dump", std::string(c.which)), c.dump) << c.which;
 }
 
 }  // namespace

@@ -15,8 +15,7 @@ TEST_F(HelperScriptTest, ScriptsAskForTheMicrophoneAndHearTheGrant) {
   host().setPermission("android.permission.RECORD_AUDIO", engine::PermissionAnswer::Granted);
   EXPECT_EQ(script<std::string>("Permissions", "Ask"), "android.permission.RECORD_AUDIO False True");
   step();
-  EXPECT_EQ(script<std::string>("Permissions", "Heard"),
-            "granted android.permission.RECORD_AUDIO|callback True");
+  EXPECT_EQ(script<std::string>("Permissions", "Heard"), "granted android.permission.RECORD_AUDIO|callback True");
   EXPECT_EQ(engine::PlayerPrefs::GetString("player_talk_1"), "_open");
   engine::PlayerPrefs::DeleteAll();
   engine::Permission::SetService(nullptr);

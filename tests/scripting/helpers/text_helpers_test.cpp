@@ -2,10 +2,10 @@
 // through the module's one writer.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/platform/device_info.h"
 #include "tests/scripting/helpers/helpers_fixture.h"
@@ -14,14 +14,13 @@ namespace helpers_testing {
 namespace {
 
 TEST_F(HelperScriptTest, JsonTextsEscapeEveryNonAsciiCharacterInUpperCase) {
-  EXPECT_EQ(script<std::string>("TextHelpers", "JsonTexts"),
-            R"({"b":"q\"","d":"\t","a":"\u00E9","n":null})"
-            "\n{}\n"
-            "True True\n"
-            R"({"name":"caf\u00E9\u0001"})"
-            "\n"
-            R"({"k":"\u00E9\u007F"})"
-            "\nArgumentNullException data\n");
+  EXPECT_EQ(script<std::string>("TextHelpers", "JsonTexts"), R"({"b":"q\"","d":"\t","a":"\u00E9","n":null})"
+                                                             "\n{}\n"
+                                                             "True True\n"
+                                                             R"({"name":"caf\u00E9\u0001"})"
+                                                             "\n"
+                                                             R"({"k":"\u00E9\u007F"})"
+                                                             "\nArgumentNullException data\n");
 }
 
 TEST_F(HelperScriptTest, HexTextsAndTheirErrorsReachScripts) {
@@ -50,9 +49,10 @@ TEST_F(HelperScriptTest, FileHelpersWorkInsideTheGameRootsOnly) {
   std::string lines = script<std::string>("TextHelpers", "Files", data, outside);
   engine::Device::resetInfo();
   fs::remove_all(base);
-  EXPECT_EQ(lines, "True\n" + data + "/saves/one.txt," + data + "/saves/two.bin\nTrue True\nIOException\n"
-                   "FileNotFoundException\nUnauthorizedAccessException Access to the path \"" + outside +
-                   "/x.txt\" is denied.\nUnauthorizedAccessException\nFalse\n");
+  EXPECT_EQ(lines, "True\n" + data + "/saves/one.txt," + data +
+                       "/saves/two.bin\nTrue True\nIOException\n"
+                       "FileNotFoundException\nUnauthorizedAccessException Access to the path \"" +
+                       outside + "/x.txt\" is denied.\nUnauthorizedAccessException\nFalse\n");
 }
 
 }  // namespace

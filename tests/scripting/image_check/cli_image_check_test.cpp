@@ -40,8 +40,8 @@ void put(Bytes& b, uint64_t at, uint32_t value, int width) {
 // assembly is small, so every heap and table index is two bytes wide.
 struct Layout {
   uint64_t peHeader = 0;
-  uint64_t cliDirectory = 0;   // file offset of the CLI header's RVA in the data directories
-  uint64_t firstSection = 0;   // file offset of the first section header
+  uint64_t cliDirectory = 0;  // file offset of the CLI header's RVA in the data directories
+  uint64_t firstSection = 0;  // file offset of the first section header
   uint32_t sectionRva = 0, sectionRaw = 0, sectionSize = 0;
   uint64_t metadata = 0;
   uint32_t metadataSize = 0;
@@ -50,8 +50,8 @@ struct Layout {
     uint32_t offset, size;
   };
   std::map<std::string, Stream> streams;
-  uint64_t tables = 0;      // file offset of the table stream
-  uint64_t rowCounts = 0;   // file offset of the first row count
+  uint64_t tables = 0;     // file offset of the table stream
+  uint64_t rowCounts = 0;  // file offset of the first row count
   std::map<int, uint32_t> rows;
   std::map<int, uint64_t> tableAt;  // file offset of each present table's first row
 
@@ -116,8 +116,8 @@ TEST(CliImageCheck, EveryCompiledAssemblyPasses) {
     if (entry.path().extension() == ".dll") images.push_back(entry.path());
   // The runtime's own class library: a large image from another compiler, with every kind of
   // table and body the scripts' compiler may not write.
-  for (const char* platform : {"/usr/lib/mono/4.5/mscorlib.dll", "/usr/lib/mono/4.5/System.dll",
-                               "/usr/lib/mono/4.5/System.Core.dll"})
+  for (const char* platform :
+       {"/usr/lib/mono/4.5/mscorlib.dll", "/usr/lib/mono/4.5/System.dll", "/usr/lib/mono/4.5/System.Core.dll"})
     if (std::filesystem::exists(platform)) images.emplace_back(platform);
   ASSERT_GE(images.size(), 4u);
   for (const auto& path : images) EXPECT_EQ(problemOf(readFile(path)), "") << path;
@@ -179,15 +179,19 @@ struct Damage {
 
 const Damage kDamage[] = {
     {"empty", [](Bytes& b, const Layout&) { b.resize(0); }, "MZ"},
-    {"truncated in the PE header", [](Bytes& b, const Layout& l) { b.resize(l.peHeader + 30); }, "past the end of the file"},
-    {"truncated in the section table", [](Bytes& b, const Layout& l) { b.resize(l.firstSection + 20); }, "section table"},
+    {"truncated in the PE header", [](Bytes& b, const Layout& l) { b.resize(l.peHeader + 30); },
+     "past the end of the file"},
+    {"truncated in the section table", [](Bytes& b, const Layout& l) { b.resize(l.firstSection + 20); },
+     "section table"},
     {"truncated by one byte", [](Bytes& b, const Layout&) { b.pop_back(); }, "raw data of section"},
     {"truncated to half", [](Bytes& b, const Layout&) { b.resize(b.size() / 2); }, "raw data of section"},
     {"no DOS signature", [](Bytes& b, const Layout&) { b[0] = 'X'; }, "MZ"},
     {"PE header offset past the file", [](Bytes& b, const Layout&) { put(b, 0x3C, 0x7FFFFFF0, 4); }, "PE signature"},
     {"unknown optional header", [](Bytes& b, const Layout& l) { put(b, l.peHeader + 24, 0x777, 2); }, "magic"},
-    {"section data past the file", [](Bytes& b, const Layout& l) { put(b, l.firstSection + 16, 0x7FFFFFF0, 4); }, "raw data of section 1"},
-    {"CLI header outside every section", [](Bytes& b, const Layout& l) { put(b, l.cliDirectory, 0x7FFFFFF0, 4); }, "CLI header has an address outside"},
+    {"section data past the file", [](Bytes& b, const Layout& l) { put(b, l.firstSection + 16, 0x7FFFFFF0, 4); },
+     "raw data of section 1"},
+    {"CLI header outside every section", [](Bytes& b, const Layout& l) { put(b, l.cliDirectory, 0x7FFFFFF0, 4); },
+     "CLI header has an address outside"},
     {"no CLI header", [](Bytes& b, const Layout& l) { put(b, l.cliDirectory, 0, 4); }, "no CLI header"},
     {"metadata signature", [](Bytes& b, const Layout& l) { b[l.metadata] ^= 1; }, "BSJB"},
     {"stream offset past the metadata",
@@ -196,11 +200,14 @@ const Damage kDamage[] = {
     {"stream size past the metadata",
      [](Bytes& b, const Layout& l) { put(b, l.streams.at("#Blob").header + 4, l.metadataSize, 4); },
      "#Blob stream lies outside the metadata"},
-    {"unknown stream name", [](Bytes& b, const Layout& l) { b[l.streams.at("#GUID").header + 9] = 'X'; }, "unknown stream"},
+    {"unknown stream name", [](Bytes& b, const Layout& l) { b[l.streams.at("#GUID").header + 9] = 'X'; },
+     "unknown stream"},
     {"unknown table present", [](Bytes& b, const Layout& l) { b[l.tables + 15] |= 0x40; }, "unknown tables"},
     {"unknown heap-size flag", [](Bytes& b, const Layout& l) { b[l.tables + 6] = 0x10; }, "heap-size"},
-    {"row count past the stream", [](Bytes& b, const Layout& l) { put(b, l.rowCounts + 4, 0x8000, 4); }, "run past the table stream"},
-    {"row count past any token", [](Bytes& b, const Layout& l) { put(b, l.rowCounts + 4, 0x1000000, 4); }, "too many rows"},
+    {"row count past the stream", [](Bytes& b, const Layout& l) { put(b, l.rowCounts + 4, 0x8000, 4); },
+     "run past the table stream"},
+    {"row count past any token", [](Bytes& b, const Layout& l) { put(b, l.rowCounts + 4, 0x1000000, 4); },
+     "too many rows"},
     {"two modules", [](Bytes& b, const Layout& l) { put(b, l.rowCounts, 2, 4); }, ""},
     {"string index past the heap",
      [](Bytes& b, const Layout& l) { put(b, l.tableAt.at(0) + 2, l.streams.at("#Strings").size, 2); },
@@ -211,20 +218,16 @@ const Damage kDamage[] = {
     {"blob index past the heap",
      [](Bytes& b, const Layout& l) { put(b, l.tableAt.at(4) + 4, l.streams.at("#Blob").size, 2); },
      "row 1 of the Field table: the Signature blob lies past the end of the #Blob heap"},
-    {"coded index tag out of range",
-     [](Bytes& b, const Layout& l) { put(b, l.tableAt.at(2) + 14 + 8, 1 << 2 | 3, 2); },
+    {"coded index tag out of range", [](Bytes& b, const Layout& l) { put(b, l.tableAt.at(2) + 14 + 8, 1 << 2 | 3, 2); },
      "row 2 of the TypeDef table: the Extends index has an invalid tag"},
     {"coded index row out of range",
      [](Bytes& b, const Layout& l) { put(b, l.tableAt.at(1), (l.rows.at(0x23) + 1) << 2 | 2, 2); },
      "row 1 of the TypeRef table: the ResolutionScope index points outside"},
-    {"list past its table",
-     [](Bytes& b, const Layout& l) { put(b, l.tableAt.at(2) + 14 + 12, l.rows.at(6) + 2, 2); },
+    {"list past its table", [](Bytes& b, const Layout& l) { put(b, l.tableAt.at(2) + 14 + 12, l.rows.at(6) + 2, 2); },
      "row 2 of the TypeDef table: the MethodList list starts outside"},
-    {"list going backwards",
-     [](Bytes& b, const Layout& l) { put(b, l.tableAt.at(2) + 10, l.rows.at(4) + 1, 2); },
+    {"list going backwards", [](Bytes& b, const Layout& l) { put(b, l.tableAt.at(2) + 10, l.rows.at(4) + 1, 2); },
      "FieldList list starts before"},
-    {"method body outside every section",
-     [](Bytes& b, const Layout& l) { put(b, l.tableAt.at(6), 0x7FFFFFF0, 4); },
+    {"method body outside every section", [](Bytes& b, const Layout& l) { put(b, l.tableAt.at(6), 0x7FFFFFF0, 4); },
      "body of method 1 has an address outside"},
     {"method code past its section",
      [](Bytes& b, const Layout& l) {
@@ -237,8 +240,7 @@ const Damage kDamage[] = {
     {"instruction token of the wrong kind",
      [](Bytes& b, const Layout& l) { b.at(l.bumpCode() + 4) = 0x02; },  // ldsfld naming a type
      "body of method 2 instruction at IL_0000 has an invalid token"},
-    {"instruction token past its table",
-     [](Bytes& b, const Layout& l) { b.at(l.bumpCode() + 1) = 0x7F; },
+    {"instruction token past its table", [](Bytes& b, const Layout& l) { b.at(l.bumpCode() + 1) = 0x7F; },
      "body of method 2 instruction at IL_0000 has an invalid token"},
     {"unknown instruction", [](Bytes& b, const Layout& l) { b.at(l.bumpCode()) = 0x24; }, "is not a known instruction"},
     {"branch outside the code",
@@ -247,19 +249,16 @@ const Damage kDamage[] = {
        b.at(l.bumpCode() + 1) = 0x7F;
      },
      "body of method 2 instruction at IL_0000 branches outside its instructions"},
-    {"field signature of another kind", [](Bytes& b, const Layout& l) { b.at(l.fieldSignature()) = 0x07; }, "is not a field signature"},
-    {"invalid element type in a signature",
-     [](Bytes& b, const Layout& l) { b.at(l.fieldSignature() + 1) = 0x50; },
+    {"field signature of another kind", [](Bytes& b, const Layout& l) { b.at(l.fieldSignature()) = 0x07; },
+     "is not a field signature"},
+    {"invalid element type in a signature", [](Bytes& b, const Layout& l) { b.at(l.fieldSignature() + 1) = 0x50; },
      "row 1 of the Field table: the Signature signature has an invalid element type"},
-    {"field claiming a default value",
-     [](Bytes& b, const Layout& l) { b.at(l.tableAt.at(4) + 1) |= 0x80; },
+    {"field claiming a default value", [](Bytes& b, const Layout& l) { b.at(l.tableAt.at(4) + 1) |= 0x80; },
      "row 1 of the Field table claims a default value"},
     {"field claiming initial data and a default value",
-     [](Bytes& b, const Layout& l) { b.at(l.tableAt.at(4) + 1) |= 0x81; },
-     "row 1 of the Field table claims both"},
+     [](Bytes& b, const Layout& l) { b.at(l.tableAt.at(4) + 1) |= 0x81; }, "row 1 of the Field table claims both"},
     {"method header of unknown format",
-     [](Bytes& b, const Layout& l) { b.at(l.fileOffset(get(b, l.tableAt.at(6), 4))) &= ~3; },
-     "unknown header format"},
+     [](Bytes& b, const Layout& l) { b.at(l.fileOffset(get(b, l.tableAt.at(6), 4))) &= ~3; }, "unknown header format"},
 };
 
 void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }

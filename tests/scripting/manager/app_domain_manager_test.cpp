@@ -46,7 +46,8 @@ TEST_F(AppDomainManagerTest, LoadsTheGameFromItsBundleAndRunsItsEntry) {
   MonoObject* product = manager().Invoke("HotFixProject.Game", "Multiply", nullptr, args);
   ASSERT_NE(product, nullptr);
   EXPECT_EQ(*static_cast<int*>(mono_object_unbox(product)), 42);
-  EXPECT_EQ(scripting::toUtf8(reinterpret_cast<MonoString*>(manager().Invoke("HotFixProject.Game", "Text", nullptr, nullptr))),
+  EXPECT_EQ(scripting::toUtf8(
+                reinterpret_cast<MonoString*>(manager().Invoke("HotFixProject.Game", "Text", nullptr, nullptr))),
             "from the game");
 }
 
@@ -82,8 +83,7 @@ TEST_F(AppDomainManagerTest, ADomainDisposedByItsOwnScriptUnloadsAsTheCallReturn
   EXPECT_EQ(linesWith("still running after CleanUp: from the game"), 1);
   EXPECT_FALSE(AppDomainManager::Existing());
   EXPECT_TRUE(domain.expired());
-  for (const auto& entry : log().entries())
-    EXPECT_NE(entry.type, engine::LogType::Error) << entry.message;
+  for (const auto& entry : log().entries()) EXPECT_NE(entry.type, engine::LogType::Error) << entry.message;
 }
 
 TEST_F(AppDomainManagerTest, ClearKeepsTheReadyFlag) {
@@ -113,8 +113,8 @@ TEST_F(AppDomainManagerTest, CleanUpDisposesTheDomainAndTheSingleton) {
 TEST_F(AppDomainManagerTest, RegistersTheAdaptorsInOrder) {
   startGame();
   EXPECT_EQ(manager().Appdomain()->adaptors(),
-            (std::vector<std::string>{"Engine.Behaviour", "System.Collections.IEnumerator",
-                                      "Google.Protobuf.IMessage", "Box2D.IContactListener"}));
+            (std::vector<std::string>{"Engine.Behaviour", "System.Collections.IEnumerator", "Google.Protobuf.IMessage",
+                                      "Box2D.IContactListener"}));
 }
 
 class MissingCodeTest : public AppDomainManagerTest {

@@ -11,7 +11,8 @@ class GameServicesTest : public AppDomainManagerTest {
  protected:
   void call(const char* method) { manager().Invoke("HotFixProject.Services", method, nullptr, nullptr); }
   std::string text(const char* method) {
-    return scripting::toUtf8(reinterpret_cast<MonoString*>(manager().Invoke("HotFixProject.Services", method, nullptr, nullptr)));
+    return scripting::toUtf8(
+        reinterpret_cast<MonoString*>(manager().Invoke("HotFixProject.Services", method, nullptr, nullptr)));
   }
 };
 

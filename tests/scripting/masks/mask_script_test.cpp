@@ -141,7 +141,8 @@ TEST_F(MaskScriptTest, TheGameTunesTheHoleTheEffectsAndALivesRowThroughTheirMemb
   // both go through the image's callbacks to the game.
   events().click(screen({10, 10}));
   events().click(screen({200, -300}));
-  EXPECT_EQ(script<std::string>("Lines"), "down Shade;up Shade;shade Shade PointerEventData 554.4;down Shade;up Shade;"
+  EXPECT_EQ(script<std::string>("Lines"),
+            "down Shade;up Shade;shade Shade PointerEventData 554.4;down Shade;up Shade;"
             "shade Shade PointerEventData 828;");
   EXPECT_EQ(journal, Journal{});
 
@@ -156,7 +157,8 @@ TEST_F(MaskScriptTest, TheGameTunesTheHoleTheEffectsAndALivesRowThroughTheirMemb
 
   // Top (10, 20, 30, 40) over the default bottom (0, 0, 0, 255), by height, truncated; the
   // corner moved 2 outwards with its texture coordinates.
-  EXPECT_EQ(script<std::string>("Vertices", child(spot, "Shade")), "10,40 10,40 0,255 0,255 0,255 5,147 3,3,7 0.60,0.60,0 0.3 0.7");
+  EXPECT_EQ(script<std::string>("Vertices", child(spot, "Shade")),
+            "10,40 10,40 0,255 0,255 0,255 5,147 3,3,7 0.60,0.60,0 0.3 0.7");
 
   // 20 wide each by the fixed size, 2 closer: a step of 18 around the centre.
   auto* lives = child(spot, "Lives")->GetComponent<kyFramework::ky_img_number>();

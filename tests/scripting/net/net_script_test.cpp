@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <thread>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "module/net/grpc_client_java.h"
@@ -106,8 +106,13 @@ TEST_F(NetScriptTest, HttpAnswersReachTheScriptsCallbackInALaterFrame) {
   script<void>("Get", server.url("/missing"));
   script<void>("Post", server.url("/ok"), std::string("{}"), std::string("application/json"));
   std::string got;
-  testing_support::stepUntil([&] { step(); std::this_thread::sleep_for(std::chrono::milliseconds(1)); got += scriptLog(); },
-                             [&] { return std::count(got.begin(), got.end(), '@') == 3; }, 5000);
+  testing_support::stepUntil(
+      [&] {
+        step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        got += scriptLog();
+      },
+      [&] { return std::count(got.begin(), got.end(), '@') == 3; }, 5000);
   EXPECT_NE(got.find("200 OK fine@main"), std::string::npos) << got;
   EXPECT_NE(got.find("404 NotFound no data@main"), std::string::npos) << got;
   auto requests = server.requests();
@@ -117,7 +122,12 @@ TEST_F(NetScriptTest, HttpAnswersReachTheScriptsCallbackInALaterFrame) {
   server.stop();
   script<void>("Get", server.url("/ok"));
   got.clear();
-  testing_support::stepUntil([&] { step(); got += scriptLog(); }, [&] { return !got.empty(); }, 5000);
+  testing_support::stepUntil(
+      [&] {
+        step();
+        got += scriptLog();
+      },
+      [&] { return !got.empty(); }, 5000);
   EXPECT_EQ(got, "no answer");
 }
 

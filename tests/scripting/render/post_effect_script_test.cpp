@@ -9,19 +9,19 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/image/texture2d.h"
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/screen_capture.h"
 #include "module/content/asset_bundle_download_info.h"
 #include "module/content/resource_manager.h"
 #include "module/ui/post_effect/post_effect_manager.h"
 #include "module/ui/post_effect/post_effect_mask.h"
 #include "module/ui/post_effect/post_effect_mask_renderer.h"
 #include "module/ui/post_effect/sight_background.h"
-#include "scripting/runtime/domain.h"
-#include "engine/input/screen.h"
-#include "engine/render/camera.h"
-#include "engine/render/frame_renderer.h"
-#include "engine/render/screen_capture.h"
-#include "engine/image/texture2d.h"
 #include "scripting/binding/marshal_object.h"
+#include "scripting/runtime/domain.h"
 #include "tests/scripting/support/script_statics.h"
 #include "tests/support/engine_fixture.h"
 
@@ -74,8 +74,9 @@ TEST_F(PostEffectScriptTest, TheGamePutsEffectsOnItsCamerasAndTakesThemOff) {
   EXPECT_EQ(script("Gate"), "True False");
   EXPECT_EQ(main->GetComponent<SightBackground>(), nullptr);
 
-  EXPECT_EQ(script("Equip", side), "True True True True True True 18 True shader/posteffect.ab True "
-                                   "Main Camera (SightBackground)");
+  EXPECT_EQ(script("Equip", side),
+            "True True True True True True 18 True shader/posteffect.ab True "
+            "Main Camera (SightBackground)");
   auto* mask = side->GetComponent<PostEffectMask>();
   ASSERT_NE(mask, nullptr);
   EXPECT_EQ(mask->opacity, 0.5f);

@@ -83,12 +83,12 @@ TEST_F(BindersTest, VectorArithmeticMatchesTheEngine) {
   std::vector<float> script = probe("Vectors");
   expectSameBits(script, v.list);
   // A few of the results the value types promise, read off the script's list.
-  EXPECT_EQ(script[0], 4.0f);                        // constructed in place
-  EXPECT_EQ(script[5], 0.0f);                        // the two-float constructor's z
-  EXPECT_EQ(script[37], 0.0f);                       // a tiny vector normalises to zero
-  EXPECT_EQ(script[40], 1.0f);                       // (2, 0, 0) normalised
-  EXPECT_TRUE(std::isinf(script[49]));               // division by zero is float division
-  EXPECT_EQ(script[67], 5.0f);                       // the distance of (0, 0) and (3, 4)
+  EXPECT_EQ(script[0], 4.0f);           // constructed in place
+  EXPECT_EQ(script[5], 0.0f);           // the two-float constructor's z
+  EXPECT_EQ(script[37], 0.0f);          // a tiny vector normalises to zero
+  EXPECT_EQ(script[40], 1.0f);          // (2, 0, 0) normalised
+  EXPECT_TRUE(std::isinf(script[49]));  // division by zero is float division
+  EXPECT_EQ(script[67], 5.0f);          // the distance of (0, 0) and (3, 4)
 }
 
 TEST_F(BindersTest, QuaternionArithmeticMatchesTheEngine) {

@@ -91,8 +91,8 @@ TEST_P(CorruptAssemblyTest, RandomDamageNeverEndsTheProcess) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     ++counts[static_cast<int>(loadAndRun(damaged(original, seed), seed))];
   }
-  std::printf("%u damaged images: %d refused, %d failed in script, %d ran\n", last - first + 1, counts[0],
-              counts[1], counts[2]);
+  std::printf("%u damaged images: %d refused, %d failed in script, %d ran\n", last - first + 1, counts[0], counts[1],
+              counts[2]);
   // Damage in padding or unread bytes leaves a working image, so some run; a sizeable share
   // lands in the headers, metadata and code and is refused.
   if (first != last) {

@@ -17,8 +17,7 @@ namespace {
 class DomainCyclesTest : public testing_support::EngineTest {};
 
 TEST_F(DomainCyclesTest, TwoHundredCyclesRunTheirOwnCodeWithFlatMemory) {
-  const std::vector<char> builds[] = {readAssembly("first/CycleScripts.dll"),
-                                      readAssembly("second/CycleScripts.dll")};
+  const std::vector<char> builds[] = {readAssembly("first/CycleScripts.dll"), readAssembly("second/CycleScripts.dll")};
   constexpr int kCycles = 200;
   constexpr int kWarmUp = 50;
   long afterWarmUp = 0;

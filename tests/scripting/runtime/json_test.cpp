@@ -51,7 +51,8 @@ TEST_F(JsonTest, MissingMembersReadAsNull) { EXPECT_EQ(probe("Missing"), "True:T
 // Util's reference clearing over script objects (beside the JSON member walk, the other
 // reflection helper of the facade).
 TEST_F(JsonTest, ReferenceClearing) {
-  EXPECT_EQ(callStatic<std::string>("ScriptTests.ReferenceProbe", "Clearing"), "True,True,True,True,True,True,True,False");
+  EXPECT_EQ(callStatic<std::string>("ScriptTests.ReferenceProbe", "Clearing"),
+            "True,True,True,True,True,True,True,False");
 }
 
 }  // namespace

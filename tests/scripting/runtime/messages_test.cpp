@@ -91,7 +91,8 @@ TEST_F(MessagesTest, MessageWithoutANamedCalculateSizeFails) {
     message->CalculateSize();
     FAIL() << "nothing thrown";
   } catch (const engine::Exception& e) {
-    EXPECT_EQ(e.message(), "can't find the method: ScriptTests.ExplicitSize.CalculateSize:Google.Protobuf.IMessage, paramCount=0");
+    EXPECT_EQ(e.message(),
+              "can't find the method: ScriptTests.ExplicitSize.CalculateSize:Google.Protobuf.IMessage, paramCount=0");
   }
 }
 

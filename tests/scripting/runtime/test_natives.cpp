@@ -69,7 +69,8 @@ std::vector<bool> flags(int count) {
   return out;
 }
 engine::LogType nextLogType(engine::LogType type) {
-  return type == engine::LogType::Error ? engine::LogType::Info : static_cast<engine::LogType>(static_cast<int>(type) + 1);
+  return type == engine::LogType::Error ? engine::LogType::Info
+                                        : static_cast<engine::LogType>(static_cast<int>(type) + 1);
 }
 
 int applyTwice(std::function<int(int)> function, int value) { return function(function(value)); }
@@ -87,8 +88,7 @@ void fail(const std::string& kind) {
   if (kind == "argument") throw engine::ArgumentException("bad argument");
   if (kind == "null") throw engine::ArgumentNullException(engine::ParamName("value"));
   if (kind == "named") throw engine::ArgumentException("bad key", engine::ParamName("key"));
-  if (kind == "range")
-    throw engine::ArgumentOutOfRangeException("Index was out of range.", engine::ParamName("index"));
+  if (kind == "range") throw engine::ArgumentOutOfRangeException("Index was out of range.", engine::ParamName("index"));
   if (kind == "key") throw engine::KeyNotFoundException("no such key");
   if (kind == "destroyed") throw engine::MissingReferenceException("gone");
   if (kind == "std") throw std::runtime_error("plain failure");

@@ -28,7 +28,8 @@ namespace {
 
 class SkeletonScriptTest : public testing_support::ScriptGameTest {
  protected:
-  SkeletonScriptTest() : ScriptGameTest(SKELETON_SCRIPT_ASSEMBLY, "SkeletonScripts.dll", "SkeletonTests.SkeletonGame") {}
+  SkeletonScriptTest()
+      : ScriptGameTest(SKELETON_SCRIPT_ASSEMBLY, "SkeletonScripts.dll", "SkeletonTests.SkeletonGame") {}
   void SetUp() override {
     ScriptGameTest::SetUp();
     Loger::isDebug = true;  // the missing-slot error goes through the gated log

@@ -11,8 +11,7 @@
 namespace testing_support {
 
 template <class R, class... A>
-R callScriptStatic(scripting::Domain& domain, const char* className, const char* name,
-                   A... args) {
+R callScriptStatic(scripting::Domain& domain, const char* className, const char* name, A... args) {
   scripting::DomainScope scope(domain);
   MonoClass* klass = domain.findClass(className);
   EXPECT_NE(klass, nullptr);

@@ -33,8 +33,7 @@ TEST_F(TweenScriptTest, AGameOfAnimationsInSequenceFinishesEachInTurn) {
   // (0.5 s), the path (0.5 s, two points extended to four), the scale (0.25 s) and the
   // arc (0.5 s) each end in a frame of their own and start the next.
   steps(16, 0.25f);
-  EXPECT_EQ(lines(),
-            "started (1.0, 0.0, 0.0)|slide 4|rise 2|path 2 points 4 steps 2|scale 2 3|arc 0 1");
+  EXPECT_EQ(lines(), "started (1.0, 0.0, 0.0)|slide 4|rise 2|path 2 points 4 steps 2|scale 2 3|arc 0 1");
   EXPECT_NEAR(a->localPosition().y, 1.0f, 1e-5f);
   EXPECT_TRUE(log().messages(engine::LogType::Error).empty());
 }

@@ -1,8 +1,8 @@
 // The UI shell, the input widgets, audio and the image loader driven by a C# script
 // (UiScripts.dll) through the facade, with the managers on an entry object as start-up adds
 // them. The script returns what it saw as text; the test checks that and the engine side.
-#include <gtest/gtest.h>
 #include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +15,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_sink.h"
 #include "engine/image/image_codec.h"
+#include "engine/input/clipboard.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/platform/soft_keyboard.h"
@@ -24,15 +25,14 @@
 #include "module/content/audio_manager.h"
 #include "module/content/resource_manager.h"
 #include "module/content/texture_manage.h"
-#include "engine/input/clipboard.h"
 #include "module/ui/application_manager.h"
 #include "module/ui/input_manage.h"
 #include "module/ui/ky_left_to_right.h"
 #include "module/ui/ky_lr_pos.h"
 #include "module/ui/load_scenes_manage.h"
 #include "module/ui/scene_loader.h"
-#include "module/ui/ui_quon_manager.h"
 #include "module/ui/ui_module_component_types.h"
+#include "module/ui/ui_quon_manager.h"
 #include "module/ui/ui_theme.h"
 #include "scripting/binding/marshal_object.h"
 #include "scripting/binding/thunk.h"
@@ -232,8 +232,8 @@ TEST_F(UiScriptTest, MusicAndAnEffectFromTheScriptReachTheNullSinkAtTheirVolumes
   std::vector<float> left = heard();
   ASSERT_GT(left.size(), 100u);
   for (std::size_t i = 0; i < left.size(); ++i)
-    ASSERT_NEAR(left[i], 0.5f * tune[std::size_t((m + i) % tune.size())] +
-                             0.25f * boom[std::size_t((b + i) % boom.size())],
+    ASSERT_NEAR(left[i],
+                0.5f * tune[std::size_t((m + i) % tune.size())] + 0.25f * boom[std::size_t((b + i) % boom.size())],
                 1e-6f)
         << i;
 
@@ -291,7 +291,8 @@ TEST_F(UiScriptTest, InputFieldCallbacksPauseAndAFailedSceneLoad) {
   steps(3);
   player().pause(true);
   player().pause(false);
-  EXPECT_EQ(script<std::string>("ShellEvents"), "paused True;paused False; scene nowhere");  // a failed load never reports
+  EXPECT_EQ(script<std::string>("ShellEvents"),
+            "paused True;paused False; scene nowhere");  // a failed load never reports
 }
 
 }  // namespace

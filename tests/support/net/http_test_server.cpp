@@ -1,21 +1,21 @@
 #include "tests/support/net/http_test_server.h"
 
-#include <sys/socket.h>
 #include <zlib.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <list>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
-#include <cctype>
-#include <list>
-#include <mutex>
-#include <stdexcept>
-#include <thread>
 
 namespace net_testing {
 
@@ -72,25 +72,36 @@ std::string gzipped(const std::string& data) {
 
 const char* reason(int status) {
   switch (status) {
-    case 200: return "OK";
-    case 206: return "Partial Content";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 304: return "Not Modified";
-    case 400: return "Bad Request";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 416: return "Range Not Satisfiable";
-    case 500: return "Internal Server Error";
-    case 503: return "Service Unavailable";
-    default: return "Status";
+    case 200:
+      return "OK";
+    case 206:
+      return "Partial Content";
+    case 301:
+      return "Moved Permanently";
+    case 302:
+      return "Found";
+    case 304:
+      return "Not Modified";
+    case 400:
+      return "Bad Request";
+    case 403:
+      return "Forbidden";
+    case 404:
+      return "Not Found";
+    case 416:
+      return "Range Not Satisfiable";
+    case 500:
+      return "Internal Server Error";
+    case 503:
+      return "Service Unavailable";
+    default:
+      return "Status";
   }
 }
 
 // "bytes=N-" or "bytes=N-M" within `size`: the first and last byte; false when it does not
 // parse (the header is then ignored), `satisfiable` false when it starts past the end.
-bool parseRange(const std::string& header, std::size_t size, std::size_t& first, std::size_t& last,
-                bool& satisfiable) {
+bool parseRange(const std::string& header, std::size_t size, std::size_t& first, std::size_t& last, bool& satisfiable) {
   const std::string prefix = "bytes=";
   if (header.rfind(prefix, 0) != 0) return false;
   const std::string spec = header.substr(prefix.size());
@@ -106,7 +117,6 @@ bool parseRange(const std::string& header, std::size_t size, std::size_t& first,
   if (last >= size) last = size - 1;
   return true;
 }
-
 
 }  // namespace
 
@@ -136,7 +146,8 @@ void HttpTestServer::State::serve(Stream& stream) {
     request.method = std::string(message.method_string());
     request.target = std::string(message.target());
     request.path = request.target.substr(0, request.target.find('?'));
-    for (const auto& field : message) request.headers[lower(std::string(field.name_string()))] = std::string(field.value());
+    for (const auto& field : message)
+      request.headers[lower(std::string(field.name_string()))] = std::string(field.value());
     request.body = message.body();
     const bool keepAlive = message.keep_alive();
 
@@ -151,7 +162,8 @@ void HttpTestServer::State::serve(Stream& stream) {
       std::size_t first = 0, last = 0;
       bool satisfiable = false;
       const std::string range = request.header("range");
-      if (!range.empty() && status == 200 && !body.empty() && parseRange(range, body.size(), first, last, satisfiable)) {
+      if (!range.empty() && status == 200 && !body.empty() &&
+          parseRange(range, body.size(), first, last, satisfiable)) {
         if (satisfiable) {
           extra += "Content-Range: bytes " + std::to_string(first) + "-" + std::to_string(last) + "/" +
                    std::to_string(body.size()) + "\r\n";

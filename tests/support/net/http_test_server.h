@@ -56,12 +56,21 @@ struct Answer {
     return *this;
   }
   // Sends the body gzip-compressed with "Content-Encoding: gzip".
-  Answer& withGzip() { gzip = true; return *this; }
+  Answer& withGzip() {
+    gzip = true;
+    return *this;
+  }
   // Honours "Range: bytes=N-" and "bytes=N-M" with 206 and Content-Range (416 past the end)
   // and says "Accept-Ranges: bytes". Without it a Range header is ignored.
-  Answer& withRanges() { ranges = true; return *this; }
+  Answer& withRanges() {
+    ranges = true;
+    return *this;
+  }
   // Announces the full Content-Length, sends only `bytes` of the body, then closes.
-  Answer& cutAt(std::size_t bytes) { cutAfter = bytes; return *this; }
+  Answer& cutAt(std::size_t bytes) {
+    cutAfter = bytes;
+    return *this;
+  }
   // Sends the body `bytes` at a time with `pause` between pieces.
   Answer& drip(std::size_t bytes, std::chrono::milliseconds pause) {
     dripBytes = bytes;
@@ -69,7 +78,10 @@ struct Answer {
     return *this;
   }
   // Reads the request, then closes the connection without a byte of answer.
-  Answer& closing() { closeWithoutAnswer = true; return *this; }
+  Answer& closing() {
+    closeWithoutAnswer = true;
+    return *this;
+  }
 
   int status = 200;
   std::string body;

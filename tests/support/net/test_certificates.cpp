@@ -1,10 +1,10 @@
 #include "tests/support/net/test_certificates.h"
 
+#include <unistd.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -16,8 +16,12 @@
 namespace net_testing {
 namespace {
 
-struct KeyFree { void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); } };
-struct CertFree { void operator()(X509* c) const { X509_free(c); } };
+struct KeyFree {
+  void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
+};
+struct CertFree {
+  void operator()(X509* c) const { X509_free(c); }
+};
 using Key = std::unique_ptr<EVP_PKEY, KeyFree>;
 using Cert = std::unique_ptr<X509, CertFree>;
 
@@ -84,8 +88,8 @@ long nextSerial() {
 
 // A certificate for `key` named `commonName`, signed by `issuerKey` (and named after
 // `issuer`, or after itself when there is none).
-Cert makeCertificate(EVP_PKEY* key, const std::string& commonName, X509* issuer, EVP_PKEY* issuerKey,
-                     bool isCa, const char* subjectAltNames, long notBefore, long notAfter) {
+Cert makeCertificate(EVP_PKEY* key, const std::string& commonName, X509* issuer, EVP_PKEY* issuerKey, bool isCa,
+                     const char* subjectAltNames, long notBefore, long notAfter) {
   Cert cert(X509_new());
   X509_set_version(cert.get(), 2);
   ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), nextSerial());
@@ -93,8 +97,8 @@ Cert makeCertificate(EVP_PKEY* key, const std::string& commonName, X509* issuer,
   X509_gmtime_adj(X509_getm_notAfter(cert.get()), notAfter);
   X509_set_pubkey(cert.get(), key);
   X509_NAME* name = X509_get_subject_name(cert.get());
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                             reinterpret_cast<const unsigned char*>(commonName.c_str()), -1, -1, 0);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName.c_str()), -1,
+                             -1, 0);
   X509_set_issuer_name(cert.get(), issuer ? X509_get_subject_name(issuer) : name);
   X509* issuerCert = issuer ? issuer : cert.get();
   if (isCa) {
@@ -133,14 +137,13 @@ TestCertificates::~TestCertificates() {
   std::filesystem::remove(caFile_, ignored);
 }
 
-CertifiedKey TestCertificates::makeLeaf(const std::string& commonName, bool withLoopbackNames,
-                                        long notBefore, long notAfter) const {
+CertifiedKey TestCertificates::makeLeaf(const std::string& commonName, bool withLoopbackNames, long notBefore,
+                                        long notAfter) const {
   Key caKey = readKey(ca_.keyPem);
   Cert ca = readCert(ca_.certificatePem);
   Key key = newKey();
   const std::string names = withLoopbackNames ? kLoopbackNames : "DNS:" + commonName;
-  Cert cert = makeCertificate(key.get(), commonName, ca.get(), caKey.get(), false, names.c_str(),
-                              notBefore, notAfter);
+  Cert cert = makeCertificate(key.get(), commonName, ca.get(), caKey.get(), false, names.c_str(), notBefore, notAfter);
   return {certPem(cert.get()), keyPem(key.get())};
 }
 

@@ -2,6 +2,11 @@
 
 #include <sys/socket.h>
 
+#include <functional>
+#include <list>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
@@ -11,11 +16,6 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
-#include <functional>
-#include <list>
-#include <mutex>
-#include <optional>
-#include <thread>
 
 namespace net_testing {
 namespace {
@@ -194,7 +194,8 @@ struct WsTestServer::State {
       } else if (isText && text.rfind("close:", 0) == 0) {
         std::size_t colon = text.find(':', 6);
         auto code = std::uint16_t(std::stoi(text.substr(6, colon - 6)));
-        ws.close(websocket::close_reason(websocket::close_code(code), colon == std::string::npos ? "" : text.substr(colon + 1)));
+        ws.close(websocket::close_reason(websocket::close_code(code),
+                                         colon == std::string::npos ? "" : text.substr(colon + 1)));
         return;
       } else if (isText && text == "drop") {
         ::shutdown(lowest.socket().native_handle(), SHUT_RDWR);
@@ -292,7 +293,9 @@ struct ConnectProxy::State {
       if (!authorization.empty()) authorizations.push_back(authorization);
       allowed = !expected || authorization == *expected;
     }
-    auto answer = [&](const std::string& status) { asio::write(client, asio::buffer("HTTP/1.1 " + status + "\r\nContent-Length: 0\r\n\r\n")); };
+    auto answer = [&](const std::string& status) {
+      asio::write(client, asio::buffer("HTTP/1.1 " + status + "\r\nContent-Length: 0\r\n\r\n"));
+    };
     if (request.method() != http::verb::connect) return answer("405 Method Not Allowed");
     if (!allowed) return answer("407 Proxy Authentication Required");
     std::size_t colon = target.rfind(':');

@@ -51,11 +51,9 @@ void EightPoolTableBuilder::Build() {
   // Cushion 0 runs along the rail at z = -H/2 on the -x half, cushion 1 along x = -W/2; the
   // others are their mirror images.
   const Polyline rail0{Vector3{cx - d / tc, 0.0f, H * (-0.5f) - d}, Vector3{cx, 0.0f, H * (-0.5f)},
-                       Vector3{Mm * (-0.5f), 0.0f, H * (-0.5f)},
-                       Vector3{Mm * (-0.5f) + d / tm, 0.0f, H * (-0.5f) - d}};
+                       Vector3{Mm * (-0.5f), 0.0f, H * (-0.5f)}, Vector3{Mm * (-0.5f) + d / tm, 0.0f, H * (-0.5f) - d}};
   const Polyline rail1{Vector3{W * (-0.5f) - d, 0.0f, cz - d / tc}, Vector3{W * (-0.5f), 0.0f, cz},
-                       Vector3{W * (-0.5f), 0.0f, ez},
-                       Vector3{W * (-0.5f) - d, 0.0f, d / tc + ez}};
+                       Vector3{W * (-0.5f), 0.0f, ez}, Vector3{W * (-0.5f) - d, 0.0f, d / tc + ez}};
   const std::array<Polyline, 6> cushions{rail0,
                                          rail1,
                                          mirrored(rail0, true, false),
@@ -77,8 +75,8 @@ void EightPoolTableBuilder::Build() {
 
   const Array<Vector3> outline = GetConvexHull(allPoints);
   const Array<Vector3> noses = GetConvexHull(noseEnds);
-  GameObject* playingArea = Group("Playing Area", {CreatePolygon(0, false, *outline)->gameObject(),
-                                                   CreatePolygon(1, true, *noses)->gameObject()});
+  GameObject* playingArea = Group(
+      "Playing Area", {CreatePolygon(0, false, *outline)->gameObject(), CreatePolygon(1, true, *noses)->gameObject()});
   // The cloth lies a ball radius below the balls' centres.
   playingArea->transform()->setPosition({0.0f, -BallRadius, 0.0f});
 
@@ -88,7 +86,7 @@ void EightPoolTableBuilder::Build() {
 void EightPoolTableBuilder::BuildHoles() {
   const double x = static_cast<double>(TableWidth * 0.5f);
   const double z = static_cast<double>(TableHeight * 0.5f);
-  const engine::double3 pockets[] = {{-x, 0.0, -z}, {x, 0.0, -z}, {x, 0.0, z},
+  const engine::double3 pockets[] = {{-x, 0.0, -z}, {x, 0.0, -z},   {x, 0.0, z},
                                      {-x, 0.0, z},  {0.0, 0.0, -z}, {0.0, 0.0, z}};
   std::vector<GameObject*> holes;
   for (int i = 0; i < 6; ++i) {

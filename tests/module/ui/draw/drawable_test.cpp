@@ -39,9 +39,8 @@ class DrawableTest : public ui_module_testing::UiModuleTest {
 
   static Rows map(const std::vector<Color32>& pixels, int width, int height) {
     return mapOf(pixels, width, height,
-                 std::map<char, Color32>{{'.', Color32(255, 255, 255, 255)},
-                                         {'#', Color32(0, 0, 0, 255)},
-                                         {'r', Color32(255, 0, 0, 255)}});
+                 std::map<char, Color32>{
+                     {'.', Color32(255, 255, 255, 255)}, {'#', Color32(0, 0, 0, 255)}, {'r', Color32(255, 0, 0, 255)}});
   }
   static Rows shown(Drawable& b) { return map(b.texture()->GetPixels32(), b.BoardWidth(), b.BoardHeight()); }
 
@@ -64,7 +63,10 @@ class DrawableTest : public ui_module_testing::UiModuleTest {
 
 TEST_F(DrawableTest, BrushDiscsAreTheStrictDiscOfTheWidth) {
   DrawUtils util;
-  struct Case { int width; std::size_t count; };
+  struct Case {
+    int width;
+    std::size_t count;
+  };
   for (const Case& c : {Case{-1, 0}, Case{0, 0}, Case{1, 1}, Case{2, 9}, Case{3, 25}, Case{4, 45}, Case{10, 305}})
     EXPECT_EQ(util.circle_range(c.width).size(), c.count) << "width " << c.width;
   EXPECT_EQ(util.circle_range(1), (std::vector<DrawUtils::pixel>{{0, 0}}));
@@ -90,7 +92,10 @@ TEST_F(DrawableTest, CreationClearsTheBoardAndStoresTheFirstSnapshot) {
 TEST_F(DrawableTest, WorldPointsRoundHalfToEvenOntoTheBoard) {
   Drawable* b = make(8, 6);
   b->Init(2.0f, 9, 7);  // halves of 4 and 3
-  struct Case { Vector2 world; Vector2 board; };
+  struct Case {
+    Vector2 world;
+    Vector2 board;
+  };
   for (const Case& c : {Case{{0.25f, 0.25f}, {4, 4}}, Case{{0.75f, -0.75f}, {6, 2}}, Case{{-0.25f, 1.25f}, {4, 6}},
                         Case{{1e30f, -1e30f}, {2147483648.0f, -2147483648.0f}}})
     EXPECT_EQ(b->WorldToPixelCoordinates(c.world), c.board) << c.world.x << "," << c.world.y;
@@ -105,7 +110,10 @@ struct StrokeCase {
 // An 8 x 6 board; world (0, 0) is board pixel (4, 3).
 TEST_F(DrawableTest, PaintingMarksDiscsAndUploadsTheMarks) {
   const std::vector<StrokeCase> cases = {
-      {"the first point of a stroke is one disc", [](Drawable& b) { b.PenBrush({-2, 0}); },
+      {"the first point of a stroke is one disc",
+       [](Drawable& b) {
+         b.PenBrush({-2, 0});
+       },
        {"........", ".###....", ".###....", ".###....", "........", "........"}},
       {"later points join the previous one about a pixel apart, both ends included",
        [](Drawable& b) {
@@ -121,7 +129,11 @@ TEST_F(DrawableTest, PaintingMarksDiscsAndUploadsTheMarks) {
          b.PenBrush({-5, -1});
        },
        blank(8, 6)},
-      {"discs are cut at the board's edges, without wrapping", [](Drawable& b) { b.MarkPixelsToColour({0, 0}, 2, kRed); b.ApplyMarkedPixelChanges(); },
+      {"discs are cut at the board's edges, without wrapping",
+       [](Drawable& b) {
+         b.MarkPixelsToColour({0, 0}, 2, kRed);
+         b.ApplyMarkedPixelChanges();
+       },
        {"........", "........", "........", "........", "rr......", "rr......"}},
       {"single marks outside the board are dropped",
        [](Drawable& b) {
@@ -219,14 +231,16 @@ TEST_F(DrawableTest, ReceivedStrokesThinWideBrushesAndStayInsideTheirList) {
   Drawable* b = make(320, 32);
   std::vector<Vector2> points;
   for (int i = 0; i < 10; ++i) points.push_back({15.0f + 30.0f * float(i), 16.0f});
-  struct Case { int width; int from; int end; std::vector<int> painted; };
+  struct Case {
+    int width;
+    int from;
+    int end;
+    std::vector<int> painted;
+  };
   const std::vector<Case> cases = {
-      {12, 0, 9, {0, 3, 6, 9}},
-      {10, 0, 9, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
-      {16, 2, 7, {4}},
-      {16, 6, 9, {8, 9}},
-      {5, -4, 2, {0, 1, 2}},
-      {5, 8, 40, {8, 9}},
+      {12, 0, 9, {0, 3, 6, 9}}, {10, 0, 9, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {16, 2, 7, {4}},          {16, 6, 9, {8, 9}},
+      {5, -4, 2, {0, 1, 2}},    {5, 8, 40, {8, 9}},
   };
   for (const Case& c : cases) {
     b->ResetData();
@@ -270,24 +284,81 @@ TEST_F(DrawableTest, SnapshotsStepBackAndForthByIndex) {
       {"two strokes", {{O::Stroke}, {O::Stroke}}, {1, 2, 3}, 0, true, false, 3, 0},
       {"one undo", {{O::Stroke}, {O::Stroke}, {O::Undo}}, {1, 2, 3}, 1, true, true, 2, 2},
       {"two undos", {{O::Stroke}, {O::Stroke}, {O::Undo}, {O::Undo}}, {1, 2, 3}, 2, false, true, 1, 1},
-      {"two undos and a redo", {{O::Stroke}, {O::Stroke}, {O::Undo}, {O::Undo}, {O::Redo}}, {1, 2, 3}, 1, true, true, 2, 2},
+      {"two undos and a redo",
+       {{O::Stroke}, {O::Stroke}, {O::Undo}, {O::Undo}, {O::Redo}},
+       {1, 2, 3},
+       1,
+       true,
+       true,
+       2,
+       2},
       {"redo to the newest", {{O::Stroke}, {O::Undo}, {O::Redo}}, {1, 2}, 0, true, false, 2, 2},
-      {"a stroke after an undo replaces the undone one", {{O::Stroke}, {O::Stroke}, {O::Undo}, {O::Stroke}},
-       {1, 2, 3}, 0, true, false, 3, 2},
-      {"another player's undo by index leaves the local count", {{O::Stroke}, {O::Stroke}, {O::RemoteUndo, 1}},
-       {1, 2, 3}, 0, true, false, 1, 1},
-      {"another player's redo may show the newest", {{O::Stroke}, {O::Undo}, {O::RemoteRedo, 2}}, {1, 2}, 1, false, true, 2, 2},
-      {"an index outside the snapshots changes nothing", {{O::Stroke}, {O::RemoteUndo, 7}, {O::RemoteRedo, 9}},
-       {1, 2}, 0, true, false, 2, 9},
+      {"a stroke after an undo replaces the undone one",
+       {{O::Stroke}, {O::Stroke}, {O::Undo}, {O::Stroke}},
+       {1, 2, 3},
+       0,
+       true,
+       false,
+       3,
+       2},
+      {"another player's undo by index leaves the local count",
+       {{O::Stroke}, {O::Stroke}, {O::RemoteUndo, 1}},
+       {1, 2, 3},
+       0,
+       true,
+       false,
+       1,
+       1},
+      {"another player's redo may show the newest",
+       {{O::Stroke}, {O::Undo}, {O::RemoteRedo, 2}},
+       {1, 2},
+       1,
+       false,
+       true,
+       2,
+       2},
+      {"an index outside the snapshots changes nothing",
+       {{O::Stroke}, {O::RemoteUndo, 7}, {O::RemoteRedo, 9}},
+       {1, 2},
+       0,
+       true,
+       false,
+       2,
+       9},
       {"an undo past the first is refused", {{O::Undo}, {O::Undo}}, {1}, 0, false, false, 1, 0},
-      {"a stroke after a refused undo keeps the reset board", {{O::Undo}, {O::Stroke}, {O::Undo}}, {1, 2}, 1, false, true, 1, 1},
+      {"a stroke after a refused undo keeps the reset board",
+       {{O::Undo}, {O::Stroke}, {O::Undo}},
+       {1, 2},
+       1,
+       false,
+       true,
+       1,
+       1},
       {"a redo past the newest is refused", {{O::Stroke}, {O::Redo}}, {1, 2}, 0, true, false, 2, 3},
-      {"a clear is stored after the stepped-back snapshots", {{O::Stroke}, {O::Stroke}, {O::Undo}, {O::Clear}},
-       {1, 2, 3, 4}, 1, true, true, 4, 2},
+      {"a clear is stored after the stepped-back snapshots",
+       {{O::Stroke}, {O::Stroke}, {O::Undo}, {O::Clear}},
+       {1, 2, 3, 4},
+       1,
+       true,
+       true,
+       4,
+       2},
       {"a cache update under a chosen index drops the stepped-back ones",
-       {{O::Stroke}, {O::Stroke}, {O::Undo}, {O::Update, 5, true}}, {1, 2, 5}, 0, true, false, 2, 2},
-      {"a cache update can replace a snapshot", {{O::Stroke}, {O::Stroke}, {O::Undo}, {O::Update, 2, false}},
-       {1, 2, 3}, 0, true, false, 2, 2},
+       {{O::Stroke}, {O::Stroke}, {O::Undo}, {O::Update, 5, true}},
+       {1, 2, 5},
+       0,
+       true,
+       false,
+       2,
+       2},
+      {"a cache update can replace a snapshot",
+       {{O::Stroke}, {O::Stroke}, {O::Undo}, {O::Update, 2, false}},
+       {1, 2, 3},
+       0,
+       true,
+       false,
+       2,
+       2},
       {"a reset starts again", {{O::Stroke}, {O::Undo}, {O::Reset}}, {1}, 0, false, false, 1, 1},
   };
   for (const SnapshotCase& c : cases) {
@@ -296,14 +367,32 @@ TEST_F(DrawableTest, SnapshotsStepBackAndForthByIndex) {
     int x = 1;
     for (const Op& op : c.ops) {
       switch (op.kind) {
-        case Op::Stroke: stroke(*b, {{float(x), 2.0f}}); x += 2; break;
-        case Op::Undo: result = b->DoUndo(true, -1); break;
-        case Op::Redo: result = b->DoRedo(true, -1); break;
-        case Op::RemoteUndo: result = b->DoUndo(false, op.arg); break;
-        case Op::RemoteRedo: result = b->DoRedo(false, op.arg); break;
-        case Op::Clear: b->ClearCanvas(); break;
-        case Op::Update: b->UpdateCacheData(op.arg, op.flag); break;
-        case Op::Reset: b->ResetData(); result = 1; break;
+        case Op::Stroke:
+          stroke(*b, {{float(x), 2.0f}});
+          x += 2;
+          break;
+        case Op::Undo:
+          result = b->DoUndo(true, -1);
+          break;
+        case Op::Redo:
+          result = b->DoRedo(true, -1);
+          break;
+        case Op::RemoteUndo:
+          result = b->DoUndo(false, op.arg);
+          break;
+        case Op::RemoteRedo:
+          result = b->DoRedo(false, op.arg);
+          break;
+        case Op::Clear:
+          b->ClearCanvas();
+          break;
+        case Op::Update:
+          b->UpdateCacheData(op.arg, op.flag);
+          break;
+        case Op::Reset:
+          b->ResetData();
+          result = 1;
+          break;
       }
     }
     EXPECT_EQ(b->undoPixels().Keys(), c.keys) << c.name;

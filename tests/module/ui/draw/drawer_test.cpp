@@ -76,7 +76,10 @@ TEST_F(DrawerTest, ConstructionMakesTheImageACanvasOfItsOwnTexture) {
 
 TEST_F(DrawerTest, DiscOffsetsAreTheStrictDiscOrderedByColumnThenRow) {
   auto d = make(8, 6);
-  struct Case { int r; std::size_t count; };
+  struct Case {
+    int r;
+    std::size_t count;
+  };
   for (const Case& c : {Case{-3, 0}, Case{0, 0}, Case{1, 1}, Case{2, 9}, Case{3, 25}, Case{4, 45}, Case{10, 305}})
     EXPECT_EQ(d->DiscOffsets(c.r).size(), c.count) << "radius " << c.r;
   std::vector<std::pair<int, int>> two;
@@ -95,35 +98,73 @@ struct PaintCase {
 // An 8 x 6 canvas: the centre (0, 0) is pixel (4, 3).
 TEST_F(DrawerTest, PaintingFollowsThePenRules) {
   const std::vector<PaintCase> cases = {
-      {"a dot of radius 2 around the centre", [](Drawer& d) { d.Draw({0, 0}, 2, kPen); },
+      {"a dot of radius 2 around the centre",
+       [](Drawer& d) {
+         d.Draw({0, 0}, 2, kPen);
+       },
        {"........", "...###..", "...###..", "...###..", "........", "........"}},
-      {"a dot of radius 3 is the full 5 x 5 square", [](Drawer& d) { d.Draw({0.9f, -0.9f}, 3, kPen); },
+      {"a dot of radius 3 is the full 5 x 5 square",
+       [](Drawer& d) {
+         d.Draw({0.9f, -0.9f}, 3, kPen);
+       },
        {"..#####.", "..#####.", "..#####.", "..#####.", "..#####.", "........"}},
       {"positions truncate toward zero; column 0 and row 0 stay unpainted",
-       [](Drawer& d) { d.Draw({-3.9f, -2.9f}, 2, kPen); },
+       [](Drawer& d) {
+         d.Draw({-3.9f, -2.9f}, 2, kPen);
+       },
        {"........", "........", "........", ".##.....", ".##.....", "........"}},
       {"a stroke paints every half radius after its start, past its end by up to a step",
-       [](Drawer& d) { d.DrawLine({-3, 0}, {3, 0}, 1, kPen); },
+       [](Drawer& d) {
+         d.DrawLine({-3, 0}, {3, 0}, 1, kPen);
+       },
        {"........", "........", "..######", "........", "........", "........"}},
       {"a stroke no longer than half the radius paints nothing",
-       [](Drawer& d) { d.DrawLine({0, 0}, {0.9f, 0}, 2, kPen); }, blank(8, 6)},
-      {"radius 0 paints nothing", [](Drawer& d) { d.Draw({0, 0}, 0, kPen); d.DrawLine({-3, 0}, {3, 0}, 0, kPen); },
+       [](Drawer& d) {
+         d.DrawLine({0, 0}, {0.9f, 0}, 2, kPen);
+       },
        blank(8, 6)},
-      {"radius 1 paints single pixels", [](Drawer& d) { d.Draw({1, 1}, 1, kPen); d.SetPoint({-2.5f, 0.5f}, kPen); },
+      {"radius 0 paints nothing",
+       [](Drawer& d) {
+         d.Draw({0, 0}, 0, kPen);
+         d.DrawLine({-3, 0}, {3, 0}, 0, kPen);
+       },
+       blank(8, 6)},
+      {"radius 1 paints single pixels",
+       [](Drawer& d) {
+         d.Draw({1, 1}, 1, kPen);
+         d.SetPoint({-2.5f, 0.5f}, kPen);
+       },
        {"........", ".....#..", "..#.....", "........", "........", "........"}},
       {"positions off the top and right paint nothing",
-       [](Drawer& d) { d.SetPoint({0, 3}, kPen); d.SetPoint({4, 0}, kPen); d.SetPoint({1e30f, 0}, kPen); },
+       [](Drawer& d) {
+         d.SetPoint({0, 3}, kPen);
+         d.SetPoint({4, 0}, kPen);
+         d.SetPoint({1e30f, 0}, kPen);
+       },
        blank(8, 6)},
       {"pixels by canvas coordinates reach column 0 and row 0",
-       [](Drawer& d) { d.SetPixel(0, 0, kPen); d.SetPixel(7, 5, kPen); },
+       [](Drawer& d) {
+         d.SetPixel(0, 0, kPen);
+         d.SetPixel(7, 5, kPen);
+       },
        {".......#", "........", "........", "........", "........", "#......."}},
       {"an x past an edge does not wrap into a neighbouring row",
-       [](Drawer& d) { d.SetPixel(-1, 1, kPen); d.SetPixel(8, 0, kPen); d.SetPixel(0, 6, kPen); }, blank(8, 6)},
+       [](Drawer& d) {
+         d.SetPixel(-1, 1, kPen);
+         d.SetPixel(8, 0, kPen);
+         d.SetPixel(0, 6, kPen);
+       },
+       blank(8, 6)},
       {"a pen far wider than the canvas covers what strokes reach",
-       [](Drawer& d) { d.Draw({0, 0}, 1 << 30, kPen); },
+       [](Drawer& d) {
+         d.Draw({0, 0}, 1 << 30, kPen);
+       },
        {".#######", ".#######", ".#######", ".#######", ".#######", "........"}},
       {"a later colour replaces an earlier one, unrounded",
-       [](Drawer& d) { d.Draw({0, 0}, 2, kPen); d.SetPixel(4, 3, kBlue); },
+       [](Drawer& d) {
+         d.Draw({0, 0}, 2, kPen);
+         d.SetPixel(4, 3, kBlue);
+       },
        {"........", "...###..", "...#+#..", "...###..", "........", "........"}},
   };
   for (const PaintCase& c : cases) {
@@ -203,7 +244,8 @@ TEST_F(DrawerTest, HistoryRecordsTheFirstOldAndTheLastNewColourPerPixelInTouchOr
   d->SetPixel(3, 1, kBlue);
   auto& step = *d->history().current;
   std::vector<std::tuple<int, int, Color32, Color32>> seen;
-  step.Foreach([&](int x, int y, kyFramework::DrawerHistoryColor& c) { seen.emplace_back(x, y, c.OldColor, c.NewColor); });
+  step.Foreach(
+      [&](int x, int y, kyFramework::DrawerHistoryColor& c) { seen.emplace_back(x, y, c.OldColor, c.NewColor); });
   const Color32 none(0, 0, 0, 0);
   EXPECT_EQ(seen, (std::vector<std::tuple<int, int, Color32, Color32>>{
                       {3, 1, Color32(128, 128, 128, 255), Color32(0, 0, 255, 64)},

@@ -76,8 +76,7 @@ class PostEffectMasks : public testing_support::RenderTest {
     return mask;
   }
   void waitForMaterials(PostEffectMask* mask) {
-    for (int i = 0; i < 30 && !(mask->m_alphaBlendMaterial.alive() && mask->m_alphaBlurMaterial.alive()); ++i)
-      step();
+    for (int i = 0; i < 30 && !(mask->m_alphaBlendMaterial.alive() && mask->m_alphaBlurMaterial.alive()); ++i) step();
     ASSERT_TRUE(mask->m_alphaBlendMaterial.alive());
     ASSERT_TRUE(mask->m_alphaBlurMaterial.alive());
   }
@@ -123,11 +122,19 @@ TEST_F(PostEffectMasks, ShapesWriteTheMaskByModeAndOptionsAndTheMixFollowsIt) {
   };
   // Alpha blends over alpha: a shape of opacity a over the mask's 0 writes a * a.
   const std::vector<Case> cases = {
-      {"the mask's opacity outside every shape", [](PostEffectMask* m, PostEffectMasks&) { m->opacity = 0.25f; },
+      {"the mask's opacity outside every shape",
+       [](PostEffectMask* m, PostEffectMasks&) { m->opacity = 0.25f; },
        {64, 64, 64}},
-      {"a mesh shape", [](PostEffectMask* m, PostEffectMasks& t) { t.shape(m, {0, 0, 0}); }, {255, 0, 0}},
+      {"a mesh shape",
+       [](PostEffectMask* m, PostEffectMasks& t) {
+         t.shape(m, {0, 0, 0});
+       },
+       {255, 0, 0}},
       {"a shape's own opacity",
-       [](PostEffectMask* m, PostEffectMasks& t) { t.shape(m, {0, 0, 0})->opacity = 0.5f; }, {64, 0, 0}},
+       [](PostEffectMask* m, PostEffectMasks& t) {
+         t.shape(m, {0, 0, 0})->opacity = 0.5f;
+       },
+       {64, 0, 0}},
       {"the mask's options when the shape keeps them, scale included",
        [](PostEffectMask* m, PostEffectMasks& t) {
          auto* s = t.shape(m, {0, 0, 0});
@@ -138,11 +145,16 @@ TEST_F(PostEffectMasks, ShapesWriteTheMaskByModeAndOptionsAndTheMixFollowsIt) {
        },
        {64, 64, 0}},
       {"a disabled shape draws nothing",
-       [](PostEffectMask* m, PostEffectMasks& t) { t.shape(m, {0, 0, 0})->setEnabled(false); }, {0, 0, 0}},
-      {"shapes off", [](PostEffectMask* m, PostEffectMasks& t) {
+       [](PostEffectMask* m, PostEffectMasks& t) {
+         t.shape(m, {0, 0, 0})->setEnabled(false);
+       },
+       {0, 0, 0}},
+      {"shapes off",
+       [](PostEffectMask* m, PostEffectMasks& t) {
          t.shape(m, {0, 0, 0});
          m->renderersEnabled = false;
-       }, {0, 0, 0}},
+       },
+       {0, 0, 0}},
       {"renderers draw with the mask's options, not the shape's",
        [](PostEffectMask* m, PostEffectMasks&) {
          auto* r = meshObject("R", quadMesh(), colorMaterial(Color(0, 0, 0, 1)), {1.5f, 0, 0});
@@ -162,10 +174,12 @@ TEST_F(PostEffectMasks, ShapesWriteTheMaskByModeAndOptionsAndTheMixFollowsIt) {
          none->mode = PostEffectMaskRenderer::Mode::UseCustomMesh;
        },
        {0, 255, 0}},
-      {"inverted", [](PostEffectMask* m, PostEffectMasks& t) {
+      {"inverted",
+       [](PostEffectMask* m, PostEffectMasks& t) {
          t.shape(m, {0, 0, 0});
          m->invert = true;
-       }, {0, 255, 255}},
+       },
+       {0, 255, 255}},
       {"a full-screen texture first, then the shapes",
        [](PostEffectMask* m, PostEffectMasks& t) {
          auto* texture = engine::Texture2D::Create(2, 2);
@@ -225,7 +239,8 @@ TEST_F(PostEffectMasks, TheMaskBufferGoesFirstAtItsEventMovesWithTheCaptureModeA
   for (int i = 0; i < 5; ++i) step();
   EXPECT_EQ(mask->createdMaterials.size(), 4u);
   int materials = 0;
-  for (engine::Asset* asset : engine::AssetStore::current().all()) materials += dynamic_cast<Material*>(asset) != nullptr;
+  for (engine::Asset* asset : engine::AssetStore::current().all())
+    materials += dynamic_cast<Material*>(asset) != nullptr;
   EXPECT_EQ(materials, 4);
 
   // The buffer moves at the next frame's pre-cull step, ahead of what is there.
@@ -262,11 +277,13 @@ TEST_F(PostEffectMasks, TheMaskBufferGoesFirstAtItsEventMovesWithTheCaptureModeA
   frame();
 
   // A mask gone before its shaders arrive makes nothing when they do.
-  auto* gone = GameObject::Create("Other Camera")->AddComponent<engine::Camera>()->gameObject()->AddComponent<PostEffectMask>();
+  auto* gone =
+      GameObject::Create("Other Camera")->AddComponent<engine::Camera>()->gameObject()->AddComponent<PostEffectMask>();
   GameObject::Destroy(gone->gameObject());
   for (int i = 0; i < 10; ++i) step();
   materials = 0;
-  for (engine::Asset* asset : engine::AssetStore::current().all()) materials += dynamic_cast<Material*>(asset) != nullptr;
+  for (engine::Asset* asset : engine::AssetStore::current().all())
+    materials += dynamic_cast<Material*>(asset) != nullptr;
   EXPECT_EQ(materials, 0);
 }
 

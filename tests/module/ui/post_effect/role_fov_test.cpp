@@ -106,9 +106,14 @@ TEST_F(RoleFovTest, CornersAreTheUpperFourOfEveryBoxInWorldSpaceGroupedByObject)
   data.InitData(SceneColliderType::Mesh);
   ASSERT_EQ(data.GetData().Count(), 2);
   // Turned 90 degrees about y: local x runs along world -z, local z along world x.
-  expectPoints(*data.GetCorners(wall->gameObject()),
-               {{7, 3, 1}, {7, 3, -1}, {13, 3, -1}, {13, 3, 1}, {9.5f, 0.5f, 0.5f}, {9.5f, 0.5f, -0.5f},
-                {10.5f, 0.5f, -0.5f}, {10.5f, 0.5f, 0.5f}});
+  expectPoints(*data.GetCorners(wall->gameObject()), {{7, 3, 1},
+                                                      {7, 3, -1},
+                                                      {13, 3, -1},
+                                                      {13, 3, 1},
+                                                      {9.5f, 0.5f, 0.5f},
+                                                      {9.5f, 0.5f, -0.5f},
+                                                      {10.5f, 0.5f, -0.5f},
+                                                      {10.5f, 0.5f, 0.5f}});
   expectPoints(*data.GetCorners(pillar->gameObject()), {{14, 1, 1}, {14, 1, -1}, {16, 1, -1}, {16, 1, 1}});
   EXPECT_EQ(data.GetCorners(GameObject::Find("Outside")), nullptr);
   EXPECT_EQ(data.GetCorners(nullptr), nullptr);
@@ -139,7 +144,8 @@ TEST_F(RoleFovTest, StepCountsRoundHalvesToEvenAndAnOpenFanReachesTheFullRadius)
     float stepAngle = steps > 0 ? c.viewAngle / float(steps) : 0.0f;
     std::vector<Vector3> expected;
     for (int i = 0; i < c.points; ++i)
-      expected.push_back(Vector3{1, 0, 2} + RoleFovWithMesh::DirFromAngle(90 - c.viewAngle / 2 + stepAngle * i) * 10.0f);
+      expected.push_back(Vector3{1, 0, 2} +
+                         RoleFovWithMesh::DirFromAngle(90 - c.viewAngle / 2 + stepAngle * i) * 10.0f);
     expectPoints(worldPoints(fov), expected);
     // In the role's own space the first ray of a 90 degree fan leaves at -45 degrees.
     if (c.points == 46) expectPoints({mesh.vertices[1]}, {{-kR45, 0, kR45}});
@@ -154,8 +160,8 @@ TEST_F(RoleFovTest, LeavingAnObstacleAddsItsPointTheCornerTheFarPointAndTheOpenP
   auto* fov = role({0, 0, 0}, 0, 90, 1.0f / 45.0f);
   step();
   // Mirrored off the face the ray ends at (-6, 0, 0), nearest the corner (-4, 1, 3).
-  expectPoints(worldPoints(fov), {{-3, 0, 3}, {-3, 0, 3}, {-4, 0, 3}, {-8, 0, 6}, {0, 0, 10}, {0, 0, 10},
-                                  {kR45, 0, kR45}});
+  expectPoints(worldPoints(fov),
+               {{-3, 0, 3}, {-3, 0, 3}, {-4, 0, 3}, {-8, 0, 6}, {0, 0, 10}, {0, 0, 10}, {kR45, 0, kR45}});
   EXPECT_EQ(fov->viewMesh->triangles, fan(7));
   // The last ray missed after a miss.
   EXPECT_EQ(fov->oldEdgePos, Vector3::zero());
@@ -165,8 +171,8 @@ TEST_F(RoleFovTest, MeetingAnObstacleAddsTheOpenPointTheFarPointTheCornerAndTheH
   obstacle("Wall", {3, 0, 4}, {2, 2, 2});
   auto* fov = role({0, 0, 0}, 0, 90, 1.0f / 45.0f);
   step();
-  expectPoints(worldPoints(fov), {{-kR45, 0, kR45}, {0, 0, 10}, {0, 0, 10}, {8, 0, 6}, {4, 0, 3}, {3, 0, 3},
-                                  {3, 0, 3}});
+  expectPoints(worldPoints(fov),
+               {{-kR45, 0, kR45}, {0, 0, 10}, {0, 0, 10}, {8, 0, 6}, {4, 0, 3}, {3, 0, 3}, {3, 0, 3}});
 }
 
 TEST_F(RoleFovTest, CornersBehindAnotherObstacleOrUnrecordedFallBackToTheHitPoint) {
@@ -175,8 +181,8 @@ TEST_F(RoleFovTest, CornersBehindAnotherObstacleOrUnrecordedFallBackToTheHitPoin
   obstacle("Blocker", {-2, 0.5f, 1.5f}, {0.4f, 0.4f, 0.4f});
   auto* fov = role({0, 0, 0}, 0, 90, 1.0f / 45.0f);
   step();
-  const std::vector<Vector3> fallback{{-3, 0, 3}, {-3, 0, 3}, {-3, 0, 3}, {-kR45, 0, kR45}, {0, 0, 10}, {0, 0, 10},
-                                      {kR45, 0, kR45}};
+  const std::vector<Vector3> fallback{{-3, 0, 3}, {-3, 0, 3}, {-3, 0, 3},     {-kR45, 0, kR45},
+                                      {0, 0, 10}, {0, 0, 10}, {kR45, 0, kR45}};
   expectPoints(worldPoints(fov), fallback);
 
   // A wall outside "Obstacles" has no corners: its hit point stands in, not the world origin.

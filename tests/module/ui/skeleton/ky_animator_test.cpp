@@ -37,7 +37,12 @@ class KyAnimator : public testing_support::EngineTest {
 
 TEST_F(KyAnimator, PlaysForwardsAndBackwardsFromTheOffset) {
   ky_animator anim(box);
-  struct Case { float speed; float offset; float startScale; float afterHalfSecond; };
+  struct Case {
+    float speed;
+    float offset;
+    float startScale;
+    float afterHalfSecond;
+  };
   // Forwards from 0.25 (0.5 s in); backwards from 1 - 0.25 (1.5 s in).
   for (const Case c : {Case{1.0f, 0.25f, 1.5f, 2.0f}, Case{-1.0f, 0.25f, 2.5f, 2.0f}, Case{2.0f, 0.0f, 1.0f, 2.0f}}) {
     anim.Play("grow", c.speed, c.offset);

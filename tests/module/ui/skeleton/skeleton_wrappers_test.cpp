@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/asset_bundle.h"
+#include "engine/content/asset_reference.h"
+#include "engine/content/component_registry.h"
+#include "engine/content/game_object_template.h"
 #include "engine/core/exception.h"
 #include "engine/image/texture2d.h"
 #include "module/ui/skeleton/ky_skelver.h"
-#include "engine/content/asset_bundle.h"
-#include "engine/content/asset_reference.h"
-#include "engine/content/game_object_template.h"
-#include "engine/content/component_registry.h"
 #include "module/ui/skeleton/rakmo_manage.h"
 #include "module/ui/skeleton/skeleton_component_types.h"
 #include "module/ui/skeleton/skelv_comp.h"
@@ -52,9 +52,11 @@ TEST_F(SkeletonWrappers, OnlyTheLatestFinishRunsOnceAtTheNextCompletion) {
   auto* graphic = hero();
   auto wrapper = std::make_shared<ky_skelver>(graphic->gameObject());
   int first = 0, second = 0;
-  wrapper->Play("wave", [&] { ++first; }, false, true);
+  wrapper->Play(
+      "wave", [&] { ++first; }, false, true);
   seconds(0.5f);
-  wrapper->Play("wave", [&] { ++second; }, false, true);
+  wrapper->Play(
+      "wave", [&] { ++second; }, false, true);
   seconds(0.75f);  // the second wave ends here (started over at 0.5)
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 0);
@@ -67,7 +69,8 @@ TEST_F(SkeletonWrappers, OnlyTheLatestFinishRunsOnceAtTheNextCompletion) {
 
   // clear() before the end: finish never runs, the track is empty.
   int cleared = 0;
-  wrapper->Play("wave", [&] { ++cleared; }, false, false);
+  wrapper->Play(
+      "wave", [&] { ++cleared; }, false, false);
   seconds(0.5f);
   wrapper->clear();
   seconds(2.0f);
@@ -189,7 +192,8 @@ TEST_F(SkeletonWrappers, SkelvCompCallsBackAtEveryCompletionSubscribedOnce) {
   auto* graphic = hero();
   SkelvComp comp(graphic->gameObject());
   int calls = 0;
-  comp.Play("wave", [&] { ++calls; }, true, true);
+  comp.Play(
+      "wave", [&] { ++calls; }, true, true);
   comp.SetOnComplete();
   comp.SetOnComplete();
   seconds(3.0f);
@@ -198,7 +202,8 @@ TEST_F(SkeletonWrappers, SkelvCompCallsBackAtEveryCompletionSubscribedOnce) {
   seconds(1.0f);
   EXPECT_EQ(calls, 5);
   // Playing again re-initialises the graphic; still one subscription.
-  comp.Play("down", [&] { calls += 10; }, false, false);
+  comp.Play(
+      "down", [&] { calls += 10; }, false, false);
   seconds(2.0f);
   EXPECT_EQ(calls, 15);
   comp.CtrlShow(false);
@@ -211,7 +216,12 @@ TEST_F(SkeletonWrappers, SkelvCompCallsBackAtEveryCompletionSubscribedOnce) {
 }
 
 TEST_F(SkeletonWrappers, RunnerPlayOrders) {
-  struct Case { std::string spType; std::vector<std::string> starts; std::string last; bool destroyed; };
+  struct Case {
+    std::string spType;
+    std::vector<std::string> starts;
+    std::string last;
+    bool destroyed;
+  };
   const std::vector<Case> cases = {
       {"loop", {"wave", "down", "reach", "wave", "down"}, "down", false},
       {"loop_end", {"wave", "down", "reach", "reach"}, "reach loop", false},

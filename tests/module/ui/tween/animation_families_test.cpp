@@ -126,15 +126,13 @@ std::vector<FamilyCase> familyCases() {
       {"CubicBezier", false,
        [](Scene& s) {
          A::MoveWithBezier(s.b, kTo2, kCtrl, kCtrl2, kTo, 1.0f, 0.0f, nullptr, nullptr, s.curve);
-         return [=](float v) {
-           exact(s.b->localPosition(), ky_bezier::BezierCurve(kTo2, kCtrl, kCtrl2, kTo, v), "b");
-         };
+         return [=](float v) { exact(s.b->localPosition(), ky_bezier::BezierCurve(kTo2, kCtrl, kCtrl2, kTo, v), "b"); };
        }},
       {"CubicBezierListsWorld", false,
        [](Scene& s) {
          A::MoveWithBezier(makeListRef(Trs{s.a, s.b}), makeListRef(Pts{kTo, kTo2}), makeListRef(Pts{kCtrl, kCtrl}),
-                           makeListRef(Pts{kCtrl2, kCtrl2}), makeListRef(Pts{kTo2, kTo}), 1.0f, 0.0f, nullptr,
-                           nullptr, s.curve, 0);
+                           makeListRef(Pts{kCtrl2, kCtrl2}), makeListRef(Pts{kTo2, kTo}), 1.0f, 0.0f, nullptr, nullptr,
+                           s.curve, 0);
          return [=](float v) {
            near(s.a->position(), ky_bezier::BezierCurve(kTo, kCtrl, kCtrl2, kTo2, v), "a");
            near(s.b->position(), ky_bezier::BezierCurve(kTo2, kCtrl, kCtrl2, kTo, v), "b");
@@ -219,8 +217,8 @@ std::vector<FamilyCase> familyCases() {
       {"MoveAndScaleToLists", false,
        [](Scene& s) {
          const Vector3 fa = s.a->localPosition();
-         A::MoveAndScaleTo(makeListRef(Trs{s.a}), makeListRef(Pts{kTo2}), makeListRef(Pts{kScale}), 1.0f, 0.0f,
-                           nullptr, nullptr, s.curve);
+         A::MoveAndScaleTo(makeListRef(Trs{s.a}), makeListRef(Pts{kTo2}), makeListRef(Pts{kScale}), 1.0f, 0.0f, nullptr,
+                           nullptr, s.curve);
          return [=](float v) {
            exact(s.a->localPosition(), lerp(fa, kTo2, v), "a");
            exact(s.a->localScale(), lerp(Vector3(1, 1, 1), kScale, v), "a");
@@ -282,10 +280,13 @@ INSTANTIATE_TEST_SUITE_P(Families, FamilyTrace, ::testing::ValuesIn(familyCases(
 TEST_F(TweenTest, UpdateFollowsTheWritesAndFinishComesOnceAtTheEnd) {
   Transform* t = object("t");
   std::vector<std::string> calls;
-  A::MoveTo(t, Vector3(4, 0, 0), 0.5f, 0.0f,
-            [&](float v) { calls.push_back("update " + std::to_string(v).substr(0, 3) + " at " +
-                                           std::to_string(t->localPosition().x).substr(0, 3)); },
-            [&] { calls.push_back("finish"); });
+  A::MoveTo(
+      t, Vector3(4, 0, 0), 0.5f, 0.0f,
+      [&](float v) {
+        calls.push_back("update " + std::to_string(v).substr(0, 3) + " at " +
+                        std::to_string(t->localPosition().x).substr(0, 3));
+      },
+      [&] { calls.push_back("finish"); });
   steps(3, 0.25f);
   EXPECT_EQ(calls, (std::vector<std::string>{"update 0.5 at 2.0", "update 1.0 at 4.0", "finish"}));
 }
@@ -306,7 +307,8 @@ TEST_F(TweenTest, UntaggedCallsOfAFamilyShareOneKeyAndDeadTargetsStartNothing) {
   Transform* b = object("b");
   A::MoveTo(a, Vector3(1, 0, 0), 1.0f, 0.0f, nullptr, [&] { ++finished; });
   A::MoveTo(b, Vector3(1, 0, 0), 1.0f, 0.0f, nullptr, [&] { ++finished; });
-  A::ScaleTo(b, Vector3(3, 3, 3), 1.0f, 0.0f, nullptr, [&] { ++finished; }, nullptr, ky_tweenType::ONCE, "own");
+  A::ScaleTo(
+      b, Vector3(3, 3, 3), 1.0f, 0.0f, nullptr, [&] { ++finished; }, nullptr, ky_tweenType::ONCE, "own");
   step(0.25f);
   A::ClearTweener(A::kMoveTo());
   steps(4, 0.25f);
@@ -387,8 +389,9 @@ TEST_F(TweenTest, TheCubicBezierListFormCallsBackOncePerObject) {
   int updates = 0, finished = 0;
   Trs objects = {object("a"), object("b"), object("c")};
   const Pts points(3, Vector3(1, 1, 1));
-  A::MoveWithBezier(makeListRef(objects), makeListRef(points), makeListRef(points), makeListRef(points),
-                    makeListRef(points), 0.5f, 0.0f, [&](float) { ++updates; }, [&] { ++finished; });
+  A::MoveWithBezier(
+      makeListRef(objects), makeListRef(points), makeListRef(points), makeListRef(points), makeListRef(points), 0.5f,
+      0.0f, [&](float) { ++updates; }, [&] { ++finished; });
   step(0.25f);
   EXPECT_EQ(updates, 3);
   step(0.25f);
@@ -408,11 +411,11 @@ TEST_F(TweenTest, TheCandyJumpIsAbsoluteAndTheDropFinishesBeforeItsChildrenJump)
   child->setLocalPosition(Vector3(5, 5, 5));
   Transform* childless = object("childless");
   std::vector<std::string> calls;
-  A::PlayDropAndJump(makeListRef(Trs{withChild, childless}), makeListRef(Pts{Vector3(0, 9, 0), Vector3(1, 9, 0)}),
-                     makeListRef(Pts{Vector3(0, 0, 0), Vector3(1, 0, 0)}), 3.0f, 0.5f, 1.0f,
-                     [&](float) { calls.push_back("update"); },
-                     [&] { calls.push_back("finish with child at " + std::to_string(int(child->localPosition().y))); },
-                     nullptr, &ky_curves::MoveBack);
+  A::PlayDropAndJump(
+      makeListRef(Trs{withChild, childless}), makeListRef(Pts{Vector3(0, 9, 0), Vector3(1, 9, 0)}),
+      makeListRef(Pts{Vector3(0, 0, 0), Vector3(1, 0, 0)}), 3.0f, 0.5f, 1.0f, [&](float) { calls.push_back("update"); },
+      [&] { calls.push_back("finish with child at " + std::to_string(int(child->localPosition().y))); }, nullptr,
+      &ky_curves::MoveBack);
   steps(2, 0.25f);
   EXPECT_EQ(calls, (std::vector<std::string>{"update", "update", "finish with child at 5"}));
   EXPECT_EQ(childless->localPosition(), Vector3(1, 0, 0));
@@ -424,8 +427,8 @@ TEST_F(TweenTest, TheCandyJumpIsAbsoluteAndTheDropFinishesBeforeItsChildrenJump)
   // A looping drop never lands, so nothing jumps.
   steps(2, 0.25f);  // the first jump ends
   child->setLocalPosition(Vector3(5, 5, 5));
-  A::PlayDropAndJump(makeListRef(Trs{withChild}), makeListRef(Pts{Vector3()}), makeListRef(Pts{Vector3()}), 3.0f,
-                     0.5f, 1.0f, nullptr, nullptr, nullptr, nullptr, 1, ky_tweenType::LOOP);
+  A::PlayDropAndJump(makeListRef(Trs{withChild}), makeListRef(Pts{Vector3()}), makeListRef(Pts{Vector3()}), 3.0f, 0.5f,
+                     1.0f, nullptr, nullptr, nullptr, nullptr, 1, ky_tweenType::LOOP);
   steps(8, 0.25f);
   EXPECT_EQ(child->localPosition(), Vector3(5, 5, 5));
 }

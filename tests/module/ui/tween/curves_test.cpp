@@ -41,7 +41,8 @@ TEST_F(NamedCurves, RegisterUnderTheirObjectNameHideItAndLeaveByNameAlone) {
   EXPECT_EQ(ky_animationCurve2::getCurve("bounce"), nullptr);  // removed by name
 
   auto* plain = GameObject::Create("plain")->AddComponent<ky_animationCurve>();
-  plain->_curve = std::make_shared<engine::AnimationCurve>(AnimationCurve({Keyframe(0, 0, 0, 0), Keyframe(1, 1, 0, 0)}));
+  plain->_curve =
+      std::make_shared<engine::AnimationCurve>(AnimationCurve({Keyframe(0, 0, 0, 0), Keyframe(1, 1, 0, 0)}));
   EXPECT_EQ(ky_animationCurve::getCurve("plain")->Curve(0.25f), 0.15625f);
   EXPECT_EQ(plain->Curve(0.5f), 0.5f);
   engine::Object::DestroyImmediate(second->gameObject());
@@ -52,7 +53,7 @@ TEST_F(NamedCurves, TheCacheKeepsTheFirstValueOfEachSlot) {
   auto* c = GameObject::Create("cached")->AddComponent<ky_animationCurve2>();
   EXPECT_NEAR(c->Curve(0.505f), 0.505f, 1e-6f);
   EXPECT_EQ(c->Curve(0.509f), c->Curve(0.505f));  // slot 50 keeps 0.505
-  EXPECT_NEAR(c->Curve(1.0f), 1.0f, 1e-6f);        // the last slot
+  EXPECT_NEAR(c->Curve(1.0f), 1.0f, 1e-6f);       // the last slot
   EXPECT_EQ(c->Curve(-0.001f), 0.0f);             // truncation toward zero: slot 0
 
   // A new curve: cached slots keep their values, the slot holding 0 is evaluated again.
@@ -71,9 +72,10 @@ TEST_F(NamedCurves, ComeFromTemplatesWithTheirCurveAndCacheSize) {
   RegisterUiModuleComponentTypes();
   auto* go = GameObject::Create("fromContent");
   go->SetActive(false);
-  const auto props = nlohmann::ordered_json::parse(
-      R"({"_curve": {"keys": [[0, 0, 0, 0], [1, 2, 0, 0]]}, "CurvePointCount": 4})");
-  auto* c = static_cast<ky_animationCurve2*>(engine::ComponentRegistry::AddTo(*go, "ky_animationCurve2", props, engine::AssetResolver(""))); 
+  const auto props =
+      nlohmann::ordered_json::parse(R"({"_curve": {"keys": [[0, 0, 0, 0], [1, 2, 0, 0]]}, "CurvePointCount": 4})");
+  auto* c = static_cast<ky_animationCurve2*>(
+      engine::ComponentRegistry::AddTo(*go, "ky_animationCurve2", props, engine::AssetResolver("")));
   go->SetActive(true);  // wakes with its properties set
   ASSERT_EQ(ky_animationCurve2::getCurve("fromContent"), c);
   EXPECT_EQ(c->CurvePointCount, 4);
@@ -88,12 +90,11 @@ TEST(EasingCurves, MatchTheirFormulasAtTheTabledPoints) {
     float (*f)(float);
     float at0, atHalf, at1;
   };
-  for (Case c : {Case{"SpeedDown", &ky_curves::SpeedDown, 0, 0.707107f, 1},
-                 Case{"SpeedUpDown", &ky_curves::SpeedUpDown, 0, 0.5f, 1},
-                 Case{"SpeedUp", &ky_curves::SpeedUp, 0, 0.292893f, 1},
-                 Case{"MoveBack", &ky_curves::MoveBack, 0, 1, 0},
-                 Case{"MoveOutBack", &ky_curves::MoveOutBack, 0, 1.101345f, 1},
-                 Case{"Shake", &ky_curves::Shake, 0, 0, 0}, Case{"Shake2", &ky_curves::Shake2, 0, 0, 0}}) {
+  for (Case c :
+       {Case{"SpeedDown", &ky_curves::SpeedDown, 0, 0.707107f, 1},
+        Case{"SpeedUpDown", &ky_curves::SpeedUpDown, 0, 0.5f, 1}, Case{"SpeedUp", &ky_curves::SpeedUp, 0, 0.292893f, 1},
+        Case{"MoveBack", &ky_curves::MoveBack, 0, 1, 0}, Case{"MoveOutBack", &ky_curves::MoveOutBack, 0, 1.101345f, 1},
+        Case{"Shake", &ky_curves::Shake, 0, 0, 0}, Case{"Shake2", &ky_curves::Shake2, 0, 0, 0}}) {
     EXPECT_NEAR(c.f(0.0f), c.at0, 1e-6f) << c.name;
     EXPECT_NEAR(c.f(0.5f), c.atHalf, 1e-6f) << c.name;
     EXPECT_NEAR(c.f(1.0f), c.at1, 1e-6f) << c.name;

@@ -134,19 +134,23 @@ TEST(PathGeometry, BisectorAndCircle) {
   struct Case {
     const char* name;
     Vector2 p1, p2;
-    float x, y;        // GetY(x), GetX(y)
-    float gy, gx;      // expected; NaN off the line
+    float x, y;    // GetY(x), GetX(y)
+    float gy, gx;  // expected; NaN off the line
   };
   const float nan = NAN;
-  for (Case c : {Case{"Sloped", {0, 0}, {2, 2}, 3, 3, -1, -1},
-                 Case{"HorizontalOn", {1, 0}, {1, 4}, 7, 2, 2, 1},
-                 Case{"HorizontalOff", {1, 0}, {1, 4}, 7, 3, 2, nan},
-                 Case{"VerticalOn", {0, 5}, {4, 5}, 2, 9, 5, 2},
+  for (Case c : {Case{"Sloped", {0, 0}, {2, 2}, 3, 3, -1, -1}, Case{"HorizontalOn", {1, 0}, {1, 4}, 7, 2, 2, 1},
+                 Case{"HorizontalOff", {1, 0}, {1, 4}, 7, 3, 2, nan}, Case{"VerticalOn", {0, 5}, {4, 5}, 2, 9, 5, 2},
                  Case{"VerticalOff", {0, 5}, {4, 5}, 3, 9, nan, 2}}) {
     LineEquation_Normal line(c.p1, c.p2);
     const float gy = line.GetY(c.x), gx = line.GetX(c.y);
-    if (std::isnan(c.gy)) EXPECT_TRUE(std::isnan(gy)) << c.name; else EXPECT_EQ(gy, c.gy) << c.name;
-    if (std::isnan(c.gx)) EXPECT_TRUE(std::isnan(gx)) << c.name; else EXPECT_EQ(gx, c.gx) << c.name;
+    if (std::isnan(c.gy))
+      EXPECT_TRUE(std::isnan(gy)) << c.name;
+    else
+      EXPECT_EQ(gy, c.gy) << c.name;
+    if (std::isnan(c.gx))
+      EXPECT_TRUE(std::isnan(gx)) << c.name;
+    else
+      EXPECT_EQ(gx, c.gx) << c.name;
   }
   CircleEquation circle(Vector3(1, 2, 0), 2.0f);
   EXPECT_NEAR(circle.GetPoint(90.0f).y, 4.0f, 1e-6f);

@@ -105,14 +105,14 @@ TEST_P(Vector3Trace, WritesFromPlusDifferenceTimesProgressEveryFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Logics, Vector3Trace,
-    ::testing::Values(Vector3Case{"LocalPos", &ky_tweenDataVector3::CreateTween_LocalPos, false, &localPos, 0.0f},
-                      Vector3Case{"WorldPos", &ky_tweenDataVector3::CreateTween_WorldPos, false, &worldPos, 0.0f},
-                      Vector3Case{"LocalScale", &ky_tweenDataVector3::CreateTween_LocalScale, false, &scale, 0.0f},
-                      Vector3Case{"LocalEuler", &ky_tweenDataVector3::CreateTween_LocalEuler, false, &localEuler, 2e-3f},
-                      Vector3Case{"WorldEuler", &ky_tweenDataVector3::CreateTween_WorldEuler, false, &worldEuler, 2e-3f},
-                      Vector3Case{"AnchordPos", &ky_tweenDataVector3::CreateTween_AnchordPos, true, &anchored, 0.0f},
-                      Vector3Case{"AnchordPos3d", &ky_tweenDataVector3::CreateTween_AnchordPos3d, true, &anchored3D,
-                                  0.0f}),
+    ::testing::Values(
+        Vector3Case{"LocalPos", &ky_tweenDataVector3::CreateTween_LocalPos, false, &localPos, 0.0f},
+        Vector3Case{"WorldPos", &ky_tweenDataVector3::CreateTween_WorldPos, false, &worldPos, 0.0f},
+        Vector3Case{"LocalScale", &ky_tweenDataVector3::CreateTween_LocalScale, false, &scale, 0.0f},
+        Vector3Case{"LocalEuler", &ky_tweenDataVector3::CreateTween_LocalEuler, false, &localEuler, 2e-3f},
+        Vector3Case{"WorldEuler", &ky_tweenDataVector3::CreateTween_WorldEuler, false, &worldEuler, 2e-3f},
+        Vector3Case{"AnchordPos", &ky_tweenDataVector3::CreateTween_AnchordPos, true, &anchored, 0.0f},
+        Vector3Case{"AnchordPos3d", &ky_tweenDataVector3::CreateTween_AnchordPos3d, true, &anchored3D, 0.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FloatCase {
@@ -242,8 +242,8 @@ TEST_F(TweenTest, GetValueFollowsTheDifferenceComputedByPlay) {
     float v;
     int expected;
   };
-  for (IntCase c : {IntCase{0, 10, 0.55f, 5}, IntCase{0, -10, 0.55f, -5}, IntCase{3, 4, 1.0f, 4},
-                    IntCase{0, 10, NAN, 0}}) {
+  for (IntCase c :
+       {IntCase{0, 10, 0.55f, 5}, IntCase{0, -10, 0.55f, -5}, IntCase{3, 4, 1.0f, 4}, IntCase{0, 10, NAN, 0}}) {
     auto i = std::make_shared<ky_tweenDataInt>(c.from, c.to);
     i->Play();  // warns (no logic) but takes the difference first
     EXPECT_EQ(i->GetValue(c.v), c.expected) << c.from << ".." << c.to << " at " << c.v;
@@ -466,9 +466,11 @@ INSTANTIATE_TEST_SUITE_P(Durations, NoDuration,
 TEST_F(TweenTest, NamedCurvesShapeTheProgressAndNaNLeavesThePropertyAlone) {
   auto* holder = engine::GameObject::Create("twice");
   auto* curve = holder->AddComponent<kyFramework::ky_animationCurve2>();
-  curve->_curve = std::make_shared<engine::AnimationCurve>(engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 2.0f));  // doubles
+  curve->_curve =
+      std::make_shared<engine::AnimationCurve>(engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 2.0f));  // doubles
   auto* broken = engine::GameObject::Create("broken")->AddComponent<kyFramework::ky_animationCurve2>();
-  broken->_curve = std::make_shared<engine::AnimationCurve>(engine::AnimationCurve({engine::Keyframe(0, 0, 0, NAN), engine::Keyframe(1, 1, NAN, 0)}));
+  broken->_curve = std::make_shared<engine::AnimationCurve>(
+      engine::AnimationCurve({engine::Keyframe(0, 0, 0, NAN), engine::Keyframe(1, 1, NAN, 0)}));
 
   struct CurveCase {
     const char* curve;

@@ -23,11 +23,11 @@ class UiAnimationInspector {
 namespace {
 
 using kyFramework::Key;
-using kyFramework::UiAnimationInspector;
 using kyFramework::ky_tweener;
 using kyFramework::ky_tweenType;
 using kyFramework::ky_uiAnimation;
 using kyFramework::ky_update;
+using kyFramework::UiAnimationInspector;
 using tween_testing::TweenTest;
 
 class UiAnimation : public TweenTest {
@@ -81,10 +81,13 @@ TEST_F(UiAnimation, TheWalkAdvancesEveryLiveTweenerOnceWhileCallbacksChangeTheBu
   std::shared_ptr<ky_tweener> third;
   // The first finishes in the first pass and removes the third; the second still advances.
   ky_uiAnimation::Tweener(key, tracer("first"), 0.25f, 0.0f, [&] { ky_uiAnimation::RemoveTweener(key, third); });
-  second = ky_uiAnimation::Tweener(key, [&](float v) {
-    tracer("second")(v);
-    if (trace.size() == 2) ky_uiAnimation::Tweener(key, tracer("late"), 1.0f);  // same buffer: this pass
-  }, 1.0f);
+  second = ky_uiAnimation::Tweener(
+      key,
+      [&](float v) {
+        tracer("second")(v);
+        if (trace.size() == 2) ky_uiAnimation::Tweener(key, tracer("late"), 1.0f);  // same buffer: this pass
+      },
+      1.0f);
   third = ky_uiAnimation::Tweener(key, tracer("third"), 1.0f);
   step(0.25f);
   EXPECT_EQ(trace, (std::vector<std::string>{"first:1.00", "second:0.25", "late:0.25"}));
@@ -95,7 +98,8 @@ TEST_F(UiAnimation, TheWalkAdvancesEveryLiveTweenerOnceWhileCallbacksChangeTheBu
 TEST_F(UiAnimation, AFinishThatStartsANewKeyAppendsABufferFirstWalkedNextFrame) {
   const Key a("a"), b("b"), fresh("fresh");
   ky_uiAnimation::Tweener(a, tracer("a"), 0.25f, 0.0f, [&] { ky_uiAnimation::Tweener(fresh, tracer("fresh"), 1.0f); });
-  ky_uiAnimation::Tweener(a, [](float) {}, 9.0f);  // keeps a's buffer live: none is released
+  ky_uiAnimation::Tweener(
+      a, [](float) {}, 9.0f);  // keeps a's buffer live: none is released
   ky_uiAnimation::Tweener(b, tracer("b"), 1.0f);
   step(0.25f);
   EXPECT_EQ(trace, (std::vector<std::string>{"a:1.00", "b:0.25"}));
@@ -138,8 +142,8 @@ TEST_F(UiAnimation, PooledTweenersAreReusedOldestFirst) {
 TEST_F(UiAnimation, AReleasedBufferIsTakenByAnyKeyAndDroppedAfterThirtySecondsOfScaledTime) {
   const Key a("a"), b("b");
   ky_uiAnimation::Tweener(a, tracer("a"), 0.1f);
-  step(0.1f);  // starts
-  step(0.1f);  // a's buffer is released
+  step(0.1f);                                     // starts
+  step(0.1f);                                     // a's buffer is released
   ky_uiAnimation::Tweener(b, tracer("b"), 0.1f);  // takes a's released buffer
   EXPECT_EQ(UiAnimationInspector::buffers(), 1u);
   step(0.1f);  // released again, from here on aging
