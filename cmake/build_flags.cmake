@@ -14,6 +14,10 @@ if(NOT FULL_DEBUG_INFO)
   target_compile_options(gamemodule_build_flags INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
 endif()
 target_link_options(gamemodule_build_flags INTERFACE LINKER:--compress-debug-sections=zlib)
+# Debug information names files relative to the source tree, never the folders of the machine
+# that built it (the build folder reads as "build").
+target_compile_options(gamemodule_build_flags INTERFACE
+  -fdebug-prefix-map=${CMAKE_SOURCE_DIR}=. -fdebug-prefix-map=${CMAKE_BINARY_DIR}=build)
 if(SANITIZE)
   target_compile_options(gamemodule_build_flags INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -19,6 +19,14 @@ echo "== install"
 cmake --install "$build" --prefix "$work/installed" >/dev/null
 mv "$work/installed" "$work/prefix"
 prefix="$work/prefix"
+# No installed binary names the folder it was built in, in its data or its debug information.
+for binary in "$prefix"/lib*/libgamemodule.so.* "$prefix/bin/gamehost"; do
+  [ -f "$binary" ] || continue
+  if { strings -a "$binary"; readelf -z -p .debug_str -p .debug_line_str "$binary" 2>/dev/null; } |
+    grep -qF "$build"; then
+    fail "$(basename "$binary") names the build folder $build"
+  fi
+done
 cp -r "$sample" "$work/game"
 game="$work/game"
 
