@@ -61,6 +61,9 @@ void Open() {
 }
 
 bool ReviveRoots() {
+  // Runs after every frame: the scene's description is walked only once something is gone.
+  if (GameEntrance::ins.alive() && kyFramework::kyNative::ins.alive() && kyFramework::ky_update::ins.alive())
+    return false;
   bool any = false;
   for (const auto& root : Roots()) any = any || missing(root);
   if (any) buildRoots(true);
