@@ -18,6 +18,7 @@ static class ApiDoc
                                   BindingFlags.Static | BindingFlags.DeclaredOnly;
 
     static readonly Dictionary<string, string> summaries = new Dictionary<string, string>();
+    static readonly List<string> undocumented = new List<string>();
 
     static int Main(string[] args)
     {
@@ -47,6 +48,9 @@ static class ApiDoc
             File.WriteAllText(Path.Combine(args[2], page), text.ToString());
         }
         File.WriteAllText(Path.Combine(args[2], "README.md"), index.ToString());
+        undocumented.Sort(StringComparer.Ordinal);
+        File.WriteAllText(Path.Combine(args[2], "undocumented.txt"),
+                          string.Concat(undocumented.Select(key => key + "\n")));
         return 0;
     }
 
@@ -90,11 +94,14 @@ static class ApiDoc
         text.Append("`" + line + "`");
         string summary;
         if (summaries.TryGetValue("T:" + XmlTypeName(type), out summary)) text.Append(": " + summary);
+        else undocumented.Add("T:" + XmlTypeName(type));
         text.Append("\n\n");
 
         var lines = new List<string>();
+        bool delegateType = typeof(Delegate).IsAssignableFrom(type);
         foreach (ConstructorInfo c in type.GetConstructors(Declared).Where(Visible))
-            lines.Add(Member(".ctor", Access(c) + TypeName(type).Split('<')[0] + Parameters(c), Key("M:", c)));
+            lines.Add(Member(".ctor", Access(c) + TypeName(type).Split('<')[0] + Parameters(c), Key("M:", c),
+                             c.GetParameters().Length > 0 && !delegateType));
         foreach (FieldInfo f in type.GetFields(Declared).Where(Visible))
         {
             if (f.IsSpecialName) continue;
@@ -114,7 +121,8 @@ static class ApiDoc
             string signature = Access(any) + (any.IsStatic ? "static " : "") + TypeName(p.PropertyType) + " " + name +
                                " {" + (Visible(get) ? " get;" : "") + (Visible(set) ? " set;" : "") + " }";
             lines.Add(Member(p.Name, signature, "P:" + XmlTypeName(type) + "." + p.Name +
-                                                    (index.Length > 0 ? XmlParameters(index) : "")));
+                                                    (index.Length > 0 ? XmlParameters(index) : ""),
+                             !(any.IsVirtual && any.GetBaseDefinition() != any)));
         }
         foreach (EventInfo e in type.GetEvents(Declared))
         {
@@ -133,17 +141,20 @@ static class ApiDoc
                                (m.IsVirtual && m.GetBaseDefinition() != m ? "override " : "");
             string generic = m.IsGenericMethodDefinition
                            ? "<" + string.Join(", ", m.GetGenericArguments().Select(a => a.Name)) + ">" : "";
-            lines.Add(Member(m.Name, modifiers + TypeName(m.ReturnType) + " " + m.Name + generic + Parameters(m), Key("M:", m)));
+            bool overrides = m.IsVirtual && m.GetBaseDefinition() != m;
+            lines.Add(Member(m.Name, modifiers + TypeName(m.ReturnType) + " " + m.Name + generic + Parameters(m), Key("M:", m),
+                             !overrides && !delegateType));
         }
         foreach (string member in lines) text.Append(member);
         if (lines.Count > 0) text.Append("\n");
     }
 
     // One line of a member: its metadata name in bold, its C# signature and its summary.
-    static string Member(string name, string signature, string key)
+    static string Member(string name, string signature, string key, bool needsSummary = true)
     {
         string summary;
         summaries.TryGetValue(key, out summary);
+        if (string.IsNullOrEmpty(summary) && needsSummary) undocumented.Add(key);
         return "- **" + name + "** `" + signature + "`" + (string.IsNullOrEmpty(summary) ? "" : ": " + summary) + "\n";
     }
 

@@ -1,7 +1,8 @@
 // The script API reference (docs/api in the build tree) against the facade assembly it
 // describes: the facade's metadata, read through Mono, holds exactly the types and members
 // that the reference lists, overloads counted; the summaries of the bindings and the
-// hand-written facade reach it.
+// hand-written facade reach it; what has no summary yet is exactly what undocumented.txt
+// beside this file lists, so that list only shrinks.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -159,9 +161,29 @@ TEST(ApiReference, TheSummariesOfTheBindingsAndTheHandWrittenFacadeAreShown) {
   // Every page is reached from the index.
   const std::string index = readFile(fs::path(API_REFERENCE_DIR) / "README.md");
   for (const auto& entry : fs::directory_iterator(API_REFERENCE_DIR)) {
-    if (entry.path().filename() == "README.md") continue;
+    if (entry.path().extension() != ".md" || entry.path().filename() == "README.md") continue;
     EXPECT_NE(index.find("](" + entry.path().filename().string() + ")"), std::string::npos) << entry.path();
   }
+}
+
+std::set<std::string> lines(const fs::path& path) {
+  std::set<std::string> set;
+  std::istringstream in(readFile(path));
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) set.insert(line);
+  return set;
+}
+
+TEST(ApiReference, WhatHasNoSummaryIsExactlyWhatIsListedAsNotYetDocumented) {
+  const auto missing = lines(fs::path(API_REFERENCE_DIR) / "undocumented.txt");
+  const auto listed = lines(UNDOCUMENTED_LIST);
+  ASSERT_TRUE(fs::exists(fs::path(API_REFERENCE_DIR) / "undocumented.txt"));
+  for (const auto& key : missing)
+    EXPECT_TRUE(listed.count(key)) << key << " has no summary: write one (or, for a member that is "
+                                   << "not yours to document yet, add it to " << UNDOCUMENTED_LIST << ")";
+  for (const auto& key : listed)
+    EXPECT_TRUE(missing.count(key)) << key << " has a summary now, or is gone: take it out of "
+                                    << UNDOCUMENTED_LIST;
 }
 
 }  // namespace
