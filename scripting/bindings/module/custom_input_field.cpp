@@ -18,10 +18,17 @@ void deselectWith(CustomInputField& field, const EventData& data) { field.OnDese
 
 SCRIPT_BINDINGS(table) {
   table.bindClass<CustomInputField>("", "CustomInputField")
+      .doc("An input field that tells the scripts when it gains and loses the selection.")
       .base<engine::InputField>()
       .addable()
-      .property<SCRIPTING_FIELD(&CustomInputField::onSelect)>("onSelect")
-      .property<SCRIPTING_FIELD(&CustomInputField::onDeselect)>("onDeselect")
-      .method<&selectWith>("OnSelect", {"eventData"})
-      .method<&deselectWith>("OnDeselect", {"eventData"});
+      .property<SCRIPTING_FIELD(&CustomInputField::onSelect)>(
+          "onSelect", scripting::doc("Called when the field is selected, after the field's own handling."))
+      .property<SCRIPTING_FIELD(&CustomInputField::onDeselect)>(
+          "onDeselect", scripting::doc("Called when the field loses the selection, after the field's own handling."))
+      .method<&selectWith>("OnSelect", scripting::MemberOptions{"eventData"}.doc(
+                                           "The select handler the event system calls: the field's own select "
+                                           "handling, then onSelect when set."))
+      .method<&deselectWith>("OnDeselect", scripting::MemberOptions{"eventData"}.doc(
+                                               "The deselect handler: the field's own handling, then onDeselect "
+                                               "when set."));
 }

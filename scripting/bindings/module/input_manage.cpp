@@ -89,17 +89,43 @@ void submit(engine::Ref<engine::InputField> input, InputManage::TextAction callb
 }  // namespace
 
 SCRIPT_BINDINGS(table) {
+  using scripting::MemberOptions;
   table.bindClass<InputManage>("", "InputManage")
+      .doc("The key-listener stack for the Escape and Return keys, input field subscriptions and the soft "
+           "keyboard's height. Start-up adds it to the entry object.")
       .base<engine::Behaviour>()
-      .staticProperty<SCRIPTING_STATIC_FIELD(&InputManage::instance)>("instance")
+      .staticProperty<SCRIPTING_STATIC_FIELD(&InputManage::instance)>(
+          "instance", scripting::doc("The most recently created manager; null once it was destroyed."))
       .property<&scripting::memberLive<&InputManage::InputListionList, Listeners>>("InputListionListContainer",
                                                                                    scripting::internalMember())
-      .method<&addListener>("Add", {"callback"})
+      .method<&addListener>("Add", MemberOptions{"callback"}.doc(
+                                       "Pushes a key listener on the stack. Each frame in which Escape (27), or "
+                                       "else Return (13), went down, only the last listener added is called, with "
+                                       "that key."))
       .method<&removeListener>(
-          "Remove", scripting::MemberOptions{"callback"}.withType(0, "global::System.Action<global::Engine.KeyCode>"))
-      .staticMethod<&valueChanged>("InputFieldValueChangedListener", {"input", "callback"})
-      .staticMethod<&submit>("OnSubmit", {"input", "callback"})
-      .staticMethod<&endEdit>("InputFildEndEditListener", {"input", "callback"})
-      .staticMethod<&InputManage::GetKeyboardHeight>("GetKeyboardHeight", {"includeInput"})
-      .staticMethod<&InputManage::GetKeyboardHeightRatio>("GetKeyboardHeightRatio", {"includeInput"});
+          "Remove", MemberOptions{"callback"}
+                        .withType(0, "global::System.Action<global::Engine.KeyCode>")
+                        .doc("Removes the first listener on the stack equal to callback (the same method on the "
+                             "same target); nothing when there is none."))
+      .staticMethod<&valueChanged>(
+          "InputFieldValueChangedListener",
+          MemberOptions{"input", "callback"}.doc("Calls callback with the field's text on every change of its "
+                                                 "value; a null or destroyed field is ignored."))
+      .staticMethod<&submit>("OnSubmit", MemberOptions{"input", "callback"}.doc(
+                                             "Calls callback with the field's text when it is submitted; a null or "
+                                             "destroyed field is ignored."))
+      .staticMethod<&endEdit>("InputFildEndEditListener",
+                              MemberOptions{"input", "callback"}.doc(
+                                  "Calls callback with the field's text when an edit ends; a null or destroyed "
+                                  "field is ignored."))
+      .staticMethod<&InputManage::GetKeyboardHeight>(
+          "GetKeyboardHeight",
+          MemberOptions{"includeInput"}.doc(
+              "The soft keyboard's height in pixels: the display's height less the visible frame of the player's "
+              "view and, with includeInput, less the input dialog's window. 0 without that view or dialog (as on "
+              "a desktop host)."))
+      .staticMethod<&InputManage::GetKeyboardHeightRatio>(
+          "GetKeyboardHeightRatio",
+          MemberOptions{"includeInput"}.doc("GetKeyboardHeight over the display's height, clamped to 0 … 1; 0 when "
+                                            "no display is measured."));
 }

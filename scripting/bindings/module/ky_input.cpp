@@ -7,9 +7,16 @@
 
 SCRIPT_BINDINGS(table) {
   table.bindClass<ky_input>("", "ky_input")
+      .doc("A tap area that asks the host app for text input: a press on it sends \"enableinput\" on the channel "
+           "\"ky_input\". What the host answers on that channel is dropped.")
       .base<engine::Behaviour>()
       .addable()
-      .property<SCRIPTING_FIELD(&ky_input::rTransform)>("rTransform")
-      .property<SCRIPTING_FIELD(&ky_input::toucher)>("toucher")
-      .method<&ky_input::EnableInput>("EnableInput");
+      .property<SCRIPTING_FIELD(&ky_input::rTransform)>(
+          "rTransform", scripting::doc("The area's own screen rectangle, added when the object had none."))
+      .property<SCRIPTING_FIELD(&ky_input::toucher)>(
+          "toucher", scripting::doc("The object's ky_toucher (added when missing), whose press runs EnableInput."))
+      .method<&ky_input::EnableInput>(
+          "EnableInput", scripting::doc("Sends the host the request \"enableinput\" on the channel \"ky_input\" "
+                                        "(with an empty map), first registering a listener that drops every answer "
+                                        "on that channel."));
 }

@@ -52,28 +52,54 @@ using TextAlignments = IdentityEntries<engine::Text, ky_lrText::TextAlignment, &
 }  // namespace
 
 SCRIPT_BINDINGS(table) {
+  using scripting::doc;
+  using scripting::MemberOptions;
   table.bindClass<ky_leftToRight>("", "ky_leftToRight")
+      .doc("Right-to-left mirroring: one direction holds for the whole UI, and every mirroring component "
+           "(ky_lrPos, ky_lrScale, ky_lrText) registers itself when created, applies the current direction at once "
+           "and follows each change.")
       .base<engine::Behaviour>()
-      .staticProperty<SCRIPTING_STATIC_FIELD(&ky_leftToRight::isLR)>("isLR")
+      .staticProperty<SCRIPTING_STATIC_FIELD(&ky_leftToRight::isLR)>(
+          "isLR", doc("The UI's direction: true (at first) for left to right. Assigning it directly changes no "
+                      "component; SetLR does."))
       .staticProperty<&scripting::staticLive<&ky_leftToRight::LRList>>("LRListContainer", scripting::internalMember())
-      .staticProperty<&ky_leftToRight::IsLR>("IsLR")
-      .staticMethod<&ky_leftToRight::SetLR>("SetLR", {"lr"})
-      .staticMethod<&ky_leftToRight::Register>("register", {"lr"})
-      .staticMethod<&ky_leftToRight::unregister>("unregister", {"lr"})
-      .staticMethod<&ky_leftToRight::clear>("clear")
-      .method<&ky_leftToRight::changeLR>("changeLR", {"lr"})
-      .method<&ky_leftToRight::ResetLR>("ResetLR");
+      .staticProperty<&ky_leftToRight::IsLR>("IsLR", doc("The UI's direction: true for left to right."))
+      .staticMethod<&ky_leftToRight::SetLR>(
+          "SetLR", MemberOptions{"lr"}.doc("Sets the UI's direction (true: left to right). On a change every live "
+                                           "registered component mirrors, from the last registered to the first; "
+                                           "destroyed ones leave the list on the way. The same direction again "
+                                           "does nothing."))
+      .staticMethod<&ky_leftToRight::Register>(
+          "register", MemberOptions{"lr"}.doc("Adds the component to LRList unless it is there, then has it apply "
+                                              "the current direction; a null or destroyed one is ignored."))
+      .staticMethod<&ky_leftToRight::unregister>(
+          "unregister", MemberOptions{"lr"}.doc("Takes the component out of LRList; it no longer follows SetLR."))
+      .staticMethod<&ky_leftToRight::clear>(
+          "clear", doc("Empties LRList: no component follows SetLR until it registers again."))
+      .method<&ky_leftToRight::changeLR>(
+          "changeLR", MemberOptions{"lr"}.doc("Applies the direction lr when it differs from the one this "
+                                              "component applied last."))
+      .method<&ky_leftToRight::ResetLR>(
+          "ResetLR", doc("Applies the current direction again, whatever this component applied last."));
   table.bindClass<ky_lrPos>("", "ky_lrPos")
+      .doc("Mirrors the x positions of its object's direct children: right to left a child's local x is minus "
+           "its left-to-right x. Children at x = 0 and those in ignoreLR stay put. The component disables itself "
+           "once created and still follows the direction.")
       .base<ky_leftToRight>()
       .addable()
       .property<&scripting::memberLive<&ky_lrPos::childsPos, ChildPositions>>("childsPosContainer",
                                                                               scripting::internalMember())
       .property<&scripting::memberLive<&ky_lrPos::ignoreLR>>("ignoreLRContainer", scripting::internalMember());
   table.bindClass<ky_lrScale>("", "ky_lrScale")
+      .doc("Mirrors its object's x scale: right to left the x scale is -defScaleX, left to right defScaleX.")
       .base<ky_leftToRight>()
       .addable()
-      .property<SCRIPTING_FIELD(&ky_lrScale::defScaleX)>("defScaleX");
+      .property<SCRIPTING_FIELD(&ky_lrScale::defScaleX)>(
+          "defScaleX", doc("The left-to-right x scale, taken from the object when the component is created."));
   table.bindClass<ky_lrText>("", "ky_lrText")
+      .doc("Mirrors the alignment of the texts on its object and below it (inactive ones included): right to "
+           "left, upper, middle and lower left and right swap; centred alignments stay. Texts in ignoreLR are left "
+           "alone.")
       .base<ky_leftToRight>()
       .addable()
       .property<&scripting::memberLive<&ky_lrText::anchors, TextAlignments>>("anchorsContainer",

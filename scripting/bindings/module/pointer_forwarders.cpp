@@ -28,33 +28,53 @@ HANDLER(ky_touch, OnPointerExit)
 }  // namespace
 
 SCRIPT_BINDINGS(table) {
+  using scripting::doc;
+  const auto handler = [](const char* text) { return scripting_ui::pointerHandler().doc(text); };
   // Its drag handler is the event interface's own: OnDrag is the callback.
   table.bindClass<ButtonDetection>("", "ButtonDetection")
+      .doc("Forwards presses, releases and drags on its object to script callbacks, with the pointer's screen "
+           "position in pixels. A callback left null is skipped.")
       .base<engine::Behaviour>()
       .addable()
-      .property<SCRIPTING_FIELD(&ButtonDetection::PointerDown)>("PointerDown")
-      .property<SCRIPTING_FIELD(&ButtonDetection::PointerUp)>("PointerUp")
-      .property<SCRIPTING_FIELD(&ButtonDetection::OnDrag)>("OnDrag")
-      .method<&ButtonDetection_OnPointerDown>("OnPointerDown", scripting_ui::pointerHandler())
-      .method<&ButtonDetection_OnPointerUp>("OnPointerUp", scripting_ui::pointerHandler());
+      .property<SCRIPTING_FIELD(&ButtonDetection::PointerDown)>(
+          "PointerDown", doc("Called on a press with the screen position in pixels."))
+      .property<SCRIPTING_FIELD(&ButtonDetection::PointerUp)>(
+          "PointerUp", doc("Called on a release with the screen position in pixels."))
+      .property<SCRIPTING_FIELD(&ButtonDetection::OnDrag)>(
+          "OnDrag", doc("Called on each drag event with the screen position in pixels."))
+      .method<&ButtonDetection_OnPointerDown>("OnPointerDown",
+                                              handler("The press handler: calls PointerDown with the position."))
+      .method<&ButtonDetection_OnPointerUp>("OnPointerUp",
+                                            handler("The release handler: calls PointerUp with the position."));
   table.bindClass<ky_drag>("", "ky_drag")
+      .doc("Forwards the drags on its object to script callbacks, with the pointer's screen position in pixels. "
+           "A callback left null is skipped.")
       .base<engine::Behaviour>()
       .addable()
-      .property<SCRIPTING_FIELD(&ky_drag::beginDrag)>("beginDrag")
-      .property<SCRIPTING_FIELD(&ky_drag::draging)>("draging")
-      .property<SCRIPTING_FIELD(&ky_drag::dragEnd)>("dragEnd")
-      .method<&ky_drag_OnBeginDrag>("OnBeginDrag", scripting_ui::pointerHandler())
-      .method<&ky_drag_OnDrag>("OnDrag", scripting_ui::pointerHandler())
-      .method<&ky_drag_OnEndDrag>("OnEndDrag", scripting_ui::pointerHandler());
+      .property<SCRIPTING_FIELD(&ky_drag::beginDrag)>(
+          "beginDrag", doc("Called when a drag begins, with the screen position in pixels."))
+      .property<SCRIPTING_FIELD(&ky_drag::draging)>(
+          "draging", doc("Called on each drag event with the screen position in pixels."))
+      .property<SCRIPTING_FIELD(&ky_drag::dragEnd)>(
+          "dragEnd", doc("Called when a drag ends, with the screen position in pixels."))
+      .method<&ky_drag_OnBeginDrag>("OnBeginDrag", handler("The drag-begin handler: calls beginDrag."))
+      .method<&ky_drag_OnDrag>("OnDrag", handler("The drag handler: calls draging."))
+      .method<&ky_drag_OnEndDrag>("OnEndDrag", handler("The drag-end handler: calls dragEnd."));
   table.bindClass<ky_touch>("", "ky_touch")
+      .doc("Forwards presses, drags, releases and the pointer leaving its object to script callbacks, with the "
+           "pointer's screen position in pixels. A callback left null is skipped.")
       .base<engine::Behaviour>()
       .addable()
-      .property<SCRIPTING_FIELD(&ky_touch::touchDown)>("touchDown")
-      .property<SCRIPTING_FIELD(&ky_touch::touchMove)>("touchMove")
-      .property<SCRIPTING_FIELD(&ky_touch::touchUp)>("touchUp")
-      .property<SCRIPTING_FIELD(&ky_touch::touchExit)>("touchExit")
-      .method<&ky_touch_OnPointerDown>("OnPointerDown", scripting_ui::pointerHandler())
-      .method<&ky_touch_OnDrag>("OnDrag", scripting_ui::pointerHandler())
-      .method<&ky_touch_OnPointerUp>("OnPointerUp", scripting_ui::pointerHandler())
-      .method<&ky_touch_OnPointerExit>("OnPointerExit", scripting_ui::pointerHandler());
+      .property<SCRIPTING_FIELD(&ky_touch::touchDown)>(
+          "touchDown", doc("Called on a press with the screen position in pixels."))
+      .property<SCRIPTING_FIELD(&ky_touch::touchMove)>(
+          "touchMove", doc("Called on each drag event with the screen position in pixels."))
+      .property<SCRIPTING_FIELD(&ky_touch::touchUp)>(
+          "touchUp", doc("Called on a release with the screen position in pixels."))
+      .property<SCRIPTING_FIELD(&ky_touch::touchExit)>(
+          "touchExit", doc("Called when the pointer leaves the object, with the screen position in pixels."))
+      .method<&ky_touch_OnPointerDown>("OnPointerDown", handler("The press handler: calls touchDown."))
+      .method<&ky_touch_OnDrag>("OnDrag", handler("The drag handler: calls touchMove."))
+      .method<&ky_touch_OnPointerUp>("OnPointerUp", handler("The release handler: calls touchUp."))
+      .method<&ky_touch_OnPointerExit>("OnPointerExit", handler("The pointer-exit handler: calls touchExit."));
 }

@@ -16,9 +16,14 @@ void endDrag(ScrollView& view, const EventData& data) { view.OnEndDrag(scripting
 
 SCRIPT_BINDINGS(table) {
   table.bindClass<ScrollView>("", "ScrollView")
+      .doc("The toolkit's scroll view with a flag that a drag began or ended.")
       .base<engine::ScrollRect>()
       .addable()
-      .property<SCRIPTING_FIELD(&ScrollView::SliderEnd)>("SliderEnd")
-      .method<&beginDrag>("OnBeginDrag", scripting_ui::pointerHandler())
-      .method<&endDrag>("OnEndDrag", scripting_ui::pointerHandler());
+      .property<SCRIPTING_FIELD(&ScrollView::SliderEnd)>(
+          "SliderEnd", scripting::doc("Set to true when a drag begins and when it ends (false at first); only a "
+                                      "script sets it back."))
+      .method<&beginDrag>("OnBeginDrag", scripting_ui::pointerHandler().doc(
+                                             "The drag-begin handler: the scroll view's own, then SliderEnd = true."))
+      .method<&endDrag>("OnEndDrag", scripting_ui::pointerHandler().doc(
+                                         "The drag-end handler: the scroll view's own, then SliderEnd = true."));
 }

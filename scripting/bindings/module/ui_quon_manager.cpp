@@ -17,6 +17,7 @@ struct scripting::NativeValueClass<UIQuonManager::LayerKey> {
 namespace {
 
 using LayerObj = UIQuonManager::LayerObj;
+using scripting::MemberOptions;
 
 void attachNew(MonoObject* self) { scripting::attachNativeValue(self, std::make_shared<LayerObj>()); }
 
@@ -24,17 +25,37 @@ void attachNew(MonoObject* self) { scripting::attachNativeValue(self, std::make_
 
 SCRIPT_BINDINGS(table) {
   table.bindClass<UIQuonManager>("", "UIQuonManager")
+      .doc("The UI layers: each layer is a child canvas of the scene object \"UIRootCanvas\" that fills it and "
+           "draws at its own sorting order, keyed by the LayerObj the script made. Start-up adds the manager; "
+           "tear-down destroys every layer.")
       .base<engine::Behaviour>()
-      .staticProperty<&UIQuonManager::Instance>("Instance")
-      .method<&UIQuonManager::Init>("Init")
-      .method<&UIQuonManager::CreateLayer>("CreateLayer", {"layer"})
-      .method<&UIQuonManager::GetLayer>("GetLayer", {"layer"})
-      .method<&UIQuonManager::CreateLayers>("CreateLayers", {"list"})
-      .method<&UIQuonManager::Clear>("Clear")
-      .method<&UIQuonManager::CleanUp>("CleanUp");
+      .staticProperty<&UIQuonManager::Instance>(
+          "Instance", scripting::doc("The live manager; null when there is none or its component was destroyed."))
+      .method<&UIQuonManager::Init>("Init", scripting::doc("Does nothing; the manager needs no set-up."))
+      .method<&UIQuonManager::CreateLayer>(
+          "CreateLayer",
+          MemberOptions{"layer"}.doc(
+              "Makes sure the layer exists: for a new key, or one whose object was destroyed, it adopts the child "
+              "of \"UIRootCanvas\" named lName unchanged, or else builds one on the render layer \"UI\" with a "
+              "canvas at sorting order lLayer and a raycaster. Without a \"UIRootCanvas\" nothing is built (a "
+              "warning says so). A null layer throws ArgumentNullException."))
+      .method<&UIQuonManager::GetLayer>(
+          "GetLayer", MemberOptions{"layer"}.doc("The transform stored for the key, also when its object has been "
+                                                 "destroyed since; null for a key CreateLayer never registered. "
+                                                 "It never creates."))
+      .method<&UIQuonManager::CreateLayers>(
+          "CreateLayers", MemberOptions{"list"}.doc("CreateLayer for each element, in array order."))
+      .method<&UIQuonManager::Clear>(
+          "Clear", scripting::doc("Destroys every layer object and forgets every key; the root stays known."))
+      .method<&UIQuonManager::CleanUp>(
+          "CleanUp", scripting::doc("Ends the manager, as tear-down does: Clear, then its own object is destroyed and "
+                                    "Instance reads null."));
 
   table.bindClass<LayerObj>("", "UIQuonManager.LayerObj")
       .staticMethod<&attachNew>("Attach", scripting::internalMember())
-      .property<SCRIPTING_FIELD(&LayerObj::lName)>("lName")
-      .property<SCRIPTING_FIELD(&LayerObj::lLayer)>("lLayer");
+      .property<SCRIPTING_FIELD(&LayerObj::lName)>(
+          "lName", scripting::doc("The name of the layer's object under \"UIRootCanvas\" (empty at first)."))
+      .property<SCRIPTING_FIELD(&LayerObj::lLayer)>(
+          "lLayer", scripting::doc("The layer canvas's sorting order (0 at first): a higher value draws above a "
+                                   "lower one. Read only when the layer is built."));
 }

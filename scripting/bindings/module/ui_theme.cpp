@@ -29,6 +29,8 @@ void setTags(UITheme& theme, const std::vector<std::string>& names,
 
 SCRIPT_BINDINGS(table) {
   table.bindClass<UITheme>("", "UITheme")
+      .doc("A theme as a data asset: sprites by tag name. Scripts load themes from bundles and receive them in "
+           "callbacks.")
       .base<engine::Object>()
       .method<&tagNames>("TagNames", scripting::internalMember())
       .method<&tagSprites>("TagSprites", scripting::internalMember())

@@ -8,6 +8,8 @@ using Engine.UI;
 
 public partial class LoadScenesManage
 {
+    /// <summary>The registered scene canvases by scene key, the registry itself: destroyed canvases are dropped
+    /// before each use.</summary>
     public static NativeDictionary<string, GameObject> CanvasList
     {
         get { return NativeDictionary<string, GameObject>.Of(CanvasListContainer); }
@@ -16,6 +18,7 @@ public partial class LoadScenesManage
 
 public partial class ky_leftToRight
 {
+    /// <summary>Every registered mirroring component, the list SetLR walks (from its last to its first).</summary>
     public static NativeList<ky_leftToRight> LRList
     {
         get { return NativeList<ky_leftToRight>.Of(LRListContainer); }
@@ -24,12 +27,15 @@ public partial class ky_leftToRight
 
 public partial class ky_lrPos
 {
-    // Each recorded child with its left-to-right local position.
+    /// <summary>Each recorded child with its left-to-right local position. Children are recorded when the
+    /// component is created and before each mirroring: those not yet recorded, not in ignoreLR and with a local x
+    /// other than 0.</summary>
     public NativeDictionary<GameObject, Vector3> childsPos
     {
         get { return NativeDictionary<GameObject, Vector3>.Of(childsPosContainer); }
     }
 
+    /// <summary>Children that are never recorded or moved.</summary>
     public NativeList<GameObject> ignoreLR
     {
         get { return NativeList<GameObject>.Of(ignoreLRContainer); }
@@ -38,12 +44,14 @@ public partial class ky_lrPos
 
 public partial class ky_lrText
 {
-    // Each recorded text with its left-to-right alignment.
+    /// <summary>Each recorded text with its left-to-right alignment, recorded when the component is
+    /// created.</summary>
     public NativeDictionary<Text, TextAnchor> anchors
     {
         get { return NativeDictionary<Text, TextAnchor>.Of(anchorsContainer); }
     }
 
+    /// <summary>Texts that are never recorded or mirrored.</summary>
     public NativeList<Text> ignoreLR
     {
         get { return NativeList<Text>.Of(ignoreLRContainer); }
@@ -52,7 +60,8 @@ public partial class ky_lrText
 
 public partial class InputManage
 {
-    // The key-listener stack; the last listener hears the key.
+    /// <summary>The key-listener stack, the manager's own list: only its last listener hears Escape or
+    /// Return.</summary>
     public NativeList<global::System.Action<KeyCode>> InputListionList
     {
         get { return NativeList<global::System.Action<KeyCode>>.Of(InputListionListContainer); }
@@ -61,23 +70,25 @@ public partial class InputManage
 
 public partial class TextureManage
 {
-    // A cached frame of an animation: its PNG bytes, its delay in seconds and its number,
-    // counted from 1.
+    /// <summary>A cached frame of an animation, kept as PNG bytes.</summary>
     public struct CachedFrame
     {
+        /// <summary>The frame's whole canvas as PNG bytes.</summary>
         public byte[] png;
+        /// <summary>How long the frame shows, in seconds.</summary>
         public float delay;
+        /// <summary>The frame's number, counted from 1.</summary>
         public int frame;
     }
 
-    // Each URL's cached frames, in frame order. A list read from it is the cache's own;
-    // a list assigned to it is copied in.
+    /// <summary>Each URL's cached frames, in frame order, filled by the loads with frame info. A list read from it
+    /// is the cache's own; a list assigned to it is copied in.</summary>
     public static NativeDictionary<string, IList<CachedFrame>> cacheWebpByte
     {
         get { return NativeDictionary<string, IList<CachedFrame>>.Of(cacheWebpByteContainer, FramesFrom, FramesTo); }
     }
 
-    // Each URL's frame size as (width, height).
+    /// <summary>Each cached URL's frame size in pixels as (width, height).</summary>
     public static NativeDictionary<string, KeyValuePair<int, int>> cacheWebpSize
     {
         get { return NativeDictionary<string, KeyValuePair<int, int>>.Of(cacheWebpSizeContainer, SizeFrom, SizeTo); }
@@ -115,7 +126,8 @@ public partial class TextureManage
 
 public partial class TextGradient
 {
-    // The working list of the last mesh step: the triangle stream with its new colours.
+    /// <summary>The working list of the last mesh step: the triangle stream with its new colours (and the shadow
+    /// copy first when useEffect is set).</summary>
     public NativeList<UIVertex> vertexBuffers
     {
         get { return NativeList<UIVertex>.Of(vertexBuffersContainer); }
@@ -126,7 +138,7 @@ namespace Marrowkit.UI
 {
     public partial class OutlineEx
     {
-        // The one working list every outline's mesh step fills.
+        /// <summary>The one working list every outline's mesh step fills, shared by all instances.</summary>
         public static global::Engine.NativeList<global::Engine.UIVertex> m_VetexList
         {
             get { return global::Engine.NativeList<global::Engine.UIVertex>.Of(m_VetexListContainer); }

@@ -1,14 +1,17 @@
-// One tagged sprite of a theme.
+/// <summary>One tagged sprite of a UITheme.</summary>
 [global::System.Serializable]
 public partial class SpriteThemeTag
 {
+    /// <summary>The tag the sprite is found by.</summary>
     public string tagName;
+    /// <summary>The sprite of that tag.</summary>
     public global::Engine.Sprite tagSprite;
 }
 
 public partial class UITheme
 {
-    // The theme's tags, read from the asset; assigning an array replaces them all.
+    /// <summary>The theme's tags, a copy read from the asset; assigning an array replaces them all (null
+    /// empties the theme).</summary>
     public SpriteThemeTag[] spriteTags
     {
         get
