@@ -62,6 +62,9 @@ void postText(const std::string& url, std::optional<std::string> text, std::opti
 
 SCRIPT_BINDINGS(table) {
   table.bindManagedClass("", "Util_Http")
+      .doc(
+          "HTTP GET and POST over the module's one shared client (gzip decompression, server certificates "
+          "verified). Each call returns at once; its callback runs on the main thread in a later frame.")
       .staticMethod<&get>("Get", MemberOptions{"url", "answer"}.asInternal())
       .staticMethod<&post>("Post", MemberOptions{"url", "data", "keys", "values", "answer"}.asInternal())
       .staticMethod<&postText>("PostText", MemberOptions{"url", "text", "keys", "values", "answer"}.asInternal());

@@ -11,6 +11,7 @@ using google::protobuf::internal::WireFormatLite;
 using scripting::CodedInput;
 using scripting::CodedOutput;
 using scripting::InvalidProtocolBufferException;
+using scripting::MemberOptions;
 
 [[noreturn]] void truncated() {
   throw InvalidProtocolBufferException(
@@ -118,51 +119,83 @@ std::vector<uint8_t> toArray(CodedOutput& out) { return out.toArray(); }
 }  // namespace
 
 SCRIPT_BINDINGS(table) {
+  using scripting::doc;
   table.bindClass<CodedInput>("Google.Protobuf", "CodedInputStream")
+      .doc(
+          "Reads the fields of a protobuf message: made by native code for a message it parses (the stream is "
+          "then usable only during that call; afterwards every read throws InvalidOperationException), or by a "
+          "game over bytes of its own. A read past the end throws "
+          "InvalidProtocolBufferException.")
       .staticMethod<&open>("Open", scripting::internalMember())
-      .method<&readTag>("ReadTag")
-      .method<&readInt32>("ReadInt32")
-      .method<&readInt64>("ReadInt64")
-      .method<&readUInt32>("ReadUInt32")
-      .method<&readUInt64>("ReadUInt64")
-      .method<&readSInt32>("ReadSInt32")
-      .method<&readSInt64>("ReadSInt64")
-      .method<&readFixed32>("ReadFixed32")
-      .method<&readFixed64>("ReadFixed64")
-      .method<&readSFixed32>("ReadSFixed32")
-      .method<&readSFixed64>("ReadSFixed64")
-      .method<&readBool>("ReadBool")
-      .method<&readFloat>("ReadFloat")
-      .method<&readDouble>("ReadDouble")
-      .method<&readString>("ReadString")
-      .method<&readBytes>("ReadBytes")
-      .method<&readInt32>("ReadEnum")
-      .method<&readLength>("ReadLength")
-      .method<&skipLastField>("SkipLastField")
-      .property<&isAtEnd>("IsAtEnd")
+      .method<&readTag>("ReadTag", doc("Reads the next field's tag (field number and wire type); 0 at the end of "
+                                       "the input or of the current message. A tag with field number 0 throws "
+                                       "InvalidProtocolBufferException."))
+      .method<&readInt32>("ReadInt32", doc("Reads an int32 field (a varint)."))
+      .method<&readInt64>("ReadInt64", doc("Reads an int64 field (a varint)."))
+      .method<&readUInt32>("ReadUInt32", doc("Reads a uint32 field (a varint)."))
+      .method<&readUInt64>("ReadUInt64", doc("Reads a uint64 field (a varint)."))
+      .method<&readSInt32>("ReadSInt32", doc("Reads an sint32 field (a zigzag-encoded varint)."))
+      .method<&readSInt64>("ReadSInt64", doc("Reads an sint64 field (a zigzag-encoded varint)."))
+      .method<&readFixed32>("ReadFixed32", doc("Reads a fixed32 field (4 bytes, little-endian)."))
+      .method<&readFixed64>("ReadFixed64", doc("Reads a fixed64 field (8 bytes, little-endian)."))
+      .method<&readSFixed32>("ReadSFixed32", doc("Reads an sfixed32 field (4 bytes, little-endian)."))
+      .method<&readSFixed64>("ReadSFixed64", doc("Reads an sfixed64 field (8 bytes, little-endian)."))
+      .method<&readBool>("ReadBool", doc("Reads a bool field: any varint other than 0 is true."))
+      .method<&readFloat>("ReadFloat", doc("Reads a float field (4 bytes, little-endian)."))
+      .method<&readDouble>("ReadDouble", doc("Reads a double field (8 bytes, little-endian)."))
+      .method<&readString>("ReadString", doc("Reads a string field: a length, then that many UTF-8 bytes."))
+      .method<&readBytes>("ReadBytes", doc("Reads a bytes field: a length, then that many bytes."))
+      .method<&readInt32>("ReadEnum", doc("Reads an enum field's number (a varint)."))
+      .method<&readLength>("ReadLength", doc("Reads a length prefix (a varint); one above 2147483647 throws "
+                                             "InvalidProtocolBufferException."))
+      .method<&skipLastField>(
+          "SkipLastField", doc("Skips the value of the field whose tag ReadTag returned last, for a field the "
+                               "message does not know. At the end of the input it throws InvalidOperationException."))
+      .property<&isAtEnd>("IsAtEnd", doc("Whether the input, or the current message, has no bytes left."))
       .method<&pushLimit>("PushLimit", scripting::MemberOptions{"byteLimit"}.asInternal())
       .method<&popLimit>("PopLimit", scripting::MemberOptions{"oldLimit"}.asInternal());
 
   table.bindClass<CodedOutput>("Google.Protobuf", "CodedOutputStream")
+      .doc(
+          "Writes the fields of a protobuf message: made by native code for a message it serialises, or by a "
+          "game into a buffer of its own, whose bytes ToArray gives. A stream native code made is usable only "
+          "during the call it was given to. Each Write call writes the value only; write "
+          "its tag first.")
       .staticMethod<&openOutput>("Open", scripting::internalMember())
-      .method<&writeTag>("WriteTag", {"tag"})
-      .method<&writeTagOf>("WriteTag", {"fieldNumber", "wireType"})
-      .method<&writeInt32>("WriteInt32", {"value"})
-      .method<&writeInt64>("WriteInt64", {"value"})
-      .method<&writeUInt32>("WriteUInt32", {"value"})
-      .method<&writeUInt64>("WriteUInt64", {"value"})
-      .method<&writeSInt32>("WriteSInt32", {"value"})
-      .method<&writeSInt64>("WriteSInt64", {"value"})
-      .method<&writeFixed32>("WriteFixed32", {"value"})
-      .method<&writeFixed64>("WriteFixed64", {"value"})
-      .method<&writeSFixed32>("WriteSFixed32", {"value"})
-      .method<&writeSFixed64>("WriteSFixed64", {"value"})
-      .method<&writeBool>("WriteBool", {"value"})
-      .method<&writeFloat>("WriteFloat", {"value"})
-      .method<&writeDouble>("WriteDouble", {"value"})
-      .method<&writeString>("WriteString", {"value"})
-      .method<&writeBytes>("WriteBytes", {"value"})
-      .method<&writeInt32>("WriteEnum", {"value"})
-      .method<&writeLength>("WriteLength", {"length"})
-      .method<&toArray>("ToArray");
+      .method<&writeTag>("WriteTag", MemberOptions{"tag"}.doc("Writes a tag made with WireFormat.MakeTag."))
+      .method<&writeTagOf>("WriteTag", MemberOptions{"fieldNumber", "wireType"}.doc(
+                                           "Writes the tag of the field number and wire type (a "
+                                           "WireFormat.WireType number)."))
+      .method<&writeInt32>("WriteInt32", MemberOptions{"value"}.doc("Writes an int32 value as a varint (10 bytes "
+                                                                    "when negative)."))
+      .method<&writeInt64>("WriteInt64", MemberOptions{"value"}.doc("Writes an int64 value as a varint."))
+      .method<&writeUInt32>("WriteUInt32", MemberOptions{"value"}.doc("Writes a uint32 value as a varint."))
+      .method<&writeUInt64>("WriteUInt64", MemberOptions{"value"}.doc("Writes a uint64 value as a varint."))
+      .method<&writeSInt32>("WriteSInt32", MemberOptions{"value"}.doc("Writes an sint32 value as a zigzag-encoded "
+                                                                      "varint."))
+      .method<&writeSInt64>("WriteSInt64", MemberOptions{"value"}.doc("Writes an sint64 value as a zigzag-encoded "
+                                                                      "varint."))
+      .method<&writeFixed32>("WriteFixed32", MemberOptions{"value"}.doc("Writes a fixed32 value (4 bytes, "
+                                                                        "little-endian)."))
+      .method<&writeFixed64>("WriteFixed64", MemberOptions{"value"}.doc("Writes a fixed64 value (8 bytes, "
+                                                                        "little-endian)."))
+      .method<&writeSFixed32>("WriteSFixed32", MemberOptions{"value"}.doc("Writes an sfixed32 value (4 bytes, "
+                                                                          "little-endian)."))
+      .method<&writeSFixed64>("WriteSFixed64", MemberOptions{"value"}.doc("Writes an sfixed64 value (8 bytes, "
+                                                                          "little-endian)."))
+      .method<&writeBool>("WriteBool", MemberOptions{"value"}.doc("Writes a bool value as the varint 1 or 0."))
+      .method<&writeFloat>("WriteFloat", MemberOptions{"value"}.doc("Writes a float value (4 bytes, "
+                                                                    "little-endian)."))
+      .method<&writeDouble>("WriteDouble", MemberOptions{"value"}.doc("Writes a double value (8 bytes, "
+                                                                      "little-endian)."))
+      .method<&writeString>("WriteString", MemberOptions{"value"}.doc("Writes a string value: its UTF-8 length, then "
+                                                                      "its UTF-8 bytes (null writes an empty "
+                                                                      "string)."))
+      .method<&writeBytes>("WriteBytes", MemberOptions{"value"}.doc("Writes a bytes value: its length, then the "
+                                                                    "bytes."))
+      .method<&writeInt32>("WriteEnum", MemberOptions{"value"}.doc("Writes an enum value's number as an int32 "
+                                                                   "varint."))
+      .method<&writeLength>("WriteLength", MemberOptions{"length"}.doc("Writes a length prefix as a varint."))
+      .method<&toArray>("ToArray", doc("The bytes written so far. Only a stream the game made holds its bytes: on "
+                                       "one native code made it throws InvalidOperationException."));
 }
