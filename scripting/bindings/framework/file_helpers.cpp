@@ -36,31 +36,72 @@ scripting::JsonBox dictToJson(const Texts& keys, const Texts& values) {
 
 SCRIPT_BINDINGS(table) {
   table.bindManagedClass("", "Util_File")
-      .staticMethod<&Util_File::Exists>("Exists", {"path"})
-      .staticMethod<&Util_File::WriteAllText>("WriteAllText", {"path", "text"})
-      .staticMethod<&Util_File::WriteAllBytes>("WriteAllBytes", {"path", "bytes"})
-      .staticMethod<&Util_File::ReadAllText>("ReadAllText", {"path"})
-      .staticMethod<&Util_File::ReadAllBytes>("ReadAllBytes", {"path"})
-      .staticMethod<&Util_File::Delete>("Delete", {"path"})
-      .staticMethod<&Util_File::Move>("Move", {"source", "dest"})
-      .staticMethod<&Util_File::Copy>("Copy", {"source", "dest"});
+      .doc("File operations on the platform's file system. Nothing is caught: a missing file, a refused path or an "
+           "existing target throws the platform's IOException (or its kind).")
+      .staticMethod<&Util_File::Exists>(
+          "Exists", MemberOptions{"path"}.doc("Whether a file is at the path; false for a directory or an unusable "
+                                              "path."))
+      .staticMethod<&Util_File::WriteAllText>(
+          "WriteAllText", MemberOptions{"path", "text"}.doc("Creates or overwrites the file with the text in UTF-8, "
+                                                            "without a byte-order mark."))
+      .staticMethod<&Util_File::WriteAllBytes>(
+          "WriteAllBytes", MemberOptions{"path", "bytes"}.doc("Creates or overwrites the file with the bytes."))
+      .staticMethod<&Util_File::ReadAllText>(
+          "ReadAllText", MemberOptions{"path"}.doc("The whole file as text: UTF-8 unless a byte-order mark names "
+                                                   "another Unicode encoding."))
+      .staticMethod<&Util_File::ReadAllBytes>("ReadAllBytes", MemberOptions{"path"}.doc("The whole file's bytes."))
+      .staticMethod<&Util_File::Delete>(
+          "Delete", MemberOptions{"path"}.doc("Deletes the file; a missing file is no error."))
+      .staticMethod<&Util_File::Move>(
+          "Move", MemberOptions{"source", "dest"}.doc("Moves or renames the file; throws when dest exists."))
+      .staticMethod<&Util_File::Copy>(
+          "Copy", MemberOptions{"source", "dest"}.doc("Copies the file; throws when dest exists (no overwrite)."));
 
   table.bindManagedClass("", "Util_Directory")
-      .staticMethod<&Util_Directory::Exists>("Exists", {"path"})
-      .staticMethod<&Util_Directory::CreateDirectory>("CreateDirectory", {"path"})
-      .staticMethod<&directoryDelete>("Delete", {"path"})
-      .staticMethod<&directoryDeleteRecursive>("Delete", {"path", "recursive"})
-      .staticMethod<&Util_Directory::GetFiles>("GetFiles", {"path"})
-      .staticMethod<&Util_Directory::GetDirectories>("GetDirectories", {"path"})
-      .staticMethod<&Util_Directory::Move>("Move", {"source", "dest"});
+      .doc("Directory operations on the platform's file system. Nothing is caught: failures throw the platform's "
+           "IOException (or its kind).")
+      .staticMethod<&Util_Directory::Exists>(
+          "Exists", MemberOptions{"path"}.doc("Whether a directory is at the path."))
+      .staticMethod<&Util_Directory::CreateDirectory>(
+          "CreateDirectory", MemberOptions{"path"}.doc("Creates the directory and every missing parent; an existing "
+                                                       "one is no error."))
+      .staticMethod<&directoryDelete>(
+          "Delete", MemberOptions{"path"}.doc("Deletes an empty directory; throws when it is not empty."))
+      .staticMethod<&directoryDeleteRecursive>(
+          "Delete", MemberOptions{"path", "recursive"}.doc("Deletes the directory, with everything in it when "
+                                                           "recursive is true."))
+      .staticMethod<&Util_Directory::GetFiles>(
+          "GetFiles", MemberOptions{"path"}.doc("The paths (path joined with each name) of the plain files directly "
+                                                "inside the directory; subdirectories are not entered."))
+      .staticMethod<&Util_Directory::GetDirectories>(
+          "GetDirectories", MemberOptions{"path"}.doc("The paths (path joined with each name) of the directories "
+                                                      "directly inside the directory."))
+      .staticMethod<&Util_Directory::Move>(
+          "Move", MemberOptions{"source", "dest"}.doc("Moves or renames the directory."));
 
   table.bindStaticClass("", "Util_Hex")
-      .staticMethod<&Util_Hex::ToHex>("ToHex", {"s", "charset", "fenge"})
-      .staticMethod<&Util_Hex::UnHex>("UnHex", {"hex", "charset"})
-      .staticMethod<&Util_Hex::HexToBytes>("HexToBytes", {"hex"})
-      .staticMethod<&Util_Hex::BytesToHex>("BytesToHex", {"bytes"});
+      .doc("Texts and bytes as hexadecimal digits and back.")
+      .staticMethod<&Util_Hex::ToHex>(
+          "ToHex", MemberOptions{"s", "charset", "fenge"}.doc(
+                       "The bytes of s in the encoding named charset (a space is added first when s has an odd "
+                       "length) as lower-case hexadecimal; with fenge, bytes are separated by commas. An unknown "
+                       "encoding throws ArgumentException."))
+      .staticMethod<&Util_Hex::UnHex>(
+          "UnHex", MemberOptions{"hex", "charset"}.doc(
+                       "The bytes written in hex (either case; commas, spaces, line feeds and backslashes are "
+                       "ignored); charset is not used. Throws ArgumentException \"hex is not a valid number!\" for "
+                       "an odd digit count, \"hex is not a valid hex number!\" for a bad pair, "
+                       "ArgumentNullException for null."))
+      .staticMethod<&Util_Hex::HexToBytes>(
+          "HexToBytes", MemberOptions{"hex"}.doc(
+                            "Plain decoding of lower-case digit pairs (an odd last digit is ignored); any other "
+                            "character counts as 15 in both halves of its byte."))
+      .staticMethod<&Util_Hex::BytesToHex>(
+          "BytesToHex", MemberOptions{"bytes"}.doc("Two lower-case hexadecimal digits per byte, no separators; null "
+                                                   "gives an empty text."));
 
   table.bindStaticClass("", "Util_Json")
+      .doc("A text map as a compact JSON object.")
       .staticMethod<&toJson>("ToJsonMap", MemberOptions{"keys", "values"}.asInternal())
       .staticMethod<&dictToJson>("DictToJsonMap", MemberOptions{"keys", "values"}.asInternal());
 }

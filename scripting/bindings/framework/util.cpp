@@ -63,17 +63,40 @@ std::string pngBase64(engine::Texture2D* texture) { return Util::PngByteArratToS
 
 SCRIPT_BINDINGS(table) {
   table.bindStaticClass("", "Util")
-      .staticMethod<&startCoroutine>("StartCoroutine", {"routine"})
-      .staticMethod<&startCoro>("StartCoro", MemberOptions{"routine"}.withResultType("global::Engine.Coroutine"))
-      .staticMethod<&stopCoroutineHandle>("StopCoroutine", {"handle"})
-      .staticMethod<&stopCoroutineRoutine>("StopCoroutine", {"routine"})
-      .staticMethod<&startCoroutineNamed>("StartCoroutine", {"ie"})
-      .staticMethod<&stopCoroutineNamed>("StopCoroutine", {"ie"})
-      .staticMethod<&Util::ComputeAngleInVector3>("ComputeAngleInVector3", {"from", "to"})
-      .staticMethod<&rawTextureData>("GetRawTextureData", {"texture"})
-      .staticMethod<&textureMemory>("GetRuntimeMemorySizeLongTextureData", {"texture"})
-      .staticMethod<&pngBase64>("PngByteArratToString", {"texture"})
-      .staticMethod<&Util::SetMultTouchEnable>("SetMultTouchEnable", {"isEnable"})
-      .staticMethod<&Util::GetMouseButton>("GetMouseButton", {"index"})
-      .staticMethod<&Util::GetMousePosition>("GetMousePosition");
+      .staticMethod<&startCoroutine>(
+          "StartCoroutine", MemberOptions{"routine"}.doc("Runs the routine on the live game manager; it ends with the "
+                                                         "game. Nothing without a game manager."))
+      .staticMethod<&startCoro>("StartCoro", MemberOptions{"routine"}
+                                                 .withResultType("global::Engine.Coroutine")
+                                                 .doc("Runs the routine on the live game manager and returns its "
+                                                      "handle for StopCoroutine; null without a game manager."))
+      .staticMethod<&stopCoroutineHandle>(
+          "StopCoroutine", MemberOptions{"handle"}.doc("Stops the routine StartCoro returned this handle for."))
+      .staticMethod<&stopCoroutineRoutine>(
+          "StopCoroutine", MemberOptions{"routine"}.doc("Stops the routine started through Util from this very "
+                                                        "object; null or one never started does nothing."))
+      .staticMethod<&startCoroutineNamed>(
+          "StartCoroutine", MemberOptions{"ie"}.doc("Starts the game manager's own routine method of that name; it has "
+                                                    "none, so this only logs an error."))
+      .staticMethod<&stopCoroutineNamed>(
+          "StopCoroutine", MemberOptions{"ie"}.doc("Stops the game manager's routines started by that method name."))
+      .staticMethod<&Util::ComputeAngleInVector3>(
+          "ComputeAngleInVector3", MemberOptions{"from", "to"}.doc("The unsigned angle between the vectors, in "
+                                                                   "degrees (0 to 180); 0 when one is zero."))
+      .staticMethod<&rawTextureData>(
+          "GetRawTextureData", MemberOptions{"texture"}.doc("The texture's raw pixel bytes, as its format stores "
+                                                            "them."))
+      .staticMethod<&textureMemory>(
+          "GetRuntimeMemorySizeLongTextureData", MemberOptions{"texture"}.doc("The bytes of memory the texture "
+                                                                              "uses, by the engine's measure."))
+      .staticMethod<&pngBase64>(
+          "PngByteArratToString", MemberOptions{"texture"}.doc("The texture encoded as PNG, in standard Base64."))
+      .staticMethod<&Util::SetMultTouchEnable>(
+          "SetMultTouchEnable", MemberOptions{"isEnable"}.doc("Switches multi-touch input on or off; off, only the "
+                                                              "first finger is reported."))
+      .staticMethod<&Util::GetMouseButton>(
+          "GetMouseButton", MemberOptions{"index"}.doc("Whether the pointer button is held (0 the primary button or "
+                                                       "a finger)."))
+      .staticMethod<&Util::GetMousePosition>(
+          "GetMousePosition", scripting::doc("The pointer's position in screen pixels; z is 0."));
 }

@@ -27,14 +27,25 @@ void playFrom(WaitForTimeLoopManage& manage, float time, std::function<int()> co
 
 SCRIPT_BINDINGS(table) {
   table.bindClass<Manager::WaitForTimeManage>("Manager", "WaitForTimeManage")
+      .doc("Runs actions after a delay on the component's own engine routines; the start-up entry carries one.")
       .base<engine::Behaviour>()
       .addable()
-      .staticProperty<SCRIPTING_STATIC_FIELD(&Manager::WaitForTimeManage::Instance)>("Instance")
-      .method<&Manager::WaitForTimeManage::SetWaitForTime>("SetWaitForTime", {"time", "func"})
-      .method<&Manager::WaitForTimeManage::StopWait>("StopWait");
+      .staticProperty<SCRIPTING_STATIC_FIELD(&Manager::WaitForTimeManage::Instance)>(
+          "Instance", scripting::doc("The component created last; nothing clears it, and a destroyed one reads as "
+                                     "null."))
+      .method<&Manager::WaitForTimeManage::SetWaitForTime>(
+          "SetWaitForTime", scripting::MemberOptions{"time", "func"}.doc(
+                                "Calls func once after time seconds of game time (0 still waits for a later frame); "
+                                "several waits may run at once. They end with the component."))
+      .method<&Manager::WaitForTimeManage::StopWait>(
+          "StopWait", scripting::doc("Sets a stop flag that no wait reads: pending waits still run."));
   table.bindClass<WaitForTimeLoopManage>("Manager", "WaitForTimeLoopManage")
+      .doc("Plays a list of actions one after another with a pause after each, then a finishing action, on the "
+           "component's own engine routines.")
       .base<engine::Behaviour>()
       .addable()
       .method<&playFrom>("PlayFrom", scripting::MemberOptions{"time", "count", "at", "finsh"}.asInternal())
-      .method<&WaitForTimeLoopManage::Stop>("Stop");
+      .method<&WaitForTimeLoopManage::Stop>(
+          "Stop", scripting::doc("Stops every list this component plays; their pending actions and finishing "
+                                 "actions never run."));
 }

@@ -3,8 +3,10 @@ using System.Reflection;
 using System.Text;
 
 // A readable dump of an object's public members for logs, by reflection.
+/// <summary>A readable dump of an object's public members, for logs.</summary>
 public static class AUtils
 {
+    /// <summary>The object as "TypeName:{", one line per public property ("name=value"; a value type's fields and own text instead), and "}", each line indented by dep tabs (0 outermost); nested protobuf heads and messages are dumped in place. Null gives "null"; what a property throws reaches the caller.</summary>
     public static string PrintInfo(object obj, int dep)
     {
         if (obj == null) return "null";

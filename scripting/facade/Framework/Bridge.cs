@@ -14,6 +14,7 @@ namespace kyFramework
         }
 
         // Calls the listener of the key at once with the map plus "method".
+        /// <summary>Calls the channel's listener at once, as if the host had sent the map with "method" added as a JSON object.</summary>
         public static void testSendToGame(string key, string method, Dictionary<string, string> data = null)
         {
             string[] keys, values;
@@ -40,7 +41,7 @@ namespace kyFramework
 
     public static partial class native_android
     {
-        // Sends at once, on the calling thread.
+        /// <summary>Sends a message to the host at once, on the calling thread; no map goes out as an empty one.</summary>
         public static void SendToJava(string key, string method, Dictionary<string, string> data = null)
         {
             string[] keys, values;

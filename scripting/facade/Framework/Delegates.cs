@@ -1,11 +1,11 @@
 namespace kyFramework
 {
-    // The curve of every tween: progress in, curved progress out.
+    /// <summary>The curve of every tween: a progress from 0 to 1 in, the curved progress out.</summary>
     public delegate float ky_delegate_ff(float _f);
 }
 
 namespace kyFramework
 {
-    // Work run on the worker thread that produces a protobuf message.
+    /// <summary>Work run on the worker thread that produces a protobuf message.</summary>
     public delegate Google.Protobuf.IMessage ky_delegate_IMessage();
 }

@@ -6,6 +6,7 @@ namespace kyFramework
     public partial class ky_QuonBehaviour
     {
         // A copy of the values set in the scene; assigning a list stores a copy of it.
+        /// <summary>Values set in the scene for the scripts (the module never reads them). Reading gives a copy; assigning stores a copy, null as an empty list.</summary>
         public List<string> mValue
         {
             get { return new List<string>(ValueList()); }
@@ -16,6 +17,7 @@ namespace kyFramework
     public partial class destroyListener
     {
         // Every callback added, as one delegate; += and -= work as on any delegate field.
+        /// <summary>Every callback run at destruction, as one delegate, in the order added; += and -= work as on any delegate field.</summary>
         public Action EventDestroy
         {
             get { return (Action)Delegate.Combine(CallbackList()); }

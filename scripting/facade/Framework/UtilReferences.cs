@@ -8,6 +8,7 @@ public static partial class Util
 {
     // Clears reference fields down to `count` levels; through a field named "appdomain" or
     // "domain" only the reference itself is cleared.
+    /// <summary>Sets the object's reference fields (class-typed, not texts) to null, and those of the objects they held, down to count levels; an object reached through a field named "appdomain" or "domain" loses only that reference. Nothing for null or count 0 or less.</summary>
     public static void ClearReferences(object obj, int count)
     {
         if (obj == null || count <= 0) return;
@@ -21,6 +22,7 @@ public static partial class Util
 
     // The same without a depth limit. Every field is cleared before the object it pointed to
     // is visited, so each reference is followed once; the walk keeps its own stack.
+    /// <summary>ClearReferences without a depth limit: every object reachable through reference fields is cleared, with the same exceptions.</summary>
     public static void ClearReferences(object obj)
     {
         var pending = new Stack<object>();
@@ -42,6 +44,7 @@ public static partial class Util
     }
 
     // Clears the fields named "appdomain" and "domain", nothing else.
+    /// <summary>Sets the object's reference fields named "appdomain" or "domain" to null, nothing else.</summary>
     public static void ClearDomain(object obj)
     {
         if (obj == null) return;
@@ -50,6 +53,7 @@ public static partial class Util
     }
 
     // A list's elements or a dictionary's values, one level deep; false for anything else.
+    /// <summary>Clears the reference fields of a list's elements or a dictionary's values (not its keys), one level deep, and returns true; false for null or anything else.</summary>
     public static bool ClearListReferences(object obj)
     {
         if (obj == null) return false;
