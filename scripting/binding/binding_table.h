@@ -119,6 +119,14 @@ struct BoundConstant {
   std::string name;
   std::string csType;
   std::string literal;  // C# literal text
+  std::string summary;  // for the script API reference
+};
+
+// One value of a bound enumeration: {"Name", 1} or, with its summary, {"Name", 1, "..."}.
+struct EnumValue {
+  std::string name;
+  int64_t value;
+  std::string summary;
 };
 
 class BoundClass {
@@ -155,7 +163,7 @@ class BoundClass {
 
   const std::vector<BoundMember>& members() const { return members_; }
   const std::vector<BoundConstant>& constants() const { return constants_; }
-  const std::vector<std::pair<std::string, int64_t>>& enumValues() const { return enumValues_; }
+  const std::vector<EnumValue>& enumValues() const { return enumValues_; }
 
   // Builder access; use ClassBuilder.
   void addMember(BoundMember member);
@@ -163,7 +171,7 @@ class BoundClass {
   void setNativeBase(const std::type_info* base) { nativeBase_ = base; }
   void setCsBase(std::string base) { csBase_ = std::move(base); }
   void setInstanceTest(bool (*test)(const engine::Object*)) { isInstance_ = test; }
-  void setEnumValues(std::vector<std::pair<std::string, int64_t>> values) { enumValues_ = std::move(values); }
+  void setEnumValues(std::vector<EnumValue> values) { enumValues_ = std::move(values); }
 
  private:
   friend class BindingTable;
@@ -181,7 +189,7 @@ class BoundClass {
   ComponentFactory factory_ = nullptr;
   std::vector<BoundMember> members_;
   std::vector<BoundConstant> constants_;
-  std::vector<std::pair<std::string, int64_t>> enumValues_;
+  std::vector<EnumValue> enumValues_;
 };
 
 template <class T>
@@ -208,9 +216,9 @@ class BindingTable {
   // A blittable struct (see marshal_struct.h); its fields are written in the facade by hand.
   template <class T>
   ClassBuilder<T> bindStruct(std::string nameSpace, std::string name);
-  // An enumeration, declared in the facade from these values.
+  // An enumeration, declared in the facade from these values (the builder takes its summary).
   template <class E>
-  void bindEnum(std::string nameSpace, std::string name, std::vector<std::pair<std::string, int64_t>> values);
+  ClassBuilder<E> bindEnum(std::string nameSpace, std::string name, std::vector<EnumValue> values);
 
   const std::vector<std::unique_ptr<BoundClass>>& classes() const { return classes_; }
   const BoundClass* find(const std::type_info& native) const;

@@ -110,27 +110,28 @@ class ClassBuilder {
     return *this;
   }
 
-  ClassBuilder& constant(std::string name, std::string_view text) {
-    class_.addConstant({std::move(name), "string", csStringLiteral(text)});
+  // A constant; the last argument is its summary in the script API reference.
+  ClassBuilder& constant(std::string name, std::string_view text, std::string summary = {}) {
+    class_.addConstant({std::move(name), "string", csStringLiteral(text), std::move(summary)});
     return *this;
   }
-  ClassBuilder& constant(std::string name, const char* text) {
-    return constant(std::move(name), std::string_view(text));
+  ClassBuilder& constant(std::string name, const char* text, std::string summary = {}) {
+    return constant(std::move(name), std::string_view(text), std::move(summary));
   }
-  ClassBuilder& constant(std::string name, int value) {
-    class_.addConstant({std::move(name), "int", std::to_string(value)});
+  ClassBuilder& constant(std::string name, int value, std::string summary = {}) {
+    class_.addConstant({std::move(name), "int", std::to_string(value), std::move(summary)});
     return *this;
   }
-  ClassBuilder& constant(std::string name, float value) {
-    class_.addConstant({std::move(name), "float", csFloatLiteral(value)});
+  ClassBuilder& constant(std::string name, float value, std::string summary = {}) {
+    class_.addConstant({std::move(name), "float", csFloatLiteral(value), std::move(summary)});
     return *this;
   }
-  ClassBuilder& constant(std::string name, double value) {
-    class_.addConstant({std::move(name), "double", csDoubleLiteral(value)});
+  ClassBuilder& constant(std::string name, double value, std::string summary = {}) {
+    class_.addConstant({std::move(name), "double", csDoubleLiteral(value), std::move(summary)});
     return *this;
   }
-  ClassBuilder& constant(std::string name, bool value) {
-    class_.addConstant({std::move(name), "bool", value ? "true" : "false"});
+  ClassBuilder& constant(std::string name, bool value, std::string summary = {}) {
+    class_.addConstant({std::move(name), "bool", value ? "true" : "false", std::move(summary)});
     return *this;
   }
 
@@ -190,12 +191,12 @@ ClassBuilder<T> BindingTable::bindStruct(std::string nameSpace, std::string name
 }
 
 template <class E>
-void BindingTable::bindEnum(std::string nameSpace, std::string name,
-                            std::vector<std::pair<std::string, int64_t>> values) {
+ClassBuilder<E> BindingTable::bindEnum(std::string nameSpace, std::string name, std::vector<EnumValue> values) {
   static_assert(std::is_enum_v<E>);
   BoundClass& bound = addClass(std::move(nameSpace), std::move(name), ClassShape::Enum, &typeid(E));
   bound.setCsBase(Marshal<std::underlying_type_t<E>>::cs().name);
   bound.setEnumValues(std::move(values));
+  return ClassBuilder<E>(bound);
 }
 
 }  // namespace scripting

@@ -83,7 +83,10 @@ class Writer {
       line(header + " : " + bound.csBase());
       line("{");
       ++depth_;
-      for (const auto& [name, value] : bound.enumValues()) line(name + " = " + std::to_string(value) + ",");
+      for (const EnumValue& value : bound.enumValues()) {
+        summary(value.summary);
+        line(value.name + " = " + std::to_string(value.value) + ",");
+      }
     } else {
       if (bound.base())
         header += " : " + bound.base()->csName();
@@ -92,8 +95,10 @@ class Writer {
       line(header);
       line("{");
       ++depth_;
-      for (const BoundConstant& constant : bound.constants())
+      for (const BoundConstant& constant : bound.constants()) {
+        summary(constant.summary);
         line("public const " + constant.csType + " " + constant.name + " = " + constant.literal + ";");
+      }
       writeMembers(bound, parts.back());
     }
     for (std::size_t i = 0; i < parts.size(); ++i) {

@@ -44,7 +44,12 @@ float timeScale() { return engine::Time::timeScale(); }
 
 SCRIPT_BINDINGS(table) {
   using scripting::MemberOptions;
-  table.bindEnum<engine::LogType>("Engine", "LogType", {{"Info", 0}, {"Warning", 1}, {"Error", 2}});
+  table
+      .bindEnum<engine::LogType>("Engine", "LogType",
+                                 {{"Info", 0, "An ordinary line: what Debug.Log writes."},
+                                  {"Warning", 1, "A warning: what Debug.LogWarning writes."},
+                                  {"Error", 2, "An error: what Debug.LogError and Debug.LogException write."}})
+      .doc("The level of an engine log line.");
 
   table.bindStaticClass("Engine", "Debug")
       .doc("The engine log. What scripts write here is the game's own log: a host shows it, one line each.")
@@ -63,9 +68,16 @@ SCRIPT_BINDINGS(table) {
 
   table.bindStaticClass("Engine", "Time")
       .doc("Frame times, in seconds of game time.")
-      .staticProperty<&engine::Time::time>("time")
-      .staticProperty<&engine::Time::deltaTime>("deltaTime")
-      .staticProperty<&engine::Time::unscaledDeltaTime>("unscaledDeltaTime")
-      .staticProperty<&timeScale, &engine::Time::setTimeScale>("timeScale")
-      .staticProperty<&engine::Time::frameCount>("frameCount");
+      .staticProperty<&engine::Time::time>(
+          "time", scripting::doc("Seconds of game time since the game's player began: every frame's deltaTime added up."))
+      .staticProperty<&engine::Time::deltaTime>(
+          "deltaTime", scripting::doc("Seconds of game time the current frame advanced: the frame's real time times "
+                                      "timeScale."))
+      .staticProperty<&engine::Time::unscaledDeltaTime>(
+          "unscaledDeltaTime", scripting::doc("Seconds of real time the current frame took, whatever timeScale is."))
+      .staticProperty<&timeScale, &engine::Time::setTimeScale>(
+          "timeScale", scripting::doc("How fast game time runs against real time: 1 is normal speed, 0 stops time and "
+                                      "deltaTime; it applies from the next frame."))
+      .staticProperty<&engine::Time::frameCount>(
+          "frameCount", scripting::doc("How many frames have run, counting the current one."));
 }

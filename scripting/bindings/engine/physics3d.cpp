@@ -88,33 +88,52 @@ void setMeshTriangles(engine::MeshCollider& c, std::vector<int> t) { c.triangles
 }  // namespace
 
 SCRIPT_BINDINGS(table) {
+  using scripting::doc;
+  using scripting::MemberOptions;
   // The layer that ray casts and queries test against their masks.
   table.bindClass<engine::GameObject>("Engine", "GameObject")
-      .property<&engine::GameObject::layer, &engine::GameObject::setLayer>("layer");
-  table.bindStruct<ScriptContact>("Engine", "ContactPoint");
+      .property<&engine::GameObject::layer, &engine::GameObject::setLayer>(
+          "layer", doc("The object's layer, 0 to 31 (another value is refused with an error logged): cameras draw it "
+                       "by their culling mask, and ray casts and queries test it against their layer mask."));
+  table.bindStruct<ScriptContact>("Engine", "ContactPoint").doc("One contact point of a 3D collision.");
 
   table.bindClass<Collision>("Engine", "Collision")
-      .property<&collisionCollider>("collider")
-      .property<&collisionRigidbody>("rigidbody")
-      .property<&collisionObject>("gameObject")
-      .property<&collisionTransform>("transform")
-      .property<&relativeVelocity>("relativeVelocity")
-      .property<&impulse>("impulse")
-      .property<&contactCount>("contactCount")
-      .property<&contacts>("contacts")
-      .method<&contactAt>("GetContact", {"index"});
+      .doc("What a 3D collision notification hands over, seen from the collider receiving it: a copy made for that "
+           "one notification.")
+      .property<&collisionCollider>("collider", doc("The other side's collider; null once it has been destroyed."))
+      .property<&collisionRigidbody>(
+          "rigidbody", doc("The other side's rigidbody; null when it has none or it has been destroyed."))
+      .property<&collisionObject>("gameObject", doc("The other side's object: its rigidbody's, else its collider's."))
+      .property<&collisionTransform>("transform", doc("The transform of the other side's object."))
+      .property<&relativeVelocity>(
+          "relativeVelocity", doc("The other side's velocity minus this side's, in metres per second; on enter, as "
+                                  "they were before the step that made the contact."))
+      .property<&impulse>("impulse",
+                          doc("The total impulse of the step's contacts along their normals, in newton seconds."))
+      .property<&contactCount>("contactCount", doc("How many contact points the record holds; 0 on exit."))
+      .property<&contacts>("contacts", doc("A new array of the contact points; empty on exit."))
+      .method<&contactAt>(
+          "GetContact",
+          MemberOptions{"index"}.doc(
+              "The contact point at the index; throws ArgumentOutOfRangeException unless 0 <= index < contactCount."));
 
   table.bindClass<RaycastHit>("Engine", "RaycastHitData")
-      .property<&hitCollider>("collider")
-      .property<&hitPoint>("point")
-      .property<&hitNormal>("normal")
-      .property<&hitDistance>("distance");
+      .doc("The native side of a 3D ray-cast hit; scripts read hits as Engine.RaycastHit.")
+      .property<&hitCollider>("collider", doc("The collider hit; null once it has been destroyed."))
+      .property<&hitPoint>("point", doc("Where the ray met the collider, in world space."))
+      .property<&hitNormal>("normal", doc("The surface normal at the point, in world space."))
+      .property<&hitDistance>("distance", doc("The distance from the ray's origin to the point, in metres."));
 
   table.bindStaticClass("Engine", "Physics")
-      .constant("DefaultRaycastLayers", Physics::DefaultRaycastLayers)
-      .constant("AllLayers", Physics::AllLayers)
-      .staticProperty<&Physics::gravity, &Physics::setGravity>("gravity")
-      .staticProperty<&Physics::queriesHitTriggers, &Physics::setQueriesHitTriggers>("queriesHitTriggers")
+      .doc("The 3D physics world: gravity and ray casts against 3D colliders.")
+      .constant("DefaultRaycastLayers", Physics::DefaultRaycastLayers,
+                "The layer mask of every layer but 2 (\"Ignore Raycast\"): what a ray cast tests by default.")
+      .constant("AllLayers", Physics::AllLayers, "The layer mask of every layer.")
+      .staticProperty<&Physics::gravity, &Physics::setGravity>(
+          "gravity", doc("The acceleration every rigidbody that uses gravity gets, in metres per second squared."))
+      .staticProperty<&Physics::queriesHitTriggers, &Physics::setQueriesHitTriggers>(
+          "queriesHitTriggers", doc("Whether ray casts see trigger colliders when they ask for "
+                                    "QueryTriggerInteraction.UseGlobal; true at start."))
       .staticMethod<&raycast>("RaycastNative",
                               scripting::MemberOptions{"origin", "direction", "maxDistance", "layerMask", "query"}
                                   .withResultType(scripting::NativeValueClass<Hit>::csName)
@@ -124,46 +143,77 @@ SCRIPT_BINDINGS(table) {
           scripting::MemberOptions{"origin", "direction", "maxDistance", "layerMask", "query"}.asInternal());
 
   table.bindClass<Rigidbody>("Engine", "Rigidbody")
+      .doc("A 3D rigid body: the physics moves its object, and the colliders on it and below move with it. "
+           "Settings made before it joins the world at the next fixed step are kept.")
       .base<engine::Behaviour>()
       .addable()
-      .property<&Rigidbody::mass, &Rigidbody::setMass>("mass")
-      .property<&Rigidbody::drag, &Rigidbody::setDrag>("drag")
-      .property<&Rigidbody::angularDrag, &Rigidbody::setAngularDrag>("angularDrag")
-      .property<&Rigidbody::useGravity, &Rigidbody::setUseGravity>("useGravity")
-      .property<&Rigidbody::isKinematic, &Rigidbody::setIsKinematic>("isKinematic")
-      .property<&Rigidbody::velocity, &Rigidbody::setVelocity>("velocity")
-      .property<&Rigidbody::angularVelocity, &Rigidbody::setAngularVelocity>("angularVelocity")
-      .property<&Rigidbody::position>("position")
-      .property<&Rigidbody::rotation>("rotation")
-      .method<&Rigidbody::IsSleeping>("IsSleeping")
+      .property<&Rigidbody::mass, &Rigidbody::setMass>(
+          "mass", doc("Its mass in kilograms, 1 at start; throws ArgumentException unless positive and finite."))
+      .property<&Rigidbody::drag, &Rigidbody::setDrag>("drag",
+                                                       doc("How much its linear velocity is damped, 0 at start."))
+      .property<&Rigidbody::angularDrag, &Rigidbody::setAngularDrag>(
+          "angularDrag", doc("How much its rotation is damped, 0.05 at start."))
+      .property<&Rigidbody::useGravity, &Rigidbody::setUseGravity>(
+          "useGravity", doc("Whether Physics.gravity pulls it; true at start."))
+      .property<&Rigidbody::isKinematic, &Rigidbody::setIsKinematic>(
+          "isKinematic", doc("When true, forces and collisions do not move it: only code moving its transform does, "
+                             "and it pushes the others."))
+      .property<&Rigidbody::velocity, &Rigidbody::setVelocity>("velocity",
+                                                               doc("Its velocity in metres per second."))
+      .property<&Rigidbody::angularVelocity, &Rigidbody::setAngularVelocity>(
+          "angularVelocity", doc("Its angular velocity in radians per second, about each world axis."))
+      .property<&Rigidbody::position>("position", doc("Where the physics has it, in world space."))
+      .property<&Rigidbody::rotation>("rotation", doc("Its rotation as the physics has it."))
+      .method<&Rigidbody::IsSleeping>(
+          "IsSleeping", doc("True when it has come to rest and the physics no longer moves it; false before it "
+                            "joins the world."))
       .method<&addForce>("AddForceNative", scripting::MemberOptions{"force", "mode"}.asInternal())
       .method<&addTorque>("AddTorqueNative", scripting::MemberOptions{"torque", "mode"}.asInternal());
 
   table.bindClass<Collider>("Engine", "Collider")
+      .doc("The base of the 3D colliders, in their object's local space. A collider moves with the rigidbody on its "
+           "object or above; without one it stays where it is.")
       .base<engine::Behaviour>()
-      .property<SCRIPTING_FIELD(&Collider::isTrigger)>("isTrigger")
-      .property<&Collider::attachedRigidbody>("attachedRigidbody");
+      .property<SCRIPTING_FIELD(&Collider::isTrigger)>(
+          "isTrigger", doc("When true, it collides with nothing and sends trigger notifications instead."))
+      .property<&Collider::attachedRigidbody>("attachedRigidbody",
+                                              doc("The rigidbody it moves with, or null."));
   table.bindClass<engine::BoxCollider>("Engine", "BoxCollider")
+      .doc("A box collider.")
       .base<Collider>()
       .addable()
-      .property<SCRIPTING_FIELD(&engine::BoxCollider::center)>("center")
-      .property<SCRIPTING_FIELD(&engine::BoxCollider::size)>("size");
+      .property<SCRIPTING_FIELD(&engine::BoxCollider::center)>("center",
+                                                               doc("The box's centre in the object's local space."))
+      .property<SCRIPTING_FIELD(&engine::BoxCollider::size)>(
+          "size", doc("The box's size along each local axis, before the object's scale."));
   table.bindClass<engine::SphereCollider>("Engine", "SphereCollider")
+      .doc("A sphere collider.")
       .base<Collider>()
       .addable()
-      .property<SCRIPTING_FIELD(&engine::SphereCollider::center)>("center")
-      .property<SCRIPTING_FIELD(&engine::SphereCollider::radius)>("radius");
+      .property<SCRIPTING_FIELD(&engine::SphereCollider::center)>(
+          "center", doc("The sphere's centre in the object's local space."))
+      .property<SCRIPTING_FIELD(&engine::SphereCollider::radius)>(
+          "radius", doc("The sphere's radius, before the object's scale."));
   table.bindClass<engine::CapsuleCollider>("Engine", "CapsuleCollider")
+      .doc("A capsule collider: a cylinder with a half sphere at each end.")
       .base<Collider>()
       .addable()
-      .property<SCRIPTING_FIELD(&engine::CapsuleCollider::center)>("center")
-      .property<SCRIPTING_FIELD(&engine::CapsuleCollider::radius)>("radius")
-      .property<SCRIPTING_FIELD(&engine::CapsuleCollider::height)>("height")
-      .property<SCRIPTING_FIELD(&engine::CapsuleCollider::direction)>("direction");
+      .property<SCRIPTING_FIELD(&engine::CapsuleCollider::center)>(
+          "center", doc("The capsule's centre in the object's local space."))
+      .property<SCRIPTING_FIELD(&engine::CapsuleCollider::radius)>("radius",
+                                                                   doc("The radius of the cylinder and its caps."))
+      .property<SCRIPTING_FIELD(&engine::CapsuleCollider::height)>(
+          "height", doc("Its length from end to end, caps included."))
+      .property<SCRIPTING_FIELD(&engine::CapsuleCollider::direction)>(
+          "direction", doc("The local axis it lies along: 0 x, 1 y, 2 z."));
   table.bindClass<engine::MeshCollider>("Engine", "MeshCollider")
+      .doc("A collider made of triangles. On a rigidbody, or when convex, its convex hull collides instead.")
       .base<Collider>()
       .addable()
-      .property<&meshVertices, &setMeshVertices>("vertices")
-      .property<&meshTriangles, &setMeshTriangles>("triangles")
-      .property<SCRIPTING_FIELD(&engine::MeshCollider::convex)>("convex");
+      .property<&meshVertices, &setMeshVertices>(
+          "vertices", doc("A copy of its vertices in local space; assigning replaces them."))
+      .property<&meshTriangles, &setMeshTriangles>(
+          "triangles", doc("A copy of its triangles, three vertex indices each; assigning replaces them."))
+      .property<SCRIPTING_FIELD(&engine::MeshCollider::convex)>(
+          "convex", doc("When true, the convex hull of its vertices collides instead of its triangles."));
 }

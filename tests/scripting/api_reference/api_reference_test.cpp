@@ -155,6 +155,10 @@ TEST(ApiReference, TheSummariesOfTheBindingsAndTheHandWrittenFacadeAreShown) {
   // A binding table's class and member summaries.
   EXPECT_NE(engine.find("## `Engine.Debug`\n\n`static class Debug`: "), std::string::npos);
   EXPECT_NE(engine.find("- **LogWarning** `public static void LogWarning(object message)`: "), std::string::npos);
+  // An enumeration's and its values' summaries, and a constant's.
+  EXPECT_NE(engine.find("`enum LogType`: "), std::string::npos);
+  EXPECT_NE(engine.find("- **Warning** `Warning = 1`: "), std::string::npos);
+  EXPECT_NE(engine.find("- **AllLayers** `public const int AllLayers`: "), std::string::npos);
   // A hand-written facade member's summary.
   EXPECT_NE(engine.find("- **Lerp** `public static Vector3 Lerp(Vector3 a, Vector3 b, float t)`: "), std::string::npos);
   EXPECT_NE(framework.find("## `kyFramework.ky_update`"), std::string::npos);
