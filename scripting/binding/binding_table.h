@@ -124,6 +124,8 @@ struct BoundConstant {
 
 // One value of a bound enumeration: {"Name", 1} or, with its summary, {"Name", 1, "..."}.
 struct EnumValue {
+  EnumValue(std::string valueName, int64_t number, std::string text = {})
+      : name(std::move(valueName)), value(number), summary(std::move(text)) {}
   std::string name;
   int64_t value;
   std::string summary;
