@@ -60,34 +60,73 @@ engine::Component* getComponentOf(const engine::Component& component, ScriptType
 }  // namespace
 
 SCRIPT_BINDINGS(table) {
+  using scripting::doc;
+  using scripting::MemberOptions;
   table.bindClass<engine::Object>("Engine", "Object")
-      .property<&engine::Object::name, &engine::Object::setName>("name")
-      .method<&engine::Object::GetInstanceID>("GetInstanceID")
-      .staticMethod<&destroy>("Destroy")
-      .staticMethod<&destroyImmediate>("DestroyImmediate")
-      .staticMethod<&dontDestroyOnLoad>("DontDestroyOnLoad")
+      .doc("The base of everything that stands for an engine object: game objects, components and assets. Once the "
+           "engine object is destroyed, the script object compares equal to null and reads as false.")
+      .property<&engine::Object::name, &engine::Object::setName>(
+          "name", doc("The object's name; a component's name is its game object's."))
+      .method<&engine::Object::GetInstanceID>("GetInstanceID",
+                                              doc("A number no other engine object of this run has."))
+      .staticMethod<&destroy>(
+          "Destroy",
+          MemberOptions{"obj"}.doc("Destroys the object at the end of the current frame (a game object with its "
+                                   "children and components); a null or already destroyed object is ignored."))
+      .staticMethod<&destroyImmediate>(
+          "DestroyImmediate",
+          MemberOptions{"obj"}.doc("Destroys the object now, with every notification it would get at the end of "
+                                   "the frame; a null or already destroyed object is ignored."))
+      .staticMethod<&dontDestroyOnLoad>(
+          "DontDestroyOnLoad",
+          MemberOptions{"target"}.doc("Keeps the root game object (of a component: its object) when scenes are "
+                                      "unloaded; an object that is not a root is refused with a warning."))
       .staticMethod<&isNativeAlive>("IsNativeAlive", scripting::internalMember());
 
   table.bindClass<engine::GameObject>("Engine", "GameObject")
+      .doc("A node of the scene: a name, a transform in the hierarchy, a layer and an ordered list of components.")
       .base<engine::Object>()
       .constructor<&newGameObject>()
-      .constructor<&newNamedGameObject>({"name"})
-      .property<&engine::GameObject::transform>("transform")
-      .property<&engine::GameObject::activeSelf>("activeSelf")
-      .property<&engine::GameObject::activeInHierarchy>("activeInHierarchy")
-      .method<&engine::GameObject::SetActive>("SetActive", {"value"})
-      .method<&addComponent>("AddComponent", {"componentType"})
-      .method<&getComponent>("GetComponent", {"type"})
-      .staticMethod<&findGameObject>("Find", {"name"});
+      .constructor<&newNamedGameObject>(MemberOptions{"name"}.doc("A new active root object in the active scene."))
+      .property<&engine::GameObject::transform>("transform", doc("Its transform: where it is in the hierarchy."))
+      .property<&engine::GameObject::activeSelf>("activeSelf", doc("Its own active setting, as SetActive left it."))
+      .property<&engine::GameObject::activeInHierarchy>(
+          "activeInHierarchy", doc("True when it and every ancestor are active: only then do its components run."))
+      .method<&engine::GameObject::SetActive>(
+          "SetActive", MemberOptions{"value"}.doc("Activates or deactivates the object; its components are enabled "
+                                                  "or disabled with it and with its children."))
+      .method<&addComponent>(
+          "AddComponent",
+          MemberOptions{"componentType"}.doc(
+              "Adds a component of the type and returns it, after its Awake ran: an engine component that scripts may "
+              "add, or a script class derived from Engine.Behaviour. Any other type throws ArgumentException; null "
+              "throws ArgumentNullException."))
+      .method<&getComponent>(
+          "GetComponent",
+          MemberOptions{"type"}.doc("Its first live component of the type (or derived from it), or null; null "
+                                    "type throws ArgumentNullException."))
+      .staticMethod<&findGameObject>(
+          "Find", MemberOptions{"name"}.doc("The first object active in the hierarchy with the name, in creation "
+                                            "order; a path \"Root/Child/Leaf\" names a root and then children "
+                                            "below it. Null when there is none."));
 
   table.bindClass<engine::Component>("Engine", "Component")
+      .doc("The base of what lives on a game object.")
       .base<engine::Object>()
-      .property<&engine::Component::gameObject>("gameObject")
-      .property<&engine::Component::transform>("transform")
-      .method<&getComponentOf>("GetComponent", {"type"});
+      .property<&engine::Component::gameObject>("gameObject", doc("The object it lives on."))
+      .property<&engine::Component::transform>("transform", doc("The transform of the object it lives on."))
+      .method<&getComponentOf>(
+          "GetComponent",
+          MemberOptions{"type"}.doc("The first live component of the type (or derived from it) on the same object, "
+                                    "or null."));
 
   table.bindClass<engine::Behaviour>("Engine", "Behaviour")
+      .doc("A component with a life cycle: Awake when added, OnEnable and OnDisable, Start before its first Update, "
+           "Update and LateUpdate every frame, OnDestroy last. A script class derived from it can be added with "
+           "AddComponent.")
       .base<engine::Component>()
-      .property<&engine::Behaviour::enabled, &engine::Behaviour::setEnabled>("enabled")
-      .property<&engine::Behaviour::isActiveAndEnabled>("isActiveAndEnabled");
+      .property<&engine::Behaviour::enabled, &engine::Behaviour::setEnabled>(
+          "enabled", doc("Whether it runs while its object is active; true at start."))
+      .property<&engine::Behaviour::isActiveAndEnabled>(
+          "isActiveAndEnabled", doc("True when it is enabled and its object is active in the hierarchy."));
 }

@@ -27,17 +27,34 @@ void setAllowSceneActivation(engine::AsyncOperation& operation, bool value) { op
 }  // namespace
 
 SCRIPT_BINDINGS(table) {
+  using scripting::doc;
+  using scripting::MemberOptions;
   table.bindManagedClass("Engine", "NativeValue")
+      .doc("The base of script objects that own a native value (a record, a curve, a JSON value); the value is "
+           "released with the script object.")
       .staticMethod<&releaseNative>("ReleaseNative", scripting::internalMember());
 
   table.bindClass<engine::Behaviour>("Engine", "Behaviour")
-      .method<&startCoroutine>("StartCoroutine", {"routine"})
-      .method<&stopCoroutine>("StopCoroutine", {"routine"})
-      .method<&engine::Behaviour::StopAllCoroutines>("StopAllCoroutines");
+      .method<&startCoroutine>(
+          "StartCoroutine",
+          MemberOptions{"routine"}.doc(
+              "Runs the enumerator as a routine on this component, at once up to its first yield, and returns it. "
+              "What it yields says when it resumes: null or any other value the next frame, a WaitForSeconds after "
+              "that game time, a WaitForEndOfFrame at the frame's end, another enumerator, Coroutine or "
+              "AsyncOperation once that ends. Null throws ArgumentNullException."))
+      .method<&stopCoroutine>("StopCoroutine",
+                              MemberOptions{"routine"}.doc("Stops a routine this component started."))
+      .method<&engine::Behaviour::StopAllCoroutines>("StopAllCoroutines",
+                                                     doc("Stops every routine this component started."));
 
   table.bindClass<engine::AsyncOperation>("Engine", "AsyncOperation")
-      .property<&isDone>("isDone")
-      .property<&progress>("progress")
-      .property<&priority, &setPriority>("priority")
-      .property<&allowSceneActivation, &setAllowSceneActivation>("allowSceneActivation");
+      .doc("An operation that completes in a later frame (a bundle load, a web request, a scene load); yield it from "
+           "a routine to wait for it.")
+      .property<&isDone>("isDone", doc("True once it has completed."))
+      .property<&progress>("progress", doc("How far it is, from 0 to 1."))
+      .property<&priority, &setPriority>("priority", doc("A priority hint; the engine keeps it but does not use it."))
+      .property<&allowSceneActivation, &setAllowSceneActivation>(
+          "allowSceneActivation",
+          doc("For a scene load: while false, the load stops at progress 0.9 and the scene is not shown; true at "
+              "start."));
 }

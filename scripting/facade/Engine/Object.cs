@@ -7,6 +7,8 @@ namespace Engine
     {
         internal global::System.IntPtr m_link;
 
+        /// <summary>True when both are the same object, or both count as null: a destroyed engine object equals
+        /// null.</summary>
         public static bool operator ==(Object a, Object b)
         {
             bool aNull = (object)a == null;
@@ -17,8 +19,10 @@ namespace Engine
             return global::System.Object.ReferenceEquals(a, b);
         }
 
+        /// <summary>The opposite of ==.</summary>
         public static bool operator !=(Object a, Object b) { return !(a == b); }
 
+        /// <summary>True when the object is not null and its engine object is not destroyed.</summary>
         public static implicit operator bool(Object o) { return (object)o != null && IsNativeAlive(o); }
 
         public override bool Equals(object other)
