@@ -135,109 +135,242 @@ std::vector<DrawUtils::pixel> circleRange(DrawUtils& u, int width) { return u.ci
 }  // namespace
 
 SCRIPT_BINDINGS(table) {
+  using scripting::doc;
   table.bindClass<Drawer>("kyFramework", "Drawer")
+      .doc("A UI image turned into a canvas the player paints on with a finger: it keeps its pixels in memory, "
+           "paints round pen dots and dotted strokes into them and records each stroke as one undo step. Pen "
+           "positions are centred: (0, 0) is the canvas centre and one unit is one pixel; canvas pixel (x, y) "
+           "counts y from the bottom row.")
       .staticMethod<&attachDrawer>("Attach", MemberOptions{"self", "image", "width", "height"}.asInternal())
-      .property<SCRIPTING_FIELD(&Drawer::Width)>("Width")
-      .property<SCRIPTING_FIELD(&Drawer::Height)>("Height")
-      .property<SCRIPTING_FIELD(&Drawer::def_color)>("def_color")
-      .property<&drawerImage, &setDrawerImage>("image")
-      .property<&drawerToucher, &setDrawerToucher>("toucher", MemberOptions().withResultType(csNameOf<DrawerToucher>()))
-      .method<&initToucher0>("InitToucher")
-      .method<&initToucher2>("InitToucher", {"penW", "penC"})
-      .method<&initToucher3>("InitToucher", {"penW", "penC", "offset"})
-      .method<&Drawer::Draw>("Draw", {"point", "r", "color"})
-      .method<&Drawer::DrawLine>("DrawLine", {"start", "end", "r", "color"})
-      .method<&Drawer::SetPoint>("SetPoint", {"pos", "color"})
-      .method<&Drawer::SetPixel>("SetPixel", {"x", "y", "color"})
-      .method<&Drawer::DrawFinish>("DrawFinish")
-      .method<&Drawer::SaveHistory>("SaveHistory")
-      .method<&Drawer::RollBack>("RollBack")
-      .method<&Drawer::Clear>("Clear", {"all"});
+      .property<SCRIPTING_FIELD(&Drawer::Width)>("Width", doc("The canvas width in pixels."))
+      .property<SCRIPTING_FIELD(&Drawer::Height)>("Height", doc("The canvas height in pixels."))
+      .property<SCRIPTING_FIELD(&Drawer::def_color)>(
+          "def_color", doc("The colour Clear paints (transparent black at first)."))
+      .property<&drawerImage, &setDrawerImage>("image", doc("The image that shows the canvas."))
+      .property<&drawerToucher, &setDrawerToucher>(
+          "toucher", MemberOptions().withResultType(csNameOf<DrawerToucher>()).doc(
+                         "The pointer connection made by InitToucher; null before."))
+      .method<&initToucher0>("InitToucher", doc("Connects the canvas to its image's pointer events with pen width "
+                                                "10, opaque black and no offset; nothing when a toucher exists."))
+      .method<&initToucher2>("InitToucher", MemberOptions{"penW", "penC"}.doc(
+                                                "Connects the canvas to its image's pointer events with the pen "
+                                                "radius penW in pixels and the colour penC; nothing when a toucher "
+                                                "exists."))
+      .method<&initToucher3>("InitToucher", MemberOptions{"penW", "penC", "offset"}.doc(
+                                                "The same, adding offset to every pen position; nothing when a "
+                                                "toucher exists."))
+      .method<&Drawer::Draw>("Draw", MemberOptions{"point", "r", "color"}.doc(
+                                         "Paints a disc of radius r pixels around the centred point (nothing "
+                                         "for r below 1). DrawFinish shows it."))
+      .method<&Drawer::DrawLine>("DrawLine", MemberOptions{"start", "end", "r", "color"}.doc(
+                                                 "Paints discs of radius r every r / 2 pixels along the segment, "
+                                                 "from one step after start to at most one step past end; nothing "
+                                                 "when the segment is not longer than r / 2 or r is below 1."))
+      .method<&Drawer::SetPoint>("SetPoint", MemberOptions{"pos", "color"}.doc(
+                                                 "Paints the pixel at the centred position pos; column 0, row 0 and "
+                                                 "positions off the canvas are left alone."))
+      .method<&Drawer::SetPixel>("SetPixel", MemberOptions{"x", "y", "color"}.doc(
+                                                 "Paints canvas pixel (x, y) and records its colour before the "
+                                                 "stroke in the current undo step; a pixel off the canvas is left "
+                                                 "alone."))
+      .method<&Drawer::DrawFinish>("DrawFinish", doc("Uploads the painted pixels to the canvas texture. A destroyed "
+                                                     "texture throws MissingReferenceException."))
+      .method<&Drawer::SaveHistory>("SaveHistory", doc("Closes the current undo step; the next painting opens a "
+                                                       "new one."))
+      .method<&Drawer::RollBack>("RollBack",
+                                 doc("Takes back the most recent finished stroke, restoring each of its pixels to "
+                                     "its colour before the stroke (in 8 bits a channel), and uploads; nothing "
+                                     "without a finished stroke. The stroke being painted is not touched."))
+      .method<&Drawer::Clear>("Clear", MemberOptions{"all"}.doc(
+                                           "Paints def_color over the whole canvas when all is set, else over the "
+                                           "box painted since the last clear; then empties the undo history and "
+                                           "uploads."));
 
   table.bindClass<DrawerToucher>("kyFramework", "DrawerToucher")
+      .doc("Connects a Drawer to the ky_toucher of its image's object (added when missing): a press places the "
+           "pen, each drag movement paints a dot and the stroke segment, and the end of the drag closes the undo "
+           "step.")
       .staticMethod<&attachToucher>("Attach", MemberOptions{"self", "d", "offset"}.asInternal())
-      .property<SCRIPTING_FIELD(&DrawerToucher::PenColor)>("PenColor")
-      .property<SCRIPTING_FIELD(&DrawerToucher::PenWidth)>("PenWidth")
-      .property<SCRIPTING_FIELD(&DrawerToucher::OffsetPos)>("OffsetPos")
-      .property<SCRIPTING_FIELD(&DrawerToucher::event_down)>("event_down")
-      .property<SCRIPTING_FIELD(&DrawerToucher::event_end)>("event_end")
-      .property<SCRIPTING_FIELD(&DrawerToucher::event_up)>("event_up");
+      .property<SCRIPTING_FIELD(&DrawerToucher::PenColor)>("PenColor",
+                                                           doc("The pen's colour (opaque black at first)."))
+      .property<SCRIPTING_FIELD(&DrawerToucher::PenWidth)>("PenWidth",
+                                                           doc("The pen's radius in pixels (10 at first)."))
+      .property<SCRIPTING_FIELD(&DrawerToucher::OffsetPos)>(
+          "OffsetPos", doc("Added to every pen position, in canvas pixels."))
+      .property<SCRIPTING_FIELD(&DrawerToucher::event_down)>(
+          "event_down", doc("Called on a press with the pen's centred position (offset included)."))
+      .property<SCRIPTING_FIELD(&DrawerToucher::event_end)>(
+          "event_end", doc("Called at the end of a drag, after its stroke became an undo step, with the position as "
+                           "ky_toucher reports it (canvas units, not centred, without the offset)."))
+      .property<SCRIPTING_FIELD(&DrawerToucher::event_up)>("event_up", doc("Called when the pointer is released."));
 
   table.bindClass<DrawerHistoryStack>("kyFramework", "DrawerHistoryStack")
+      .doc("The undo steps of a Drawer: the finished strokes, the most recent first, and the step being recorded. "
+           "Beyond 200 finished steps the oldest are dropped.")
       .staticMethod<&attachNew<DrawerHistoryStack>>("Attach", scripting::internalMember())
       .method<&stackSteps>("StepsNative", MemberOptions{}.asInternal())
-      .property<&stackCurrent, &setStackCurrent>("current", MemberOptions().withResultType(csNameOf<DrawerHistory>()))
-      .method<&DrawerHistoryStack::NextDraw>("NextDraw")
-      .method<&DrawerHistoryStack::SetColor>("SetColor", {"x", "y", "old", "newColor"})
-      .method<&stackRecycle>("Recycle", {"history"})
-      .method<&DrawerHistoryStack::Clear>("Clear");
+      .property<&stackCurrent, &setStackCurrent>(
+          "current", MemberOptions().withResultType(csNameOf<DrawerHistory>()).doc("The step being recorded."))
+      .method<&DrawerHistoryStack::NextDraw>(
+          "NextDraw", doc("Pushes the current step onto the finished ones and opens a fresh one."))
+      .method<&DrawerHistoryStack::SetColor>(
+          "SetColor", MemberOptions{"x", "y", "old", "newColor"}.doc(
+                          "Records pixel (x, y) in the current step: old is kept only the first time the step "
+                          "records that pixel, newColor every time."))
+      .method<&stackRecycle>("Recycle", MemberOptions{"history"}.doc("Empties the step and returns it to the "
+                                                                     "stack's pool for reuse."))
+      .method<&DrawerHistoryStack::Clear>(
+          "Clear", doc("Empties every finished step and the current one; the current step becomes a fresh empty "
+                       "one."));
 
   table.bindClass<DrawerHistory>("kyFramework", "DrawerHistory")
+      .doc("One undo step, one stroke: the changed pixels by column, in the order the columns were first "
+           "painted.")
       .staticMethod<&attachNew<DrawerHistory>>("Attach", scripting::internalMember())
       .method<&historyKeys>("KeysNative", MemberOptions{}.asInternal())
       .method<&historyValues>("ValuesNative", MemberOptions{}.asInternal())
       .method<&historyColumn>("ColumnNative",
                               MemberOptions{"x"}.asInternal().withResultType(csNameOf<DrawerHistoryY>()))
-      .method<&DrawerHistory::SetColor>("SetColor", {"x", "y", "old", "newColor"})
-      .method<&historyForeach>("Foreach", {"action"})
-      .method<&DrawerHistory::Clear>("Clear");
+      .method<&DrawerHistory::SetColor>(
+          "SetColor", MemberOptions{"x", "y", "old", "newColor"}.doc(
+                          "Records pixel (x, y): old is kept only the first time the step records that pixel, "
+                          "newColor every time."))
+      .method<&historyForeach>(
+          "Foreach", MemberOptions{"action"}.doc("Calls action with x, y and the record of every pixel, columns in "
+                                                 "their order and rows in theirs. A null action throws "
+                                                 "NullReferenceException."))
+      .method<&DrawerHistory::Clear>("Clear", doc("Empties the step, its records going back to their pools."));
 
   table.bindClass<DrawerHistoryY>("kyFramework", "DrawerHistoryY")
+      .doc("One column of an undo step: the changed pixels by row, in the order the rows were first painted.")
       .staticMethod<&attachNew<DrawerHistoryY>>("Attach", scripting::internalMember())
       .method<&columnKeys>("KeysNative", MemberOptions{}.asInternal())
       .method<&columnValues>("ValuesNative", MemberOptions{}.asInternal())
       .method<&columnRow>("RowNative", MemberOptions{"y"}.asInternal().withResultType(csNameOf<DrawerHistoryColor>()))
-      .method<&columnNewColor>("NewColor", {"y", "old", "newColor"})
-      .method<&DrawerHistoryY::Clear>("Clear");
+      .method<&columnNewColor>("NewColor", MemberOptions{"y", "old", "newColor"}.doc(
+                                               "Records row y: a new row takes both colours, a row already recorded "
+                                               "only newColor. Returns this column."))
+      .method<&DrawerHistoryY::Clear>("Clear", doc("Empties the column, its records going back to its pool."));
 
   table.bindClass<DrawerHistoryColor>("kyFramework", "DrawerHistoryColor")
+      .doc("One pixel of an undo step: its colour before the step and the last colour the step painted.")
       .staticMethod<&attachNew<DrawerHistoryColor>>("Attach", scripting::internalMember())
-      .property<&newColorOf, &setNewColorOf>("NewColor")
-      .property<&oldColorOf, &setOldColorOf>("OldColor")
-      .method<&colorSetColor>("SetColor", {"o", "n"});
+      .property<&newColorOf, &setNewColorOf>("NewColor", doc("The colour the step painted on the pixel last."))
+      .property<&oldColorOf, &setOldColorOf>("OldColor",
+                                             doc("The pixel's colour before the step first painted it; RollBack "
+                                                 "restores it."))
+      .method<&colorSetColor>("SetColor", MemberOptions{"o", "n"}.doc("Sets OldColor to o and NewColor to n; returns "
+                                                                      "this record."));
 
   table.bindClass<Drawable>("", "Drawable")
+      .doc("A drawing board shared by the players of a turn-based drawing game, on the texture of its object's "
+           "sprite: it paints with a round brush, reports each finished stroke as the list of painted centres, "
+           "replays strokes from other players, and keeps whole-board snapshots by index (1 is the board as reset) "
+           "for undo and redo. It needs a sprite renderer with a writable texture and a 2D box collider on its "
+           "object. Board pixels count y from the bottom row.")
       .base<engine::Behaviour>()
       .addable()
-      .property<SCRIPTING_FIELD(&Drawable::Pen_Colour)>("Pen_Colour")
-      .property<SCRIPTING_FIELD(&Drawable::Pen_Width)>("Pen_Width")
-      .property<SCRIPTING_FIELD(&Drawable::Drawing_Layers)>("Drawing_Layers")
-      .property<SCRIPTING_FIELD(&Drawable::clearColor)>("clearColor")
-      .property<SCRIPTING_FIELD(&Drawable::Reset_Canvas_On_Play)>("Reset_Canvas_On_Play")
+      .property<SCRIPTING_FIELD(&Drawable::Pen_Colour)>("Pen_Colour",
+                                                        doc("The brush colour of PenBrush (opaque black at first)."))
+      .property<SCRIPTING_FIELD(&Drawable::Pen_Width)>(
+          "Pen_Width", doc("The brush radius of PenBrush in board pixels (2 at first)."))
+      .property<SCRIPTING_FIELD(&Drawable::Drawing_Layers)>(
+          "Drawing_Layers", doc("The index of the engine layer \"Water\", taken when the board is created (the "
+                                "index itself, not a mask of it)."))
+      .property<SCRIPTING_FIELD(&Drawable::clearColor)>(
+          "clearColor", doc("The colour of a cleared board (opaque white at first)."))
+      .property<SCRIPTING_FIELD(&Drawable::Reset_Canvas_On_Play)>(
+          "Reset_Canvas_On_Play", doc("Whether ResetData paints the texture clearColor (true at first)."))
       .method<&setTouchEnd>("SetTouchEndNative", MemberOptions{"callback"}.asInternal())
       .method<&hasTouchEnd>("HasTouchEndNative", MemberOptions{}.asInternal())
-      .property<SCRIPTING_FIELD(&Drawable::redoIndexChangeCB)>("redoIndexChangeCB")
+      .property<SCRIPTING_FIELD(&Drawable::redoIndexChangeCB)>(
+          "redoIndexChangeCB", doc("Called after every recomputation of CanUndo and CanRedo."))
       .method<&snapshotKeys>("SnapshotKeysNative", MemberOptions{}.asInternal())
       .method<&snapshotPixels>("SnapshotNative", MemberOptions{"index"}.asInternal())
-      .property<&Drawable::CanUndo>("CanUndo")
-      .property<&Drawable::CanRedo>("CanRedo")
-      .method<&Drawable::Init>("Init", {"unitsToPixels", "boardPixelWidth", "boardPixelHeight"})
-      .method<&Drawable::SetBrushWidth>("SetBrushWidth", {"w"})
-      .method<&Drawable::SetBrushColor>("SetBrushColor", {"c"})
-      .method<&Drawable::BeginDarw>("BeginDarw", {"isMyTurn"})
-      .method<&Drawable::SetPreviousDragPos>("SetPreviousDragPos", {"pos"})
-      .method<&Drawable::ColliderOverlapPoint>("ColliderOverlapPoint", {"point"})
-      .method<&Drawable::WorldToPixelCoordinates>("WorldToPixelCoordinates", {"world_position"})
-      .method<&Drawable::PenBrush>("PenBrush", {"world_point"})
-      .method<&Drawable::MarkPixelsToColour>("MarkPixelsToColour", {"center_pixel", "pen_thickness", "color_of_pen"})
-      .method<&Drawable::MarkPixelToChange>("MarkPixelToChange", {"x", "y", "color"})
-      .method<&Drawable::ColourBetween>("ColourBetween", {"start_point", "end_point", "width", "color"})
-      .method<&Drawable::ApplyMarkedPixelChanges>("ApplyMarkedPixelChanges")
-      .method<&Drawable::ActiveDrawLogic>("ActiveDrawLogic", {"milliseconds"})
+      .property<&Drawable::CanUndo>("CanUndo",
+                                    doc("True while the local player can step back: a snapshot lies before the one "
+                                        "shown."))
+      .property<&Drawable::CanRedo>("CanRedo", doc("True while the local player has stepped back and can step "
+                                                   "forward again."))
+      .method<&Drawable::Init>(
+          "Init", MemberOptions{"unitsToPixels", "boardPixelWidth", "boardPixelHeight"}.doc(
+                      "Sets how world units map to board pixels and the board's size in pixels, as "
+                      "WorldToPixelCoordinates uses them."))
+      .method<&Drawable::SetBrushWidth>("SetBrushWidth", MemberOptions{"w"}.doc("Sets Pen_Width."))
+      .method<&Drawable::SetBrushColor>("SetBrushColor", MemberOptions{"c"}.doc("Sets Pen_Colour."))
+      .method<&Drawable::BeginDarw>(
+          "BeginDarw", MemberOptions{"isMyTurn"}.doc("Reloads the working copy of the board from the texture before "
+                                                     "replayed strokes are marked; isMyTurn is not read."))
+      .method<&Drawable::SetPreviousDragPos>(
+          "SetPreviousDragPos", MemberOptions{"pos"}.doc(
+                                    "Sets the stroke's last painted board position; (0, 0) means none, so that the "
+                                    "next PenBrush paints a single dot."))
+      .method<&Drawable::ColliderOverlapPoint>(
+          "ColliderOverlapPoint", MemberOptions{"point"}.doc(
+                                      "Whether the board's box collider contains the world point. A destroyed "
+                                      "collider throws MissingReferenceException."))
+      .method<&Drawable::WorldToPixelCoordinates>(
+          "WorldToPixelCoordinates", MemberOptions{"world_position"}.doc(
+                                         "The board pixel of a world point: its position in the board's local "
+                                         "space times unitsToPixels, plus half the board size, rounded to the "
+                                         "nearest integer (halves to even)."))
+      .method<&Drawable::PenBrush>(
+          "PenBrush", MemberOptions{"world_point"}.doc(
+                          "Paints with the local brush at a world point: a dot at the stroke's first point, else "
+                          "discs about a pixel apart from the previous point, then uploads. Each painted centre "
+                          "joins the stroke that ActiveDrawLogic reports."))
+      .method<&Drawable::MarkPixelsToColour>(
+          "MarkPixelsToColour",
+          MemberOptions{"center_pixel", "pen_thickness", "color_of_pen"}.doc(
+              "Marks the brush disc of radius pen_thickness around a board pixel and records the centre in the "
+              "stroke; nothing when the centre lies off the board. ApplyMarkedPixelChanges shows it."))
+      .method<&Drawable::MarkPixelToChange>("MarkPixelToChange", MemberOptions{"x", "y", "color"}.doc(
+                                                                     "Marks one board pixel; a pixel off the board "
+                                                                     "is left alone."))
+      .method<&Drawable::ColourBetween>(
+          "ColourBetween", MemberOptions{"start_point", "end_point", "width", "color"}.doc(
+                               "Marks brush discs about one pixel apart from start_point to end_point, both "
+                               "included; one disc when they coincide."))
+      .method<&Drawable::ApplyMarkedPixelChanges>("ApplyMarkedPixelChanges",
+                                                  doc("Uploads the marked pixels to the texture (without mipmaps)."))
+      .method<&Drawable::ActiveDrawLogic>(
+          "ActiveDrawLogic",
+          MemberOptions{"milliseconds"}.doc(
+              "Ends the local stroke: drops the snapshots stepped back, stores the board as the next snapshot, and "
+              "calls touchEndCB with the stroke's distinct centres and milliseconds truncated to an int. The "
+              "bookkeeping goes to the host log."))
       .method<&Drawable::DrawAllPoint>(
           "DrawAllPointNative", MemberOptions{"penWidth", "points", "color", "fromIndex", "endIndex"}.asInternal())
-      .method<&Drawable::DoUndo>("DoUndo", {"isMyTurn", "drawIndex"})
-      .method<&Drawable::DoRedo>("DoRedo", {"isMyTurn", "drawIndex"})
-      .method<&Drawable::ResetDraw>("ResetDraw", {"drawIndex"})
-      .method<&Drawable::UpdateCacheData>("UpdateCacheData", {"drawIndex", "isUpdateUndoPixels"})
-      .method<&Drawable::ClearCanvas>("ClearCanvas")
-      .method<&Drawable::ResetData>("ResetData");
+      .method<&Drawable::DoUndo>(
+          "DoUndo", MemberOptions{"isMyTurn", "drawIndex"}.doc(
+                        "Shows an earlier snapshot and returns its index: a negative drawIndex steps the local "
+                        "player back one snapshot, otherwise the snapshot drawIndex is shown (another player's "
+                        "undo). CanUndo is not checked; a missing snapshot is logged and the board left as it "
+                        "is."))
+      .method<&Drawable::DoRedo>("DoRedo", MemberOptions{"isMyTurn", "drawIndex"}.doc(
+                                               "Shows a later snapshot and returns its index: a negative drawIndex "
+                                               "steps the local player forward one snapshot, otherwise the snapshot "
+                                               "drawIndex is shown. CanRedo is not checked."))
+      .method<&Drawable::ResetDraw>("ResetDraw", MemberOptions{"drawIndex"}.doc(
+                                                     "Shows the snapshot drawIndex; nothing when there is none."))
+      .method<&Drawable::UpdateCacheData>(
+          "UpdateCacheData", MemberOptions{"drawIndex", "isUpdateUndoPixels"}.doc(
+                                 "Stores the board as the snapshot drawIndex (replacing one of that index), first "
+                                 "dropping the snapshots stepped back when isUpdateUndoPixels is set; the local "
+                                 "player's steps back start again from 0."))
+      .method<&Drawable::ClearCanvas>(
+          "ClearCanvas", doc("Paints the board clearColor and stores it as a new snapshot after the others."))
+      .method<&Drawable::ResetData>(
+          "ResetData", doc("Starts the board again: paints it clearColor (when Reset_Canvas_On_Play), forgets every "
+                           "snapshot and stores the board as snapshot 1."));
 
   table.bindClass<DrawUtils>("", "DrawUtils")
+      .doc("The brush discs of the shared drawing board, computed once per width.")
       .staticMethod<&attachNew<DrawUtils>>("Attach", scripting::internalMember())
       .method<&discWidths>("WidthsNative", MemberOptions{}.asInternal())
       .method<&cachedDisc>("DiscNative", MemberOptions{"width"}.asInternal())
       .method<&circleRange>("CircleRangeNative", MemberOptions{"width"}.asInternal())
-      .method<&DrawUtils::distance>("distance", {"center", "x", "y"})
+      .method<&DrawUtils::distance>("distance", MemberOptions{"center", "x", "y"}.doc(
+                                                    "The distance of (x, y) from center, in single precision."))
       .method<&DrawUtils::rect_range>("RectRangeNative", MemberOptions{"start_pos", "end_pos", "width"}.asInternal());
 }

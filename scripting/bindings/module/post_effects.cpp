@@ -174,101 +174,198 @@ auto uniform() {
 }  // namespace
 
 SCRIPT_BINDINGS(table) {
+  using scripting::doc;
+  using scripting::MemberOptions;
   table.bindStaticClass("Manager", "PostEffectManager")
-      .staticProperty<SCRIPTING_STATIC_FIELD(&PostEffectManager::enabled)>("enabled")
-      .staticProperty<&mainCam, &setMainCam>("mainCam")
-      .staticMethod<&PostEffectManager::GetMainCamera>("GetMainCamera")
-      .staticMethod<&PostEffectManager::SetEnabled>("SetEnabled", {"value"})
+      .doc("Adds, finds and removes an image effect component on a camera. A camera that is null or destroyed "
+           "means the main camera; adding is gated by enabled, finding and removing are not.")
+      .staticProperty<SCRIPTING_STATIC_FIELD(&PostEffectManager::enabled)>(
+          "enabled", doc("Whether AddPostEffect adds anything (false at first)."))
+      .staticProperty<&mainCam, &setMainCam>("mainCam", doc("The cached main camera; null until GetMainCamera "
+                                                            "fetched it."))
+      .staticMethod<&PostEffectManager::GetMainCamera>(
+          "GetMainCamera", doc("mainCam, fetched again from the scene when it is null or destroyed; null when the "
+                               "scene has no main camera."))
+      .staticMethod<&PostEffectManager::SetEnabled>("SetEnabled", MemberOptions{"value"}.doc("Sets enabled."))
       .staticMethod<&addPostEffect>("AddPostEffectOfType", scripting::internalMember())
       .staticMethod<&getPostEffect>("GetPostEffectOfType", scripting::internalMember())
       .staticMethod<&removePostEffect>("RemovePostEffectOfType", scripting::internalMember());
 
   table.bindClass<PostEffectBase>("PostEffect", "PostEffectBase")
+      .doc("The base of the camera image effects: it loads its shaders from a content bundle, makes and owns its "
+           "materials (destroyed with it), and disables itself where the device cannot run a shader. It calls "
+           "CheckResources in its first frame.")
       .base<engine::Behaviour>()
-      .property<SCRIPTING_FIELD(&PostEffectBase::supportHDRTextures)>("supportHDRTextures")
-      .property<SCRIPTING_FIELD(&PostEffectBase::supportDX11)>("supportDX11")
-      .property<SCRIPTING_FIELD(&PostEffectBase::isSupported)>("isSupported")
+      .property<SCRIPTING_FIELD(&PostEffectBase::supportHDRTextures)>(
+          "supportHDRTextures", doc("Whether half-float render textures are available (true until CheckSupport "
+                                    "finds otherwise)."))
+      .property<SCRIPTING_FIELD(&PostEffectBase::supportDX11)>(
+          "supportDX11", doc("Whether the device runs shader level 50 and compute shaders (false until "
+                             "CheckSupport finds it does)."))
+      .property<SCRIPTING_FIELD(&PostEffectBase::isSupported)>(
+          "isSupported", doc("False once the effect disabled itself as unsupported (true at first)."))
       .property<&scripting::memberLive<&PostEffectBase::createdMaterials>>("createdMaterialsContainer",
                                                                            scripting::internalMember())
-      .method<&PostEffectBase::CheckResources>("CheckResources")
-      .method<&loadMaterial>("CreateMaterial", {"abName", "shaderName", "callback"})
-      .method<&createMaterial>("CreateMaterial", {"shader"})
-      .method<&PostEffectBase::NotSupported>("NotSupported")
-      .method<&checkSupport>("CheckSupport", {"needDepth"})
-      .method<&checkSupportHdr>("CheckSupport", {"needDepth", "needHdr"})
-      .method<&PostEffectBase::Dx11Support>("Dx11Support")
-      .method<&PostEffectBase::ReportAutoDisable>("ReportAutoDisable")
-      .method<&PostEffectBase::RemoveCreatedMaterials>("RemoveCreatedMaterials")
+      .method<&PostEffectBase::CheckResources>(
+          "CheckResources", doc("Requests the effect's shaders and returns isSupported; the base form only warns "
+                                "that a derived effect should override it."))
+      .method<&loadMaterial>(
+          "CreateMaterial", MemberOptions{"abName", "shaderName", "callback"}.doc(
+                                "Loads the shader shaderName from the bundle abName; once it has arrived, calls "
+                                "callback with a material made on it (null when it cannot run here) and whether "
+                                "the shader runs here. A shader that arrives as none never calls back. A null "
+                                "callback throws ArgumentNullException."))
+      .method<&createMaterial>(
+          "CreateMaterial", MemberOptions{"shader"}.doc(
+                                "A new material on the shader, owned by the effect (in createdMaterials). Null, "
+                                "with a host warning, when the shader is missing, or cannot run here (the effect "
+                                "then disables itself)."))
+      .method<&PostEffectBase::NotSupported>("NotSupported",
+                                             doc("Disables the effect and sets isSupported to false."))
+      .method<&checkSupport>(
+          "CheckSupport", MemberOptions{"needDepth"}.doc(
+                              "Measures the device (supportHDRTextures, supportDX11) and returns true, or, when "
+                              "needDepth is set and depth textures are not available, disables the effect and "
+                              "returns false. With depth, the camera renders a depth texture."))
+      .method<&checkSupportHdr>("CheckSupport", MemberOptions{"needDepth", "needHdr"}.doc(
+                                                    "As CheckSupport(needDepth), and also disables the effect and "
+                                                    "returns false when needHdr is set without half-float render "
+                                                    "textures."))
+      .method<&PostEffectBase::Dx11Support>("Dx11Support", doc("supportDX11."))
+      .method<&PostEffectBase::ReportAutoDisable>(
+          "ReportAutoDisable", doc("Writes the host warning that the effect was disabled as not supported on the "
+                                   "current platform."))
+      .method<&PostEffectBase::RemoveCreatedMaterials>(
+          "RemoveCreatedMaterials", doc("Destroys every material the effect made, in order, and empties "
+                                        "createdMaterials."))
       .method<&describe>("ToString", scripting::overriding());
 
   table.bindClass<SightBackground>("PostEffect", "SightBackground")
+      .doc("A full-screen effect drawn with one material, made from the \"SightBackground\" shader of the bundle "
+           "\"shader/posteffect.ab\"; until that material exists the camera image passes through unchanged.")
       .base<PostEffectBase>()
       .addable()
-      .property<SCRIPTING_FIELD(&SightBackground::ccMaterial)>("ccMaterial")
-      .property<SCRIPTING_FIELD(&SightBackground::sightBackgroundShader)>("sightBackgroundShader")
-      .property<SCRIPTING_FIELD(&SightBackground::backgroundColor)>("backgroundColor");
+      .property<SCRIPTING_FIELD(&SightBackground::ccMaterial)>(
+          "ccMaterial", doc("The material the image is drawn through; null until its shader has loaded."))
+      .property<SCRIPTING_FIELD(&SightBackground::sightBackgroundShader)>("sightBackgroundShader",
+                                                                          doc("Kept for the scripts; not read."))
+      .property<SCRIPTING_FIELD(&SightBackground::backgroundColor)>(
+          "backgroundColor", doc("Kept for the scripts (opaque black at first); not read."));
 
   table.bindEnum<PostEffectMask::MaskCaptureMode>("PostEffect", "PostEffectMask.MaskCaptureMode",
                                                   {{"BeforeOpaqueEffects", 0}, {"BeforeEffects", 1}});
   table.bindClass<PostEffectMask>("PostEffect", "PostEffectMask")
+      .doc("Limits its camera's image effects to a mask: before the effects run it draws the mask (its shapes, a "
+           "full-screen texture) into the alpha of the camera image and keeps an unprocessed copy; after them it "
+           "mixes the processed image with that copy by the mask's alpha. It must sit on an object with a camera; "
+           "its shaders come from \"shader/posteffect.ab\", and until they have loaded the image passes through.")
       .base<PostEffectBase>()
       .addable()
-      .property<SCRIPTING_FIELD(&PostEffectMask::opacity)>("opacity")
-      .property<SCRIPTING_FIELD(&PostEffectMask::invert)>("invert")
-      .property<SCRIPTING_FIELD(&PostEffectMask::blur)>("blur")
-      .property<SCRIPTING_FIELD(&PostEffectMask::captureMode)>("captureMode")
-      .property<SCRIPTING_FIELD(&PostEffectMask::fullScreenTexture)>("fullScreenTexture")
-      .property<SCRIPTING_FIELD(&PostEffectMask::renderersEnabled)>("renderersEnabled")
-      .property<&globalOptions, &setGlobalOptions>("globalRendererOptions")
+      .property<SCRIPTING_FIELD(&PostEffectMask::opacity)>(
+          "opacity", doc("The mask's alpha outside every shape (0 at first): 1 lets the effects through there, 0 "
+                         "keeps the unprocessed image."))
+      .property<SCRIPTING_FIELD(&PostEffectMask::invert)>(
+          "invert", doc("Swaps the processed and the unprocessed image in the final mix (false at first)."))
+      .property<SCRIPTING_FIELD(&PostEffectMask::blur)>(
+          "blur", doc("The blur size of the mask; it is blurred only when above 0.000001 (0 at first)."))
+      .property<SCRIPTING_FIELD(&PostEffectMask::captureMode)>(
+          "captureMode", doc("The camera event the mask is drawn at (BeforeOpaqueEffects at first); a change "
+                             "takes effect at the next frame."))
+      .property<SCRIPTING_FIELD(&PostEffectMask::fullScreenTexture)>(
+          "fullScreenTexture", doc("When set, drawn over the whole mask before the shapes."))
+      .property<SCRIPTING_FIELD(&PostEffectMask::renderersEnabled)>(
+          "renderersEnabled", doc("Whether the attached shapes are drawn (true at first)."))
+      .property<&globalOptions, &setGlobalOptions>(
+          "globalRendererOptions", doc("The options of every shape that does not override them. The set read is "
+                                       "the mask's own, so a change shows in the next frame; null throws "
+                                       "ArgumentNullException."))
       .property<&scripting::memberLive<&PostEffectMask::maskRenderers, ShapeEntries>>("maskRenderersContainer",
                                                                                       scripting::internalMember())
-      .method<&PostEffectMask::GetCBEvent>("GetCBEvent")
-      .staticMethod<&PostEffectMask::Destroy>("Destroy", {"obj"});
+      .method<&PostEffectMask::GetCBEvent>(
+          "GetCBEvent", doc("The camera event for captureMode: before the opaque image effects (12) for "
+                            "BeforeOpaqueEffects, else before the image effects (18)."))
+      .staticMethod<&PostEffectMask::Destroy>("Destroy", MemberOptions{"obj"}.doc(
+                                                             "Destroys the object unless it is null or destroyed."));
 
   table.bindClass<RendererOptions>("PostEffect", "PostEffectMask.RendererOptions")
       .staticMethod<&attachOptions>("Attach", scripting::internalMember())
-      .property<SCRIPTING_FIELD(&RendererOptions::opacity)>("opacity")
-      .property<SCRIPTING_FIELD(&RendererOptions::scale)>("scale")
-      .property<SCRIPTING_FIELD(&RendererOptions::extrude)>("extrude")
-      .property<SCRIPTING_FIELD(&RendererOptions::texture)>("texture")
-      .property<SCRIPTING_FIELD(&RendererOptions::depthTest)>("depthTest")
-      .property<SCRIPTING_FIELD(&RendererOptions::cullMode)>("cullMode");
+      .property<SCRIPTING_FIELD(&RendererOptions::opacity)>(
+          "opacity", doc("The mask's alpha inside the shapes (1 at first)."))
+      .property<SCRIPTING_FIELD(&RendererOptions::scale)>(
+          "scale", doc("A scale applied to each shape's meshes in their own space ((1, 1, 1) at first)."))
+      .property<SCRIPTING_FIELD(&RendererOptions::extrude)>(
+          "extrude", doc("How far the shapes are pushed out along their normals, for the shader's \"_Extrude\" "
+                         "(0 at first)."))
+      .property<SCRIPTING_FIELD(&RendererOptions::texture)>(
+          "texture", doc("A texture the shapes are drawn with, for the shader's \"_MainTex\" (none at first)."))
+      .property<SCRIPTING_FIELD(&RendererOptions::depthTest)>(
+          "depthTest", doc("Whether the shapes are hidden behind nearer scene depth (true at first)."))
+      .property<SCRIPTING_FIELD(&RendererOptions::cullMode)>(
+          "cullMode", doc("Which faces of the shapes are culled (Off at first)."));
 
   table.bindEnum<PostEffectMaskRenderer::Mode>("PostEffect", "PostEffectMaskRenderer.Mode",
                                                {{"UseMeshes", 0}, {"UseRenderers", 1}, {"UseCustomMesh", 2}});
   table.bindClass<PostEffectMaskRenderer>("PostEffect", "PostEffectMaskRenderer")
+      .doc("Marks an object (and, by choice, its children) as a shape of a PostEffectMask: it belongs to one "
+           "mask's set at a time and gathers the renderers and meshes it draws with. A child that carries a shape "
+           "of its own is left out with its whole subtree. A disabled shape stays in the set and is skipped.")
       .base<engine::Behaviour>()
       .addable()
-      .property<&PostEffectMaskRenderer::mask, &PostEffectMaskRenderer::setMask>("mask")
+      .property<&PostEffectMaskRenderer::mask, &PostEffectMaskRenderer::setMask>(
+          "mask", doc("The mask whose set holds this shape, or null. Assigning moves the shape from its old mask's "
+                      "set to the new one's."))
       .property<&PostEffectMaskRenderer::includeChildren, &PostEffectMaskRenderer::setIncludeChildren>(
-          "includeChildren")
-      .property<SCRIPTING_FIELD(&PostEffectMaskRenderer::mode)>("mode")
-      .property<SCRIPTING_FIELD(&PostEffectMaskRenderer::customMesh)>("customMesh")
-      .property<SCRIPTING_FIELD(&PostEffectMaskRenderer::overrideGlobalOptions)>("overrideGlobalOptions")
-      .property<SCRIPTING_FIELD(&PostEffectMaskRenderer::opacity)>("opacity")
-      .property<SCRIPTING_FIELD(&PostEffectMaskRenderer::scale)>("scale")
-      .property<SCRIPTING_FIELD(&PostEffectMaskRenderer::extrude)>("extrude")
-      .property<SCRIPTING_FIELD(&PostEffectMaskRenderer::texture)>("texture")
+          "includeChildren",
+          doc("Whether child objects are gathered too (true at first); a change gathers again at once."))
+      .property<SCRIPTING_FIELD(&PostEffectMaskRenderer::mode)>("mode",
+                                                                doc("How the shape is drawn (UseMeshes at first)."))
+      .property<SCRIPTING_FIELD(&PostEffectMaskRenderer::customMesh)>(
+          "customMesh", doc("The mesh drawn in UseCustomMesh mode; without it that mode draws nothing."))
+      .property<SCRIPTING_FIELD(&PostEffectMaskRenderer::overrideGlobalOptions)>(
+          "overrideGlobalOptions", doc("Whether this shape draws with its own opacity, scale, extrude and texture "
+                                       "instead of the mask's globalRendererOptions (true at first)."))
+      .property<SCRIPTING_FIELD(&PostEffectMaskRenderer::opacity)>(
+          "opacity", doc("The mask's alpha inside this shape, when overriding (1 at first)."))
+      .property<SCRIPTING_FIELD(&PostEffectMaskRenderer::scale)>(
+          "scale", doc("The scale of this shape's meshes, when overriding ((1, 1, 1) at first)."))
+      .property<SCRIPTING_FIELD(&PostEffectMaskRenderer::extrude)>(
+          "extrude", doc("How far this shape is pushed out along its normals, when overriding (0 at first)."))
+      .property<SCRIPTING_FIELD(&PostEffectMaskRenderer::texture)>(
+          "texture", doc("The texture this shape is drawn with, when overriding and set."))
       .property<&scripting::memberLive<&PostEffectMaskRenderer::childRenderers, ChildRenderers>>(
           "childRenderersContainer", scripting::internalMember())
       .property<&scripting::memberLive<&PostEffectMaskRenderer::childMeshes, ChildMeshes>>("childMeshesContainer",
                                                                                            scripting::internalMember())
-      .method<&PostEffectMaskRenderer::UpdateChildren>("UpdateChildren")
-      .method<&PostEffectMaskRenderer::UpdateChildRenderers>("UpdateChildRenderers")
-      .method<&PostEffectMaskRenderer::UpdateChildMeshes>("UpdateChildMeshes");
+      .method<&PostEffectMaskRenderer::UpdateChildren>("UpdateChildren",
+                                                       doc("Gathers the renderers and the meshes again."))
+      .method<&PostEffectMaskRenderer::UpdateChildRenderers>(
+          "UpdateChildRenderers", doc("Gathers childRenderers again from the object (and its children)."))
+      .method<&PostEffectMaskRenderer::UpdateChildMeshes>(
+          "UpdateChildMeshes", doc("Gathers childMeshes again from the object (and its children)."));
 
   table.bindStaticClass("PostEffect", "Uniforms")
-      .staticProperty<&uniform<&PostEffect::Uniforms::Shader_ABName>>("Shader_ABName")
-      .staticProperty<&uniform<&PostEffect::Uniforms::_MainTex>>("_MainTex")
-      .staticProperty<&uniform<&PostEffect::Uniforms::_Color>>("_Color")
-      .staticProperty<&uniform<&PostEffect::Uniforms::_ColorMask>>("_ColorMask")
-      .staticProperty<&uniform<&PostEffect::Uniforms::_CullMode>>("_CullMode")
-      .staticProperty<&uniform<&PostEffect::Uniforms::_DepthComp>>("_DepthComp")
-      .staticProperty<&uniform<&PostEffect::Uniforms::_SrcFactor>>("_SrcFactor")
-      .staticProperty<&uniform<&PostEffect::Uniforms::_DstFactor>>("_DstFactor")
-      .staticProperty<&uniform<&PostEffect::Uniforms::_BlurSize>>("_BlurSize")
-      .staticProperty<&uniform<&PostEffect::Uniforms::_BlurTempRT>>("_BlurTempRT")
-      .staticProperty<&uniform<&PostEffect::Uniforms::_Extrude>>("_Extrude")
-      .staticProperty<&uniform<&PostEffect::Uniforms::attenDisID>>("attenDisID")
-      .staticProperty<&uniform<&PostEffect::Uniforms::localPlayerWorldPosID>>("localPlayerWorldPosID");
+      .doc("The shader property numbers the image effects and the field of view set, each looked up once, and "
+           "the bundle of the effects' shaders.")
+      .staticProperty<&uniform<&PostEffect::Uniforms::Shader_ABName>>(
+          "Shader_ABName", doc("The bundle of the effects' shaders, \"shader/posteffect.ab\"."))
+      .staticProperty<&uniform<&PostEffect::Uniforms::_MainTex>>("_MainTex", doc("The number of \"_MainTex\"."))
+      .staticProperty<&uniform<&PostEffect::Uniforms::_Color>>("_Color", doc("The number of \"_Color\"."))
+      .staticProperty<&uniform<&PostEffect::Uniforms::_ColorMask>>("_ColorMask",
+                                                                   doc("The number of \"_ColorMask\"."))
+      .staticProperty<&uniform<&PostEffect::Uniforms::_CullMode>>("_CullMode", doc("The number of \"_CullMode\"."))
+      .staticProperty<&uniform<&PostEffect::Uniforms::_DepthComp>>("_DepthComp",
+                                                                   doc("The number of \"_DepthComp\"."))
+      .staticProperty<&uniform<&PostEffect::Uniforms::_SrcFactor>>("_SrcFactor",
+                                                                   doc("The number of \"_SrcFactor\"."))
+      .staticProperty<&uniform<&PostEffect::Uniforms::_DstFactor>>("_DstFactor",
+                                                                   doc("The number of \"_DstFactor\"."))
+      .staticProperty<&uniform<&PostEffect::Uniforms::_BlurSize>>("_BlurSize", doc("The number of \"_BlurSize\"."))
+      .staticProperty<&uniform<&PostEffect::Uniforms::_BlurTempRT>>(
+          "_BlurTempRT", doc("The number of \"_BlurTempRT\", the name of the blur's temporary render texture."))
+      .staticProperty<&uniform<&PostEffect::Uniforms::_Extrude>>("_Extrude", doc("The number of \"_Extrude\"."))
+      .staticProperty<&uniform<&PostEffect::Uniforms::attenDisID>>(
+          "attenDisID", doc("The number of \"_AttenDis\", the global view radius of the field of view."))
+      .staticProperty<&uniform<&PostEffect::Uniforms::localPlayerWorldPosID>>(
+          "localPlayerWorldPosID",
+          doc("The number of \"_localPlayerWorldPos\", the global world position of the local player."));
 }

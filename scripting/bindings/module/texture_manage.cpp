@@ -159,9 +159,19 @@ struct SizeEntries : SizeTable {
 
 SCRIPT_BINDINGS(table) {
   table.bindClass<TextureManage>("", "TextureManage")
+      .doc("Loads images from web addresses and file URLs into textures: single PNG and JPEG images, and animated "
+           "GIF and WebP images as lists of frames with their display times; the format is told by the data's "
+           "first two bytes. Every load answers once, on the main thread, in a later frame; a failed fetch or "
+           "decode, or an image beyond 2048 × 2048 pixels or 500 frames, answers null and logs the cause. "
+           "Start-up adds it to the entry object.")
       .base<engine::Behaviour>()
-      .staticProperty<&TextureManage::Instance>("Instance")
-      .method<&TextureManage::GetTextureData>("GetTextureData", {"url", "data"})
+      .staticProperty<&TextureManage::Instance>(
+          "Instance", scripting::doc("The live loader; null when there is none or its component was destroyed."))
+      .method<&TextureManage::GetTextureData>(
+          "GetTextureData", MemberOptions{"url", "data"}.doc(
+                                "Calls data with the PNG or JPEG image at url as a texture, or with null when it "
+                                "cannot be fetched or decoded (an empty url answers null at once). A null data "
+                                "throws ArgumentNullException."))
       .method<&textureList>("GetTextureListFrames", MemberOptions{"url", "action"}.asInternal())
       .method<&gifList>("GetGifFrames", MemberOptions{"url", "data"}.asInternal())
       .method<&webpList>("GetWebpFrames", MemberOptions{"url", "data"}.asInternal())
@@ -176,8 +186,10 @@ SCRIPT_BINDINGS(table) {
                                                                                          scripting::internalMember())
       .staticProperty<&scripting::staticLive<&TextureManage::cacheWebpSize, SizeEntries>>("cacheWebpSizeContainer",
                                                                                           scripting::internalMember())
-      .staticMethod<&TextureManage::Clear>("Clear")
-      .staticMethod<&TextureManage::CleanUp>("CleanUp");
+      .staticMethod<&TextureManage::Clear>("Clear", scripting::doc("Empties both frame caches."))
+      .staticMethod<&TextureManage::CleanUp>(
+          "CleanUp", scripting::doc("Ends the loader, as tear-down does: Clear, then its object is destroyed and "
+                                    "Instance reads null."));
   table.bindEnum<TextureManage::imagetype>(
       "", "TextureManage.imagetype", {{"jpg", 0}, {"gif", 1}, {"bmp", 2}, {"png", 3}, {"webp", 4}, {"outher", 5}});
 }

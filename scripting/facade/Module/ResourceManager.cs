@@ -2,8 +2,9 @@ namespace Manager
 {
     public partial class ResourceManager
     {
-        // The asset assetName of type T from the bundle abName; null when it is missing or
-        // the bundle fails (answered before the load-error report).
+        /// <summary>Loads the asset assetName of type T from the bundle abName and calls func with it;
+        /// with null when the asset is missing or the bundle fails (answered before the load-error
+        /// report).</summary>
         public void LoadAsset<T>(string abName, string assetName, global::System.Action<T> func)
             where T : global::Engine.Object
         {

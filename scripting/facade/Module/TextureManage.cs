@@ -4,36 +4,42 @@ using Engine;
 
 public partial class TextureManage
 {
-    // Every frame of the image at the URL as (texture, delay in seconds); a single image is
-    // one frame of 1 second. Null when the image cannot be loaded.
+    /// <summary>Calls action with every frame of the image at url (PNG, JPEG, GIF or WebP) as (texture, delay in
+    /// seconds); a single image is one frame of 1 second. Null when the image cannot be fetched or decoded. A null
+    /// action throws ArgumentNullException.</summary>
     public void GetTextureListData(string url, Action<List<KeyValuePair<Texture2D, float>>> action)
     {
         GetTextureListFrames(url, Paired(action));
     }
 
-    // The same, caching a GIF's or WebP's frames for LoadTexture2DData; actionFrameInfo
-    // hears (frame count, last frame kept as a texture, total milliseconds) first.
+    /// <summary>As GetTextureListData, but a GIF or WebP keeps only its first frames as textures (about the first
+    /// half second, or half the frames of a shorter animation) and every frame as PNG bytes in cacheWebpByte, for
+    /// LoadTexture2DData. actionFrameInfo first hears (frame count, index of the last frame kept as a texture,
+    /// total duration in milliseconds); for a GIF the count is the number of frames plus one. A null
+    /// actionFrameInfo means no frame info and no caching.</summary>
     public void GetTextureListDataWithFrameInfo(string url, Action<List<KeyValuePair<Texture2D, float>>> action,
                                                 Action<int, int, int> actionFrameInfo)
     {
         GetTextureListFramesWithInfo(url, Paired(action), actionFrameInfo);
     }
 
-    // The two above for a local path, given as a file URL.
+    /// <summary>GetTextureListData for a local path, given as a file URL.</summary>
     public void GetLocalTextureListData(string path, Action<List<KeyValuePair<Texture2D, float>>> action)
     {
         GetLocalTextureListFrames(path, Paired(action));
     }
 
+    /// <summary>GetTextureListDataWithFrameInfo for a local path, given as a file URL.</summary>
     public void GetLocalTextureListDataWithFrameInfo(string path, Action<List<KeyValuePair<Texture2D, float>>> action,
                                                      Action<int, int, int> actionFrameInfo)
     {
         GetLocalTextureListFramesWithInfo(path, Paired(action), actionFrameInfo);
     }
 
-    // Cached frames frameFromNum to frameToNum (counted from 1) of the image at the URL, as
-    // textures into originList (a new list when it is null): existing entries are reused in
-    // order, the rest appended. originList as it was when nothing is cached for the URL.
+    /// <summary>Loads the cached frames frameFromNum to frameToNum (counted from 1) of the image at url into the
+    /// textures of originList in turn (their delays stay), appending (texture, cached delay) beyond its end, and
+    /// returns the list (a new one when originList is null). originList as it was when nothing is cached for the
+    /// url. It runs at once.</summary>
     public static List<KeyValuePair<Texture2D, float>> LoadTexture2DData(string url, int frameFromNum, int frameToNum,
                                                                      List<KeyValuePair<Texture2D, float>> originList)
     {
@@ -60,14 +66,17 @@ public partial class TextureManage
         return result;
     }
 
-    // A GIF's frames as (texture, delay in seconds); null on failure.
+    /// <summary>Calls data with a GIF's frames as (texture, delay in seconds), whole canvas each; null when it
+    /// cannot be fetched or decoded (an empty url answers null at once). A null data throws
+    /// ArgumentNullException.</summary>
     public void GetGifTextureData(string url, Action<List<KeyValuePair<Texture2D, float>>> data)
     {
         GetGifFrames(url, Paired(data));
     }
 
-    // An animated WebP's frames as (texture, the frame's end time in milliseconds); null on
-    // failure.
+    /// <summary>Calls data with an animated WebP's frames as (texture, the frame's end time in milliseconds from
+    /// the start); null when it cannot be fetched, an empty list when it cannot be decoded (an empty url answers
+    /// null at once). A null data throws ArgumentNullException.</summary>
     public void GetWebpTextureData(string url, Action<List<KeyValuePair<Texture2D, int>>> data)
     {
         GetWebpFrames(url, Paired(data));
