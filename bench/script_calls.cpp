@@ -2,7 +2,9 @@
 // native code to native code in the same run: script to native (bound internal calls) and
 // native to script (unmanaged thunks; mono_runtime_invoke where structs travel), for a call
 // without arguments, with a text and with two 3D vectors. Each loop makes 1000 calls; the
-// ratios at the end compare each row with its native-to-native baseline.
+// ratios at the end compare each row with its native-to-native baseline; the engine buffer
+// rows (a script writing and reading NativeArray entries) compare with a bare script-to-native
+// call.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -97,6 +99,18 @@ void ScriptToNativeVectors(benchmark::State& state) {
   perCall(state);
 }
 
+// ---- engine buffer entries written and read by the script, 1000 per loop
+
+void ScriptLoop(benchmark::State& state, const char* name) {
+  scripting::DomainScope scope(*world().domain);
+  scripting::Thunk<void(int)> loop(world().method(name, 1));
+  for (auto _ : state) loop.invokeStatic(kCallsPerLoop);
+  perCall(state);
+}
+void ScriptBufferWriteInt(benchmark::State& state) { ScriptLoop(state, "WriteInts"); }
+void ScriptBufferReadInt(benchmark::State& state) { ScriptLoop(state, "ReadInts"); }
+void ScriptBufferWriteEvent(benchmark::State& state) { ScriptLoop(state, "WriteEvents"); }
+
 // ---- native to script: callbacks through thunks, inside the domain
 
 void NativeToScriptVoid(benchmark::State& state) {
@@ -159,6 +173,9 @@ BENCHMARK(NativeToScriptText);
 BENCHMARK(NativeVectors);
 BENCHMARK(ScriptToNativeVectors);
 BENCHMARK(NativeToScriptVectors);
+BENCHMARK(ScriptBufferWriteInt);
+BENCHMARK(ScriptBufferReadInt);
+BENCHMARK(ScriptBufferWriteEvent);
 
 }  // namespace
 
@@ -171,7 +188,10 @@ int main(int argc, char** argv) {
                                              {"ScriptToNativeText", "NativeText"},
                                              {"NativeToScriptText", "NativeText"},
                                              {"ScriptToNativeVectors", "NativeVectors"},
-                                             {"NativeToScriptVectors", "NativeVectors"}});
+                                             {"NativeToScriptVectors", "NativeVectors"},
+                                             {"ScriptBufferWriteInt", "ScriptToNativeVoid"},
+                                             {"ScriptBufferReadInt", "ScriptToNativeVoid"},
+                                             {"ScriptBufferWriteEvent", "ScriptToNativeVoid"}});
   // Mono leaves the process without flushing what is still buffered.
   std::fflush(stdout);
   return status;

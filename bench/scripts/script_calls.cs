@@ -1,4 +1,5 @@
 using Engine;
+using ovk.solvers;
 
 namespace Bench
 {
@@ -21,6 +22,30 @@ namespace Bench
             var a = new Vector3(1f, 2f, 3f);
             var b = new Vector3(4f, 5f, 6f);
             for (int i = 0; i < count; i++) Native.TakeVectors(a, b);
+        }
+
+        // Element writes and reads of an engine buffer, one entry of an int and one of a
+        // solver event (48 bytes), as a job's maker reads and writes its output.
+        static readonly PhysicsJobOutput s_output =
+            new PhysicsJobOutput(new PhysicsJobConstants { MaximumEventsPerStep = 8, MinimumEventTime = 1.0 }, Allocator.Persistent);
+
+        public static void WriteInts(int count)
+        {
+            NativeArray<int> counts = s_output.EventsCount;
+            for (int i = 0; i < count; i++) counts[0] = i;
+        }
+
+        public static void ReadInts(int count)
+        {
+            NativeArray<int> counts = s_output.EventsCount;
+            for (int i = 0; i < count; i++) received += counts[0];
+        }
+
+        public static void WriteEvents(int count)
+        {
+            NativeArray<PhysicsSolver.Event> events = s_output.Events;
+            var e = new PhysicsSolver.Event { Time = 1.5, BallIndex = 1 };
+            for (int i = 0; i < count; i++) events[i & 7] = e;
         }
 
         public static int received;

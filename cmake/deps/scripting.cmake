@@ -71,7 +71,7 @@ file(GLOB_RECURSE scripting_facade_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}
 list(SORT scripting_facade_sources)
 add_custom_command(
   OUTPUT ${SCRIPTING_FACADE_DLL} ${SCRIPTING_FACADE_XML}
-  COMMAND ${SCRIPTING_MCS} -langversion:7.2 -target:library -nologo -warnaserror+ -nowarn:1591
+  COMMAND ${SCRIPTING_MCS} -langversion:7.2 -target:library -nologo -warnaserror+ -nowarn:1591 -unsafe
           -out:${SCRIPTING_FACADE_DLL} -doc:${SCRIPTING_FACADE_XML} ${scripting_facade_sources} ${scripting_generated_cs}
   DEPENDS ${scripting_facade_sources} ${scripting_generated_cs}
   COMMENT "Compiling the facade assembly"

@@ -6,6 +6,14 @@
 namespace ovk::solvers {
 
 void PhysicsJob::Execute() {
+  // A script thread may dispose a buffer while the batch runs on its worker: the leases keep
+  // the memory until the batch ends (a disposed output then ends it with
+  // ObjectDisposedException).
+  const auto balls = Scene.Balls.Hold();
+  const auto holes = Scene.Holes.Hold();
+  const auto cushions = Scene.Cushions.Hold();
+  const auto events = Output.Events.Hold();
+  const auto count = Output.EventsCount.Hold();
   const PhysicsSceneView scene = Scene;
   // The event the previous batch ended on (nothing happens for an empty output).
   Solver.Step(scene, Output.GetLastEvent());

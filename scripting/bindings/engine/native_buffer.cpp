@@ -1,5 +1,5 @@
-// The buffer behind the facade's NativeArray<T>: its length and the address of an entry,
-// which the facade reads and writes as the script's struct.
+// The buffer behind the facade's NativeArray<T>: its length, and an entry copied to or from
+// the script's struct as the facade lays it out.
 #include <memory>
 
 #include "scripting/binding/binding_unit.h"
@@ -18,8 +18,12 @@ const NativeBuffer& live(const std::shared_ptr<NativeBuffer>& buffer) {
 
 bool isCreated(const std::shared_ptr<NativeBuffer>& buffer) { return buffer && buffer->IsCreated(); }
 int length(const std::shared_ptr<NativeBuffer>& buffer) { return live(buffer).Length(); }
-scripting::NativeAddress address(const std::shared_ptr<NativeBuffer>& buffer, int index, int elementSize) {
-  return {live(buffer).Address(index, elementSize)};
+void readEntry(const std::shared_ptr<NativeBuffer>& buffer, int index, int elementSize, scripting::NativeAddress to) {
+  live(buffer).Read(index, elementSize, to.pointer);
+}
+void writeEntry(const std::shared_ptr<NativeBuffer>& buffer, int index, int elementSize,
+                scripting::NativeAddress from) {
+  live(buffer).Write(index, elementSize, from.pointer);
 }
 void dispose(const std::shared_ptr<NativeBuffer>& buffer) {
   if (buffer) buffer->Dispose();
@@ -31,6 +35,7 @@ SCRIPT_BINDINGS(table) {
   table.bindClass<NativeBuffer>("Engine", "NativeBuffer")
       .staticMethod<&isCreated>("IsCreatedBuffer", MemberOptions{"buffer"}.asInternal())
       .staticMethod<&length>("LengthOf", MemberOptions{"buffer"}.asInternal())
-      .staticMethod<&address>("AddressOf", MemberOptions{"buffer", "index", "elementSize"}.asInternal())
+      .staticMethod<&readEntry>("ReadEntry", MemberOptions{"buffer", "index", "elementSize", "to"}.asInternal())
+      .staticMethod<&writeEntry>("WriteEntry", MemberOptions{"buffer", "index", "elementSize", "from"}.asInternal())
       .staticMethod<&dispose>("DisposeBuffer", MemberOptions{"buffer"}.asInternal());
 }

@@ -3,7 +3,10 @@
 // entries in place, so what a script writes is what a job reads, and what a job wrote is
 // what the script reads, without a copy of the buffer. The handle shares the buffer with the
 // native record it came from; indexing, length and disposal keep the buffer's own checks.
+// An entry is copied to or from the script under a lease on the buffer, so that another
+// script thread disposing it meanwhile never frees memory a copy is using.
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -19,9 +22,10 @@ class NativeBuffer {
   virtual ~NativeBuffer() = default;
   virtual bool IsCreated() const = 0;
   virtual int Length() const = 0;
-  // The address of one entry, for a script element of elementSize bytes. An index outside
-  // the buffer, a disposed buffer, or an element that is not the entry's size throws.
-  virtual void* Address(int index, int elementSize) const = 0;
+  // Copies entry index to or from the script's element of elementSize bytes. An index
+  // outside the buffer, a disposed buffer, or an element that is not the entry's size throws.
+  virtual void Read(int index, int elementSize, void* to) const = 0;
+  virtual void Write(int index, int elementSize, const void* from) const = 0;
   virtual void Dispose() const = 0;
 };
 
@@ -34,16 +38,26 @@ class NativeBufferOf final : public NativeBuffer {
 
   bool IsCreated() const override { return array_.IsCreated(); }
   int Length() const override { return array_.Length(); }
-  void* Address(int index, int elementSize) const override {
-    if (elementSize != static_cast<int>(sizeof(T))) {
-      throw engine::InvalidCastException("The element type is not the buffer's: " + std::to_string(elementSize) +
-                                         " bytes against " + std::to_string(sizeof(T)) + ".");
-    }
-    return &array_[index];
+  void Read(int index, int elementSize, void* to) const override {
+    checkSize(elementSize);
+    const auto lease = array_.Hold();
+    std::memcpy(to, static_cast<const void*>(&lease[index]), sizeof(T));
+  }
+  void Write(int index, int elementSize, const void* from) const override {
+    checkSize(elementSize);
+    const auto lease = array_.Hold();
+    std::memcpy(static_cast<void*>(&lease[index]), from, sizeof(T));
   }
   void Dispose() const override { array_.Dispose(); }
 
  private:
+  static void checkSize(int elementSize) {
+    if (elementSize != static_cast<int>(sizeof(T))) {
+      throw engine::InvalidCastException("The element type is not the buffer's: " + std::to_string(elementSize) +
+                                         " bytes against " + std::to_string(sizeof(T)) + ".");
+    }
+  }
+
   engine::NativeArray<T> array_;
 };
 

@@ -25,10 +25,22 @@ namespace Engine
 
         public int Length { get { return NativeBuffer.LengthOf(m_buffer); } }
 
-        public T this[int index]
+        // An entry travels through a copy on the stack: the buffer copies it in or out while it
+        // holds its memory, so a Dispose from another thread never frees memory in use here.
+        public unsafe T this[int index]
         {
-            get { return (T)Marshal.PtrToStructure(NativeBuffer.AddressOf(m_buffer, index, s_elementSize), typeof(T)); }
-            set { Marshal.StructureToPtr(value, NativeBuffer.AddressOf(m_buffer, index, s_elementSize), false); }
+            get
+            {
+                byte* entry = stackalloc byte[s_elementSize];
+                NativeBuffer.ReadEntry(m_buffer, index, s_elementSize, (System.IntPtr)entry);
+                return (T)Marshal.PtrToStructure((System.IntPtr)entry, typeof(T));
+            }
+            set
+            {
+                byte* entry = stackalloc byte[s_elementSize];
+                Marshal.StructureToPtr(value, (System.IntPtr)entry, false);
+                NativeBuffer.WriteEntry(m_buffer, index, s_elementSize, (System.IntPtr)entry);
+            }
         }
 
         // A script array of the entries as they are now.

@@ -1,8 +1,11 @@
 // Native buffers: made zero-filled or as a copy, checked on every index, shared by copies of
-// the handle, freed once, and refusing any use once freed.
+// the handle, freed once, refusing any use once disposed, and never freed under a lease that
+// another thread is writing through.
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include "engine/core/exception.h"
@@ -66,6 +69,74 @@ TEST(NativeArray, CopiesShareOneBufferThatIsFreedOnce) {
   EXPECT_FALSE(never.IsCreated());
   EXPECT_THROW(never.Length(), engine::ObjectDisposedException);
   never.Dispose();
+}
+
+// An entry that counts how many entries were freed.
+struct Counted {
+  static inline std::atomic<int> freed{0};
+  int value = 0;
+  ~Counted() { freed.fetch_add(1); }
+};
+
+TEST(NativeArray, ALeaseKeepsTheMemoryThroughADisposeAndTheLastLeaseFreesIt) {
+  Counted::freed = 0;
+  const NativeArray<Counted> buffer(3, Allocator::Persistent);
+  {
+    const auto first = buffer.Hold();
+    {
+      const auto second = buffer.Hold();
+      buffer.Dispose();
+      // Disposed for every use from now on, but not freed under the running leases.
+      EXPECT_FALSE(buffer.IsCreated());
+      EXPECT_THROW(buffer.Hold(), engine::ObjectDisposedException);
+      EXPECT_THROW(buffer[0], engine::ObjectDisposedException);
+      EXPECT_THROW(buffer.ToArray(), engine::ObjectDisposedException);
+      second[2].value = 7;
+      EXPECT_EQ(first[2].value, 7);
+      EXPECT_THROW(first[3], engine::IndexOutOfRangeException);
+    }
+    EXPECT_EQ(Counted::freed, 0);
+    buffer.Dispose();
+    EXPECT_EQ(Counted::freed, 0);
+  }
+  EXPECT_EQ(Counted::freed, 3);
+
+  // With no lease running, Dispose frees at once, and a refused lease frees nothing twice.
+  Counted::freed = 0;
+  const NativeArray<Counted> idle(2, Allocator::Persistent);
+  idle.Dispose();
+  EXPECT_EQ(Counted::freed, 2);
+  EXPECT_THROW(idle.Hold(), engine::ObjectDisposedException);
+  EXPECT_EQ(Counted::freed, 2);
+  const NativeArray<Counted> never;
+  EXPECT_THROW(never.Hold(), engine::ObjectDisposedException);
+}
+
+TEST(NativeArray, WritersOnOtherThreadsStopWithObjectDisposedAndTheMemoryIsFreedOnce) {
+  Counted::freed = 0;
+  constexpr int kLength = 64;
+  const NativeArray<Counted> buffer(kLength, Allocator::Persistent);
+  std::atomic<int> writes{0};
+  std::vector<int> stoppedByDispose(4, 0);
+  std::vector<std::thread> writers;
+  for (int w = 0; w < 4; ++w) {
+    writers.emplace_back([&, w] {
+      try {
+        for (int i = 0;; ++i) {
+          const auto lease = buffer.Hold();
+          for (int k = w; k < kLength; k += 4) lease[k].value = i;  // each writer its own entries
+          writes.fetch_add(1);
+        }
+      } catch (const engine::ObjectDisposedException&) {
+        stoppedByDispose[std::size_t(w)] = 1;
+      }
+    });
+  }
+  while (writes.load() < 200) std::this_thread::yield();
+  buffer.Dispose();
+  for (auto& writer : writers) writer.join();
+  EXPECT_EQ(stoppedByDispose, std::vector<int>(4, 1));
+  EXPECT_EQ(Counted::freed, kLength);
 }
 
 }  // namespace

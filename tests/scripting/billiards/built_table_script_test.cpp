@@ -85,6 +85,11 @@ TEST_F(BilliardScriptTest, JobBuffersAreReadAndWrittenInPlace) {
             "False ObjectDisposedException ObjectDisposedException");
 }
 
+TEST_F(BilliardScriptTest, ABufferDisposedWhileOtherScriptThreadsUseItStopsThemWithObjectDisposed) {
+  EXPECT_EQ(script("DisposedWhileWrittenAndRead"),
+            "ObjectDisposedException ObjectDisposedException True False ObjectDisposedException");
+}
+
 TEST_F(BilliardScriptTest, ScenesFailAsTheirRecordsDo) {
   // The solver's "never" time with its exact value; missing arrays are null-reference
   // failures at construction; a buffer needs a real allocator; the ball queries read the

@@ -1,6 +1,7 @@
 using System;
 using System.Collections.Generic;
 using System.Text;
+using System.Threading;
 using Engine;
 using ovk.fendo;
 using ovk.objects;
@@ -159,6 +160,49 @@ namespace BilliardTests
             text.Append(' ').Append(output.Events.IsCreated).Append(' ').Append(Failure(() => { var e = events[0]; }));
             text.Append(' ').Append(Failure(() => { int n = scene.Balls.Length; }));
             return text.ToString();
+        }
+
+        // One thread writes a job's event buffer in a loop and another reads it while this one
+        // disposes it: both stop with ObjectDisposedException, and the buffer stays refused.
+        public static string DisposedWhileWrittenAndRead()
+        {
+            var output = new PhysicsJobOutput(new PhysicsJobConstants { MaximumEventsPerStep = 64, MinimumEventTime = 1.0 },
+                                              Allocator.Persistent);
+            NativeArray<PhysicsSolver.Event> events = output.Events;
+            int accesses = 0;
+            string writerStop = "running", readerStop = "running";
+            var writer = new Thread(() =>
+            {
+                try
+                {
+                    for (int i = 0;; i++)
+                    {
+                        events[i & 63] = new PhysicsSolver.Event { Time = i, BallIndex = i };
+                        Interlocked.Increment(ref accesses);
+                    }
+                }
+                catch (Exception ex) { writerStop = ex.GetType().Name; }
+            });
+            double seen = 0;
+            var reader = new Thread(() =>
+            {
+                try
+                {
+                    for (int i = 0;; i++)
+                    {
+                        seen += events[i & 63].Time;
+                        Interlocked.Increment(ref accesses);
+                    }
+                }
+                catch (Exception ex) { readerStop = ex.GetType().Name; }
+            });
+            writer.Start();
+            reader.Start();
+            while (Volatile.Read(ref accesses) < 20000) Thread.Yield();
+            output.Dispose();
+            bool ended = writer.Join(10000) & reader.Join(10000);
+            return writerStop + " " + readerStop + " " + ended + " " + events.IsCreated + " " +
+                   Failure(() => { events[0] = new PhysicsSolver.Event(); });
         }
 
         public static string SceneFailures()
