@@ -7,6 +7,8 @@
 #include "engine/content/file_bytes.h"
 #include "engine/core/debug.h"
 #include "engine/core/json_depth.h"
+#include "engine/image/image_codec.h"
+#include "engine/image/image_size.h"
 
 namespace engine {
 namespace {
@@ -145,6 +147,34 @@ bool AssetBundle::readIndex(std::string& error) {
       }
     }
     entries_.push_back({spec["name"].get<std::string>(), *kind, spec, {}});
+  }
+  return true;
+}
+
+bool AssetBundle::measureTextures(std::string& error) {
+  // Image headers sit at the start of their files; a file whose header goes on past this is
+  // read whole.
+  constexpr std::size_t kHeaderBytes = 64 * 1024;
+  textureBytes_ = 0;
+  for (const Entry& entry : entries_) {
+    const bool texture = entry.kind == AssetKind::Texture || entry.kind == AssetKind::Sprite ||
+                         entry.kind == AssetKind::SpriteAtlas;
+    auto file = entry.spec.find("file");
+    if (!texture || file == entry.spec.end()) continue;
+    Bytes head;
+    bool whole = false;
+    if (!archive_->readPrefix(file->get<std::string>(), kHeaderBytes, head, whole, error)) return false;
+    int width = 0;
+    int height = 0;
+    bool sized = ReadImageSize(head.data(), head.size(), &width, &height);
+    if (!sized && !whole) {
+      if (!archive_->read(file->get<std::string>(), head, error)) return false;
+      sized = ReadImageSize(head.data(), head.size(), &width, &height);
+    }
+    // A file without a readable size, or beyond the size of any one image, is never decoded
+    // (decodeTexture refuses it).
+    if (!sized || width <= 0 || height <= 0 || std::int64_t(width) * height > kMaxImagePixels) continue;
+    textureBytes_ += std::int64_t(width) * height * 4;
   }
   return true;
 }

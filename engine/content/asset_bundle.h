@@ -8,6 +8,7 @@
 // A bundle's name comes from its index. Loading a bundle whose name is already loaded gives
 // the loaded bundle instead of a second copy.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -116,6 +117,9 @@ class AssetBundle : public Object {
   AssetBundle() = default;
   // Reads the index; false with the reason for a missing, malformed or unsafe one.
   bool readIndex(std::string& error);
+  // Sets textureBytes_ from the headers of the texture files the entries decode; false with
+  // the reason when the archive cannot be read.
+  bool measureTextures(std::string& error);
   int findEntry(const std::string& name, AssetType type, std::optional<AssetKind> kind = std::nullopt) const;
   Asset* load(int index);
   Asset* decode(Entry& entry, std::string& error);
@@ -138,6 +142,8 @@ class AssetBundle : public Object {
   std::unique_ptr<BundleArchive> archive_;
   std::vector<Entry> entries_;
   std::vector<Ref<Asset>> made_;
+  // What the texture files of the entries decode to, in bytes.
+  std::int64_t textureBytes_ = 0;
 };
 
 }  // namespace engine

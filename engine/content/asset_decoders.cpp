@@ -5,6 +5,7 @@
 #include "engine/content/asset_store.h"
 #include "engine/core/debug.h"
 #include "engine/core/json_depth.h"
+#include "engine/image/image_size.h"
 
 namespace engine {
 namespace {
@@ -53,6 +54,18 @@ void readBorder(const Json& spec, Sprite* sprite) {
   sprite->setBorder(Vector4(b[0], b[1], b[2], b[3]));
 }
 
+// A texture file of the bundle. Only a file whose header gives its size decodes: that size is
+// what the bundle was measured by when it opened.
+Texture2D* decodeTexture(const Bytes& raw, std::string& error) {
+  int width = 0;
+  int height = 0;
+  if (!ReadImageSize(raw.data(), raw.size(), &width, &height)) {
+    error = "not a PNG or JPEG file with its size in its header";
+    return nullptr;
+  }
+  return Texture2D::FromImage(raw.data(), raw.size(), &error);
+}
+
 }  // namespace
 
 bool AssetBundle::readPayload(const Entry& entry, Bytes& out, std::string& error) const {
@@ -87,8 +100,7 @@ Texture2D* AssetBundle::textureFor(const Json& spec, const std::string& ownerNam
   if (auto file = spec.find("file"); file != spec.end()) {
     Bytes raw;
     if (!archive_->read(file->get<std::string>(), raw, error)) return nullptr;
-    Texture2D* texture = Texture2D::FromImage(raw.data(), raw.size(), &error);
-    return own(texture, ownerName);
+    return own(decodeTexture(raw, error), ownerName);
   }
   auto ref = spec.find("texture");
   if (ref == spec.end()) {
@@ -119,7 +131,7 @@ Asset* AssetBundle::decode(Entry& entry, std::string& error) {
     case AssetKind::Texture: {
       Bytes raw;
       if (!readPayload(entry, raw, error)) return nullptr;
-      return Texture2D::FromImage(raw.data(), raw.size(), &error);
+      return decodeTexture(raw, error);
     }
     case AssetKind::AudioClip: {
       Bytes raw;

@@ -61,14 +61,15 @@ bool BundleArchive::contains(const std::string& entry) const {
   return zip_name_locate(archive_, entry.c_str(), ZIP_FL_ENC_RAW) >= 0;
 }
 
-bool BundleArchive::read(const std::string& entry, Bytes& out, std::string& error) const {
-  zip_int64_t index = zip_name_locate(archive_, entry.c_str(), ZIP_FL_ENC_RAW);
-  if (index < 0) {
+bool BundleArchive::locate(const std::string& entry, std::uint64_t& index, std::uint64_t& size,
+                           std::string& error) const {
+  zip_int64_t found = zip_name_locate(archive_, entry.c_str(), ZIP_FL_ENC_RAW);
+  if (found < 0) {
     error = "missing entry \"" + entry + "\"";
     return false;
   }
   zip_stat_t stat;
-  if (zip_stat_index(archive_, zip_uint64_t(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
+  if (zip_stat_index(archive_, zip_uint64_t(found), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
     error = "unreadable entry \"" + entry + "\"";
     return false;
   }
@@ -76,12 +77,21 @@ bool BundleArchive::read(const std::string& entry, Bytes& out, std::string& erro
     error = "entry \"" + entry + "\" is too large";
     return false;
   }
-  zip_file_t* file = zip_fopen_index(archive_, zip_uint64_t(index), 0);
+  index = zip_uint64_t(found);
+  size = stat.size;
+  return true;
+}
+
+bool BundleArchive::read(const std::string& entry, Bytes& out, std::string& error) const {
+  std::uint64_t index = 0;
+  std::uint64_t size = 0;
+  if (!locate(entry, index, size, error)) return false;
+  zip_file_t* file = zip_fopen_index(archive_, index, 0);
   if (!file) {
     error = std::string("cannot open entry \"") + entry + "\": " + zip_strerror(archive_);
     return false;
   }
-  out.resize(std::size_t(stat.size));
+  out.resize(std::size_t(size));
   zip_int64_t got = out.empty() ? 0 : zip_fread(file, out.data(), out.size());
   // One more byte than announced means the size lied.
   std::uint8_t extra;
@@ -93,6 +103,33 @@ bool BundleArchive::read(const std::string& entry, Bytes& out, std::string& erro
     out.clear();
     return false;
   }
+  return true;
+}
+
+bool BundleArchive::readPrefix(const std::string& entry, std::size_t maxBytes, Bytes& out, bool& whole,
+                               std::string& error) const {
+  std::uint64_t index = 0;
+  std::uint64_t size = 0;
+  if (!locate(entry, index, size, error)) return false;
+  if (size <= maxBytes) {
+    whole = true;
+    return read(entry, out, error);
+  }
+  zip_file_t* file = zip_fopen_index(archive_, index, 0);
+  if (!file) {
+    error = std::string("cannot open entry \"") + entry + "\": " + zip_strerror(archive_);
+    return false;
+  }
+  out.resize(maxBytes);
+  zip_int64_t got = maxBytes == 0 ? 0 : zip_fread(file, out.data(), out.size());
+  std::string reason = got < 0 ? zip_file_strerror(file) : "";
+  zip_fclose(file);
+  if (got != zip_int64_t(out.size())) {
+    error = "damaged entry \"" + entry + "\"" + (reason.empty() ? "" : ": " + reason);
+    out.clear();
+    return false;
+  }
+  whole = false;
   return true;
 }
 

@@ -31,9 +31,14 @@ class BundleArchive {
   bool contains(const std::string& entry) const;
   // False with the reason for a missing, oversized or damaged entry.
   bool read(const std::string& entry, Bytes& out, std::string& error) const;
+  // The first maxBytes bytes of an entry (all of a shorter one), inflating no more than
+  // that; whole tells whether they are the entry's every byte.
+  bool readPrefix(const std::string& entry, std::size_t maxBytes, Bytes& out, bool& whole, std::string& error) const;
 
  private:
   BundleArchive() = default;
+  // The entry's index and size, or false with the reason.
+  bool locate(const std::string& entry, std::uint64_t& index, std::uint64_t& size, std::string& error) const;
   std::shared_ptr<const Bytes> bytes_;
   zip* archive_ = nullptr;
 };

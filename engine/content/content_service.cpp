@@ -1,6 +1,9 @@
 #include "engine/content/content_service.h"
 
+#include <algorithm>
+
 #include "engine/core/debug.h"
+#include "engine/core/exception.h"
 
 namespace engine {
 
@@ -28,10 +31,31 @@ AssetBundle* ContentService::open(std::shared_ptr<const Bytes> bytes, std::strin
     bundle->markDead();
     return loaded;
   }
+  if (!bundle->measureTextures(error)) {
+    bundle->markDead();
+    return nullptr;
+  }
+  std::int64_t held = 0;
+  for (auto& b : bundles_)
+    if (b->alive()) held += b->textureBytes_;
+  const std::int64_t limit = TextureMemoryLimit();
+  const std::int64_t left = std::max<std::int64_t>(0, limit - held);
+  if (bundle->textureBytes_ > left) {
+    error = "the bundle \"" + bundle->name() + "\" holds textures that decode to " +
+            std::to_string(bundle->textureBytes_) + " bytes, beyond the " + std::to_string(left) +
+            " bytes the texture memory limit of " + std::to_string(limit) + " leaves beside the loaded bundles";
+    bundle->markDead();
+    return nullptr;
+  }
   AssetBundle* raw = bundle.get();
   raw->service_ = this;
   bundles_.push_back(std::move(bundle));
   return raw;
+}
+
+void ContentService::SetTextureMemoryLimit(std::int64_t bytes) {
+  if (bytes < 1) throw ArgumentOutOfRangeException("bytes", "The texture memory limit must be at least 1 byte.");
+  textureMemoryLimit_.store(bytes, std::memory_order_relaxed);
 }
 
 AssetBundle* ContentService::find(const std::string& name) const {

@@ -1,7 +1,14 @@
 #pragma once
 // The current player's loaded bundles and the queue of bundle and asset loads that complete
 // at the next frame's start (the frame pump), in the order they were asked for.
+//
+// The textures of the loaded bundles are bounded together: a bundle whose texture files
+// would decode to more than what the loaded ones leave of the texture memory limit is
+// refused when it is opened, from the sizes in the files' headers, before any pixel is
+// decoded.
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +26,12 @@ class ContentService : public PlayerService {
 
   static ContentService& current();
 
+  // The most memory the decoded textures of the loaded bundles may take together (width ×
+  // height × 4 bytes each), for every player of the process. At least 1.
+  static constexpr std::int64_t kDefaultTextureMemoryLimit = std::int64_t(1) << 30;
+  static std::int64_t TextureMemoryLimit() { return textureMemoryLimit_.load(std::memory_order_relaxed); }
+  static void SetTextureMemoryLimit(std::int64_t bytes);
+
   // Opens a bundle from its archive bytes; the loaded bundle of the same name when there
   // is one; null with the reason otherwise.
   AssetBundle* open(std::shared_ptr<const Bytes> bytes, std::string& error);
@@ -32,6 +45,8 @@ class ContentService : public PlayerService {
   friend class AssetBundle;
   void forget(AssetBundle* bundle);
   void pump();
+
+  static inline std::atomic<std::int64_t> textureMemoryLimit_{kDefaultTextureMemoryLimit};
 
   Player& player_;
   std::vector<std::unique_ptr<AssetBundle>> bundles_;

@@ -1,6 +1,7 @@
 // Bundles made to hurt: object trees nested far deeper than any real template, inline in
-// the index or in their own file. They are refused with the bundle named; the native stack
-// never meets them.
+// the index or in their own file, and small files of textures that would decode to
+// gigabytes. They are refused with the bundle named; the native stack never meets the trees,
+// and no pixel of the textures is decoded.
 #include <gtest/gtest.h>
 
 #include <zip.h>
@@ -8,8 +9,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/content/asset_bundle.h"
+#include "engine/content/content_service.h"
+#include "engine/core/exception.h"
+#include "engine/image/image_codec.h"
+#include "engine/image/texture2d.h"
 #include "engine/content/game_object_template.h"
 #include "tests/engine/content/content_fixtures.h"
 
@@ -77,6 +83,118 @@ TEST_F(HostileBundles, ATemplateFileNestedPastTheLimitIsRefusedWithItsBundleName
   ASSERT_NE(fine, nullptr);
   EXPECT_NE(fine->Instantiate(nullptr), nullptr);
   bundle->Unload(true);
+}
+
+// The start of a PNG file declaring a width × height canvas: its signature and header chunk,
+// and nothing after them.
+std::string pngHeader(std::uint32_t width, std::uint32_t height) {
+  std::string bytes = "\x89PNG\r\n\x1a\n";
+  bytes += std::string("\0\0\0\x0dIHDR", 8);
+  for (std::uint32_t value : {width, height})
+    for (int shift = 24; shift >= 0; shift -= 8) bytes += char((value >> shift) & 0xFF);
+  bytes += std::string("\x08\x06\0\0\0", 5);
+  return bytes;
+}
+
+std::string smallPng(int side) {
+  const std::vector<std::uint8_t> rgba(std::size_t(side * side * 4), 0x80);
+  const std::vector<std::uint8_t> png = engine::EncodePng(side, side, rgba.data());
+  return {png.begin(), png.end()};
+}
+
+std::string indexNamed(const std::string& bundle, const std::string& assets) {
+  return R"({"format":1,"name":")" + bundle + R"(","assets":[)" + assets + "]}";
+}
+
+class TextureBudget : public HostileBundles {
+ protected:
+  void TearDown() override {
+    engine::ContentService::SetTextureMemoryLimit(engine::ContentService::kDefaultTextureMemoryLimit);
+    HostileBundles::TearDown();
+  }
+};
+
+TEST_F(TextureBudget, ASmallBundleOfHugeTexturesIsRefusedByNameBeforeAnyIsDecoded) {
+  // 40 files of a few bytes each, as textures and as sprites, each declaring 8192 × 8192.
+  std::map<std::string, std::string> files;
+  std::string assets;
+  for (int i = 0; i < 40; ++i) {
+    const std::string name = "t" + std::to_string(i);
+    files[name + ".png"] = pngHeader(8192, 8192);
+    assets += std::string(i ? "," : "") + R"({"name":")" + name + R"(","type":")" + (i % 2 ? "sprite" : "texture") +
+              R"(","file":")" + name + R"(.png"})";
+  }
+  files["bundle.json"] = indexNamed("huge.ab", assets);
+  std::string error;
+  EXPECT_EQ(AssetBundle::LoadFromMemory(archive(files), &error), nullptr);
+  EXPECT_NE(error.find("the bundle \"huge.ab\" holds textures that decode to 10737418240 bytes"), std::string::npos)
+      << error;
+  EXPECT_NE(error.find("limit of 1073741824"), std::string::npos) << error;
+  EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
+}
+
+TEST_F(TextureBudget, TheLoadedBundlesShareOneLimitAndAnUnloadGivesItsShareBack) {
+  const std::int64_t fourByFour = 4 * 4 * 4;
+  engine::ContentService::SetTextureMemoryLimit(3 * fourByFour);
+  auto bundleOf = [](const std::string& name, int textures) {
+    std::map<std::string, std::string> files;
+    std::string assets;
+    for (int i = 0; i < textures; ++i) {
+      const std::string file = "t" + std::to_string(i) + ".png";
+      files[file] = smallPng(4);
+      assets += std::string(i ? "," : "") + R"({"name":"t)" + std::to_string(i) + R"(","type":"texture","file":")" +
+                file + R"("})";
+    }
+    // A file with no size in its header counts nothing and never decodes.
+    files["odd.png"] = "not an image";
+    assets += R"(,{"name":"odd","type":"texture","file":"odd.png"})";
+    files["bundle.json"] = indexNamed(name, assets);
+    return archive(files);
+  };
+  std::string error;
+  AssetBundle* a = AssetBundle::LoadFromMemory(bundleOf("a.ab", 2), &error);
+  ASSERT_NE(a, nullptr) << error;
+  AssetBundle* b = AssetBundle::LoadFromMemory(bundleOf("b.ab", 1), &error);
+  ASSERT_NE(b, nullptr) << error;
+  EXPECT_EQ(AssetBundle::LoadFromMemory(bundleOf("b.ab", 1), &error), b);  // counted once
+
+  EXPECT_EQ(AssetBundle::LoadFromMemory(bundleOf("c.ab", 1), &error), nullptr);
+  EXPECT_NE(error.find("the bundle \"c.ab\" holds textures that decode to 64 bytes, beyond the 0 bytes"),
+            std::string::npos)
+      << error;
+
+  a->Unload(true);
+  error.clear();
+  AssetBundle* c = AssetBundle::LoadFromMemory(bundleOf("c.ab", 1), &error);
+  ASSERT_NE(c, nullptr) << error;
+  auto* texture = c->LoadAsset<engine::Texture2D>("t0");
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->width(), 4);
+  EXPECT_EQ(c->LoadAsset<engine::Texture2D>("odd"), nullptr);
+  EXPECT_TRUE(log().contains("not a PNG or JPEG file with its size in its header"));
+
+  EXPECT_THROW(engine::ContentService::SetTextureMemoryLimit(0), engine::ArgumentOutOfRangeException);
+  EXPECT_EQ(engine::ContentService::TextureMemoryLimit(), 3 * fourByFour);
+}
+
+TEST_F(TextureBudget, AJpegWhoseFrameHeaderSitsFarIntoItsFileIsStillCounted) {
+  // Two application segments of 64 KiB each push the frame header past where headers are
+  // usually read.
+  const std::vector<std::uint8_t> rgba(4 * 4 * 4, 0x80);
+  const std::vector<std::uint8_t> plain = engine::EncodeJpeg(4, 4, rgba.data());
+  std::string jpeg(plain.begin(), plain.begin() + 2);
+  for (int i = 0; i < 2; ++i) jpeg += std::string("\xFF\xE1\xFF\xFF", 4) + std::string(0xFFFF - 2, 'x');
+  jpeg.append(plain.begin() + 2, plain.end());
+  auto bundle = archive({{"bundle.json", indexNamed("far.ab", R"({"name":"t","type":"texture","file":"t.jpg"})")},
+                         {"t.jpg", jpeg}});
+  engine::ContentService::SetTextureMemoryLimit(4 * 4 * 4 - 1);
+  std::string error;
+  EXPECT_EQ(AssetBundle::LoadFromMemory(bundle, &error), nullptr);
+  EXPECT_NE(error.find("decode to 64 bytes"), std::string::npos) << error;
+  engine::ContentService::SetTextureMemoryLimit(4 * 4 * 4);
+  AssetBundle* loaded = AssetBundle::LoadFromMemory(bundle, &error);
+  ASSERT_NE(loaded, nullptr) << error;
+  EXPECT_NE(loaded->LoadAsset<engine::Texture2D>("t"), nullptr);
 }
 
 }  // namespace
