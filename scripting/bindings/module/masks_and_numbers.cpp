@@ -280,16 +280,24 @@ SCRIPT_BINDINGS(table) {
       .method<&engine::BaseMeshEffect::IsActive>(
           "IsActive", scripting::doc("True while the effect is enabled and its object active in the hierarchy."));
 
-  table.bindEnum<TextGradient::GradientDirection>(
-      "", "TextGradient.GradientDirection",
-      {{"Horizontal", 0}, {"Vertical", 1}, {"LeftUpToRightDown", 2}, {"LeftDownToRightUp", 3}});
+  table
+      .bindEnum<TextGradient::GradientDirection>(
+          "", "TextGradient.GradientDirection",
+          {{"Horizontal", 0, "topColor on each glyph's upper corners, bottomColor on its lower ones."},
+           {"Vertical", 1, "topColor on each glyph's left corners, bottomColor on its right ones."},
+           {"LeftUpToRightDown", 2,
+            "topColor on the upper-left and lower-right corners, bottomColor on the other two."},
+           {"LeftDownToRightUp", 3,
+            "topColor on the upper-right and lower-left corners, bottomColor on the other two."}})
+      .doc("Which corners of each glyph TextGradient gives topColor and which bottomColor.");
   table.bindClass<TextGradient>("", "TextGradient")
       .doc("A mesh effect that colours each glyph's corners with topColor and bottomColor in one of four "
            "patterns, optionally drawing a shadow copy under the text. It works on the triangle stream, six "
            "vertices per glyph, at every rebuild while active.")
       .base<engine::BaseMeshEffect>()
       .addable()
-      .constant("DefautlVertexNumPerFont", TextGradient::DefautlVertexNumPerFont)
+      .constant("DefautlVertexNumPerFont", TextGradient::DefautlVertexNumPerFont,
+                "The vertices of one glyph in the triangle stream: 6.")
       .property<SCRIPTING_FIELD(&TextGradient::topColor)>(
           "topColor", scripting::doc("The first colour of the pattern (opaque white at first)."))
       .property<SCRIPTING_FIELD(&TextGradient::bottomColor)>(
@@ -318,10 +326,20 @@ SCRIPT_BINDINGS(table) {
           "bottomColor", scripting::doc("The colour at each glyph's lowest vertex (opaque black at first)."))
       .method<&colouredVertices>("ColouredVertices", scripting::internalMember());
 
-  table.bindEnum<ky_gradient::DirType>("Engine.UI", "ky_gradient.DirType",
-                                       {{"None", 0}, {"Horizontal", 1}, {"Vertical", 2}});
-  table.bindEnum<ky_gradient::BlendType>("Engine.UI", "ky_gradient.BlendType",
-                                         {{"None", 0}, {"Override", 1}, {"Add", 2}, {"Multiply", 3}});
+  table
+      .bindEnum<ky_gradient::DirType>("Engine.UI", "ky_gradient.DirType",
+                                      {{"None", 0, "Along x, as Horizontal."},
+                                       {"Horizontal", 1, "Along x, from the mesh's left edge to its right."},
+                                       {"Vertical", 2, "Along y, from the mesh's lower edge to its upper."}})
+      .doc("The axis ky_gradient colours along.");
+  table
+      .bindEnum<ky_gradient::BlendType>(
+          "Engine.UI", "ky_gradient.BlendType",
+          {{"None", 0, "The gradient's colour replaces the vertex's, as Override."},
+           {"Override", 1, "The gradient's colour replaces the vertex's."},
+           {"Add", 2, "The channels are added, clamped to 1."},
+           {"Multiply", 3, "The channels are multiplied."}})
+      .doc("How ky_gradient's colour meets each vertex's own.");
   table.bindClass<ky_gradient>("Engine.UI", "ky_gradient")
       .doc("A mesh effect that colours the whole mesh along x or y from a colour gradient, blended with the "
            "vertices' own colours.")
@@ -348,7 +366,8 @@ SCRIPT_BINDINGS(table) {
            "unless it has one and adds the vertex channels the shader reads to the canvas.")
       .base<engine::BaseMeshEffect>()
       .addable()
-      .constant("shaderName", std::string(OutlineEx::shaderName))
+      .constant("shaderName", std::string(OutlineEx::shaderName),
+                "The name of the outline shader the graphic's material is made from.")
       .property<SCRIPTING_FIELD(&OutlineEx::OutlineColor)>(
           "OutlineColor", scripting::doc("The outline's colour (white at first); it reaches the material at the "
                                          "next _Refresh."))

@@ -252,8 +252,12 @@ SCRIPT_BINDINGS(table) {
       .property<SCRIPTING_FIELD(&SightBackground::backgroundColor)>(
           "backgroundColor", doc("Kept for the scripts (opaque black at first); not read."));
 
-  table.bindEnum<PostEffectMask::MaskCaptureMode>("PostEffect", "PostEffectMask.MaskCaptureMode",
-                                                  {{"BeforeOpaqueEffects", 0}, {"BeforeEffects", 1}});
+  table
+      .bindEnum<PostEffectMask::MaskCaptureMode>(
+          "PostEffect", "PostEffectMask.MaskCaptureMode",
+          {{"BeforeOpaqueEffects", 0, "The mask is drawn before the camera's opaque image effects (event 12)."},
+           {"BeforeEffects", 1, "The mask is drawn before the camera's image effects (event 18)."}})
+      .doc("The camera event at which a PostEffectMask draws its mask.");
   table.bindClass<PostEffectMask>("PostEffect", "PostEffectMask")
       .doc("Limits its camera's image effects to a mask: before the effects run it draws the mask (its shapes, a "
            "full-screen texture) into the alpha of the camera image and keeps an unprocessed copy; after them it "
@@ -303,8 +307,14 @@ SCRIPT_BINDINGS(table) {
       .property<SCRIPTING_FIELD(&RendererOptions::cullMode)>(
           "cullMode", doc("Which faces of the shapes are culled (Off at first)."));
 
-  table.bindEnum<PostEffectMaskRenderer::Mode>("PostEffect", "PostEffectMaskRenderer.Mode",
-                                               {{"UseMeshes", 0}, {"UseRenderers", 1}, {"UseCustomMesh", 2}});
+  table
+      .bindEnum<PostEffectMaskRenderer::Mode>(
+          "PostEffect", "PostEffectMaskRenderer.Mode",
+          {{"UseMeshes", 0, "Draws the gathered meshes (childMeshes) with the shape's options."},
+           {"UseRenderers", 1, "Draws the gathered renderers (childRenderers) as they are; the shape's opacity, "
+                               "scale, extrude and texture have no effect."},
+           {"UseCustomMesh", 2, "Draws customMesh at the shape's transform; nothing without it."}})
+      .doc("How a PostEffectMaskRenderer draws its shape into the mask.");
   table.bindClass<PostEffectMaskRenderer>("PostEffect", "PostEffectMaskRenderer")
       .doc("Marks an object (and, by choice, its children) as a shape of a PostEffectMask: it belongs to one "
            "mask's set at a time and gathers the renderers and meshes it draws with. A child that carries a shape "

@@ -190,6 +190,14 @@ SCRIPT_BINDINGS(table) {
       .staticMethod<&TextureManage::CleanUp>(
           "CleanUp", scripting::doc("Ends the loader, as tear-down does: Clear, then its object is destroyed and "
                                     "Instance reads null."));
-  table.bindEnum<TextureManage::imagetype>(
-      "", "TextureManage.imagetype", {{"jpg", 0}, {"gif", 1}, {"bmp", 2}, {"png", 3}, {"webp", 4}, {"outher", 5}});
+  table
+      .bindEnum<TextureManage::imagetype>(
+          "", "TextureManage.imagetype",
+          {{"jpg", 0, "Data beginning with the bytes 225, 216; decoded as a still image."},
+           {"gif", 1, "A GIF (bytes 71, 73)."},
+           {"bmp", 2, "A BMP (bytes 66, 77); handed to the GIF decoder."},
+           {"png", 3, "A PNG (bytes 137, 80) or a JPEG (bytes 255, 216); decoded as a still image."},
+           {"webp", 4, "A WebP (bytes 82, 73)."},
+           {"outher", 5, "Anything else, fewer than two bytes included; handed to the GIF decoder."}})
+      .doc("The image types the loader tells from the first two bytes of the data.");
 }
