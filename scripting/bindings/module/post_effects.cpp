@@ -274,7 +274,7 @@ SCRIPT_BINDINGS(table) {
           "blur", doc("The blur size of the mask; it is blurred only when above 0.000001 (0 at first)."))
       .property<SCRIPTING_FIELD(&PostEffectMask::captureMode)>(
           "captureMode", doc("The camera event the mask is drawn at (BeforeOpaqueEffects at first); a change "
-                             "takes effect at the next frame."))
+                             "moves the mask to the new event at the camera's next render."))
       .property<SCRIPTING_FIELD(&PostEffectMask::fullScreenTexture)>(
           "fullScreenTexture", doc("When set, drawn over the whole mask before the shapes."))
       .property<SCRIPTING_FIELD(&PostEffectMask::renderersEnabled)>(

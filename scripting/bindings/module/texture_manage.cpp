@@ -161,8 +161,8 @@ SCRIPT_BINDINGS(table) {
   table.bindClass<TextureManage>("", "TextureManage")
       .doc("Loads images from web addresses and file URLs into textures: single PNG and JPEG images, and animated "
            "GIF and WebP images as lists of frames with their display times; the format is told by the data's "
-           "first two bytes. Every load answers once, on the main thread, in a later frame; a failed fetch or "
-           "decode, or an image beyond 2048 × 2048 pixels or 500 frames, answers null and logs the cause. "
+           "first two bytes. Every load answers once, on the main thread, a fetched image in a later frame; a failed "
+           "fetch or decode, or an image beyond 2048 × 2048 pixels or 500 frames, answers null and logs the cause. "
            "Start-up adds it to the entry object.")
       .base<engine::Behaviour>()
       .staticProperty<&TextureManage::Instance>(
