@@ -13,39 +13,14 @@
 #include "engine/net/web_service.h"
 #include "engine/platform/device_info.h"
 #include "host/callback_host.h"
+#include "host/host_log.h"
 #include "host/module_host.h"
+#include "host/process_settings.h"
 #include "module/content/version_manager.h"
 #include "module/shell/game_start_watch.h"
 #include "scripting/runtime/mono_runtime.h"
 
 namespace {
-
-// The host's log callback as the engine log's hook: one call at a time, and none once the
-// module that was given it is destroyed (a worker thread may still be logging then).
-class LogForwarder {
- public:
-  LogForwarder(gamemodule_log_fn callback, void* user, int level) : callback_(callback), user_(user), level_(level) {}
-
-  void write(engine::LogType type, const std::string& message, const std::string& stack) {
-    const int level = type == engine::LogType::Error     ? GAMEMODULE_LOG_ERROR
-                      : type == engine::LogType::Warning ? GAMEMODULE_LOG_WARNING
-                                                         : GAMEMODULE_LOG_INFO;
-    if (level < level_) return;
-    std::lock_guard lock(mutex_);
-    if (callback_) callback_(user_, level, message.c_str(), stack.c_str());
-  }
-
-  void stop() {
-    std::lock_guard lock(mutex_);
-    callback_ = nullptr;
-  }
-
- private:
-  std::mutex mutex_;
-  gamemodule_log_fn callback_;
-  void* user_;
-  int level_;
-};
 
 std::string absolutePath(const char* path) {
   std::error_code error;
@@ -55,9 +30,9 @@ std::string absolutePath(const char* path) {
 
 bool given(const char* text) { return text && *text; }
 
-// Applies the settings that belong to the process before the module is made; false (with the
-// reason in the log) when one is refused.
-bool applySettings(const gamemodule_settings& settings) {
+}  // namespace
+
+bool host::applyProcessSettings(const gamemodule_settings& settings) {
   if (settings.audio_output != GAMEMODULE_AUDIO_NULL && settings.audio_output != GAMEMODULE_AUDIO_DEVICE) {
     engine::Debug::LogError("gamemodule_create_with: unknown audio output " + std::to_string(settings.audio_output));
     return false;
@@ -87,8 +62,6 @@ bool applySettings(const gamemodule_settings& settings) {
   return true;
 }
 
-}  // namespace
-
 struct gamemodule {
   std::shared_ptr<host::CallbackHost> outgoing = std::make_shared<host::CallbackHost>();
   std::unique_ptr<host::ModuleHost> module;
@@ -102,19 +75,12 @@ struct gamemodule {
   // The last reason handed out by gamemodule_game_state.
   std::string gameFailure;
   // The host's log callback while the module lives.
-  std::shared_ptr<LogForwarder> log;
-  engine::Debug::HookId logHook = 0;
+  std::unique_ptr<host::HostLog> log;
 
-  void stopLog() {
-    if (!log) return;
-    engine::Debug::RemoveHook(logHook);
-    log->stop();
-    log.reset();
-  }
   // The module's tear-down still logs to the host.
   ~gamemodule() {
     module.reset();
-    stopLog();
+    log.reset();
   }
 };
 
@@ -176,13 +142,9 @@ gamemodule* gamemodule_create_with(const gamemodule_settings* given_settings) {
     auto created = std::make_unique<gamemodule>();
     // The log first, so that a refused setting or a failed start reaches the host.
     engine::Debug::SetEcho(settings.log_to_stderr != 0);
-    if (settings.log_callback) {
-      created->log = std::make_shared<LogForwarder>(settings.log_callback, settings.log_user, settings.log_level);
-      created->logHook =
-          engine::Debug::AddHook([log = created->log](engine::LogType type, const std::string& message,
-                                                      const std::string& stack) { log->write(type, message, stack); });
-    }
-    if (!applySettings(settings)) return nullptr;
+    if (settings.log_callback)
+      created->log = std::make_unique<host::HostLog>(settings.log_callback, settings.log_user, settings.log_level);
+    if (!host::applyProcessSettings(settings)) return nullptr;
     created->module = std::make_unique<host::ModuleHost>(created->outgoing);
     std::lock_guard lock(registryMutex);
     registry().insert(created.get());

@@ -4,9 +4,12 @@
 #include <mutex>
 
 #include "engine/core/debug.h"
+#include "host/host_log.h"
 #include "host/jni_env.h"
 #include "host/jni_host.h"
+#include "host/jni_settings.h"
 #include "host/module_host.h"
+#include "host/process_settings.h"
 #include "module/framework/native_android.h"
 
 namespace host::jni {
@@ -27,11 +30,36 @@ ModuleHost* moduleOf(jlong handle) {
   return module && module == liveModule ? module : nullptr;
 }
 
+// The live module's settings and its route to the app's log listener, ended after the
+// module (its tear-down still logs). Touched only by create and destroy, on the module's thread.
+std::unique_ptr<JniSettings> liveSettings;
+std::unique_ptr<HostLog> liveLog;
+
+void endLog() {
+  liveLog.reset();
+  liveSettings.reset();
+}
+
 // Every native catches everything: an exception must never unwind into the JVM.
-jlong JNICALL create(JNIEnv*, jclass) {
+jlong JNICALL create(JNIEnv* env, jclass, jobject javaSettings) {
   try {
     if (!outgoing) {
       engine::Debug::LogError("GameModule.create: the bridge class was not found at load time");
+      return 0;
+    }
+    if (ModuleHost::current()) {
+      engine::Debug::LogError("GameModule.create: a module is already running in this process");
+      return 0;
+    }
+    // The log first, so that a refused setting or a failed start reaches the app.
+    auto settings = std::make_unique<JniSettings>(cachedVm, env, javaSettings);
+    const gamemodule_settings& given = settings->settings();
+    engine::Debug::SetEcho(given.log_to_stderr != 0);
+    endLog();
+    liveSettings = std::move(settings);
+    if (given.log_callback) liveLog = std::make_unique<HostLog>(given.log_callback, given.log_user, given.log_level);
+    if (!applyProcessSettings(given)) {
+      endLog();
       return 0;
     }
     auto* module = new ModuleHost(outgoing);
@@ -43,6 +71,7 @@ jlong JNICALL create(JNIEnv*, jclass) {
   } catch (...) {
     engine::Debug::LogError("GameModule.create failed");
   }
+  endLog();
   return 0;
 }
 
@@ -76,6 +105,7 @@ void JNICALL destroy(JNIEnv*, jclass, jlong handle) {
     liveModule = nullptr;
   }
   delete module;
+  endLog();
 }
 
 void JNICALL permissionResult(JNIEnv*, jclass, jlong request, jint answer) {
@@ -87,7 +117,8 @@ void JNICALL permissionResult(JNIEnv*, jclass, jlong request, jint answer) {
 }
 
 const JNINativeMethod kNatives[] = {
-    {const_cast<char*>("create"), const_cast<char*>("()J"), reinterpret_cast<void*>(&create)},
+    {const_cast<char*>("create"), const_cast<char*>("(Lcom/fendo3d/player/GameModule$Settings;)J"),
+     reinterpret_cast<void*>(&create)},
     {const_cast<char*>("sendToGame"), const_cast<char*>("(JLjava/lang/String;)Z"),
      reinterpret_cast<void*>(&sendToGame)},
     {const_cast<char*>("step"), const_cast<char*>("(JF)V"), reinterpret_cast<void*>(&step)},

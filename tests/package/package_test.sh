@@ -74,9 +74,11 @@ mkdir -p "$work/java"
   "$source/tests/package/java/JavaHost.java"
 library=$(find "$prefix" -name 'libgamemodule.so' | head -1)
 # The JVM and Mono both handle fault signals: the JDK's signal chaining keeps both working.
-LD_PRELOAD="$jsig" "$java_home/bin/java" -Xrs -cp "$work/java" JavaHost "$library" "$game" \
+LD_PRELOAD="$jsig" "$java_home/bin/java" -Xrs -cp "$work/java" JavaHost "$library" "$game" "$work/data_java" \
   >"$work/java.out" 2>&1 || { cat "$work/java.out"; fail "the Java host failed"; }
 check "java host" "$work/java.out"
+grep -qx "log 0 Application.persistentDataPath : $work/data_java" "$work/java.out" ||
+  { cat "$work/java.out"; fail "java host: the settings did not reach the module or its log listener"; }
 
 echo "== the installed gamehost"
 "$prefix/bin/gamehost" --fixed-step --seconds 2 --game-type hello --game-version 1 "$game" \

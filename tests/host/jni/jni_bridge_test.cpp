@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/debug.h"
 #include "engine/platform/player_prefs.h"
 #include "host/jni_entry.h"
 #include "host/jni_env.h"
@@ -231,6 +232,54 @@ TEST_F(JniBridgeTest, OneModuleAtATime) {
   callDriver<void>("close", "(J)V", module_);
   module_ = callDriver<jlong>("open", "()J");
   EXPECT_NE(module_, 0);
+}
+
+// Settings from Java: the listener gets the lines at its level and above, on any thread, the
+// refusal of a bad setting included, and nothing once the module is gone; a Java exception
+// thrown by the listener stays in Java.
+TEST_F(JniBridgeTest, CreateWithSettingsRoutesTheLogToTheAppsListener) {
+  auto logLines = [&] {
+    auto all = static_cast<jobjectArray>(
+        env_->CallStaticObjectMethod(driver_, env_->GetStaticMethodID(driver_, "logLines", "()[Ljava/lang/String;")));
+    expectNoJavaException();
+    std::vector<std::string> out;
+    for (jsize i = 0; i < env_->GetArrayLength(all); ++i) {
+      auto text = static_cast<jstring>(env_->GetObjectArrayElement(all, i));
+      out.push_back(host::jni::toUtf8(env_, text));
+      env_->DeleteLocalRef(text);
+    }
+    env_->DeleteLocalRef(all);
+    return out;
+  };
+  auto openWith = [&](jint audio, jint level) {
+    jlong module = env_->CallStaticLongMethod(driver_, env_->GetStaticMethodID(driver_, "openWith", "(II)J"), audio, level);
+    expectNoJavaException();
+    return module;
+  };
+  callDriver<void>("close", "(J)V", module_);
+  module_ = 0;
+
+  EXPECT_EQ(openWith(7, 0), 0);  // an unknown audio output is refused, and the app hears why
+  const auto refused = logLines();
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0].rfind("2 ", 0), 0u) << refused[0];
+  EXPECT_NE(refused[0].find("unknown audio output 7"), std::string::npos) << refused[0];
+
+  module_ = openWith(0, 1);  // warnings and errors only
+  ASSERT_NE(module_, 0);
+  logLines();
+  engine::Debug::Log("info line");
+  engine::Debug::LogWarning("warning line");
+  engine::Debug::LogError("throw in the listener");
+  std::thread([] { engine::Debug::LogError("from a worker"); }).join();
+  engine::Debug::LogWarning("after the throw");
+  EXPECT_EQ(logLines(), (std::vector<std::string>{"1 warning line", "2 throw in the listener", "2 from a worker",
+                                                  "1 after the throw"}));
+  callDriver<void>("close", "(J)V", module_);
+  module_ = 0;
+  logLines();
+  engine::Debug::LogError("after destroy");
+  EXPECT_TRUE(logLines().empty());
 }
 
 // The app answers permission checks and requests; its dialog's answer comes back through

@@ -3,7 +3,8 @@ import com.fendo3d.player.GameModule;
 
 /**
  * A small Java host as an app runs the module: it loads the installed library by its path,
- * runs the game folder given for two seconds of frames, unloads it and ends the module, then
+ * makes the module with the data folder given and a log listener that prints each line, runs
+ * the game folder given for two seconds of frames, unloads it and ends the module, then
  * prints what its bridge class received, as the C host prints its messages.
  */
 public final class JavaHost {
@@ -17,7 +18,10 @@ public final class JavaHost {
 
     public static void main(String[] args) {
         System.load(args[0]);
-        long module = GameModule.create();
+        GameModule.Settings settings = new GameModule.Settings();
+        settings.persistentDataPath = args[2];
+        settings.log = (level, message, stack) -> System.out.println("log " + level + " " + message);
+        long module = GameModule.create(settings);
         if (module == 0) {
             System.out.println("== the module was not made");
             System.exit(1);

@@ -8,6 +8,33 @@ public final class HostDriver {
         return GameModule.create();
     }
 
+    private static final java.util.List<String> logLines = new java.util.ArrayList<>();
+
+    /** Makes the module with settings whose listener records "level message" lines. */
+    public static long openWith(int audioOutput, int logLevel) {
+        GameModule.Settings settings = new GameModule.Settings();
+        settings.audioOutput = audioOutput;
+        settings.logLevel = logLevel;
+        settings.log = (level, message, stack) -> {
+            synchronized (logLines) {
+                logLines.add(level + " " + message);
+            }
+            if (message.contains("throw in the listener")) {
+                throw new IllegalStateException("the listener's own fault");
+            }
+        };
+        return GameModule.create(settings);
+    }
+
+    /** The lines the listener of openWith received since the last call. */
+    public static String[] logLines() {
+        synchronized (logLines) {
+            String[] lines = logLines.toArray(new String[0]);
+            logLines.clear();
+            return lines;
+        }
+    }
+
     public static boolean send(long module, String json) {
         return GameModule.sendToGame(module, json);
     }
