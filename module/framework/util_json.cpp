@@ -131,7 +131,11 @@ template <class Entries>
 std::string mapText(const Entries& data) {
   std::string out = "{";
   bool first = true;
-  for (const auto& [name, value] : data) {
+  for (const auto& entry : data) {
+    // Named members rather than a structured binding: `if constexpr (requires ...)` cannot
+    // name a binding with every compiler the fuzz build uses.
+    const auto& name = entry.first;
+    const auto& value = entry.second;
     if (!first) out += ',';
     first = false;
     kyFramework::appendJsonString(out, name);
