@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -13,13 +14,25 @@ namespace engine {
 
 namespace detail {
 
-struct JobState {
-  std::function<void()> work;
+// One job on its way through the workers. A state that Schedule makes lives on the heap,
+// shared by the handle and (through self) by the workers until the job finished. One that
+// RunAndWait makes lives on the waiting caller's stack: a worker touches it no more once it
+// has marked it finished, unless the caller went to sleep, in which case the caller cannot
+// leave before the worker has woken it. What a worker reads and writes of it shares the
+// first cache line.
+struct alignas(64) JobState {
+  enum Status : int { Pending, Asleep, Finished };
+
+  void (*run)(void*) = nullptr;  // run(work) does the job
+  void* work = nullptr;
+  std::atomic<int> status{Pending};
+  std::exception_ptr failure;
+  std::unique_ptr<IJob> owned;     // Schedule's copy, released when it has run
+  std::shared_ptr<JobState> self;  // the workers' hold on a heap state
+  // Only for waiters that stopped spinning.
   std::mutex mutex;
   std::condition_variable done;
-  bool finished = false;
-  std::atomic<bool> finishedFlag{false};  // finished, readable without the mutex
-  std::exception_ptr failure;
+  bool woken = false;
 };
 
 }  // namespace detail
@@ -54,8 +67,46 @@ bool spinUntil(Ready ready) {
   }
 }
 
+// Marks the job finished with its outcome and wakes its waiters if any went to sleep.
+void finish(JobState& state, std::exception_ptr failure) {
+  if (failure) state.failure = std::move(failure);
+  std::shared_ptr<JobState> keep;  // a heap state outlives this call
+  if (state.owned) {
+    state.owned.reset();
+    keep = std::move(state.self);
+  }
+  if (state.status.exchange(JobState::Finished, std::memory_order_acq_rel) == JobState::Asleep) {
+    // The waiters wait for woken under the mutex, so they return only after this unlock.
+    std::lock_guard lock(state.mutex);
+    state.woken = true;
+    state.done.notify_all();
+  }
+}
+
+// Waits until the job finished; what it threw, the first time it is asked for.
+std::exception_ptr await(JobState& state) {
+  const auto finished = [&state] { return state.status.load(std::memory_order_acquire) == JobState::Finished; };
+  if (!spinUntil(finished)) {
+    int expected = JobState::Pending;
+    if (state.status.compare_exchange_strong(expected, JobState::Asleep, std::memory_order_acq_rel,
+                                             std::memory_order_acquire) ||
+        expected == JobState::Asleep) {
+      std::unique_lock lock(state.mutex);
+      state.done.wait(lock, [&state] { return state.woken; });
+    }
+  }
+  // A worker holds the mutex only while it wakes sleepers, which are past it by now.
+  std::lock_guard lock(state.mutex);
+  return std::exchange(state.failure, nullptr);
+}
+
 // A few threads that take jobs in the order they were scheduled. They start with the first
 // job and are joined at process exit, after the queue has run dry.
+//
+// One idle worker at a time spins with the mailbox open, and a job scheduled meanwhile goes
+// straight to it, without a lock or a wake-up. A worker opens the mailbox before it marks its
+// job finished, so a caller that schedules its next job as soon as the last one is done finds
+// the same worker waiting, with the job's data still in its caches.
 class WorkerPool {
  public:
   ~WorkerPool() {
@@ -68,16 +119,16 @@ class WorkerPool {
     for (std::thread& worker : workers_) worker.join();
   }
 
-  void push(std::shared_ptr<JobState> job) {
+  void push(JobState* job) {
+    JobState* open = kOpen;
+    if (mailbox_.compare_exchange_strong(open, job, std::memory_order_acq_rel)) return;
     {
       std::lock_guard lock(mutex_);
       if (workers_.empty()) start();
-      queue_.push_back(std::move(job));
+      queue_.push_back(job);
       queued_.fetch_add(1);
     }
-    // A spinning worker takes the job without being woken. One that stops spinning looks at
-    // the queue under the lock before it sleeps, so the job is never left behind.
-    if (!spinning_.load()) wake_.notify_one();
+    wake_.notify_one();
   }
 
   int size() {
@@ -86,6 +137,9 @@ class WorkerPool {
   }
 
  private:
+  // The mailbox's value while a worker spins for a job: no state has this address.
+  static inline JobState* const kOpen = reinterpret_cast<JobState*>(std::uintptr_t{1});
+
   void start() {
     const unsigned cores = std::thread::hardware_concurrency();
     const unsigned count = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
@@ -93,47 +147,72 @@ class WorkerPool {
   }
 
   void run() {
+    bool open = false;  // this worker holds the mailbox open
     for (;;) {
-      // One idle worker at a time spins for the next job before it sleeps.
-      bool expected = false;
-      if (spinning_.compare_exchange_strong(expected, true)) {
-        spinUntil([this] { return queued_.load() > 0 || stoppingFlag_.load(); });
-        spinning_.store(false);
-      }
-      std::shared_ptr<JobState> job;
-      {
-        std::unique_lock lock(mutex_);
-        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-        if (queue_.empty()) return;  // stopping, and nothing left to run
-        job = std::move(queue_.front());
-        queue_.pop_front();
-        queued_.fetch_sub(1);
-      }
+      if (!open) open = openMailbox();
+      bool holding = false;  // the mailbox holds the job this worker took from it
+      JobState* job = open ? spinForJob(holding) : nullptr;
+      if (!job) job = takeQueued();
+      if (!job) return;  // stopping, and nothing left to run
       std::exception_ptr failure;
       try {
-        job->work();
+        job->run(job->work);
       } catch (...) {
         failure = std::current_exception();
       }
-      job->work = nullptr;  // the job's copy (and what it holds) goes with the worker's turn
-      {
-        std::lock_guard lock(job->mutex);
-        job->failure = failure;
-        job->finished = true;
-        job->finishedFlag.store(true, std::memory_order_release);
+      // Open again before the caller learns that its job is done. No one else changes a
+      // mailbox that holds a job, so a plain store reopens it.
+      if (holding) {
+        mailbox_.store(kOpen, std::memory_order_release);
+        open = true;
+      } else {
+        open = openMailbox();
       }
-      job->done.notify_all();
+      finish(*job, std::move(failure));
     }
   }
 
+  bool openMailbox() {
+    JobState* empty = nullptr;
+    return mailbox_.compare_exchange_strong(empty, kOpen, std::memory_order_acq_rel);
+  }
+
+  // Spins with the mailbox open until a job comes in, the queue holds one, the pool stops or
+  // the spin is over. The job that came in, if any: it stays in the mailbox, which keeps it
+  // closed to others, and holding says so. Without one the mailbox is closed.
+  JobState* spinForJob(bool& holding) {
+    JobState* got = kOpen;
+    spinUntil([&] {
+      got = mailbox_.load(std::memory_order_acquire);
+      return got != kOpen || queued_.load(std::memory_order_relaxed) > 0 || stoppingFlag_.load();
+    });
+    if (got != kOpen) {
+      holding = true;
+      return got;
+    }
+    got = mailbox_.exchange(nullptr, std::memory_order_acq_rel);
+    return got == kOpen ? nullptr : got;
+  }
+
+  // Sleeps until the queue holds a job and takes it; null once stopping with nothing left.
+  JobState* takeQueued() {
+    std::unique_lock lock(mutex_);
+    wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    if (queue_.empty()) return nullptr;
+    JobState* job = queue_.front();
+    queue_.pop_front();
+    queued_.fetch_sub(1);
+    return job;
+  }
+
+  std::atomic<JobState*> mailbox_{nullptr};
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::deque<std::shared_ptr<JobState>> queue_;
+  std::deque<JobState*> queue_;
   std::vector<std::thread> workers_;
   bool stopping_ = false;
   std::atomic<bool> stoppingFlag_{false};  // stopping_, for the spinning worker
   std::atomic<int> queued_{0};             // jobs in queue_
-  std::atomic<bool> spinning_{false};      // a worker spins for the next job
 };
 
 WorkerPool& pool() {
@@ -145,27 +224,29 @@ WorkerPool& pool() {
 
 void JobHandle::Complete() {
   if (!state_) return;
-  spinUntil([this] { return state_->finishedFlag.load(std::memory_order_acquire); });
-  std::exception_ptr failure;
-  {
-    std::unique_lock lock(state_->mutex);
-    state_->done.wait(lock, [this] { return state_->finished; });
-    failure = std::exchange(state_->failure, nullptr);
-  }
-  if (failure) std::rethrow_exception(failure);
+  if (std::exception_ptr failure = await(*state_)) std::rethrow_exception(failure);
 }
 
 bool JobHandle::IsCompleted() const {
-  if (!state_) return true;
-  std::lock_guard lock(state_->mutex);
-  return state_->finished;
+  return !state_ || state_->status.load(std::memory_order_acquire) == JobState::Finished;
 }
 
-JobHandle JobSystem::ScheduleWork(std::function<void()> work) {
+JobHandle JobSystem::ScheduleOwned(std::unique_ptr<IJob> job) {
   auto state = std::make_shared<JobState>();
-  state->work = std::move(work);
-  pool().push(state);
+  state->run = [](void* j) { static_cast<IJob*>(j)->Execute(); };
+  state->work = job.get();
+  state->owned = std::move(job);
+  state->self = state;
+  pool().push(state.get());
   return JobHandle(std::move(state));
+}
+
+void JobSystem::RunAndWait(void (*run)(void*), void* work) {
+  JobState state;
+  state.run = run;
+  state.work = work;
+  pool().push(&state);
+  if (std::exception_ptr failure = await(state)) std::rethrow_exception(failure);
 }
 
 int JobSystem::WorkerCount() { return pool().size(); }

@@ -5,7 +5,6 @@
 
 #include <concepts>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <utility>
 
@@ -43,14 +42,26 @@ class JobSystem {
   template <class Job>
   requires std::derived_from<Job, IJob> && std::copy_constructible<Job>
   static JobHandle Schedule(const Job& job) {
-    return ScheduleWork([copy = job]() mutable { copy.Execute(); });
+    return ScheduleOwned(std::make_unique<Job>(job));
+  }
+
+  // Calls work() on a worker thread and waits for it; what it threw is thrown here. The
+  // worker calls the caller's own object, neither copied nor moved, and nothing is allocated:
+  // for a caller that hands work over and waits at once, again and again, and would otherwise
+  // pay more for the hand-off than for the work. The worker that finished the caller's last
+  // work is waiting for the next, so what that work left in its caches is still there.
+  template <class Work>
+  requires std::invocable<Work&>
+  static void RunAndWait(Work& work) {
+    RunAndWait([](void* w) { (*static_cast<Work*>(w))(); }, const_cast<void*>(static_cast<const void*>(&work)));
   }
 
   // The worker threads started so far (they start with the first job).
   static int WorkerCount();
 
  private:
-  static JobHandle ScheduleWork(std::function<void()> work);
+  static JobHandle ScheduleOwned(std::unique_ptr<IJob> job);
+  static void RunAndWait(void (*run)(void*), void* work);
 };
 
 }  // namespace engine

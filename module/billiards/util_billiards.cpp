@@ -20,7 +20,12 @@ bool centreInside(const ovk::objects::Polygon& polygon, const Ball& ball) {
 }  // namespace
 
 void UtilBilliards::DoScheduleComplete(const ovk::solvers::PhysicsJob& job) {
-  engine::JobSystem::Schedule(job).Complete();
+  // The worker runs the caller's job rather than a copy: the caller waits, and a batch changes
+  // only the buffers a copy would share, so the result is the same. A copy per batch would
+  // make the worker fetch the copy and every buffer's shared count afresh from this thread,
+  // which on a busy machine cost a tenth of the batch.
+  const auto batch = [&job] { job.Run(); };
+  engine::JobSystem::RunAndWait(batch);
 }
 
 UtilBilliards::Event UtilBilliards::GetPhysicsSolverEvent(std::span<const Event> events, const EventTest& predicate) {

@@ -20,7 +20,8 @@ class UtilBilliards {
   using Event = ovk::solvers::PhysicsSolver::Event;
   using EventTest = std::function<bool(const Event&)>;
 
-  // Runs a copy of the job on a worker and waits for it; what the job threw is thrown here.
+  // Runs the job on a worker and waits for it; what the job threw is thrown here. As with a
+  // copy of the job, only its buffers change.
   static void DoScheduleComplete(const ovk::solvers::PhysicsJob& job);
 
   // The first event that passes the test, else the empty event. A whole buffer is walked,

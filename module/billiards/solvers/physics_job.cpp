@@ -5,7 +5,7 @@
 
 namespace ovk::solvers {
 
-void PhysicsJob::Execute() {
+void PhysicsJob::Run() const {
   // A script thread may dispose a buffer while the batch runs on its worker: the leases keep
   // the memory until the batch ends (a disposed output then ends it with
   // ObjectDisposedException).
@@ -20,10 +20,13 @@ void PhysicsJob::Execute() {
 
   Output.ResetEventCount();
   double sum = 0.0;
+  // The output's last event, kept here rather than read back: no one else may write the
+  // output while the batch runs. In the first pass the count is 0, so it is the empty
+  // event and nothing is applied.
+  PhysicsSolver::Event e{};
   for (std::int32_t i = 0;;) {
-    // Nothing is applied in the first pass: the count is 0, so the last event is empty.
-    Solver.Step(scene, Output.GetLastEvent());
-    const PhysicsSolver::Event e = Solver.GetNextEvent(scene);
+    Solver.Step(scene, e);
+    e = Solver.GetNextEvent(scene);
     Output.AddEvent(e);
     sum = sum + std::fabs(e.Time);
     if (sum >= Constants.MinimumEventTime || std::isnan(sum)) break;

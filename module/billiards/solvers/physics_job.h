@@ -28,8 +28,12 @@ struct PhysicsJob : engine::IJob {
              const PhysicsJobConstants& constants)
       : Constants(constants), Solver(solver), Scene(scene), Output(output) {}
 
-  void Execute() override;
+  void Execute() override { Run(); }
   virtual void Dispose();
+
+  // What Execute does. It changes nothing of the job itself, only the buffers that every copy
+  // shares, so running the job or a copy of it cannot be told apart.
+  void Run() const;
 
   // Overwrites the scene's balls; the lengths must match. The event count stays: a new
   // simulation sets it to 0 first.
