@@ -52,34 +52,78 @@ void setMaterials(TriangleRackBuilder& rack, std::optional<std::vector<engine::R
 
 }  // namespace
 
-#define TABLE_SIZE(Field) .property<SCRIPTING_FIELD(&EightPoolTableBuilder::Field)>(#Field)
+#define TABLE_SIZE(Field, Summary) \
+  .property<SCRIPTING_FIELD(&EightPoolTableBuilder::Field)>(#Field, scripting::doc(Summary))
 
 SCRIPT_BINDINGS(table) {
   using scripting::MemberOptions;
   table.bindClass<BuilderBase>("ovk.builders", "BuilderBase")
+      .doc(
+          "The shared part of the table and rack builders: makes table objects at the scene root, each with its "
+          "scene component, and computes convex hulls.")
       .base<engine::Behaviour>()
-      .method<&createCushion>("CreateCushion", {"identifier", "height", "points"})
-      .method<&BuilderBase::CreateHole>("CreateHole", {"identifier", "pocketHeight", "position", "radius"})
-      .method<&createPolygon>("CreatePolygon", {"identifier", "drawMesh", "points"})
+      .method<&createCushion>("CreateCushion",
+                              MemberOptions{"identifier", "height", "points"}.doc(
+                                  "Makes the object \"Cushion_\" + identifier with a FendoCushion holding the "
+                                  "identifier, the contact height and a copy of the polyline's points; null points "
+                                  "throw NullReferenceException."))
+      .method<&BuilderBase::CreateHole>(
+          "CreateHole", MemberOptions{"identifier", "pocketHeight", "position", "radius"}.doc(
+                            "Makes the object \"Hole_\" + identifier at the position with a FendoHole of the "
+                            "identifier and radius (metres); pocketHeight is not used."))
+      .method<&createPolygon>("CreatePolygon",
+                              MemberOptions{"identifier", "drawMesh", "points"}.doc(
+                                  "Makes the object \"Polygon_\" + identifier with a FendoPolygon of the "
+                                  "identifier, the drawMesh flag and the points; null points throw "
+                                  "NullReferenceException."))
       .method<&BuilderBase::CreateBall>(
-          "CreateBall", {"id", "radius", "mass", "mesh", "scaleFactor", "material", "position", "rotation"})
+          "CreateBall",
+          MemberOptions{"id", "radius", "mass", "mesh", "scaleFactor", "material", "position", "rotation"}.doc(
+              "Makes the object \"Ball_\" + id at the position with the rotation, drawn with the mesh and "
+              "material, with a sphere collider and a FendoBall of the id, mass (kg), radius (m) and model scale "
+              "factor."))
       .staticMethod<&convexHull>("ConvexHull", MemberOptions{"points", "answer"}.asInternal());
   table.bindClass<EightPoolTableBuilder>("ovk.builders.eightpool", "EightPoolTableBuilder")
+      .doc(
+          "Lays out the standard 8-ball table: six cushion polylines (identifiers 0 to 5), the two playing-area "
+          "outlines and six pockets. Sizes are in metres, angles in degrees; the solver's boundary checks assume "
+          "the default sizes.")
       .base<BuilderBase>()
-      .addable() TABLE_SIZE(BallRadius) TABLE_SIZE(MidPocketAngle) TABLE_SIZE(MidPocketMouthSize)
-          TABLE_SIZE(CornerPocketMouthSize) TABLE_SIZE(CornerPocketAngle) TABLE_SIZE(CushionDepth)
-              TABLE_SIZE(TableWidth) TABLE_SIZE(TableHeight) TABLE_SIZE(WhiteBallOffset) TABLE_SIZE(HoleRadius)
-                  TABLE_SIZE(HoleHeight);
+      .addable() TABLE_SIZE(BallRadius,
+                            "The ball radius (0.028575 m): cushions are made 0.4 of it high and the playing area "
+                            "lies this far below the balls' centres.")
+          TABLE_SIZE(MidPocketAngle, "The angle of the middle pockets' jaws, in degrees (80).")
+              TABLE_SIZE(MidPocketMouthSize, "The mouth width of the middle pockets (0.117 m).")
+                  TABLE_SIZE(CornerPocketMouthSize, "The mouth width of the corner pockets (0.117 m).")
+                      TABLE_SIZE(CornerPocketAngle, "The angle of the corner pockets' jaws, in degrees (45).")
+                          TABLE_SIZE(CushionDepth, "How far the cushions' jaws reach back from their noses (0.055 m).")
+                              TABLE_SIZE(TableWidth, "The playing surface's length along x (2.24 m).")
+                                  TABLE_SIZE(TableHeight, "The playing surface's width along z (1.12 m).") TABLE_SIZE(
+                                      WhiteBallOffset, "Kept for the game (1.25); the builder does not read it.")
+                                      TABLE_SIZE(HoleRadius, "The pockets' radius (0.05 m).") TABLE_SIZE(
+                                          HoleHeight, "Kept for the game (0.2); the builder does not read it.");
   table.bindClass<TriangleRackBuilder>("ovk.builders", "TriangleRackBuilder")
+      .doc(
+          "Lays out the fifteen object balls in a triangle, ball 1 at the apex and ball 8 in the middle, and the "
+          "cue ball, number 0, on the x axis.")
       .base<BuilderBase>()
       .addable()
-      .property<SCRIPTING_FIELD(&TriangleRackBuilder::_mesh)>("_mesh")
-      .property<SCRIPTING_FIELD(&TriangleRackBuilder::_ballRadius)>("_ballRadius")
-      .property<SCRIPTING_FIELD(&TriangleRackBuilder::_ballMass)>("_ballMass")
-      .property<SCRIPTING_FIELD(&TriangleRackBuilder::_ballScaleFactor)>("_ballScaleFactor")
-      .property<&materials, &setMaterials>("_materials")
-      .method<&TriangleRackBuilder::GetBallMaterial>("GetBallMaterial", {"index"})
-      .staticMethod<&TriangleRackBuilder::RandomRotation>("RandomRotation");
+      .property<SCRIPTING_FIELD(&TriangleRackBuilder::_mesh)>("_mesh",
+                                                              scripting::doc("The mesh every ball is drawn with."))
+      .property<SCRIPTING_FIELD(&TriangleRackBuilder::_ballRadius)>(
+          "_ballRadius", scripting::doc("The balls' radius (0.028575 m), which also spaces the rack."))
+      .property<SCRIPTING_FIELD(&TriangleRackBuilder::_ballMass)>("_ballMass",
+                                                                  scripting::doc("The balls' mass (0.156 kg)."))
+      .property<SCRIPTING_FIELD(&TriangleRackBuilder::_ballScaleFactor)>(
+          "_ballScaleFactor", scripting::doc("The balls' model scale factor (1)."))
+      .property<&materials, &setMaterials>(
+          "_materials",
+          scripting::doc("The balls' materials, indexed by ball number (0 the cue ball); null until set."))
+      .method<&TriangleRackBuilder::GetBallMaterial>(
+          "GetBallMaterial", MemberOptions{"index"}.doc(
+                                 "The material of the ball number, or null when _materials is missing or too short."))
+      .staticMethod<&TriangleRackBuilder::RandomRotation>(
+          "RandomRotation", scripting::doc("A random orientation from the engine's random source."));
 }
 
 #undef TABLE_SIZE

@@ -49,39 +49,59 @@ void setPoints(C& c, std::optional<std::vector<engine::Vector3>> points) {
 
 }  // namespace
 
-#define FENDO_PROPERTY(Type, Field) .property<&get_##Type##_##Field, &set_##Type##_##Field>(#Field)
+#define FENDO_PROPERTY(Type, Field, Summary) \
+  .property<&get_##Type##_##Field, &set_##Type##_##Field>(#Field, scripting::doc(Summary))
 
 SCRIPT_BINDINGS(table) {
   table.bindClass<FendoBall>("ovk.fendo", "FendoBall")
+      .doc("A ball on the table, as a scene component; its object's world position and rotation are the ball's.")
       .base<engine::Behaviour>()
-      .addable() FENDO_PROPERTY(FendoBall, Identifier) FENDO_PROPERTY(FendoBall, Mass) FENDO_PROPERTY(FendoBall, Radius)
-          FENDO_PROPERTY(FendoBall, ModelScaleFactor)
-      .method<&FendoBall::GetIdentifier>("GetIdentifier")
-      .property<&FendoBall::Data>("Data");
+      .addable() FENDO_PROPERTY(FendoBall, Identifier, "The ball number (0 the cue ball).")
+          FENDO_PROPERTY(FendoBall, Mass, "The mass in kilograms (0.1555).")
+              FENDO_PROPERTY(FendoBall, Radius, "The radius in metres (0.028575).")
+                  FENDO_PROPERTY(FendoBall, ModelScaleFactor, "The scale of the ball's model (1).")
+      .method<&FendoBall::GetIdentifier>("GetIdentifier", scripting::doc("Returns Identifier."))
+      .property<&FendoBall::Data>(
+          "Data", scripting::doc("A new Ball of the component's fields at the object's world position and rotation."));
 
   table.bindClass<FendoCue>("ovk.fendo", "FendoCue")
+      .doc("A cue, as a scene component.")
       .base<engine::Behaviour>()
-      .addable() FENDO_PROPERTY(FendoCue, Identifier) FENDO_PROPERTY(FendoCue, Mass) FENDO_PROPERTY(FendoCue, Length)
-          FENDO_PROPERTY(FendoCue, CueTipRadius) FENDO_PROPERTY(FendoCue, ImpactParameters)
-      .method<&FendoCue::GetIdentifier>("GetIdentifier")
-      .property<&FendoCue::Data>("Data");
+      .addable() FENDO_PROPERTY(FendoCue, Identifier, "The cue's identifier.")
+          FENDO_PROPERTY(FendoCue, Mass, "The mass in kilograms (0.567).")
+              FENDO_PROPERTY(FendoCue, Length, "The length in metres (1.4732).")
+                  FENDO_PROPERTY(FendoCue, CueTipRadius, "The tip's radius in metres (0.007).")
+                      FENDO_PROPERTY(FendoCue, ImpactParameters,
+                                     "The tip-to-ball impact law (restitutions 0.75 and 0.75, friction 0.87).")
+      .method<&FendoCue::GetIdentifier>("GetIdentifier", scripting::doc("Returns Identifier."))
+      .property<&FendoCue::Data>("Data", scripting::doc("A new Cue of the component's fields."));
 
   table.bindClass<FendoCushion>("ovk.fendo", "FendoCushion")
+      .doc("A cushion polyline, as a scene component: n points make n - 1 cushion segments.")
       .base<engine::Behaviour>()
-      .addable() FENDO_PROPERTY(FendoCushion, Identifier) FENDO_PROPERTY(FendoCushion, Height)
-      .property<&getPoints<FendoCushion>, &setPoints<FendoCushion>>("Points") FENDO_PROPERTY(FendoCushion, handleRadius)
-      .method<&FendoCushion::GetIdentifier>("GetIdentifier");
+      .addable() FENDO_PROPERTY(FendoCushion, Identifier, "The cushion's identifier, carried by each of its segments.")
+          FENDO_PROPERTY(FendoCushion, Height, "The height of the cushion's contact line above its points, in metres.")
+      .property<&getPoints<FendoCushion>, &setPoints<FendoCushion>>(
+          "Points", scripting::doc("A copy of the polyline's points; null until set."))
+          FENDO_PROPERTY(FendoCushion, handleRadius, "An editing aid (0.01); the module does not read it.")
+      .method<&FendoCushion::GetIdentifier>("GetIdentifier", scripting::doc("Returns Identifier."));
 
   table.bindClass<FendoHole>("ovk.fendo", "FendoHole")
+      .doc("A pocket, as a scene component; its object's world position is the pocket's centre.")
       .base<engine::Behaviour>()
-      .addable() FENDO_PROPERTY(FendoHole, Identifier) FENDO_PROPERTY(FendoHole, Radius)
-      .method<&FendoHole::GetIdentifier>("GetIdentifier");
+      .addable() FENDO_PROPERTY(FendoHole, Identifier, "The pocket's identifier.")
+          FENDO_PROPERTY(FendoHole, Radius, "The capture radius in metres.")
+      .method<&FendoHole::GetIdentifier>("GetIdentifier", scripting::doc("Returns Identifier."));
 
   table.bindClass<FendoPolygon>("ovk.fendo", "FendoPolygon")
+      .doc("An outline of the playing area, as a scene component.")
       .base<engine::Behaviour>()
-      .addable() FENDO_PROPERTY(FendoPolygon, Identifier)
-      .property<&getPoints<FendoPolygon>, &setPoints<FendoPolygon>>("Points") FENDO_PROPERTY(FendoPolygon, DrawMesh)
-      .method<&FendoPolygon::GetIdentifier>("GetIdentifier");
+      .addable() FENDO_PROPERTY(FendoPolygon, Identifier, "The outline's identifier.")
+      .property<&getPoints<FendoPolygon>, &setPoints<FendoPolygon>>(
+          "Points", scripting::doc("A copy of the outline's points; null until set."))
+          FENDO_PROPERTY(FendoPolygon, DrawMesh,
+                         "Whether the outline is meant to be drawn; the module does not read it.")
+      .method<&FendoPolygon::GetIdentifier>("GetIdentifier", scripting::doc("Returns Identifier."));
 }
 
 #undef FENDO_PROPERTY

@@ -77,30 +77,62 @@ void doScheduleComplete(const std::shared_ptr<PhysicsJob>& job) {
 }  // namespace
 
 SCRIPT_BINDINGS(table) {
-  table.bindStruct<PhysicsJobConstants>("ovk.solvers", "PhysicsJobConstants");
+  table.bindStruct<PhysicsJobConstants>("ovk.solvers", "PhysicsJobConstants")
+      .doc(
+          "The limits of one batch of a shot: the event buffer's capacity and the simulated time after which a "
+          "batch stops.");
 
   table.bindClass<PhysicsJobOutput>("ovk.solvers", "PhysicsJobOutput")
+      .doc(
+          "The event buffer of a batch: the events found and how many at its start are valid. Copies share the "
+          "buffers; its maker releases them with Dispose (or through PhysicsJob.Dispose). The count is not "
+          "checked against the capacity: keep it within 0 .. MaximumEventsPerStep.")
       .staticMethod<&attachOutput>("Attach", MemberOptions{"self", "constants", "allocator"}.asInternal())
       .property<&outputEvents, &setOutputEvents>("EventsBuffer", scripting::internalMember())
       .property<&outputEventsCount, &setOutputEventsCount>("EventsCountBuffer", scripting::internalMember())
-      .method<&resetEventCount>("ResetEventCount")
-      .method<&addEvent>("AddEvent", {"e"})
-      .method<&setEventCount>("SetEventCount", {"count"})
-      .method<&eventCount>("GetEventCount")
-      .method<&hasEvent>("HasEvent")
-      .method<&lastEvent>("GetLastEvent")
-      .method<&accumulatedEventTime>("GetAccumulatedEventTime")
-      .method<&disposeOutput>("Dispose");
+      .method<&resetEventCount>("ResetEventCount", scripting::doc("Sets the count of valid events to 0."))
+      .method<&addEvent>("AddEvent", MemberOptions{"e"}.doc("Stores the event after the valid ones and counts it."))
+      .method<&setEventCount>("SetEventCount", MemberOptions{"count"}.doc("Sets the count of valid events."))
+      .method<&eventCount>("GetEventCount", scripting::doc("The count of valid events."))
+      .method<&hasEvent>("HasEvent", scripting::doc("Whether the count of valid events is above 0."))
+      .method<&lastEvent>(
+          "GetLastEvent",
+          scripting::doc("The last valid event, or the empty event (every field 0, Type None) when there is none."))
+      .method<&accumulatedEventTime>(
+          "GetAccumulatedEventTime",
+          scripting::doc("The sum of the valid events' Time, with their signs, in seconds; 0 when there is none."))
+      .method<&disposeOutput>("Dispose", scripting::doc("Releases Events, then EventsCount."));
 
   table.bindClass<PhysicsJob>("ovk.solvers", "PhysicsJob")
+      .doc(
+          "One batch of a shot: applies the last event found and searches the next, again and again, until the "
+          "batch has covered MinimumEventTime or filled its event buffer. The scene after a batch stands just "
+          "before its last event, which the next run applies first. Run it with Util.DoScheduleComplete.")
       .staticMethod<&attachJob>("Attach", MemberOptions{"self", "solver", "scene", "output", "constants"}.asInternal())
-      .property<&jobConstants, &setJobConstants>("Constants")
-      .property<&jobSolver, &setJobSolver>("Solver")
-      .property<&jobScene, &setJobScene>("Scene")
-      .property<&jobOutput, &setJobOutput>("Output")
-      .method<&executeJob>("Execute")
-      .method<&resetJob>("Reset", {"balls"})
-      .method<&disposeJob>("Dispose");
+      .property<&jobConstants, &setJobConstants>("Constants", scripting::doc("The batch's limits."))
+      .property<&jobSolver, &setJobSolver>(
+          "Solver", scripting::doc("The job's own copy of the solver: reading gives a new solver with its constants, "
+                                   "writing copies the given one (null throws NullReferenceException)."))
+      .property<&jobScene, &setJobScene>(
+          "Scene", scripting::doc("The scene the job steps; it shares its buffers with the one read or written."))
+      .property<&jobOutput, &setJobOutput>(
+          "Output",
+          scripting::doc("The event buffer the job fills; it shares its buffers with the one read or written."))
+      .method<&executeJob>("Execute", scripting::doc("Runs one batch on the calling thread."))
+      .method<&resetJob>("Reset",
+                         MemberOptions{"balls"}.doc(
+                             "Copies the balls into the scene's ball buffer (the lengths must match; null throws "
+                             "NullReferenceException). The event count stays: set it to 0 before a new shot."))
+      .method<&disposeJob>(
+          "Dispose",
+          scripting::doc(
+              "Releases the scene's buffers, then the output's: dispose either the job or its two parts, not both."));
 
-  table.bindStaticClass("", "Util").staticMethod<&doScheduleComplete>("DoScheduleComplete", {"job"});
+  table.bindStaticClass("", "Util")
+      .doc("General utilities of the module for game scripts.")
+      .staticMethod<&doScheduleComplete>(
+          "DoScheduleComplete",
+          MemberOptions{"job"}.doc(
+              "Runs one batch of the job on an engine worker thread and waits until it is done; null "
+              "throws NullReferenceException."));
 }

@@ -26,11 +26,14 @@ int getIdentifier(Polygon& polygon) { return polygon.GetIdentifier(); }
 
 SCRIPT_BINDINGS(table) {
   table.bindClass<Polygon>("ovk.objects", "Polygon")
+      .doc(
+          "An outline on the table in the x-z plane (y is ignored), for the inside and outside ball queries; its "
+          "points are fixed when it is made.")
       .staticMethod<&attachPolygon>("Attach", MemberOptions{"self", "id", "points"}.asInternal())
-      .property<&identifier>("Identifier")
-      .property<&points>("Points")
-      .method<&equals>("Equals", {"other"})
-      .method<&compareTo>("CompareTo", {"other"})
+      .property<&identifier>("Identifier", scripting::doc("The outline's identifier."))
+      .property<&points>("Points", scripting::doc("A copy of the outline's points, in order."))
+      .method<&equals>("Equals", MemberOptions{"other"}.doc("Whether the two have the same Identifier."))
+      .method<&compareTo>("CompareTo", MemberOptions{"other"}.doc("Orders by Identifier: -1, 0 or 1."))
       .method<&hashCode>("GetHashCode", scripting::overriding())
-      .method<&getIdentifier>("GetIdentifier");
+      .method<&getIdentifier>("GetIdentifier", scripting::doc("Returns Identifier."));
 }

@@ -36,15 +36,18 @@ FoundRoot smallestRealRoot(double hi, const Poly4& poly, double errorBound, bool
 
 SCRIPT_BINDINGS(table) {
   table.bindStruct<Poly2>("ovk.solvers", "Poly2")
-      .method<&Poly2::Evaluate>("Evaluate", {"x"})
+      .doc("The quadratic c2*x*x + c1*x + c0, with the root finders the solver uses.")
+      .method<&Poly2::Evaluate>("Evaluate", MemberOptions{"x"}.doc("The value at x, as c0 + (c2*x + c1)*x."))
       .method<&poly2Smallest>("SmallestRoot", MemberOptions{"upperBound"}.asInternal())
       .method<&poly2Largest>("LargestRoot", scripting::internalMember());
 
   table.bindStruct<Poly4>("ovk.solvers", "Poly4")
-      .method<&Poly4::Evaluate>("Evaluate", {"x"})
+      .doc("The quartic c4*x^4 + c3*x^3 + c2*x*x + c1*x + c0, with the root finder the solver uses.")
+      .method<&Poly4::Evaluate>("Evaluate", MemberOptions{"x"}.doc("The value at x, by Horner's rule."))
       .method<&poly4Smallest>("SmallestRoot", MemberOptions{"upperBound", "errorBound", "isUpperBound"}.asInternal());
 
   table.bindStaticClass("ovk.solvers", "Poly4Solver")
+      .doc("Finds a quartic's smallest real root in an interval, by Bernstein sign changes and bisection.")
       .staticMethod<&smallestRealRoot>("SmallestRoot",
                                        MemberOptions{"hi", "poly", "errorBound", "isUpperBound"}.asInternal());
 }

@@ -33,8 +33,18 @@ SCRIPT_BINDINGS(table) {
                                                                      MemberOptions{"polygons"}.asInternal());
   // The conversion itself, by component kind.
   table.bindStaticClass("ovk", "BilliardSceneConversion")
-      .staticMethod<&toManaged<ovk::objects::Ball, FendoBall>>("ToManaged", {"balls"})
-      .staticMethod<&toManaged<ovk::objects::Hole, FendoHole>>("ToManaged", {"holes"})
-      .staticMethod<&toManaged<ovk::objects::Cushion, FendoCushion>>("ToManaged", {"cushions"})
-      .staticMethod<&toManaged<ovk::objects::Polygon, FendoPolygon>>("ToManaged", {"polygons"});
+      .doc(
+          "Turns the table's scene components into the solver's records. A null array, or a null or destroyed "
+          "component in it, throws NullReferenceException.")
+      .staticMethod<&toManaged<ovk::objects::Ball, FendoBall>>(
+          "ToManaged", MemberOptions{"balls"}.doc("One Ball per component, in order, each its Data."))
+      .staticMethod<&toManaged<ovk::objects::Hole, FendoHole>>(
+          "ToManaged", MemberOptions{"holes"}.doc("One Hole per component, in order, at its object's world position."))
+      .staticMethod<&toManaged<ovk::objects::Cushion, FendoCushion>>(
+          "ToManaged",
+          MemberOptions{"cushions"}.doc("The cushion segments: a polyline of n points gives n - 1 segments with its "
+                                        "Identifier and Height, polylines in order; fewer than 2 points give none."))
+      .staticMethod<&toManaged<ovk::objects::Polygon, FendoPolygon>>(
+          "ToManaged",
+          MemberOptions{"polygons"}.doc("One Polygon per component, in order, of its Identifier and Points."));
 }

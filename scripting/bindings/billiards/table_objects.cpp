@@ -49,29 +49,40 @@ void setSceneCushions(PhysicsScene& scene, const std::shared_ptr<NativeBuffer>& 
 
 SCRIPT_BINDINGS(table) {
   table.bindStruct<Hole>("ovk.objects", "Hole")
+      .doc("A pocket: its capture circle's centre and radius.")
       .staticMethod<&makeHole>("Make", scripting::MemberOptions{"identifier", "radius", "position"}.asInternal())
-      .method<&Hole::CompareTo>("CompareTo", {"other"})
-      .method<&Hole::Equals>("Equals", {"other"})
+      .method<&Hole::CompareTo>("CompareTo", scripting::MemberOptions{"other"}.doc("Orders by Identifier: -1, 0 or 1."))
+      .method<&Hole::Equals>("Equals", scripting::MemberOptions{"other"}.doc(
+                                           "Whether the two have the same Identifier, whatever their other fields."))
       .method<&Hole::GetHashCode>("GetHashCode", scripting::overriding())
-      .method<&Hole::GetIdentifier>("GetIdentifier");
+      .method<&Hole::GetIdentifier>("GetIdentifier", scripting::doc("Returns Identifier."));
 
   table.bindStruct<Cushion>("ovk.objects", "Cushion")
+      .doc(
+          "One straight segment of a cushion nose, from P0 to P1; every segment of one cushion polyline has "
+          "that polyline's Identifier.")
       .staticMethod<&makeCushion>("Make", scripting::MemberOptions{"id", "p0", "p1", "height"}.asInternal())
       .method<&cushionPoint>("Point", scripting::MemberOptions{"i"}.asInternal())
-      .method<&Cushion::CompareTo>("CompareTo", {"other"})
-      .method<&Cushion::Equals>("Equals", {"other"})
+      .method<&Cushion::CompareTo>("CompareTo",
+                                   scripting::MemberOptions{"other"}.doc("Orders by Identifier: -1, 0 or 1."))
+      .method<&Cushion::Equals>("Equals", scripting::MemberOptions{"other"}.doc(
+                                              "Whether the two have the same Identifier, whatever their other fields."))
       .method<&Cushion::GetHashCode>("GetHashCode", scripting::overriding())
-      .method<&Cushion::GetIdentifier>("GetIdentifier");
+      .method<&Cushion::GetIdentifier>("GetIdentifier", scripting::doc("Returns Identifier."));
 
   table.bindEnum<engine::Allocator>("Engine", "Allocator",
                                     {{"Invalid", 0}, {"None", 1}, {"Temp", 2}, {"TempJob", 3}, {"Persistent", 4}});
 
   const auto internal = scripting::internalMember();
   table.bindClass<PhysicsScene>("ovk.solvers", "PhysicsScene")
+      .doc(
+          "The balls, pockets and cushion segments that a solver searches, in native buffers; an event's indexes "
+          "point into them. Copies of the scene share the buffers; its maker releases them with Dispose (or "
+          "through PhysicsJob.Dispose), after which they must not be used.")
       .staticMethod<&attachScene>(
           "Attach", scripting::MemberOptions{"self", "balls", "holes", "cushions", "allocator"}.asInternal())
       .property<&sceneBalls, &setSceneBalls>("BallsBuffer", internal)
       .property<&sceneHoles, &setSceneHoles>("HolesBuffer", internal)
       .property<&sceneCushions, &setSceneCushions>("CushionsBuffer", internal)
-      .method<&disposeScene>("Dispose");
+      .method<&disposeScene>("Dispose", scripting::doc("Releases the three buffers (Balls, Holes, then Cushions)."));
 }

@@ -64,9 +64,15 @@ bool containsItem(const std::vector<int>& list, int itemId) {
 
 SCRIPT_BINDINGS(table) {
   table.bindStaticClass("", "Util")
-      .staticMethod<&physicsSolverEvent>("GetPhysicsSolverEvent", {"events", "predicate"})
+      .staticMethod<&physicsSolverEvent>(
+          "GetPhysicsSolverEvent",
+          MemberOptions{"events", "predicate"}.doc(
+              "The first event for which the predicate is true, or the empty event (every field 0, Type None)."))
       .staticMethod<&physicsSolverEventIn>("GetPhysicsSolverEventIn", MemberOptions{"events", "predicate"}.asInternal())
-      .staticMethod<&distinctCushionHitNum>("GetDistinctCushionHitNum", {"events"})
+      .staticMethod<&distinctCushionHitNum>(
+          "GetDistinctCushionHitNum",
+          MemberOptions{"events"}.doc("How many different balls (by BallIndex) hit a cushion: CushionCollision events, "
+                                      "leaving out one of ball index 0 against segment index 0."))
       .staticMethod<&distinctCushionHitNumIn>("GetDistinctCushionHitNumIn", MemberOptions{"events"}.asInternal())
       .staticMethod<&ballPasses>("BallPasses", MemberOptions{"query", "polygon", "ball"}.asInternal())
       .staticMethod<&containsItem>("ContainsItemIn", MemberOptions{"list", "itemId"}.asInternal());

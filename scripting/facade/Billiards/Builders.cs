@@ -2,8 +2,9 @@ namespace ovk.builders
 {
     public partial class BuilderBase
     {
-        // The hull in the x-z plane, counter-clockwise from the leftmost point; the list is
-        // sorted in place by x, then z. A list of 0 or 1 points is the hull itself.
+        /// <summary>The convex hull in the x-z plane, counter-clockwise from the leftmost point, without collinear
+        /// points; the list is sorted in place by x, then z. A list of 0 or 1 points is returned itself, null
+        /// gives null.</summary>
         public static global::System.Collections.Generic.List<global::Engine.Vector3> GetConvexHull(
             global::System.Collections.Generic.List<global::Engine.Vector3> points)
         {

@@ -1,25 +1,35 @@
 namespace ovk
 {
-    // A table as scene components, gathered by the game; every array may be missing.
+    /// <summary>A table as scene components, gathered by the game; every array is null until set.</summary>
     public class BilliardFendoScene
     {
+        /// <summary>The balls' components.</summary>
         public ovk.fendo.FendoBall[] Balls;
+        /// <summary>The pockets' components.</summary>
         public ovk.fendo.FendoHole[] Holes;
+        /// <summary>The cushion polylines' components.</summary>
         public ovk.fendo.FendoCushion[] Cushions;
+        /// <summary>The playing-area outlines' components.</summary>
         public ovk.fendo.FendoPolygon[] Polygons;
+        /// <summary>The cues' components (not converted into a BilliardManagedScene).</summary>
         public ovk.fendo.FendoCue[] Cues;
 
         public BilliardFendoScene() { }
     }
 
-    // A table as the solver's records: what a PhysicsScene is made from.
+    /// <summary>A table as the solver's records: what a PhysicsScene is made from.</summary>
     public partial class BilliardManagedScene
     {
+        /// <summary>The balls.</summary>
         public ovk.objects.Ball[] Balls;
+        /// <summary>The pockets.</summary>
         public ovk.objects.Hole[] Holes;
+        /// <summary>The cushion segments.</summary>
         public ovk.objects.Cushion[] Cushions;
+        /// <summary>The playing-area outlines (a PhysicsScene does not take them).</summary>
         public ovk.objects.Polygon[] Polygons;
 
+        /// <summary>A scene of the four arrays, kept as given.</summary>
         public BilliardManagedScene(ovk.objects.Ball[] balls, ovk.objects.Hole[] holes, ovk.objects.Cushion[] cushions,
                                     ovk.objects.Polygon[] polygons)
         {
@@ -29,9 +39,9 @@ namespace ovk
             Polygons = polygons;
         }
 
-        // Converts the components' balls, pockets, cushion polylines and outlines, in that
-        // order; the cues are left out. A missing array, or a missing or destroyed component,
-        // is a null-reference failure.
+        /// <summary>Converts the components' balls, pockets, cushion polylines and outlines with
+        /// BilliardSceneConversion.ToManaged; the cues are left out. A null scene or array, or a null or
+        /// destroyed component, throws NullReferenceException.</summary>
         public BilliardManagedScene(BilliardFendoScene scene)
         {
             if (scene == null) throw new System.NullReferenceException();
