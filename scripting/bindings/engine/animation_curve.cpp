@@ -46,22 +46,48 @@ void setPost(AnimationCurve& c, WrapMode m) { c.postWrapMode = m; }
 }  // namespace
 
 SCRIPT_BINDINGS(table) {
-  table.bindEnum<WrapMode>(
-      "Engine", "WrapMode",
-      {{"Default", 0}, {"Once", 1}, {"Clamp", 1}, {"Loop", 2}, {"PingPong", 4}, {"ClampForever", 8}});
+  using scripting::doc;
+  table
+      .bindEnum<WrapMode>("Engine", "WrapMode",
+                          {{"Default", 0, "As Clamp."},
+                           {"Once", 1, "Holds the value of the nearest end key (the same value as Clamp)."},
+                           {"Clamp", 1, "Holds the value of the nearest end key."},
+                           {"Loop", 2, "Repeats the keys' time range."},
+                           {"PingPong", 4, "Runs the keys' time range forwards and back again."},
+                           {"ClampForever", 8, "As Clamp."}})
+      .doc("What a curve does at times before its first key or after its last.");
   table.bindStruct<Keyframe>("Engine", "Keyframe");
   table.bindClass<AnimationCurve>("Engine", "AnimationCurve")
+      .doc("A keyframe curve: keys with a value and arriving and leaving slopes, read between neighbouring keys by "
+           "cubic Hermite interpolation. One read from a component is shared with it: changing it changes the "
+           "component's.")
       .staticMethod<&attachKeys>("Attach", MemberOptions{"self", "keys"}.asInternal())
-      .staticMethod<&linear>("Linear", {"timeStart", "valueStart", "timeEnd", "valueEnd"})
-      .staticMethod<&easeInOut>("EaseInOut", {"timeStart", "valueStart", "timeEnd", "valueEnd"})
-      .staticMethod<&constant>("Constant", {"timeStart", "timeEnd", "value"})
-      .method<&evaluate>("Evaluate", {"time"})
-      .property<&getKeys, &setKeys>("keys")
-      .property<&length>("length")
-      .method<&addKey>("AddKey", {"time", "value"})
-      .method<&addKeyframe>("AddKey", {"key"})
-      .method<&moveKey>("MoveKey", {"index", "key"})
-      .method<&removeKey>("RemoveKey", {"index"})
-      .property<&getPre, &setPre>("preWrapMode")
-      .property<&getPost, &setPost>("postWrapMode");
+      .staticMethod<&linear>("Linear", MemberOptions{"timeStart", "valueStart", "timeEnd", "valueEnd"}.doc(
+                                           "The straight line through (timeStart, valueStart) and (timeEnd, "
+                                           "valueEnd)."))
+      .staticMethod<&easeInOut>("EaseInOut", MemberOptions{"timeStart", "valueStart", "timeEnd", "valueEnd"}.doc(
+                                                 "An S-shaped curve between the two keys, flat at both ends."))
+      .staticMethod<&constant>("Constant", MemberOptions{"timeStart", "timeEnd", "value"}.doc(
+                                               "A flat curve of the value, with keys at timeStart and timeEnd."))
+      .method<&evaluate>("Evaluate", MemberOptions{"time"}.doc(
+                                         "The value at the time, the wrap modes applied outside the keys; 0 without "
+                                         "keys, and a single key's value at every time."))
+      .property<&getKeys, &setKeys>(
+          "keys", doc("A copy of the keys, sorted by time; assigning replaces them (sorted here)."))
+      .property<&length>("length", doc("How many keys it has."))
+      .method<&addKey>("AddKey", MemberOptions{"time", "value"}.doc(
+                                     "Inserts a key with flat slopes in time order and returns its index; -1 (nothing "
+                                     "added) when a key of that time exists."))
+      .method<&addKeyframe>("AddKey", MemberOptions{"key"}.doc(
+                                          "Inserts the key in time order and returns its index; -1 (nothing added) "
+                                          "when a key of that time exists."))
+      .method<&moveKey>("MoveKey", MemberOptions{"index", "key"}.doc(
+                                       "Replaces the key at index, re-sorted by its new time, and returns its new "
+                                       "index; an index outside the keys throws ArgumentOutOfRangeException."))
+      .method<&removeKey>("RemoveKey", MemberOptions{"index"}.doc(
+                                           "Removes the key at index; an index outside the keys throws "
+                                           "ArgumentOutOfRangeException."))
+      .property<&getPre, &setPre>("preWrapMode",
+                                  doc("What it does before the first key; Clamp at start."))
+      .property<&getPost, &setPost>("postWrapMode", doc("What it does after the last key; Clamp at start."));
 }

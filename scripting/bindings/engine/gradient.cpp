@@ -47,12 +47,30 @@ engine::Color evaluate(GradientHandle& g, float time) { return g.value().Evaluat
 }  // namespace
 
 SCRIPT_BINDINGS(table) {
-  table.bindEnum<GradientMode>("Engine", "GradientMode", {{"Blend", 0}, {"Fixed", 1}});
+  using scripting::doc;
+  using scripting::MemberOptions;
+  table
+      .bindEnum<GradientMode>("Engine", "GradientMode",
+                              {{"Blend", 0, "Blends linearly between the keys around a time."},
+                               {"Fixed", 1, "Takes the first key at or after a time, without blending."}})
+      .doc("How a gradient reads between its keys.");
   table.bindClass<GradientHandle>("Engine", "Gradient")
+      .doc("A colour gradient over a time from 0 to 1, opaque white at both ends when new. One read from a component "
+           "is that component's gradient: changing it changes the component's (and once the component is destroyed "
+           "it throws MissingReferenceException); one assigned to a component is copied in.")
       .staticMethod<&attach>("Attach", scripting::internalMember())
-      .property<&colorKeys, &setColorKeys>("colorKeys")
-      .property<&alphaKeys, &setAlphaKeys>("alphaKeys")
-      .property<&mode, &setMode>("mode")
-      .method<&setKeys>("SetKeys", {"colorKeys", "alphaKeys"})
-      .method<&evaluate>("Evaluate", {"time"});
+      .property<&colorKeys, &setColorKeys>(
+          "colorKeys", doc("A copy of the colour keys, sorted by time; assigning replaces them (null: none), at most "
+                           "8, else ArgumentException."))
+      .property<&alphaKeys, &setAlphaKeys>(
+          "alphaKeys", doc("A copy of the alpha keys, sorted by time; assigning replaces them (null: none), at most "
+                           "8, else ArgumentException."))
+      .property<&mode, &setMode>("mode", doc("How it reads between keys; Blend at start."))
+      .method<&setKeys>("SetKeys", MemberOptions{"colorKeys", "alphaKeys"}.doc(
+                                       "Replaces both key lists, each at most 8 keys (else ArgumentException naming "
+                                       "the list) and sorted by time here; null throws ArgumentNullException."))
+      .method<&evaluate>(
+          "Evaluate",
+          MemberOptions{"time"}.doc("The colour at the time, clamped to [0, 1]. Before the first key and after the "
+                                    "last a key's own value holds; without keys, opaque white."));
 }

@@ -129,200 +129,409 @@ void setTag(GameObject& g, const std::string& tag) { g.setTag(tag); }
 }  // namespace
 
 SCRIPT_BINDINGS(table) {
-  table.bindEnum<FilterMode>("Engine", "FilterMode", {{"Point", 0}, {"Bilinear", 1}, {"Trilinear", 2}});
-  table.bindEnum<TextureWrapMode>("Engine", "TextureWrapMode", {{"Repeat", 0}, {"Clamp", 1}, {"Mirror", 2}});
-  table.bindEnum<RenderTextureFormat>(
-      "Engine", "RenderTextureFormat",
-      {{"ARGB32", 0}, {"Depth", 1}, {"ARGBHalf", 2}, {"Default", 7}, {"ARGBFloat", 11}, {"RHalf", 15}, {"R8", 16}});
-  table.bindEnum<CameraClearFlags>("Engine", "CameraClearFlags",
-                                   {{"Skybox", 1}, {"SolidColor", 2}, {"Depth", 3}, {"Nothing", 4}});
-  table.bindEnum<BlendMode>("Engine.Rendering", "BlendMode",
-                            {{"Zero", 0},
-                             {"One", 1},
-                             {"DstColor", 2},
-                             {"SrcColor", 3},
-                             {"OneMinusDstColor", 4},
-                             {"SrcAlpha", 5},
-                             {"OneMinusSrcColor", 6},
-                             {"DstAlpha", 7},
-                             {"OneMinusDstAlpha", 8},
-                             {"SrcAlphaSaturate", 9},
-                             {"OneMinusSrcAlpha", 10}});
-  table.bindEnum<CompareFunction>("Engine.Rendering", "CompareFunction",
-                                  {{"Disabled", 0},
-                                   {"Never", 1},
-                                   {"Less", 2},
-                                   {"Equal", 3},
-                                   {"LessEqual", 4},
-                                   {"Greater", 5},
-                                   {"NotEqual", 6},
-                                   {"GreaterEqual", 7},
-                                   {"Always", 8}});
-  table.bindEnum<StencilOp>("Engine.Rendering", "StencilOp",
-                            {{"Keep", 0},
-                             {"Zero", 1},
-                             {"Replace", 2},
-                             {"IncrementSaturate", 3},
-                             {"DecrementSaturate", 4},
-                             {"Invert", 5},
-                             {"IncrementWrap", 6},
-                             {"DecrementWrap", 7}});
-  table.bindEnum<CullMode>("Engine.Rendering", "CullMode", {{"Off", 0}, {"Front", 1}, {"Back", 2}});
-  table.bindEnum<CameraEvent>("Engine.Rendering", "CameraEvent",
-                              {{"BeforeImageEffectsOpaque", 12}, {"BeforeImageEffects", 18}});
-  table.bindEnum<ColorWriteMask>("Engine.Rendering", "ColorWriteMask",
-                                 {{"Alpha", 1}, {"Blue", 2}, {"Green", 4}, {"Red", 8}, {"All", 15}});
+  using scripting::doc;
+  using scripting::MemberOptions;
+  table
+      .bindEnum<FilterMode>("Engine", "FilterMode",
+                            {{"Point", 0, "The nearest texel, blocky when magnified."},
+                             {"Bilinear", 1, "The four nearest texels blended."},
+                             {"Trilinear", 2, "As Bilinear (textures here have no mipmaps to blend between)."}})
+      .doc("How a texture is sampled between its texels.");
+  table
+      .bindEnum<TextureWrapMode>("Engine", "TextureWrapMode",
+                                 {{"Repeat", 0, "The texture tiles."},
+                                  {"Clamp", 1, "The edge texels stretch outwards."},
+                                  {"Mirror", 2, "The texture tiles, every other copy mirrored."}})
+      .doc("What a texture shows outside its 0 to 1 coordinates.");
+  table
+      .bindEnum<RenderTextureFormat>(
+          "Engine", "RenderTextureFormat",
+          {{"ARGB32", 0, "Four 8-bit channels."},
+           {"Depth", 1, "Depth only; not supported here (Create throws InvalidOperationException)."},
+           {"ARGBHalf", 2, "Four 16-bit float channels."},
+           {"Default", 7, "The usual colour format: four 8-bit channels."},
+           {"ARGBFloat", 11, "Four 32-bit float channels."},
+           {"RHalf", 15, "One 16-bit float channel (red)."},
+           {"R8", 16, "One 8-bit channel (red)."}})
+      .doc("The colour format of a render texture.");
+  table
+      .bindEnum<CameraClearFlags>(
+          "Engine", "CameraClearFlags",
+          {{"Skybox", 1, "Clears colour and depth; with no sky to draw, the colour is backgroundColor."},
+           {"SolidColor", 2, "Clears colour to backgroundColor, and depth."},
+           {"Depth", 3, "Clears depth only: draws over what is there."},
+           {"Nothing", 4, "Clears nothing."}})
+      .doc("What a camera clears before it draws.");
+  table
+      .bindEnum<BlendMode>("Engine.Rendering", "BlendMode",
+                           {{"Zero", 0, "Factor 0."},
+                            {"One", 1, "Factor 1."},
+                            {"DstColor", 2, "The colour already in the target."},
+                            {"SrcColor", 3, "The colour being drawn."},
+                            {"OneMinusDstColor", 4, "1 minus the colour already in the target."},
+                            {"SrcAlpha", 5, "The alpha being drawn."},
+                            {"OneMinusSrcColor", 6, "1 minus the colour being drawn."},
+                            {"DstAlpha", 7, "The alpha already in the target."},
+                            {"OneMinusDstAlpha", 8, "1 minus the alpha already in the target."},
+                            {"SrcAlphaSaturate", 9, "The smaller of the source alpha and 1 minus the target alpha."},
+                            {"OneMinusSrcAlpha", 10, "1 minus the alpha being drawn."}})
+      .doc("A blend factor: what the drawn colour (source) or the target's colour (destination) is multiplied by "
+           "before the two are added. Set through a material float that the shader's blend state names.");
+  table
+      .bindEnum<CompareFunction>("Engine.Rendering", "CompareFunction",
+                                 {{"Disabled", 0, "No test: everything passes."},
+                                  {"Never", 1, "Nothing passes."},
+                                  {"Less", 2, "Passes when the value is less than the stored one."},
+                                  {"Equal", 3, "Passes when they are equal."},
+                                  {"LessEqual", 4, "Passes when less or equal."},
+                                  {"Greater", 5, "Passes when greater."},
+                                  {"NotEqual", 6, "Passes when they differ."},
+                                  {"GreaterEqual", 7, "Passes when greater or equal."},
+                                  {"Always", 8, "Everything passes."}})
+      .doc("The test of a depth or stencil comparison, set through a material float that the shader's state names.");
+  table
+      .bindEnum<StencilOp>("Engine.Rendering", "StencilOp",
+                           {{"Keep", 0, "Leaves the stencil value."},
+                            {"Zero", 1, "Sets it to 0."},
+                            {"Replace", 2, "Sets it to the reference value."},
+                            {"IncrementSaturate", 3, "Adds 1, stopping at 255."},
+                            {"DecrementSaturate", 4, "Takes 1 away, stopping at 0."},
+                            {"Invert", 5, "Inverts every bit."},
+                            {"IncrementWrap", 6, "Adds 1, 255 wrapping to 0."},
+                            {"DecrementWrap", 7, "Takes 1 away, 0 wrapping to 255."}})
+      .doc("What a draw does to the stencil value, set through a material float that the shader's state names.");
+  table
+      .bindEnum<CullMode>("Engine.Rendering", "CullMode",
+                          {{"Off", 0, "Draws both sides."},
+                           {"Front", 1, "Leaves out faces turned towards the camera."},
+                           {"Back", 2, "Leaves out faces turned away from the camera."}})
+      .doc("Which faces a draw leaves out.");
+  table
+      .bindEnum<CameraEvent>(
+          "Engine.Rendering", "CameraEvent",
+          {{"BeforeImageEffectsOpaque", 12,
+            "After the opaque renderers, before the transparent ones, the canvases and the image effects."},
+           {"BeforeImageEffects", 18, "After everything the camera draws, before its image effects."}})
+      .doc("Where in a camera's drawing the command buffers added at it run.");
+  table
+      .bindEnum<ColorWriteMask>("Engine.Rendering", "ColorWriteMask",
+                                {{"Alpha", 1, "Writes alpha."},
+                                 {"Blue", 2, "Writes blue."},
+                                 {"Green", 4, "Writes green."},
+                                 {"Red", 8, "Writes red."},
+                                 {"All", 15, "Writes every channel."}})
+      .doc("Which colour channels a draw writes; the values combine as bits.");
 
   table.bindClass<Texture>("Engine", "Texture")
+      .doc("The base of what a material can sample: images and render textures.")
       .base<Object>()
-      .property<&Texture::width>("width")
-      .property<&Texture::height>("height")
-      .property<&Texture::filterMode, &Texture::setFilterMode>("filterMode")
-      .property<&Texture::wrapMode, &Texture::setWrapMode>("wrapMode");
+      .property<&Texture::width>("width", doc("Its width in pixels."))
+      .property<&Texture::height>("height", doc("Its height in pixels."))
+      .property<&Texture::filterMode, &Texture::setFilterMode>(
+          "filterMode", doc("How it is sampled between texels; Bilinear at start."))
+      .property<&Texture::wrapMode, &Texture::setWrapMode>(
+          "wrapMode", doc("What it shows outside its 0 to 1 coordinates; Clamp at start."));
 
   table.bindClass<Texture2D>("Engine", "Texture2D")
-      .method<&readPixels>("ReadPixels", {"source", "destX", "destY"})
-      .method<&readPixelsMips>("ReadPixels", {"source", "destX", "destY", "recalculateMipMaps"});
+      .doc("An image texture kept in memory: pixels that scripts can read, write and encode.")
+      .method<&readPixels>(
+          "ReadPixels",
+          MemberOptions{"source", "destX", "destY"}.doc(
+              "Copies the rectangle of the active render texture (the game view when none), in its pixels from the "
+              "lower-left corner, into this texture at (destX, destY); what falls outside either is left out. Call "
+              "Apply after. Throws InvalidOperationException when nothing can be drawn."))
+      .method<&readPixelsMips>("ReadPixels",
+                               MemberOptions{"source", "destX", "destY", "recalculateMipMaps"}.doc(
+                                   "As ReadPixels(source, destX, destY); the textures here have no mipmaps."));
 
   table.bindClass<Shader>("Engine", "Shader")
+      .doc("A shader: the program materials draw with, found by name, with the properties it declares.")
       .base<Object>()
-      .property<&renderQueue>("renderQueue")
-      .staticMethod<&Shader::Find>("Find", {"name"})
-      .staticMethod<&propertyToId>("PropertyToID", {"name"})
-      .staticMethod<&globalFloat>("SetGlobalFloat", {"name", "value"})
-      .staticMethod<&globalColor>("SetGlobalColor", {"name", "value"})
-      .staticMethod<&globalVector>("SetGlobalVector", {"name", "value"})
-      .staticMethod<&globalTexture>("SetGlobalTexture", {"name", "value"})
-      .staticMethod<&getGlobalFloat>("GetGlobalFloat", {"name"});
+      .property<&renderQueue>("renderQueue", doc("The queue its first pass draws in: lower numbers draw first."))
+      .staticMethod<&Shader::Find>(
+          "Find", MemberOptions{"name"}.doc(
+                      "The shader of the name: the first live one among the loaded assets, else the built-in one of "
+                      "that name, else null."))
+      .staticMethod<&propertyToId>(
+          "PropertyToID", MemberOptions{"name"}.doc(
+                              "The number of a shader property name: the same name always gives the same number, "
+                              "and the number can stand for the name in material calls."))
+      .staticMethod<&globalFloat>(
+          "SetGlobalFloat",
+          MemberOptions{"name", "value"}.doc("Sets a float that every material without its own value draws with."))
+      .staticMethod<&globalColor>(
+          "SetGlobalColor",
+          MemberOptions{"name", "value"}.doc("Sets a colour that every material without its own value draws with."))
+      .staticMethod<&globalVector>(
+          "SetGlobalVector",
+          MemberOptions{"name", "value"}.doc("Sets a vector that every material without its own value draws with."))
+      .staticMethod<&globalTexture>(
+          "SetGlobalTexture",
+          MemberOptions{"name", "value"}.doc("Sets a texture that every material without its own value draws with."))
+      .staticMethod<&getGlobalFloat>("GetGlobalFloat",
+                                     MemberOptions{"name"}.doc("The global float of the name; 0 when none is set."));
 
   table.bindClass<Material>("Engine", "Material")
+      .doc("A shader with its property values (floats, colours, vectors, textures) and keywords. A value the "
+           "material lacks comes from the global shader values, then from the shader's declared default.")
       .base<Object>()
-      .constructor<&newMaterial>({"shader"})
-      .constructor<&copyMaterial>({"source"})
-      .property<&Material::shader, &Material::setShader>("shader")
-      .property<&Material::renderQueue, &Material::setRenderQueue>("renderQueue")
-      .property<&materialColor, &setMaterialColor>("color")
-      .property<&mainTexture, &setMainTexture>("mainTexture")
-      .property<&Material::shaderKeywords, &Material::setShaderKeywords>("shaderKeywords")
-      .method<&hasProperty>("HasProperty", {"name"})
-      .method<&hasPropertyId>("HasProperty", {"nameID"})
-      .method<&getFloat>("GetFloat", {"name"})
-      .method<&getFloatId>("GetFloat", {"nameID"})
-      .method<&setFloat>("SetFloat", {"name", "value"})
-      .method<&setFloatId>("SetFloat", {"nameID", "value"})
-      .method<&getInt>("GetInt", {"name"})
-      .method<&setInt>("SetInt", {"name", "value"})
-      .method<&setIntId>("SetInt", {"nameID", "value"})
-      .method<&getColor>("GetColor", {"name"})
-      .method<&getColorId>("GetColor", {"nameID"})
-      .method<&setColor>("SetColor", {"name", "value"})
-      .method<&setColorId>("SetColor", {"nameID", "value"})
-      .method<&getVector>("GetVector", {"name"})
-      .method<&setVector>("SetVector", {"name", "value"})
-      .method<&setVectorId>("SetVector", {"nameID", "value"})
-      .method<&getTexture>("GetTexture", {"name"})
-      .method<&setTexture>("SetTexture", {"name", "value"})
-      .method<&setTextureId>("SetTexture", {"nameID", "value"})
-      .method<&Material::EnableKeyword>("EnableKeyword", {"keyword"})
-      .method<&Material::DisableKeyword>("DisableKeyword", {"keyword"})
-      .method<&Material::IsKeywordEnabled>("IsKeywordEnabled", {"keyword"})
-      .method<&copyProperties>("CopyPropertiesFromMaterial", {"mat"});
+      .constructor<&newMaterial>(MemberOptions{"shader"}.doc("A new material drawing with the shader."))
+      .constructor<&copyMaterial>(
+          MemberOptions{"source"}.doc("A copy of every value and keyword of source, with its shader; null throws "
+                                      "ArgumentNullException."))
+      .property<&Material::shader, &Material::setShader>(
+          "shader", doc("The shader it draws with: the one set, else the live shader of its name, else null."))
+      .property<&Material::renderQueue, &Material::setRenderQueue>(
+          "renderQueue", doc("The queue it draws in (lower first): its shader's unless set; -1 goes back to the "
+                             "shader's."))
+      .property<&materialColor, &setMaterialColor>("color", doc("The colour property \"_Color\"."))
+      .property<&mainTexture, &setMainTexture>("mainTexture", doc("The texture property \"_MainTex\"."))
+      .property<&Material::shaderKeywords, &Material::setShaderKeywords>(
+          "shaderKeywords", doc("A copy of the keywords enabled on it; assigning replaces them all."))
+      .method<&hasProperty>(
+          "HasProperty",
+          MemberOptions{"name"}.doc("True when the material holds a value of the name or its shader declares it."))
+      .method<&hasPropertyId>(
+          "HasProperty",
+          MemberOptions{"nameID"}.doc("As HasProperty(name), for the number Shader.PropertyToID gave."))
+      .method<&getFloat>("GetFloat",
+                         MemberOptions{"name"}.doc("The float the material holds under the name; 0 when none."))
+      .method<&getFloatId>("GetFloat", MemberOptions{"nameID"}.doc("As GetFloat(name), by property number."))
+      .method<&setFloat>("SetFloat", MemberOptions{"name", "value"}.doc("Sets a float property."))
+      .method<&setFloatId>("SetFloat",
+                           MemberOptions{"nameID", "value"}.doc("Sets a float property by property number."))
+      .method<&getInt>("GetInt", MemberOptions{"name"}.doc(
+                                     "The float property as an integer, truncated towards zero; 0 when none."))
+      .method<&setInt>("SetInt",
+                       MemberOptions{"name", "value"}.doc("Sets a float property to the integer's value."))
+      .method<&setIntId>("SetInt", MemberOptions{"nameID", "value"}.doc(
+                                       "Sets a float property to the integer's value, by property number."))
+      .method<&getColor>("GetColor", MemberOptions{"name"}.doc(
+                                         "The colour (or vector) the material holds under the name; (0, 0, 0, 0) "
+                                         "when none."))
+      .method<&getColorId>("GetColor", MemberOptions{"nameID"}.doc("As GetColor(name), by property number."))
+      .method<&setColor>("SetColor", MemberOptions{"name", "value"}.doc("Sets a colour property."))
+      .method<&setColorId>("SetColor",
+                           MemberOptions{"nameID", "value"}.doc("Sets a colour property by property number."))
+      .method<&getVector>("GetVector", MemberOptions{"name"}.doc(
+                                           "The vector (or colour) the material holds under the name; zero when "
+                                           "none."))
+      .method<&setVector>("SetVector", MemberOptions{"name", "value"}.doc("Sets a vector property."))
+      .method<&setVectorId>("SetVector",
+                            MemberOptions{"nameID", "value"}.doc("Sets a vector property by property number."))
+      .method<&getTexture>("GetTexture",
+                           MemberOptions{"name"}.doc(
+                               "The texture the material holds under the name; null when none or destroyed."))
+      .method<&setTexture>("SetTexture",
+                           MemberOptions{"name", "value"}.doc("Sets a texture property; null clears it."))
+      .method<&setTextureId>("SetTexture", MemberOptions{"nameID", "value"}.doc(
+                                               "Sets a texture property by property number; null clears it."))
+      .method<&Material::EnableKeyword>(
+          "EnableKeyword", MemberOptions{"keyword"}.doc("Turns on a keyword its shader is compiled with."))
+      .method<&Material::DisableKeyword>("DisableKeyword", MemberOptions{"keyword"}.doc("Turns a keyword off."))
+      .method<&Material::IsKeywordEnabled>("IsKeywordEnabled",
+                                           MemberOptions{"keyword"}.doc("True when the keyword is on."))
+      .method<&copyProperties>(
+          "CopyPropertiesFromMaterial",
+          MemberOptions{"mat"}.doc("Takes every value of mat that this material's shader declares (all of them when "
+                                   "it declares none) and mat's keywords; null throws ArgumentNullException."));
 
   table.bindClass<Mesh>("Engine", "Mesh")
+      .doc("Geometry: vertex channels (positions, texture coordinates, colours) and triangles as index triples, in "
+           "one or more sub-meshes, each drawn with the renderer's material of the same index.")
       .base<Object>()
       .constructor<&newMesh>()
-      .property<&meshVertices, &setMeshVertices>("vertices")
-      .property<&meshTriangles, &setMeshTriangles>("triangles")
-      .property<&meshUv, &setMeshUv>("uv")
-      .property<&meshColors, &setMeshColors>("colors")
-      .property<&Mesh::vertexCount>("vertexCount")
-      .property<&Mesh::subMeshCount, &Mesh::setSubMeshCount>("subMeshCount")
-      .method<&setTriangles>("SetTriangles", {"triangles", "submesh"})
-      .method<&getTriangles>("GetTriangles", {"submesh"})
-      .method<&Mesh::Clear>("Clear");
+      .property<&meshVertices, &setMeshVertices>(
+          "vertices", doc("A copy of the vertex positions in local space; assigning replaces them."))
+      .property<&meshTriangles, &setMeshTriangles>(
+          "triangles", doc("A copy of sub-mesh 0's triangles, three vertex indices each; assigning an index that "
+                           "names no vertex throws ArgumentException."))
+      .property<&meshUv, &setMeshUv>(
+          "uv", doc("A copy of the first texture coordinates, one per vertex (empty when none); assigning replaces "
+                    "them."))
+      .property<&meshColors, &setMeshColors>(
+          "colors", doc("A copy of the vertex colours, one per vertex (empty when none); assigning replaces them."))
+      .property<&Mesh::vertexCount>("vertexCount", doc("How many vertices it has."))
+      .property<&Mesh::subMeshCount, &Mesh::setSubMeshCount>(
+          "subMeshCount", doc("How many sub-meshes it has, at least 1: fewer drops the last ones, more adds empty "
+                              "ones."))
+      .method<&setTriangles>(
+          "SetTriangles",
+          MemberOptions{"triangles", "submesh"}.doc(
+              "Replaces a sub-mesh's triangles; a sub-mesh that does not exist or an index that names no vertex "
+              "throws ArgumentException."))
+      .method<&getTriangles>(
+          "GetTriangles",
+          MemberOptions{"submesh"}.doc("A copy of a sub-mesh's triangles; one that does not exist throws "
+                                       "ArgumentException."))
+      .method<&Mesh::Clear>("Clear", doc("Empties every channel and sub-mesh."));
 
   table.bindClass<MeshFilter>("Engine", "MeshFilter")
+      .doc("The mesh its object's MeshRenderer draws.")
       .base<Component>()
       .addable()
-      .property<&sharedMesh, &setSharedMesh>("sharedMesh")
-      .property<&sharedMesh, &setSharedMesh>("mesh");
+      .property<&sharedMesh, &setSharedMesh>("sharedMesh", doc("The mesh; null when none or destroyed."))
+      .property<&sharedMesh, &setSharedMesh>(
+          "mesh", doc("The same mesh as sharedMesh (no copy is made): changing it changes every user of it."));
 
   table.bindClass<Renderer>("Engine", "Renderer")
+      .doc("What draws an object, with one material per sub-mesh. The shared materials are the assets as set; the "
+           "first read of material or materials gives the renderer copies of its own (\"<name> (Instance)\"), which "
+           "it draws with from then on and destroys with itself.")
       .base<Component>()
-      .property<&Renderer::enabled, &Renderer::setEnabled>("enabled")
-      .property<&Renderer::isVisible>("isVisible")
-      .property<&Renderer::sharedMaterial, &Renderer::setSharedMaterial>("sharedMaterial")
-      .property<&Renderer::material, &Renderer::setMaterial>("material")
-      .property<&Renderer::sharedMaterials, &Renderer::setSharedMaterials>("sharedMaterials")
-      .property<&Renderer::materials>("materials")
-      .property<&Renderer::sortingOrder, &Renderer::setSortingOrder>("sortingOrder");
+      .property<&Renderer::enabled, &Renderer::setEnabled>("enabled",
+                                                           doc("Whether it draws; true at start."))
+      .property<&Renderer::isVisible>("isVisible", doc("True when it is enabled and its object is active."))
+      .property<&Renderer::sharedMaterial, &Renderer::setSharedMaterial>(
+          "sharedMaterial", doc("The first material as set (shared with whoever else uses it), or null."))
+      .property<&Renderer::material, &Renderer::setMaterial>(
+          "material", doc("This renderer's own copy of the first material, made on first use; assigning sets the "
+                          "first material."))
+      .property<&Renderer::sharedMaterials, &Renderer::setSharedMaterials>(
+          "sharedMaterials", doc("A copy of the list of materials as set; assigning replaces them."))
+      .property<&Renderer::materials>("materials",
+                                      doc("This renderer's own copies of its materials, made on first use."))
+      .property<&Renderer::sortingOrder, &Renderer::setSortingOrder>(
+          "sortingOrder", doc("Its drawing order among renderers of the same queue: higher draws later."));
 
-  table.bindClass<MeshRenderer>("Engine", "MeshRenderer").base<Renderer>().addable();
+  table.bindClass<MeshRenderer>("Engine", "MeshRenderer")
+      .doc("Draws the mesh of its object's MeshFilter.")
+      .base<Renderer>()
+      .addable();
   table.bindClass<SkinnedMeshRenderer>("Engine", "SkinnedMeshRenderer")
+      .doc("A renderer holding its own mesh. There are no bones to deform it: the mesh draws as stored, at the "
+           "renderer's transform.")
       .base<Renderer>()
       .addable()
-      .property<&skinnedMesh, &setSkinnedMesh>("sharedMesh");
+      .property<&skinnedMesh, &setSkinnedMesh>("sharedMesh", doc("The mesh it draws; null when none."));
   table.bindClass<ParticleSystemRenderer>("Engine", "ParticleSystemRenderer")
+      .doc("The renderer of a particle system. No particles are simulated, so it draws nothing.")
       .base<Renderer>()
       .addable()
-      .property<&particleMesh, &setParticleMesh>("mesh");
+      .property<&particleMesh, &setParticleMesh>("mesh", doc("The mesh each particle would be drawn as; null when "
+                                                             "none."));
 
   table.bindClass<RenderTexture>("Engine", "RenderTexture")
+      .doc("A texture that cameras, blits and UI draw into: a colour buffer and, by choice, a depth buffer. Its GPU "
+           "storage is made on first use (or by Create) and freed with it.")
       .base<Texture>()
-      .constructor<&newRenderTexture>({"width", "height", "depth"})
-      .constructor<&newRenderTextureOf>({"width", "height", "depth", "format"})
-      .property<&RenderTexture::depth>("depth")
-      .property<&RenderTexture::format>("format")
-      .method<&RenderTexture::Create>("Create")
-      .method<&RenderTexture::Release>("Release")
-      .method<&RenderTexture::IsCreated>("IsCreated")
-      .method<&RenderTexture::DiscardContents>("DiscardContents")
-      .staticProperty<&RenderTexture::active, &RenderTexture::setActive>("active")
-      .staticMethod<&RenderTexture::SupportsRenderTextureFormat>("SupportsRenderTextureFormat", {"format"})
-      .staticMethod<&temporary>("GetTemporary", {"width", "height"})
-      .staticMethod<&temporaryDepth>("GetTemporary", {"width", "height", "depthBuffer"})
-      .staticMethod<&temporaryOf>("GetTemporary", {"width", "height", "depthBuffer", "format"})
-      .staticMethod<&RenderTexture::ReleaseTemporary>("ReleaseTemporary", {"temp"});
+      .constructor<&newRenderTexture>(
+          MemberOptions{"width", "height", "depth"}.doc(
+              "A new ARGB32 render texture; depth is 0 (none), 16 or 24 (with stencil) bits. A size below one pixel "
+              "or beyond the device's limit throws ArgumentException."))
+      .constructor<&newRenderTextureOf>(
+          MemberOptions{"width", "height", "depth", "format"}.doc("A new render texture of the format."))
+      .property<&RenderTexture::depth>("depth", doc("The depth buffer's bits: 0, 16 or 24."))
+      .property<&RenderTexture::format>("format", doc("Its colour format."))
+      .method<&RenderTexture::Create>("Create", doc("Makes its GPU storage now; true when it exists."))
+      .method<&RenderTexture::Release>(
+          "Release", doc("Frees its GPU storage; the next use makes it again, with the contents lost."))
+      .method<&RenderTexture::IsCreated>("IsCreated", doc("True while its GPU storage exists."))
+      .method<&RenderTexture::DiscardContents>("DiscardContents",
+                                               doc("Declares the contents no longer needed; it changes nothing."))
+      .staticProperty<&RenderTexture::active, &RenderTexture::setActive>(
+          "active", doc("Where drawing without a stated target goes (blits, ReadPixels); null is the game view."))
+      .staticMethod<&RenderTexture::SupportsRenderTextureFormat>(
+          "SupportsRenderTextureFormat",
+          MemberOptions{"format"}.doc("True when render textures of the format can be made here (false for Depth, "
+                                      "and for all when there is no graphics device)."))
+      .staticMethod<&temporary>("GetTemporary", MemberOptions{"width", "height"}.doc(
+                                                    "A pooled ARGB32 render texture without depth: one handed back "
+                                                    "earlier of the same size and format, or a new one. Hand it back "
+                                                    "with ReleaseTemporary."))
+      .staticMethod<&temporaryDepth>(
+          "GetTemporary",
+          MemberOptions{"width", "height", "depthBuffer"}.doc("As GetTemporary(width, height), with a depth buffer "
+                                                              "of 0, 16 or 24 bits."))
+      .staticMethod<&temporaryOf>(
+          "GetTemporary", MemberOptions{"width", "height", "depthBuffer", "format"}.doc(
+                              "As GetTemporary(width, height, depthBuffer), of the format."))
+      .staticMethod<&RenderTexture::ReleaseTemporary>(
+          "ReleaseTemporary", MemberOptions{"temp"}.doc("Hands a texture from GetTemporary back to the pool; any "
+                                                        "other texture, or null, is ignored."));
 
   table.bindStaticClass("Engine", "Graphics")
-      .staticMethod<&blit>("Blit", {"source", "dest"})
-      .staticMethod<&blitWith>("Blit", {"source", "dest", "mat"})
-      .staticMethod<&blitPass>("Blit", {"source", "dest", "mat", "pass"});
+      .doc("Drawing outside cameras: blits.")
+      .staticMethod<&blit>("Blit", MemberOptions{"source", "dest"}.doc(
+                                       "Copies source over all of dest (null: the active render texture, else "
+                                       "the game view); dest becomes the active render texture."))
+      .staticMethod<&blitWith>(
+          "Blit", MemberOptions{"source", "dest", "mat"}.doc(
+                      "Draws a quad over all of dest (null: the active render texture, else the game view) with the "
+                      "material (null: a plain copy), its \"_MainTex\" being source for this draw, in each of the "
+                      "shader's passes in turn; dest becomes the active render texture."))
+      .staticMethod<&blitPass>(
+          "Blit",
+          MemberOptions{"source", "dest", "mat", "pass"}.doc(
+              "As Blit(source, dest, mat), in the one pass (-1: every pass); a pass the shader does not have throws "
+              "ArgumentException."));
 
   table.bindStaticClass("Engine", "ScreenCapture")
-      .staticMethod<&captureScreenshot>("CaptureScreenshot", {"filename"})
-      .staticMethod<&ScreenCapture::CaptureScreenshotAsTexture>("CaptureScreenshotAsTexture");
+      .doc("Pictures of the game view as the last frame left it.")
+      .staticMethod<&captureScreenshot>(
+          "CaptureScreenshot",
+          MemberOptions{"filename"}.doc("Writes the game view as a PNG file; when it cannot, an error line says why."))
+      .staticMethod<&ScreenCapture::CaptureScreenshotAsTexture>(
+          "CaptureScreenshotAsTexture", doc("A new texture with the game view's pixels."));
 
   table.bindClass<Camera>("Engine", "Camera")
+      .doc("Draws the renderers on the layers of its culling mask, then the canvases that name it, into its target "
+           "texture or the game view, inside its viewport; cameras draw in the order of their depth. Screen points "
+           "are pixels from the target's lower-left corner, with z the distance in front of the camera.")
       .base<Behaviour>()
       .addable()
-      .property<SCRIPTING_FIELD(&Camera::clearFlags)>("clearFlags")
-      .property<SCRIPTING_FIELD(&Camera::backgroundColor)>("backgroundColor")
-      .property<SCRIPTING_FIELD(&Camera::orthographic)>("orthographic")
-      .property<SCRIPTING_FIELD(&Camera::orthographicSize)>("orthographicSize")
-      .property<SCRIPTING_FIELD(&Camera::fieldOfView)>("fieldOfView")
-      .property<SCRIPTING_FIELD(&Camera::nearClipPlane)>("nearClipPlane")
-      .property<SCRIPTING_FIELD(&Camera::farClipPlane)>("farClipPlane")
-      .property<SCRIPTING_FIELD(&Camera::cullingMask)>("cullingMask")
-      .property<SCRIPTING_FIELD(&Camera::depth)>("depth")
-      .property<SCRIPTING_FIELD(&Camera::rect)>("rect")
-      .property<&Camera::pixelRect>("pixelRect")
-      .property<&Camera::pixelWidth>("pixelWidth")
-      .property<&Camera::pixelHeight>("pixelHeight")
-      .property<&Camera::aspect>("aspect")
-      .property<&cameraTarget, &setCameraTarget>("targetTexture")
-      .method<&worldToScreen>("WorldToScreenPoint", {"position"})
-      .method<&screenToWorld>("ScreenToWorldPoint", {"position"})
-      .method<&worldToViewport>("WorldToViewportPoint", {"position"})
-      .method<&viewportToWorld>("ViewportToWorldPoint", {"position"})
-      .method<&screenToViewport>("ScreenToViewportPoint", {"position"})
-      .method<&viewportToScreen>("ViewportToScreenPoint", {"position"})
-      .method<&Camera::Render>("Render")
-      .staticProperty<&Camera::main>("main")
-      .staticProperty<&allCameras>("allCameras")
-      .staticProperty<&allCamerasCount>("allCamerasCount");
+      .property<SCRIPTING_FIELD(&Camera::clearFlags)>("clearFlags",
+                                                      doc("What it clears before drawing; Skybox at start."))
+      .property<SCRIPTING_FIELD(&Camera::backgroundColor)>("backgroundColor",
+                                                           doc("The colour it clears to."))
+      .property<SCRIPTING_FIELD(&Camera::orthographic)>(
+          "orthographic", doc("When true it projects without perspective; false at start."))
+      .property<SCRIPTING_FIELD(&Camera::orthographicSize)>(
+          "orthographicSize", doc("Half the height of an orthographic view, in world units; 5 at start."))
+      .property<SCRIPTING_FIELD(&Camera::fieldOfView)>(
+          "fieldOfView", doc("The vertical angle of a perspective view, in degrees; 60 at start."))
+      .property<SCRIPTING_FIELD(&Camera::nearClipPlane)>(
+          "nearClipPlane", doc("The nearest distance it draws, in world units; 0.3 at start."))
+      .property<SCRIPTING_FIELD(&Camera::farClipPlane)>(
+          "farClipPlane", doc("The farthest distance it draws, in world units; 1000 at start."))
+      .property<SCRIPTING_FIELD(&Camera::cullingMask)>(
+          "cullingMask", doc("The layers it draws, one bit per layer; -1 (all) at start."))
+      .property<SCRIPTING_FIELD(&Camera::depth)>("depth",
+                                                 doc("Its place in the drawing order: lower draws first."))
+      .property<SCRIPTING_FIELD(&Camera::rect)>(
+          "rect", doc("The part of the target it draws, normalised: (0, 0, 1, 1) is all of it."))
+      .property<&Camera::pixelRect>("pixelRect", doc("The part of the target it draws, in pixels."))
+      .property<&Camera::pixelWidth>("pixelWidth", doc("The width it draws, in pixels."))
+      .property<&Camera::pixelHeight>("pixelHeight", doc("The height it draws, in pixels."))
+      .property<&Camera::aspect>("aspect", doc("The width it draws divided by its height."))
+      .property<&cameraTarget, &setCameraTarget>(
+          "targetTexture", doc("The render texture it draws into; null draws into the game view."))
+      .method<&worldToScreen>("WorldToScreenPoint",
+                              MemberOptions{"position"}.doc("A world point as a screen point (pixels, z the "
+                                                            "distance in front of the camera)."))
+      .method<&screenToWorld>(
+          "ScreenToWorldPoint",
+          MemberOptions{"position"}.doc("A screen point (pixels, z the distance in front) as a world point."))
+      .method<&worldToViewport>(
+          "WorldToViewportPoint",
+          MemberOptions{"position"}.doc("A world point in viewport coordinates: 0 to 1 across the view, z the "
+                                        "distance in front."))
+      .method<&viewportToWorld>("ViewportToWorldPoint",
+                                MemberOptions{"position"}.doc("A viewport point as a world point."))
+      .method<&screenToViewport>("ScreenToViewportPoint",
+                                 MemberOptions{"position"}.doc("A screen point in viewport coordinates."))
+      .method<&viewportToScreen>("ViewportToScreenPoint",
+                                 MemberOptions{"position"}.doc("A viewport point as a screen point."))
+      .method<&Camera::Render>("Render", doc("Draws this camera now."))
+      .staticProperty<&Camera::main>(
+          "main", doc("The first enabled camera on an object tagged \"MainCamera\", or null."))
+      .staticProperty<&allCameras>(
+          "allCameras", doc("A new array of every enabled camera, in drawing order (depth, then creation)."))
+      .staticProperty<&allCamerasCount>("allCamerasCount", doc("How many cameras are enabled."));
 
   table.bindClass<GameObject>("Engine", "GameObject")
-      .property<&tagOf, &setTag>("tag")
-      .method<&GameObject::CompareTag>("CompareTag", {"tag"});
+      .property<&tagOf, &setTag>(
+          "tag", doc("A label that finds objects of a role (\"MainCamera\" marks the main camera); \"Untagged\" at "
+                     "start."))
+      .method<&GameObject::CompareTag>("CompareTag", MemberOptions{"tag"}.doc("True when its tag is the text."));
 }

@@ -6,7 +6,9 @@
 
 SCRIPT_BINDINGS(table) {
   table.bindClass<engine::SpriteRenderer>("Engine", "SpriteRenderer")
+      .doc("Shows a sprite in the world at its object's transform.")
       .base<engine::Behaviour>()
       .addable()
-      .property<SCRIPTING_FIELD(&engine::SpriteRenderer::sprite)>("sprite");
+      .property<SCRIPTING_FIELD(&engine::SpriteRenderer::sprite)>(
+          "sprite", scripting::doc("The sprite it shows; null when none or destroyed."));
 }

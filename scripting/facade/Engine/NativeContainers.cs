@@ -5,6 +5,8 @@ namespace Engine
 {
     // The native side of a NativeList<T> or NativeDictionary<TKey, TValue>. One script
     // object per native container; it keeps the one wrapper scripts see.
+    /// <summary>The native side of a NativeList&lt;T&gt; or NativeDictionary&lt;TKey, TValue&gt;; scripts use
+    /// those.</summary>
     public sealed partial class NativeContainer : global::Engine.NativeValue
     {
         internal object m_wrapper;
@@ -27,6 +29,9 @@ namespace Engine
 
     // A native list as a script holds it: every read and change goes to the list native code
     // uses, so each side sees the other's changes at once.
+    /// <summary>A list that native code owns, as a script holds it: every read and change goes to that list, so
+    /// each side sees the other's changes at once. One list is always one script object; once its owner is destroyed,
+    /// any use throws MissingReferenceException.</summary>
     public sealed class NativeList<T> : IList<T>, IReadOnlyList<T>
     {
         readonly NativeContainer m_native;
@@ -51,20 +56,31 @@ namespace Engine
             return list;
         }
 
+        /// <summary>How many elements the native list holds now.</summary>
         public int Count { get { return NativeContainer.CountOf(m_native); } }
+        /// <summary>False: scripts may change it.</summary>
         public bool IsReadOnly { get { return false; } }
 
+        /// <summary>The element at index in the native list; an index outside [0, Count) throws
+        /// ArgumentOutOfRangeException.</summary>
         public T this[int index]
         {
             get { return m_from(NativeContainer.ItemAt(m_native, index)); }
             set { NativeContainer.SetItemAt(m_native, index, m_to(value)); }
         }
 
+        /// <summary>Appends the item to the native list.</summary>
         public void Add(T item) { NativeContainer.InsertAt(m_native, Count, m_to(item)); }
+        /// <summary>Inserts the item at index (0 to Count); another index throws
+        /// ArgumentOutOfRangeException.</summary>
         public void Insert(int index, T item) { NativeContainer.InsertAt(m_native, index, m_to(item)); }
+        /// <summary>Removes the element at index; an index outside [0, Count) throws
+        /// ArgumentOutOfRangeException.</summary>
         public void RemoveAt(int index) { NativeContainer.RemoveItemAt(m_native, index); }
+        /// <summary>Removes every element.</summary>
         public void Clear() { NativeContainer.ClearAll(m_native); }
 
+        /// <summary>The index of the first element equal to the item, or -1.</summary>
         public int IndexOf(T item)
         {
             var comparer = EqualityComparer<T>.Default;
@@ -74,8 +90,10 @@ namespace Engine
             return -1;
         }
 
+        /// <summary>True when an element equals the item.</summary>
         public bool Contains(T item) { return IndexOf(item) >= 0; }
 
+        /// <summary>Removes the first element equal to the item; false when there is none.</summary>
         public bool Remove(T item)
         {
             int index = IndexOf(item);
@@ -84,6 +102,8 @@ namespace Engine
             return true;
         }
 
+        /// <summary>Copies the elements into array from arrayIndex; throws ArgumentNullException for null,
+        /// ArgumentOutOfRangeException when they do not fit.</summary>
         public void CopyTo(T[] array, int arrayIndex)
         {
             if (array == null) throw new global::System.ArgumentNullException("array");
@@ -93,6 +113,7 @@ namespace Engine
             for (int i = 0; i < count; i++) array[arrayIndex + i] = this[i];
         }
 
+        /// <summary>A new script array of the elements as they are now.</summary>
         public T[] ToArray()
         {
             var items = new T[Count];
@@ -102,6 +123,8 @@ namespace Engine
 
         // A change of the count during enumeration ends it with InvalidOperationException,
         // as a list's enumerator does.
+        /// <summary>Walks the elements in order, reading each from the native list; a change of Count on the way
+        /// throws InvalidOperationException.</summary>
         public IEnumerator<T> GetEnumerator()
         {
             int count = Count;
@@ -117,6 +140,9 @@ namespace Engine
     }
 
     // A native dictionary as a script holds it, in the dictionary's own slot order.
+    /// <summary>A table that native code owns, as a script holds it, in the table's own order: every read and
+    /// change goes to that table. One table is always one script object; once its owner is destroyed, any use throws
+    /// MissingReferenceException. A null key throws ArgumentNullException.</summary>
     public sealed class NativeDictionary<TKey, TValue> : IDictionary<TKey, TValue>, IReadOnlyDictionary<TKey, TValue>
     {
         readonly NativeContainer m_native;
@@ -149,9 +175,13 @@ namespace Engine
             return key;
         }
 
+        /// <summary>How many entries the native table holds now.</summary>
         public int Count { get { return NativeContainer.CountOf(m_native); } }
+        /// <summary>False: scripts may change it.</summary>
         public bool IsReadOnly { get { return false; } }
 
+        /// <summary>The value under the key (a missing key throws KeyNotFoundException); assigning adds the entry
+        /// or replaces its value.</summary>
         public TValue this[TKey key]
         {
             get
@@ -164,6 +194,7 @@ namespace Engine
             set { NativeContainer.SetValue(m_native, KeyOf(key), m_to(value), false); }
         }
 
+        /// <summary>True, with the value, when the key is there; false with the default value when not.</summary>
         public bool TryGetValue(TKey key, out TValue value)
         {
             object[] found = NativeContainer.LookUp(m_native, KeyOf(key));
@@ -171,12 +202,17 @@ namespace Engine
             return found != null;
         }
 
+        /// <summary>True when the key is there.</summary>
         public bool ContainsKey(TKey key) { return NativeContainer.LookUp(m_native, KeyOf(key)) != null; }
+        /// <summary>Adds the entry; a key already there throws ArgumentException.</summary>
         public void Add(TKey key, TValue value) { NativeContainer.SetValue(m_native, KeyOf(key), m_to(value), true); }
+        /// <summary>Removes the key's entry; false when the key is not there.</summary>
         public bool Remove(TKey key) { return NativeContainer.RemoveKey(m_native, KeyOf(key)); }
+        /// <summary>Removes every entry.</summary>
         public void Clear() { NativeContainer.ClearAll(m_native); }
 
         // The keys and values as they are now, in enumeration order.
+        /// <summary>A new list of the keys as they are now, in the table's order.</summary>
         public List<TKey> Keys
         {
             get
@@ -188,6 +224,7 @@ namespace Engine
             }
         }
 
+        /// <summary>A new list of the values as they are now, in the table's order.</summary>
         public List<TValue> Values
         {
             get
@@ -204,16 +241,21 @@ namespace Engine
         IEnumerable<TKey> IReadOnlyDictionary<TKey, TValue>.Keys { get { return Keys; } }
         IEnumerable<TValue> IReadOnlyDictionary<TKey, TValue>.Values { get { return Values; } }
 
+        /// <summary>Adds the entry; a key already there throws ArgumentException.</summary>
         public void Add(KeyValuePair<TKey, TValue> item) { Add(item.Key, item.Value); }
 
+        /// <summary>True when the key is there with an equal value.</summary>
         public bool Contains(KeyValuePair<TKey, TValue> item)
         {
             TValue value;
             return TryGetValue(item.Key, out value) && EqualityComparer<TValue>.Default.Equals(value, item.Value);
         }
 
+        /// <summary>Removes the entry when the key is there with an equal value; false otherwise.</summary>
         public bool Remove(KeyValuePair<TKey, TValue> item) { return Contains(item) && Remove(item.Key); }
 
+        /// <summary>Copies the entries into array from arrayIndex; throws ArgumentNullException for null,
+        /// ArgumentOutOfRangeException when they do not fit.</summary>
         public void CopyTo(KeyValuePair<TKey, TValue>[] array, int arrayIndex)
         {
             if (array == null) throw new global::System.ArgumentNullException("array");
@@ -234,6 +276,7 @@ namespace Engine
         }
 
         // The entries as they were when the enumeration began.
+        /// <summary>Walks the entries as they were when the walk began.</summary>
         public IEnumerator<KeyValuePair<TKey, TValue>> GetEnumerator() { return Entries().GetEnumerator(); }
 
         IEnumerator IEnumerable.GetEnumerator() { return GetEnumerator(); }

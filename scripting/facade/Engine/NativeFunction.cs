@@ -3,6 +3,9 @@ namespace Engine
     // A native function handed to a script (a callback native code set, read back). Members
     // that give a delegate turn it into a delegate of their declared type here; calling that
     // delegate calls the native function.
+    /// <summary>A native function handed to a script, such as a callback that native code set and a script read
+    /// back. Scripts see it as a delegate of the member's declared type; calling the delegate calls the native
+    /// function.</summary>
     public sealed partial class NativeFunction : global::Engine.NativeValue
     {
         NativeFunction() { }
@@ -13,6 +16,9 @@ namespace Engine
 
         // A script delegate (or null) as it is; a native function as a delegate of `type`.
         // Public for generated members outside the facade (a test's own natives).
+        /// <summary>value itself when it is a script delegate or null; a NativeFunction as a delegate of type,
+        /// the same delegate each time, so that -= with what was read removes it. Generated members call
+        /// it.</summary>
         public static object AsDelegate(object value, global::System.Type type)
         {
             var native = value as NativeFunction;
