@@ -129,7 +129,9 @@ SCRIPT_BINDINGS(table) {
               "Releases the scene's buffers, then the output's: dispose either the job or its two parts, not both."));
 
   table.bindStaticClass("", "Util")
-      .doc("General utilities of the module for game scripts.")
+      .doc(
+          "The module's general helpers for game scripts: routines run on the game manager, object references "
+          "and memory sizes, and the billiards batch runner with its event and ball queries.")
       .staticMethod<&doScheduleComplete>(
           "DoScheduleComplete",
           MemberOptions{"job"}.doc(

@@ -66,7 +66,8 @@ SCRIPT_BINDINGS(table) {
           "The event-driven billiards solver over a copy of its constants: between events every ball follows a "
           "closed-form motion, so the next event of a scene is computed exactly. It searches the next event, "
           "applies events, samples the scene for display and resolves the cue strike.")
-      .constant("Infinity", PhysicsSolver::Infinity)
+      .constant("Infinity", PhysicsSolver::Infinity,
+                "The time of an event that never comes: the largest finite double, not the IEEE infinity.")
       .staticMethod<&attachNew>("Attach", scripting::MemberOptions{"self", "constants"}.asInternal())
       .method<&PhysicsSolver::ResolveBallCueImpact>(
           "ResolveBallCueImpact",

@@ -70,8 +70,17 @@ SCRIPT_BINDINGS(table) {
       .method<&Cushion::GetHashCode>("GetHashCode", scripting::overriding())
       .method<&Cushion::GetIdentifier>("GetIdentifier", scripting::doc("Returns Identifier."));
 
-  table.bindEnum<engine::Allocator>("Engine", "Allocator",
-                                    {{"Invalid", 0}, {"None", 1}, {"Temp", 2}, {"TempJob", 3}, {"Persistent", 4}});
+  table
+      .bindEnum<engine::Allocator>(
+          "Engine", "Allocator",
+          {{"Invalid", 0, "No allocator: a buffer cannot be made with it (ArgumentException)."},
+           {"None", 1, "No allocator: a buffer cannot be made with it (ArgumentException)."},
+           {"Temp", 2, "For a buffer used within one frame."},
+           {"TempJob", 3, "For a buffer used for the life of a job, a few frames at most."},
+           {"Persistent", 4, "For a buffer kept until it is disposed."}})
+      .doc(
+          "How long a native buffer's memory is meant to live; the buffer keeps the label, and every kind lasts "
+          "until the buffer is disposed.");
 
   const auto internal = scripting::internalMember();
   table.bindClass<PhysicsScene>("ovk.solvers", "PhysicsScene")

@@ -587,35 +587,63 @@ Fixture* contactFixtureB(scripting::ContactRef& ref) { return scriptFixture(ref.
 
 SCRIPT_BINDINGS(table) {
   table.bindClass<scripting::ContactRef>("Box2D", "Contact")
-      .method<&contactFixtureA>("GetFixtureA")
-      .method<&contactFixtureB>("GetFixtureB")
-      .method<&worldManifold>("GetWorldManifold");
+      .method<&contactFixtureA>(
+          "GetFixtureA", scripting::doc("The contact's first fixture; null when its world was not made by a script."))
+      .method<&contactFixtureB>(
+          "GetFixtureB", scripting::doc("The contact's second fixture; null when its world was not made by a script."))
+      .method<&worldManifold>("GetWorldManifold",
+                              scripting::doc("The contact's normal, points and separations in world coordinates."));
 
-  table.bindStruct<b2AABB>("Box2D", "AABB");
-  table.bindStruct<b2Rot>("Box2D", "Rot");
-  table.bindStruct<b2Transform>("Box2D", "Transform");
-  table.bindStruct<b2Filter>("Box2D", "Filter");
-  table.bindStruct<b2MassData>("Box2D", "MassData");
-  table.bindStruct<b2WorldManifold>("Box2D", "WorldManifold");
-  table.bindStruct<b2RayCastInput>("Box2D", "RayCastInput");
-  table.bindStruct<b2RayCastOutput>("Box2D", "RayCastOutput");
+  table.bindStruct<b2AABB>("Box2D", "AABB").doc("An axis-aligned bounding box in world coordinates.");
+  table.bindStruct<b2Rot>("Box2D", "Rot").doc("A rotation as the sine and cosine of its angle.");
+  table.bindStruct<b2Transform>("Box2D", "Transform").doc("A position and a rotation.");
+  table.bindStruct<b2Filter>("Box2D", "Filter")
+      .doc("The collision filter of a fixture: which categories it is in, which it collides with, and its group.");
+  table.bindStruct<b2MassData>("Box2D", "MassData").doc("A body's mass, centre of mass and rotational inertia.");
+  table.bindStruct<b2WorldManifold>("Box2D", "WorldManifold")
+      .doc("A contact's normal (from fixture A to fixture B), points and separations in world coordinates.");
+  table.bindStruct<b2RayCastInput>("Box2D", "RayCastInput")
+      .doc("A ray from p1 towards p2, as far as maxFraction of the way.");
+  table.bindStruct<b2RayCastOutput>("Box2D", "RayCastOutput")
+      .doc("Where a ray met a shape: the surface normal and the fraction of the ray.");
 
   table.bindClass<World>("Box2D", "World")
+      .doc(
+          "A 2D rigid-body physics world (units: metres, kilograms, seconds, radians): it owns its bodies and joints "
+          "and steps them. The game steps it; nothing steps it on its own.")
       .base<engine::Object>()
-      .constructor<&newWorld>({"gravity"})
-      .method<&step>("Step", {"timeStep", "velocityIterations", "positionIterations"})
-      .method<&gravity>("GetGravity")
-      .method<&setGravity>("SetGravity", {"gravity"})
-      .method<&bodyCount>("GetBodyCount")
-      .method<&jointCount>("GetJointCount")
-      .method<&contactCount>("GetContactCount")
-      .method<&isLocked>("IsLocked")
-      .method<&allowSleeping>("GetAllowSleeping")
-      .method<&setAllowSleeping>("SetAllowSleeping", {"flag"})
-      .method<&bodies>("GetBodies")
-      .method<&joints>("GetJoints")
-      .method<&destroyBody>("DestroyBody", {"body"})
-      .method<&destroyJoint>("DestroyJoint", {"joint"})
+      .constructor<&newWorld>(
+          scripting::MemberOptions{"gravity"}.doc("A new, empty world with the gravity (m/s²), owned by the game's "
+                                                  "player: it ends with the player or when destroyed."))
+      .method<&step>(
+          "Step", scripting::MemberOptions{"timeStep", "velocityIterations", "positionIterations"}.doc(
+                      "Advances the world by timeStep seconds, solving velocities and positions with the given "
+                      "iteration counts (8 and 3 are usual); the contact listener and filter are called during the "
+                      "step. While the world steps (inside a contact listener) it throws InvalidOperationException."))
+      .method<&gravity>("GetGravity", scripting::doc("The gravity, in m/s²."))
+      .method<&setGravity>("SetGravity", scripting::MemberOptions{"gravity"}.doc("Sets the gravity, in m/s²."))
+      .method<&bodyCount>("GetBodyCount", scripting::doc("The number of bodies."))
+      .method<&jointCount>("GetJointCount", scripting::doc("The number of joints."))
+      .method<&contactCount>("GetContactCount", scripting::doc("The number of contacts, touching or not."))
+      .method<&isLocked>("IsLocked",
+                         scripting::doc("Whether the world is in the middle of a step (inside a contact listener), "
+                                        "when bodies, fixtures and joints cannot be made or destroyed."))
+      .method<&allowSleeping>("GetAllowSleeping", scripting::doc("Whether bodies may sleep."))
+      .method<&setAllowSleeping>("SetAllowSleeping", scripting::MemberOptions{"flag"}.doc(
+                                                         "Lets bodies sleep (true) or keeps every body awake (false)."))
+      .method<&bodies>("GetBodies", scripting::doc("The world's bodies, newest first."))
+      .method<&joints>("GetJoints", scripting::doc("The world's joints, newest first."))
+      .method<&destroyBody>(
+          "DestroyBody",
+          scripting::MemberOptions{"body"}.doc(
+              "Destroys the body with its fixtures and the joints attached to it; their script objects become null. A "
+              "null or destroyed body throws ArgumentNullException, one of another world ArgumentException. While the "
+              "world steps (inside a contact listener) it throws InvalidOperationException."))
+      .method<&destroyJoint>("DestroyJoint",
+                             scripting::MemberOptions{"joint"}.doc(
+                                 "Destroys the joint; its script object becomes null. A null or destroyed joint throws "
+                                 "ArgumentNullException, one of another world ArgumentException. While the world steps "
+                                 "(inside a contact listener) it throws InvalidOperationException."))
       .method<&createBody>("CreateBodyNative",
                            scripting::MemberOptions{"type", "position", "angle", "linearVelocity", "angularVelocity",
                                                     "linearDamping", "angularDamping", "allowSleep", "awake",
@@ -674,57 +702,126 @@ SCRIPT_BINDINGS(table) {
                                 .asInternal());
 
   table.bindClass<Body>("Box2D", "Body")
+      .doc(
+          "A rigid body of a world, made by World.CreateBody; its fixtures give it shape and mass. Reads as null once "
+          "destroyed.")
       .base<engine::Object>()
-      .method<&position>("GetPosition")
-      .method<&angle>("GetAngle")
-      .method<&transformOf>("GetTransform")
-      .method<&setTransform>("SetTransform", {"position", "angle"})
-      .method<&linearVelocity>("GetLinearVelocity")
-      .method<&setLinearVelocity>("SetLinearVelocity", {"v"})
-      .method<&angularVelocity>("GetAngularVelocity")
-      .method<&setAngularVelocity>("SetAngularVelocity", {"omega"})
-      .method<&applyForce>("ApplyForce", {"force", "point", "wake"})
-      .method<&applyForceToCenter>("ApplyForceToCenter", {"force", "wake"})
-      .method<&applyTorque>("ApplyTorque", {"torque", "wake"})
-      .method<&applyImpulse>("ApplyLinearImpulse", {"impulse", "point", "wake"})
-      .method<&applyImpulseToCenter>("ApplyLinearImpulseToCenter", {"impulse", "wake"})
-      .method<&applyAngularImpulse>("ApplyAngularImpulse", {"impulse", "wake"})
-      .method<&mass>("GetMass")
-      .method<&inertia>("GetInertia")
-      .method<&massData>("GetMassData")
-      .method<&setMassData>("SetMassData", {"data"})
-      .method<&resetMassData>("ResetMassData")
-      .method<&worldCenter>("GetWorldCenter")
-      .method<&localCenter>("GetLocalCenter")
-      .method<&worldPoint>("GetWorldPoint", {"localPoint"})
-      .method<&worldVector>("GetWorldVector", {"localVector"})
-      .method<&localPoint>("GetLocalPoint", {"worldPoint"})
-      .method<&localVector>("GetLocalVector", {"worldVector"})
-      .method<&velocityAtWorldPoint>("GetLinearVelocityFromWorldPoint", {"worldPoint"})
+      .method<&position>("GetPosition", scripting::doc("The body origin's position in world coordinates (m)."))
+      .method<&angle>("GetAngle", scripting::doc("The body's angle in radians."))
+      .method<&transformOf>("GetTransform", scripting::doc("The body origin's position and rotation."))
+      .method<&setTransform>("SetTransform",
+                             scripting::MemberOptions{"position", "angle"}.doc(
+                                 "Moves the body origin to the position (m) and turns the body to the angle (radians) "
+                                 "at once, without regard to collisions. While the world steps (inside a contact "
+                                 "listener) it throws InvalidOperationException."))
+      .method<&linearVelocity>("GetLinearVelocity", scripting::doc("The linear velocity of the centre of mass (m/s)."))
+      .method<&setLinearVelocity>("SetLinearVelocity", scripting::MemberOptions{"v"}.doc(
+                                                           "Sets the linear velocity of the centre of mass (m/s); a "
+                                                           "non-zero one wakes the body. Ignored for a static body."))
+      .method<&angularVelocity>("GetAngularVelocity", scripting::doc("The angular velocity (radians per second)."))
+      .method<&setAngularVelocity>("SetAngularVelocity", scripting::MemberOptions{"omega"}.doc(
+                                                             "Sets the angular velocity (radians per second); a "
+                                                             "non-zero one wakes the body. Ignored for a static body."))
+      .method<&applyForce>("ApplyForce",
+                           scripting::MemberOptions{"force", "point", "wake"}.doc(
+                               "Applies a force (N) at a world point, which also turns the body unless the point is "
+                               "the centre of mass; it acts during the next step. wake wakes a sleeping body; a "
+                               "sleeping body not woken ignores it. Only dynamic bodies respond."))
+      .method<&applyForceToCenter>("ApplyForceToCenter",
+                                   scripting::MemberOptions{"force", "wake"}.doc(
+                                       "Applies a force (N) at the centre of mass for the next step. wake wakes a "
+                                       "sleeping body; a sleeping body not woken ignores it."))
+      .method<&applyTorque>("ApplyTorque", scripting::MemberOptions{"torque", "wake"}.doc(
+                                               "Applies a torque (N·m) about the z axis for the next step. wake wakes "
+                                               "a sleeping body; a sleeping body not woken ignores it."))
+      .method<&applyImpulse>("ApplyLinearImpulse",
+                             scripting::MemberOptions{"impulse", "point", "wake"}.doc(
+                                 "Applies an impulse (N·s) at a world point, changing the velocity at once (and the "
+                                 "angular velocity unless the point is the centre of mass). wake wakes a sleeping "
+                                 "body; a sleeping body not woken ignores it."))
+      .method<&applyImpulseToCenter>("ApplyLinearImpulseToCenter",
+                                     scripting::MemberOptions{"impulse", "wake"}.doc(
+                                         "Applies an impulse (N·s) at the centre of mass, changing the velocity at "
+                                         "once. wake wakes a sleeping body; a sleeping body not woken ignores it."))
+      .method<&applyAngularImpulse>("ApplyAngularImpulse",
+                                    scripting::MemberOptions{"impulse", "wake"}.doc(
+                                        "Applies an angular impulse (kg·m²/s), changing the angular velocity at once. "
+                                        "wake wakes a sleeping body; a sleeping body not woken ignores it."))
+      .method<&mass>("GetMass", scripting::doc("The total mass in kilograms; 0 for static and kinematic bodies."))
+      .method<&inertia>("GetInertia", scripting::doc("The rotational inertia about the body origin (kg·m²)."))
+      .method<&massData>(
+          "GetMassData",
+          scripting::doc(
+              "The mass, the centre of mass (body coordinates) and the rotational inertia about the centre of mass."))
+      .method<&setMassData>("SetMassData",
+                            scripting::MemberOptions{"data"}.doc(
+                                "Replaces the mass properties the fixtures gave; ignored for a static or kinematic "
+                                "body. A later fixture change or ResetMassData computes them again. While the world "
+                                "steps (inside a contact listener) it throws InvalidOperationException."))
+      .method<&resetMassData>(
+          "ResetMassData",
+          scripting::doc("Computes the mass properties again from the fixtures' densities and shapes."))
+      .method<&worldCenter>("GetWorldCenter", scripting::doc("The centre of mass in world coordinates."))
+      .method<&localCenter>("GetLocalCenter", scripting::doc("The centre of mass in body coordinates."))
+      .method<&worldPoint>("GetWorldPoint", scripting::MemberOptions{"localPoint"}.doc(
+                                                "The world coordinates of a point given in body coordinates."))
+      .method<&worldVector>("GetWorldVector", scripting::MemberOptions{"localVector"}.doc(
+                                                  "A vector given in body coordinates, turned into world coordinates."))
+      .method<&localPoint>("GetLocalPoint", scripting::MemberOptions{"worldPoint"}.doc(
+                                                "The body coordinates of a point given in world coordinates."))
+      .method<&localVector>("GetLocalVector", scripting::MemberOptions{"worldVector"}.doc(
+                                                  "A vector given in world coordinates, turned into body coordinates."))
+      .method<&velocityAtWorldPoint>(
+          "GetLinearVelocityFromWorldPoint",
+          scripting::MemberOptions{"worldPoint"}.doc("The velocity (m/s) of the body at a world point."))
       .method<&bodyType>("GetBodyTypeNative", scripting::internalMember())
       .method<&setBodyType>("SetBodyTypeNative", scripting::MemberOptions{"type"}.asInternal())
-      .method<&isAwake>("IsAwake")
-      .method<&setAwake>("SetAwake", {"flag"})
-      .method<&isBullet>("IsBullet")
-      .method<&setBullet>("SetBullet", {"flag"})
-      .method<&isFixedRotation>("IsFixedRotation")
-      .method<&setFixedRotation>("SetFixedRotation", {"flag"})
-      .method<&isEnabled>("IsEnabled")
-      .method<&setEnabled>("SetEnabled", {"flag"})
-      .method<&sleepingAllowed>("IsSleepingAllowed")
-      .method<&setSleepingAllowed>("SetSleepingAllowed", {"flag"})
-      .method<&gravityScale>("GetGravityScale")
-      .method<&setGravityScale>("SetGravityScale", {"scale"})
-      .method<&linearDamping>("GetLinearDamping")
-      .method<&setLinearDamping>("SetLinearDamping", {"linearDamping"})
-      .method<&angularDamping>("GetAngularDamping")
-      .method<&setAngularDamping>("SetAngularDamping", {"angularDamping"})
-      .method<&bodyUserData>("GetUserData")
-      .method<&setBodyUserData>("SetUserData", {"data"})
-      .method<&bodyWorld>("GetWorld")
-      .method<&fixtures>("GetFixtures")
-      .method<&bodyJoints>("GetJoints")
-      .method<&destroyFixture>("DestroyFixture", {"fixture"})
+      .method<&isAwake>("IsAwake", scripting::doc("Whether the body is awake."))
+      .method<&setAwake>("SetAwake", scripting::MemberOptions{"flag"}.doc(
+                                         "Wakes the body (true) or puts it to sleep (false), which stops it."))
+      .method<&isBullet>(
+          "IsBullet",
+          scripting::doc("Whether the body is treated as a bullet (continuous collision against dynamic bodies)."))
+      .method<&setBullet>(
+          "SetBullet",
+          scripting::MemberOptions{"flag"}.doc(
+              "Treats the body as a bullet, so that a fast body does not pass through other dynamic bodies, or not."))
+      .method<&isFixedRotation>("IsFixedRotation", scripting::doc("Whether the body's rotation is fixed."))
+      .method<&setFixedRotation>("SetFixedRotation", scripting::MemberOptions{"flag"}.doc(
+                                                         "Keeps the body from rotating (true) or lets it rotate."))
+      .method<&isEnabled>("IsEnabled", scripting::doc("Whether the body takes part in the simulation."))
+      .method<&setEnabled>(
+          "SetEnabled",
+          scripting::MemberOptions{"flag"}.doc(
+              "Takes the body out of the simulation (false), with its fixtures and joints, or puts it back. While the "
+              "world steps (inside a contact listener) it throws InvalidOperationException."))
+      .method<&sleepingAllowed>("IsSleepingAllowed", scripting::doc("Whether the body may sleep."))
+      .method<&setSleepingAllowed>(
+          "SetSleepingAllowed",
+          scripting::MemberOptions{"flag"}.doc("Lets the body sleep, or keeps it awake (false wakes it)."))
+      .method<&gravityScale>("GetGravityScale", scripting::doc("How strongly gravity acts on the body (1 normal)."))
+      .method<&setGravityScale>(
+          "SetGravityScale",
+          scripting::MemberOptions{"scale"}.doc("Sets how strongly gravity acts on the body (1 normal, 0 none)."))
+      .method<&linearDamping>("GetLinearDamping", scripting::doc("The linear damping, which slows the body down."))
+      .method<&setLinearDamping>("SetLinearDamping",
+                                 scripting::MemberOptions{"linearDamping"}.doc("Sets the linear damping (0 none)."))
+      .method<&angularDamping>("GetAngularDamping",
+                               scripting::doc("The angular damping, which slows the rotation down."))
+      .method<&setAngularDamping>("SetAngularDamping",
+                                  scripting::MemberOptions{"angularDamping"}.doc("Sets the angular damping (0 none)."))
+      .method<&bodyUserData>("GetUserData", scripting::doc("The number the game keeps with the body (0 unless set)."))
+      .method<&setBodyUserData>("SetUserData",
+                                scripting::MemberOptions{"data"}.doc("Keeps a number of the game's with the body."))
+      .method<&bodyWorld>("GetWorld", scripting::doc("The world the body is in."))
+      .method<&fixtures>("GetFixtures", scripting::doc("The body's fixtures, newest first."))
+      .method<&bodyJoints>("GetJoints", scripting::doc("The joints attached to the body."))
+      .method<&destroyFixture>(
+          "DestroyFixture",
+          scripting::MemberOptions{"fixture"}.doc(
+              "Destroys the fixture; its script object becomes null and the mass is computed again. A null or "
+              "destroyed fixture throws ArgumentNullException, one of another body ArgumentException. While the world "
+              "steps (inside a contact listener) it throws InvalidOperationException."))
       .method<&createFixture>(
           "CreateFixtureNative",
           scripting::MemberOptions{"shapeType", "radius", "a", "b", "c", "d", "flag", "points", "normals", "friction",
@@ -732,97 +829,182 @@ SCRIPT_BINDINGS(table) {
               .asInternal());
 
   table.bindClass<Fixture>("Box2D", "Fixture")
+      .doc(
+          "A shape attached to a body, with its density, friction, restitution and collision filter; made by "
+          "Body.CreateFixture. Reads as null once destroyed.")
       .base<engine::Object>()
-      .method<&fixtureBody>("GetBody")
+      .method<&fixtureBody>("GetBody", scripting::doc("The body the fixture belongs to."))
       .method<&shapeType>("GetShapeTypeNative", scripting::internalMember())
-      .method<&shapeRadius>("GetRadius")
-      .method<&isSensor>("IsSensor")
-      .method<&setSensor>("SetSensor", {"sensor"})
-      .method<&density>("GetDensity")
-      .method<&setDensity>("SetDensity", {"density"})
-      .method<&friction>("GetFriction")
-      .method<&setFriction>("SetFriction", {"friction"})
-      .method<&restitution>("GetRestitution")
-      .method<&setRestitution>("SetRestitution", {"restitution"})
-      .method<&filterData>("GetFilterData")
-      .method<&setFilterData>("SetFilterData", {"filter"})
-      .method<&refilter>("Refilter")
-      .method<&testPoint>("TestPoint", {"p"})
-      .method<&aabb>("GetAABB", {"childIndex"})
+      .method<&shapeRadius>(
+          "GetRadius",
+          scripting::doc("The shape's radius (m): a circle's radius, the skin of a polygon, edge or chain."))
+      .method<&isSensor>("IsSensor",
+                         scripting::doc("Whether the fixture is a sensor: it reports contacts but does not collide."))
+      .method<&setSensor>("SetSensor",
+                          scripting::MemberOptions{"sensor"}.doc(
+                              "Makes the fixture a sensor, which reports contacts without colliding, or a solid one."))
+      .method<&density>("GetDensity", scripting::doc("The density (kg/m²)."))
+      .method<&setDensity>("SetDensity",
+                           scripting::MemberOptions{"density"}.doc(
+                               "Sets the density (kg/m²); the body's mass changes only at ResetMassData."))
+      .method<&friction>("GetFriction", scripting::doc("The friction coefficient."))
+      .method<&setFriction>("SetFriction", scripting::MemberOptions{"friction"}.doc(
+                                               "Sets the friction coefficient; existing contacts keep theirs."))
+      .method<&restitution>("GetRestitution", scripting::doc("The restitution (bounciness, 0 to 1)."))
+      .method<&setRestitution>("SetRestitution",
+                               scripting::MemberOptions{"restitution"}.doc(
+                                   "Sets the restitution (bounciness, 0 to 1); existing contacts keep theirs."))
+      .method<&filterData>("GetFilterData", scripting::doc("The collision filter: category, mask and group."))
+      .method<&setFilterData>("SetFilterData",
+                              scripting::MemberOptions{"filter"}.doc(
+                                  "Sets the collision filter; contacts are filtered again at the next step."))
+      .method<&refilter>(
+          "Refilter",
+          scripting::doc(
+              "Filters the fixture's contacts again at the next step, after a change that the filter depends on."))
+      .method<&testPoint>("TestPoint",
+                          scripting::MemberOptions{"p"}.doc(
+                              "Whether the world point lies inside the shape (always false for edges and chains)."))
+      .method<&aabb>("GetAABB", scripting::MemberOptions{"childIndex"}.doc(
+                                    "The bounding box of the shape's child (0 for all but chains; a chain's child is "
+                                    "one of its edges). An index out of range throws ArgumentOutOfRangeException."))
       .method<&fixtureRayCast>("RayCastNative", scripting::MemberOptions{"input", "childIndex"}.asInternal())
-      .method<&fixtureUserData>("GetUserData")
-      .method<&setFixtureUserData>("SetUserData", {"data"});
+      .method<&fixtureUserData>("GetUserData",
+                                scripting::doc("The number the game keeps with the fixture (0 unless set)."))
+      .method<&setFixtureUserData>(
+          "SetUserData", scripting::MemberOptions{"data"}.doc("Keeps a number of the game's with the fixture."));
 
   table.bindStaticClass("Box2D", "PolygonShapeNative")
-      .staticMethod<&polygonSet>("Set", {"points"})
-      .staticMethod<&polygonBox>("SetAsBox", {"hx", "hy", "center", "angle"});
+      .doc("The polygon computations behind PolygonShape.")
+      .staticMethod<&polygonSet>(
+          "Set", scripting::MemberOptions{"points"}.doc(
+                     "The convex hull of 3 to 8 points as a polygon, packed as (count, 0), the centroid, the vertices, "
+                     "then the normals. Fewer or more points throw ArgumentOutOfRangeException, points that span no "
+                     "area ArgumentException. PolygonShape.Set calls it."))
+      .staticMethod<&polygonBox>("SetAsBox",
+                                 scripting::MemberOptions{"hx", "hy", "center", "angle"}.doc(
+                                     "A box of half-width hx and half-height hy about a centre, turned by the angle "
+                                     "(radians), packed as Set packs it. A size that is not positive throws "
+                                     "ArgumentOutOfRangeException. PolygonShape.SetAsBox calls it."));
 
   table.bindClass<Joint>("Box2D", "Joint")
+      .doc(
+          "A constraint between two bodies, made by World.CreateJoint; the kinds derive from it. Reads as null once "
+          "destroyed, as it is with either of its bodies.")
       .base<engine::Object>()
       .method<&jointType>("GetJointTypeNative", scripting::internalMember())
-      .method<&jointBodyA>("GetBodyA")
-      .method<&jointBodyB>("GetBodyB")
-      .method<&anchorA>("GetAnchorA")
-      .method<&anchorB>("GetAnchorB")
-      .method<&reactionForce>("GetReactionForce", {"inv_dt"})
-      .method<&reactionTorque>("GetReactionTorque", {"inv_dt"})
-      .method<&jointEnabled>("IsEnabled")
-      .method<&collideConnected>("GetCollideConnected")
-      .method<&jointUserData>("GetUserData")
-      .method<&setJointUserData>("SetUserData", {"data"});
+      .method<&jointBodyA>("GetBodyA", scripting::doc("The first body."))
+      .method<&jointBodyB>("GetBodyB", scripting::doc("The second body."))
+      .method<&anchorA>("GetAnchorA", scripting::doc("The anchor point on the first body, in world coordinates."))
+      .method<&anchorB>("GetAnchorB", scripting::doc("The anchor point on the second body, in world coordinates."))
+      .method<&reactionForce>("GetReactionForce", scripting::MemberOptions{"inv_dt"}.doc(
+                                                      "The force (N) the joint applied on the second body in the last "
+                                                      "step, given the step's inverse time inv_dt (1/s)."))
+      .method<&reactionTorque>("GetReactionTorque", scripting::MemberOptions{"inv_dt"}.doc(
+                                                        "The torque (N·m) the joint applied on the second body in the "
+                                                        "last step, given the step's inverse time inv_dt (1/s)."))
+      .method<&jointEnabled>("IsEnabled", scripting::doc("Whether both bodies are enabled."))
+      .method<&collideConnected>("GetCollideConnected",
+                                 scripting::doc("Whether the two bodies may still collide with each other."))
+      .method<&jointUserData>("GetUserData", scripting::doc("The number the game keeps with the joint (0 unless set)."))
+      .method<&setJointUserData>("SetUserData",
+                                 scripting::MemberOptions{"data"}.doc("Keeps a number of the game's with the joint."));
   table.bindClass<RevoluteJoint>("Box2D", "RevoluteJoint")
+      .doc("A hinge: the bodies share an anchor point and turn about it, with optional angle limits and motor.")
       .base<Joint>()
-      .method<&revoluteAngle>("GetJointAngle")
-      .method<&revoluteSpeed>("GetJointSpeed")
-      .method<&revoluteMotorEnabled>("IsMotorEnabled")
-      .method<&revoluteEnableMotor>("EnableMotor", {"flag"})
-      .method<&revoluteMotorSpeed>("SetMotorSpeed", {"speed"})
-      .method<&revoluteMaxTorque>("SetMaxMotorTorque", {"torque"})
-      .method<&revoluteMotorTorque>("GetMotorTorque", {"inv_dt"})
-      .method<&revoluteEnableLimit>("EnableLimit", {"flag"})
-      .method<&revoluteLimits>("SetLimits", {"lower", "upper"});
+      .method<&revoluteAngle>(
+          "GetJointAngle",
+          scripting::doc(
+              "The current angle of the second body relative to the first, less the reference angle (radians)."))
+      .method<&revoluteSpeed>("GetJointSpeed",
+                              scripting::doc("The current angular speed between the bodies (radians per second)."))
+      .method<&revoluteMotorEnabled>("IsMotorEnabled", scripting::doc("Whether the motor is on."))
+      .method<&revoluteEnableMotor>("EnableMotor", scripting::MemberOptions{"flag"}.doc("Turns the motor on or off."))
+      .method<&revoluteMotorSpeed>(
+          "SetMotorSpeed",
+          scripting::MemberOptions{"speed"}.doc("Sets the speed the motor drives towards (radians per second)."))
+      .method<&revoluteMaxTorque>("SetMaxMotorTorque", scripting::MemberOptions{"torque"}.doc(
+                                                           "Sets the largest torque the motor may apply (N·m)."))
+      .method<&revoluteMotorTorque>(
+          "GetMotorTorque",
+          scripting::MemberOptions{"inv_dt"}.doc(
+              "The torque (N·m) the motor applied in the last step, given the step's inverse time inv_dt (1/s)."))
+      .method<&revoluteEnableLimit>("EnableLimit",
+                                    scripting::MemberOptions{"flag"}.doc("Turns the angle limits on or off."))
+      .method<&revoluteLimits>("SetLimits", scripting::MemberOptions{"lower", "upper"}.doc(
+                                                "Sets the lower and upper angle limits (radians); a lower limit above "
+                                                "the upper throws ArgumentException."));
   table.bindClass<PrismaticJoint>("Box2D", "PrismaticJoint")
+      .doc(
+          "A slider: the second body moves along an axis fixed in the first, without turning, with optional limits and "
+          "motor.")
       .base<Joint>()
-      .method<&prismaticTranslation>("GetJointTranslation")
-      .method<&prismaticSpeed>("GetJointSpeed")
-      .method<&prismaticEnableMotor>("EnableMotor", {"flag"})
-      .method<&prismaticMotorSpeed>("SetMotorSpeed", {"speed"})
-      .method<&prismaticMaxForce>("SetMaxMotorForce", {"force"})
-      .method<&prismaticEnableLimit>("EnableLimit", {"flag"})
-      .method<&prismaticLimits>("SetLimits", {"lower", "upper"});
+      .method<&prismaticTranslation>("GetJointTranslation",
+                                     scripting::doc("The current translation along the axis (m)."))
+      .method<&prismaticSpeed>("GetJointSpeed", scripting::doc("The current speed along the axis (m/s)."))
+      .method<&prismaticEnableMotor>("EnableMotor", scripting::MemberOptions{"flag"}.doc("Turns the motor on or off."))
+      .method<&prismaticMotorSpeed>(
+          "SetMotorSpeed", scripting::MemberOptions{"speed"}.doc("Sets the speed the motor drives towards (m/s)."))
+      .method<&prismaticMaxForce>(
+          "SetMaxMotorForce", scripting::MemberOptions{"force"}.doc("Sets the largest force the motor may apply (N)."))
+      .method<&prismaticEnableLimit>("EnableLimit",
+                                     scripting::MemberOptions{"flag"}.doc("Turns the translation limits on or off."))
+      .method<&prismaticLimits>("SetLimits", scripting::MemberOptions{"lower", "upper"}.doc(
+                                                 "Sets the lower and upper translation limits (m); a lower limit above "
+                                                 "the upper throws ArgumentException."));
   table.bindClass<DistanceJoint>("Box2D", "DistanceJoint")
+      .doc("Keeps two anchor points at a distance, rigidly or as a spring.")
       .base<Joint>()
-      .method<&distanceLength>("GetLength")
-      .method<&distanceSetLength>("SetLength", {"length"})
-      .method<&distanceCurrent>("GetCurrentLength");
+      .method<&distanceLength>("GetLength", scripting::doc("The rest length (m)."))
+      .method<&distanceSetLength>("SetLength", scripting::MemberOptions{"length"}.doc(
+                                                   "Sets the rest length (m), at least 0.005; returns the length set."))
+      .method<&distanceCurrent>("GetCurrentLength", scripting::doc("The current distance between the anchors (m)."));
   table.bindClass<MouseJoint>("Box2D", "MouseJoint")
+      .doc("Pulls a point of a body towards a world target, as when dragging it with a finger.")
       .base<Joint>()
-      .method<&mouseTarget>("SetTarget", {"target"})
-      .method<&mouseGetTarget>("GetTarget");
+      .method<&mouseTarget>("SetTarget", scripting::MemberOptions{"target"}.doc(
+                                             "Sets the world point the body is pulled towards; wakes the body."))
+      .method<&mouseGetTarget>("GetTarget", scripting::doc("The world point the body is pulled towards."));
   table.bindClass<WheelJoint>("Box2D", "WheelJoint")
+      .doc(
+          "A wheel on a suspension: the second body turns freely and moves along an axis of the first on a spring, "
+          "with an optional motor.")
       .base<Joint>()
-      .method<&wheelEnableMotor>("EnableMotor", {"flag"})
-      .method<&wheelMotorSpeed>("SetMotorSpeed", {"speed"})
-      .method<&wheelTranslation>("GetJointTranslation");
+      .method<&wheelEnableMotor>("EnableMotor", scripting::MemberOptions{"flag"}.doc("Turns the motor on or off."))
+      .method<&wheelMotorSpeed>("SetMotorSpeed", scripting::MemberOptions{"speed"}.doc(
+                                                     "Sets the speed the motor drives towards (radians per second)."))
+      .method<&wheelTranslation>("GetJointTranslation", scripting::doc("The current translation along the axis (m)."));
   table.bindClass<PulleyJoint>("Box2D", "PulleyJoint")
+      .doc("Hangs two bodies from two ground points by a rope: lengthA + ratio * lengthB stays constant.")
       .base<Joint>()
-      .method<&pulleyLengthA>("GetCurrentLengthA")
-      .method<&pulleyLengthB>("GetCurrentLengthB")
-      .method<&pulleyRatio>("GetRatio");
+      .method<&pulleyLengthA>("GetCurrentLengthA", scripting::doc("The current length of the first side (m)."))
+      .method<&pulleyLengthB>("GetCurrentLengthB", scripting::doc("The current length of the second side (m)."))
+      .method<&pulleyRatio>("GetRatio", scripting::doc("The pulley ratio."));
   table.bindClass<GearJoint>("Box2D", "GearJoint")
+      .doc("Couples two revolute or prismatic joints: coordinate1 + ratio * coordinate2 stays constant.")
       .base<Joint>()
-      .method<&gearRatio>("GetRatio")
-      .method<&gearSetRatio>("SetRatio", {"ratio"});
+      .method<&gearRatio>("GetRatio", scripting::doc("The gear ratio."))
+      .method<&gearSetRatio>("SetRatio", scripting::MemberOptions{"ratio"}.doc("Sets the gear ratio."));
   table.bindClass<FrictionJoint>("Box2D", "FrictionJoint")
+      .doc("Top-down friction: resists the relative motion and rotation of the bodies, up to a force and a torque.")
       .base<Joint>()
-      .method<&frictionMaxForce>("SetMaxForce", {"force"})
-      .method<&frictionMaxTorque>("SetMaxTorque", {"torque"});
+      .method<&frictionMaxForce>("SetMaxForce",
+                                 scripting::MemberOptions{"force"}.doc("Sets the largest friction force (N)."))
+      .method<&frictionMaxTorque>("SetMaxTorque",
+                                  scripting::MemberOptions{"torque"}.doc("Sets the largest friction torque (N·m)."));
   table.bindClass<MotorJoint>("Box2D", "MotorJoint")
+      .doc("Drives the second body towards a position and angle relative to the first, up to a force and a torque.")
       .base<Joint>()
-      .method<&motorLinearOffset>("SetLinearOffset", {"linearOffset"})
-      .method<&motorAngularOffset>("SetAngularOffset", {"angularOffset"});
+      .method<&motorLinearOffset>("SetLinearOffset",
+                                  scripting::MemberOptions{"linearOffset"}.doc(
+                                      "Sets the target position of the second body in the first body's coordinates."))
+      .method<&motorAngularOffset>("SetAngularOffset",
+                                   scripting::MemberOptions{"angularOffset"}.doc(
+                                       "Sets the target angle of the second body relative to the first (radians)."));
   table.bindClass<WeldJoint>("Box2D", "WeldJoint")
+      .doc("Glues two bodies together, rigidly or springily.")
       .base<Joint>()
-      .method<&weldStiffness>("GetStiffness")
-      .method<&weldSetStiffness>("SetStiffness", {"stiffness"});
+      .method<&weldStiffness>("GetStiffness", scripting::doc("The angular stiffness (N·m); 0 makes the weld rigid."))
+      .method<&weldSetStiffness>("SetStiffness", scripting::MemberOptions{"stiffness"}.doc(
+                                                     "Sets the angular stiffness (N·m); 0 makes the weld rigid."));
 }
