@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "engine/audio/audio_system.h"
+#include "engine/content/content_service.h"
 #include "engine/core/debug.h"
 #include "engine/crypto/signature.h"
 #include "engine/net/web_service.h"
@@ -16,8 +17,10 @@
 #include "host/host_log.h"
 #include "host/module_host.h"
 #include "host/process_settings.h"
+#include "module/content/texture_manage.h"
 #include "module/content/version_manager.h"
 #include "module/shell/game_start_watch.h"
+#include "scripting/manager/app_domain_manager.h"
 #include "scripting/runtime/mono_runtime.h"
 
 namespace {
@@ -41,6 +44,19 @@ bool host::applyProcessSettings(const gamemodule_settings& settings) {
     engine::Debug::LogError("gamemodule_create_with: unknown log level " + std::to_string(settings.log_level));
     return false;
   }
+  if (settings.allow_native_imports != 0 && settings.allow_native_imports != 1) {
+    engine::Debug::LogError("gamemodule_create_with: allow_native_imports is 0 or 1, not " +
+                            std::to_string(settings.allow_native_imports));
+    return false;
+  }
+  for (auto [name, bytes] : {std::pair{"max_image_decoded_bytes", settings.max_image_decoded_bytes},
+                             std::pair{"max_texture_bytes", settings.max_texture_bytes}}) {
+    if (bytes < 1) {
+      engine::Debug::LogError(std::string("gamemodule_create_with: ") + name + " is at least 1, not " +
+                              std::to_string(bytes));
+      return false;
+    }
+  }
   if (given(settings.facade_path)) {
     try {
       scripting::MonoRuntime::setFacadePath(absolutePath(settings.facade_path));
@@ -59,6 +75,9 @@ bool host::applyProcessSettings(const gamemodule_settings& settings) {
   audio.output = settings.audio_output == GAMEMODULE_AUDIO_DEVICE ? engine::AudioSettings::Output::Device
                                                                   : engine::AudioSettings::Output::Null;
   engine::AudioSystem::SetDefaultSettings(audio);
+  Manager::AppDomainManager::AllowNativeImports = settings.allow_native_imports == 1;
+  TextureManage::imageLimits.maxDecodedBytes = settings.max_image_decoded_bytes;
+  engine::ContentService::SetTextureMemoryLimit(settings.max_texture_bytes);
   return true;
 }
 
@@ -123,6 +142,9 @@ gamemodule_settings gamemodule_default_settings(void) {
   settings.size = sizeof(gamemodule_settings);
   settings.audio_output = GAMEMODULE_AUDIO_NULL;
   settings.log_level = GAMEMODULE_LOG_INFO;
+  settings.allow_native_imports = 0;
+  settings.max_image_decoded_bytes = engine::ImageLimits{}.maxDecodedBytes;
+  settings.max_texture_bytes = engine::ContentService::kDefaultTextureMemoryLimit;
   return settings;
 }
 

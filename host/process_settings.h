@@ -1,6 +1,7 @@
 #pragma once
 // The create-time settings that belong to the process rather than to one module (content and
-// data roots, the facade, the audio output), checked and applied before a module is made.
+// data roots, the facade, the audio output, whether games may call native libraries, the
+// image and texture memory limits), checked and applied before a module is made.
 // Shared by the C interface and the JNI entry points; defined with the C interface.
 
 #include "gamemodule/gamemodule.h"

@@ -11,7 +11,8 @@ bool toNumber(const std::string& text, float& value) {
   return error == std::errc() && ptr == end;
 }
 
-bool toNumber(const std::string& text, int& value) {
+template <class Integer>
+bool toNumber(const std::string& text, Integer& value) {
   const char* end = text.data() + text.size();
   auto [ptr, error] = std::from_chars(text.data(), end, value);
   return error == std::errc() && ptr == end;
@@ -56,7 +57,12 @@ const char* usage() {
          "  --screenshot FILE   draw the game view and write it as a PNG file\n"
          "  --at-frame N        take the screenshot after the first game's frame N (its last)\n"
          "  --window            show the game view in a window (needs a display)\n"
-         "  --screen-size WxH   the screen size in pixels the game draws for\n";
+         "  --screen-size WxH   the screen size in pixels the game draws for\n"
+         "  --allow-native-imports  run games whose scripts declare calls into native\n"
+         "                      libraries (P/Invoke; refused by default: docs/trust_model.md)\n"
+         "  --max-image-bytes N the most bytes one image's decoded frames may take (268435456)\n"
+         "  --max-texture-bytes N  the most bytes the loaded bundles' decoded textures may\n"
+         "                      take together (1073741824)\n";
 }
 
 Parsed parse(const std::vector<std::string>& arguments) {
@@ -146,6 +152,12 @@ Parsed parse(const std::vector<std::string>& arguments) {
       if (equals == std::string::npos || equals == 0 || !engine::parsePermissionAnswer(text.substr(equals + 1), answer))
         return fail("--permission needs NAME=granted, NAME=denied or NAME=denied-forever");
       options.permissions.emplace_back(text.substr(0, equals), answer);
+    } else if (argument == "--allow-native-imports") {
+      options.allowNativeImports = true;
+    } else if (argument == "--max-image-bytes" || argument == "--max-texture-bytes") {
+      long long bytes = 0;
+      if (!value(text) || !toNumber(text, bytes) || bytes < 1) return fail(argument + " needs a count of bytes above 0");
+      (argument == "--max-image-bytes" ? options.maxImageDecodedBytes : options.maxTextureBytes) = bytes;
     } else if (argument == "--screenshot") {
       if (!value(text) || text.empty()) return fail("--screenshot needs a file");
       options.screenshot = text;

@@ -52,6 +52,9 @@ struct Options {
   bool window = false;                    // --window: show every frame in a window (SDL2, needs a display)
   int screenWidthPixels = 0;              // --screen-size WxH: the screen the game draws for
   int screenHeightPixels = 0;
+  bool allowNativeImports = false;               // --allow-native-imports: games may declare P/Invoke calls
+  std::optional<long long> maxImageDecodedBytes;  // --max-image-bytes N: one image's decoded frames
+  std::optional<long long> maxTextureBytes;       // --max-texture-bytes N: the loaded bundles' textures
 };
 
 // The options, or an error text for a command line that is not understood.

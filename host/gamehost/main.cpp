@@ -283,6 +283,9 @@ int main(int argc, char** argv) {
   settings.audio_output = options.deviceAudio ? GAMEMODULE_AUDIO_DEVICE : GAMEMODULE_AUDIO_NULL;
   if (options.streamingAssets) settings.content_root = options.streamingAssets->c_str();
   if (options.persistentData) settings.persistent_data_path = options.persistentData->c_str();
+  settings.allow_native_imports = options.allowNativeImports ? 1 : 0;
+  if (options.maxImageDecodedBytes) settings.max_image_decoded_bytes = *options.maxImageDecodedBytes;
+  if (options.maxTextureBytes) settings.max_texture_bytes = *options.maxTextureBytes;
   gamemodule* module = gamemodule_create_with(&settings);
   if (!module) {
     std::lock_guard lock(lastErrorMutex);

@@ -11,6 +11,7 @@
  * line in the log. */
 
 #include <stddef.h>
+#include <stdint.h>
 
 #include "gamemodule/export.h"
 #include "gamemodule/version.h"
@@ -76,6 +77,18 @@ typedef struct gamemodule_settings {
   int log_level;
   /* Non-zero: every log line is also written to standard error. Default 0. */
   int log_to_stderr;
+  /* 1: game-script assemblies that declare calls into native libraries (P/Invoke) are run;
+   * 0 (the default): such a game is refused when it starts, as such a call can do anything
+   * the process can (see docs/trust_model.md). */
+  int allow_native_imports;
+  /* The most memory, in bytes, the decoded frames of one image from the web or a file may
+   * take (frames x width x height x 4); a larger one is refused before it is decoded. At
+   * least 1. Default 268435456 (256 MiB). */
+  int64_t max_image_decoded_bytes;
+  /* The most memory, in bytes, the decoded textures of the loaded content bundles may take
+   * together (width x height x 4 each); a bundle past it is refused when it opens. At least
+   * 1. Default 1073741824 (1 GiB). */
+  int64_t max_texture_bytes;
 } gamemodule_settings;
 
 /* The default settings (see each field). Any thread. Since 0.1.0. */
@@ -84,9 +97,10 @@ GAMEMODULE_API gamemodule_settings gamemodule_default_settings(void);
 /* Makes the module with its start scene.
  * settings: what it is made with; null for the defaults.
  * Returns the module, or null when a module is already running, the settings are refused (a
- * size the library does not know, an unknown audio output or log level, a facade other than
- * the one the process's script runtime runs with) or the start failed; the reason is in the
- * log (log_callback and log_to_stderr take effect first). Since 0.1.0. */
+ * size the library does not know, an unknown audio output or log level, allow_native_imports
+ * other than 0 or 1, a memory limit below 1, a facade other than the one the process's script
+ * runtime runs with) or the start failed; the reason is in the log (log_callback and
+ * log_to_stderr take effect first). Nothing of refused settings is applied. Since 0.1.0. */
 GAMEMODULE_API gamemodule* gamemodule_create_with(const gamemodule_settings* settings);
 
 /* gamemodule_create_with(null). Since 0.1.0. */

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_system.h"
+#include "engine/content/content_service.h"
 #include "engine/core/debug.h"
 #include "engine/platform/device_info.h"
 #include "gamemodule/gamemodule.h"
+#include "module/content/texture_manage.h"
+#include "scripting/manager/app_domain_manager.h"
 #include "scripting/runtime/facade_location.h"
 #include "scripting/runtime/mono_runtime.h"
 #include "tests/support/log_capture.h"
@@ -36,6 +40,9 @@ class SettingsTest : public ::testing::Test {
   void TearDown() override {
     engine::Device::resetInfo();
     engine::AudioSystem::SetDefaultSettings({});
+    Manager::AppDomainManager::AllowNativeImports = false;
+    TextureManage::imageLimits.maxDecodedBytes = engine::ImageLimits{}.maxDecodedBytes;
+    engine::ContentService::SetTextureMemoryLimit(engine::ContentService::kDefaultTextureMemoryLimit);
   }
   testing_support::LogCapture log_;
 };
@@ -58,6 +65,12 @@ TEST_F(SettingsTest, RefusedSettingsMakeNoModuleAndSayWhy) {
       {"a level below info", [](gamemodule_settings& s) { s.log_level = -1; }, "unknown log level -1"},
       {"a level above none", [](gamemodule_settings& s) { s.log_level = GAMEMODULE_LOG_NONE + 1; },
        "unknown log level 4"},
+      {"native imports neither allowed nor refused", [](gamemodule_settings& s) { s.allow_native_imports = 2; },
+       "allow_native_imports is 0 or 1, not 2"},
+      {"no room for an image", [](gamemodule_settings& s) { s.max_image_decoded_bytes = 0; },
+       "max_image_decoded_bytes is at least 1, not 0"},
+      {"a negative texture limit", [](gamemodule_settings& s) { s.max_texture_bytes = -1; },
+       "max_texture_bytes is at least 1, not -1"},
   };
   for (const auto& refusal : refusals) {
     SCOPED_TRACE(refusal.name);
@@ -106,6 +119,40 @@ TEST_F(SettingsTest, RootsAndAudioOutputAreTakenWithRelativePathsMadeAbsolute) {
   EXPECT_EQ(device.streamingAssetsPath, (std::filesystem::current_path() / "shipped/content").string());
   EXPECT_EQ(device.persistentDataPath, "/tmp/data");
   EXPECT_EQ(engine::AudioSystem::DefaultSettings().output, engine::AudioSettings::Output::Device);
+  gamemodule_destroy(module);
+}
+
+TEST_F(SettingsTest, TrustAndMemoryLimitsReachTheirOwnersAndEveryModuleStartsFromItsOwn) {
+  gamemodule_settings settings = gamemodule_default_settings();
+  EXPECT_EQ(settings.allow_native_imports, 0);
+  EXPECT_EQ(settings.max_image_decoded_bytes, std::int64_t(256) << 20);
+  EXPECT_EQ(settings.max_texture_bytes, std::int64_t(1) << 30);
+  settings.allow_native_imports = 1;
+  settings.max_image_decoded_bytes = 1 << 20;
+  settings.max_texture_bytes = std::int64_t(8) << 30;
+  gamemodule* module = gamemodule_create_with(&settings);
+  ASSERT_NE(module, nullptr);
+  EXPECT_TRUE(Manager::AppDomainManager::AllowNativeImports);
+  EXPECT_EQ(TextureManage::imageLimits.maxDecodedBytes, 1 << 20);
+  EXPECT_EQ(engine::ContentService::TextureMemoryLimit(), std::int64_t(8) << 30);
+  gamemodule_destroy(module);
+
+  // A refused creation changes none of them, and nothing else either.
+  gamemodule_settings refused = gamemodule_default_settings();
+  refused.content_root = "/refused/content";
+  refused.max_texture_bytes = 0;
+  const std::string shipped = engine::Device::info().streamingAssetsPath;
+  EXPECT_EQ(gamemodule_create_with(&refused), nullptr);
+  EXPECT_TRUE(Manager::AppDomainManager::AllowNativeImports);
+  EXPECT_EQ(engine::ContentService::TextureMemoryLimit(), std::int64_t(8) << 30);
+  EXPECT_EQ(engine::Device::info().streamingAssetsPath, shipped);
+
+  // The next module made with the defaults has the defaults.
+  module = gamemodule_create_with(nullptr);
+  ASSERT_NE(module, nullptr);
+  EXPECT_FALSE(Manager::AppDomainManager::AllowNativeImports);
+  EXPECT_EQ(TextureManage::imageLimits.maxDecodedBytes, std::int64_t(256) << 20);
+  EXPECT_EQ(engine::ContentService::TextureMemoryLimit(), engine::ContentService::kDefaultTextureMemoryLimit);
   gamemodule_destroy(module);
 }
 

@@ -66,6 +66,16 @@ TEST(GamehostOptions, OptionsSetTheRunAndGamesComeInOrder) {
   EXPECT_TRUE(drawn.options->window);
   EXPECT_EQ(drawn.options->screenWidthPixels, 360);
   EXPECT_EQ(drawn.options->screenHeightPixels, 640);
+
+  EXPECT_FALSE(o.allowNativeImports);
+  EXPECT_FALSE(o.maxImageDecodedBytes);
+  EXPECT_FALSE(o.maxTextureBytes);
+  auto bounded = gamehost::parse(
+      {"--allow-native-imports", "--max-image-bytes", "1048576", "--max-texture-bytes", "8589934592", "g"});
+  ASSERT_TRUE(bounded.options) << bounded.error;
+  EXPECT_TRUE(bounded.options->allowNativeImports);
+  EXPECT_EQ(bounded.options->maxImageDecodedBytes, 1048576);
+  EXPECT_EQ(bounded.options->maxTextureBytes, 8589934592LL);
 }
 
 TEST(GamehostOptions, AContentUpdateNeedsAServerAndMayRunWithoutGames) {
@@ -106,6 +116,10 @@ TEST(GamehostOptions, ACommandLineThatIsNotUnderstoodIsRefused) {
       {"--screenshot", "s.png", "--at-frame", "0", "g"},
       {"--screen-size", "360", "g"},
       {"--screen-size", "0x5", "g"},
+      {"--max-image-bytes", "0", "g"},
+      {"--max-texture-bytes", "-5", "g"},
+      {"--max-texture-bytes", "1e9", "g"},
+      {"--max-image-bytes"},
   };
   for (const auto& arguments : refused) {
     auto parsed = gamehost::parse(arguments);
