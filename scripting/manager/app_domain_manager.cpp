@@ -57,8 +57,9 @@ void AppDomainManager::_LoadTextAssetFinish(engine::TextAsset* asset) {
   try {
     if (!AllowNativeImports) {
       if (std::uint32_t imports = scripting::cliNativeImportCount(fs->data(), fs->size()); imports > 0)
-        throw engine::NotSupportedException("the game-script assembly declares " + std::to_string(imports) +
-                                            " calls into native libraries (P/Invoke), which games may not make");
+        throw engine::NotSupportedException(
+            "the game-script assembly declares " + std::to_string(imports) + (imports == 1 ? " call" : " calls") +
+            " into native libraries (P/Invoke), which games may not make unless the host allows native imports");
     }
     _appdomain->loadAssembly(*fs, CODE_DLL_FILE_NAME);
     _InitializeKelvane();

@@ -1,5 +1,6 @@
-# The game shell end to end: two builds of the test game (the second with changed code),
-# packed as game folders, driven through the C interface and, from Java, through JNI.
+# The game shell end to end: builds of the test game (the second with changed code, the third
+# calling into a native library), packed as game folders, driven through the C interface and,
+# from Java, through JNI.
 set(host_game_shell_games ${CMAKE_BINARY_DIR}/fixtures/host_game_shell)
 
 # A JVM and Mono in one process both handle fault signals. With the JDK's signal-chaining
@@ -17,10 +18,12 @@ endfunction()
 host_chain_jvm_signals(host_jni_tests)
 host_chain_jvm_signals(host_game_shell_jni_tests)
 if(TARGET host_game_shell_tests OR TARGET host_game_shell_jni_tests)
-  foreach(variant one two)
+  foreach(variant one two native)
     set(defines)
     if(variant STREQUAL "two")
       set(defines SECOND)
+    elseif(variant STREQUAL "native")
+      set(defines NATIVE_IMPORT)
     endif()
     shell_game(host_game_shell_game_${variant}
       OUTPUT ${host_game_shell_games}/game_${variant}
@@ -37,7 +40,7 @@ if(TARGET host_game_shell_tests)
     SOURCE ${CMAKE_SOURCE_DIR}/tests/host/game_shell
     OUTPUT ${host_game_shell_games}/game_broken/ab)
   add_dependencies(host_game_shell_tests host_game_shell_game_one host_game_shell_game_two
-    host_game_shell_game_broken)
+    host_game_shell_game_native host_game_shell_game_broken)
   target_compile_definitions(host_game_shell_tests PRIVATE GAMES_ROOT="${host_game_shell_games}"
     SAMPLE_GAME="${CMAKE_BINARY_DIR}/samples/hello_game")
   # The sample game's target is made once the whole tree is configured.

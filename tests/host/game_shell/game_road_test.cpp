@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -91,6 +92,16 @@ class GameRoadTest : public ::testing::Test {
     return nlohmann::json{
         {"key", "gamemgr"}, {"method", "gameinit"}, {"userid", "u-7"}, {"gameType", "test"}, {"path", path}}
         .dump();
+  }
+  // Ends the game there is; the first game then starts, and is ended too.
+  void unloadAndRunTheFirstGame() {
+    send(R"({"key":"gamemgr","method":"unload"})");
+    frames(5);
+    inbox_.clear();
+    send(gameinit("game_one"));
+    ASSERT_GE(until(is("test", "started")), 0);
+    send(R"({"key":"gamemgr","method":"unload"})");
+    frames(5);
   }
   // The engine log lines, in order, that contain one of the texts; each text once.
   std::vector<std::string> linesAmong(const std::vector<std::string>& texts) {
@@ -246,14 +257,50 @@ TEST_F(GameRoadTest, CodeThatIsNoAssemblyIsReportedOnceAndTheNextGameStillRuns) 
     EXPECT_EQ(std::count_if(inbox_.begin(), inbox_.end(), failure), 1);
     EXPECT_LT(index(is("test", "started")), 0);
 
-    send(R"({"key":"gamemgr","method":"unload"})");
-    frames(5);
-    inbox_.clear();
-    send(gameinit("game_one"));
-    ASSERT_GE(until(is("test", "started")), 0);
-    send(R"({"key":"gamemgr","method":"unload"})");
-    frames(5);
+    unloadAndRunTheFirstGame();
   }
+}
+
+// A game whose scripts call into the C library (P/Invoke): refused at its start with the
+// reason by default, and the next game runs; a module made to allow native imports runs it,
+// and the call is really made.
+TEST_F(GameRoadTest, AGameThatCallsIntoNativeLibrariesRunsOnlyWhereTheHostAllowsIt) {
+  frames(2);
+  inbox_.clear();
+  send(gameinit("game_native"));
+  const std::string reason = "declares 1 call into native libraries (P/Invoke)";
+  auto refused = [&](const Received& m) {
+    return !m.entries.empty() && m.entries[0].first == "uErrorGameEntrace.on_gameinit" &&
+           m.entries[0].second.find(reason) != std::string::npos;
+  };
+  ASSERT_GE(until(refused), 0);
+  frames(30);
+  EXPECT_EQ(std::count_if(inbox_.begin(), inbox_.end(), refused), 1);
+  EXPECT_LT(index(is("test", "started")), 0);
+  const char* why = nullptr;
+  EXPECT_EQ(gamemodule_game_state(module_, &why), GAMEMODULE_GAME_FAILED);
+  ASSERT_NE(why, nullptr);
+  EXPECT_NE(std::string(why).find(reason), std::string::npos) << why;
+
+  unloadAndRunTheFirstGame();
+
+  gamemodule_destroy(module_);
+  gamemodule_settings settings = gamemodule_default_settings();
+  settings.allow_native_imports = 1;
+  module_ = gamemodule_create_with(&settings);
+  ASSERT_NE(module_, nullptr);
+  gamemodule_set_message_callback(module_, &record, &inbox_);
+  frames(2);
+  inbox_.clear();
+  send(gameinit("game_native"));
+  int started = until(is("test", "started"));
+  ASSERT_GE(started, 0);
+  EXPECT_EQ(inbox_[std::size_t(started)].value("game"), "native");
+  EXPECT_EQ(inbox_[std::size_t(started)].value("pid"), std::to_string(getpid()));
+  send(R"({"key":"gamemgr","method":"unload"})");
+  frames(5);
+  gamemodule_destroy(module_);
+  module_ = gamemodule_create();  // as the fixture made it, for its tear-down
 }
 
 // A game that ends itself from script code: the tear-down waits until the script's call has

@@ -6,12 +6,18 @@ using Manager;
 
 namespace HotFixProject
 {
-    // The end-to-end test game. Built twice: as the first game and, with SECOND, as a changed
-    // second game, so that the second start shows whose code ran.
+    // The end-to-end test game. Built three times: as the first game; with SECOND, as a
+    // changed second game, so that the second start shows whose code ran; and with
+    // NATIVE_IMPORT, as a game that calls into the C library, which hosts must allow.
     public static class Game
     {
 #if SECOND
         const string Name = "second";
+#elif NATIVE_IMPORT
+        const string Name = "native";
+
+        [System.Runtime.InteropServices.DllImport("libc", EntryPoint = "getpid")]
+        static extern int ProcessId();
 #else
         const string Name = "first";
 #endif
@@ -44,7 +50,7 @@ namespace HotFixProject
             Loger.Debug("GameStart of the " + Name + " game");
             starts++;
             JsonData data = GameManager.GameData;
-            Report("started", new Dictionary<string, string> {
+            var started = new Dictionary<string, string> {
                 {"game", Name},
                 {"starts", starts.ToString()},
                 {"culture", CultureInfo.CurrentCulture.Name},
@@ -54,7 +60,11 @@ namespace HotFixProject
                 {"test", GameManager.TEST ? "true" : "false"},
                 {"server", GameManager.CurServer},
                 {"nullCheck", NullCheck()},
-            });
+            };
+#if NATIVE_IMPORT
+            started["pid"] = ProcessId().ToString();
+#endif
+            Report("started", started);
             ky_update.doUpdate("game.frames", dt => frames++);
             ky_update.doLater("game.later", () => Report("later", new Dictionary<string, string> {
                 {"game", Name}, {"counted", frames > 0 ? "frames" : "none"}}), 0.25f);
