@@ -27,28 +27,56 @@ SCRIPT_BINDINGS(table) {
       {{"None", 0}, {"TexCoord1", 1}, {"TexCoord2", 2}, {"TexCoord3", 4}, {"Normal", 8}, {"Tangent", 16}});
 
   table.bindClass<Canvas>("Engine", "Canvas")
+      .doc("The root of a UI tree drawn as one, or a canvas nested in another. A root canvas in screen space covers "
+           "the whole screen: its rectangle is the screen size divided by scaleFactor.")
       .base<engine::Behaviour>()
       .addable()
-      .property<&Canvas::renderMode, &Canvas::setRenderMode>("renderMode")
-      .property<&Canvas::sortingOrder, &Canvas::setSortingOrder>("sortingOrder")
-      .property<&Canvas::overrideSorting, &Canvas::setOverrideSorting>("overrideSorting")
-      .property<&Canvas::scaleFactor, &Canvas::setScaleFactor>("scaleFactor")
-      .property<&Canvas::referencePixelsPerUnit, &Canvas::setReferencePixelsPerUnit>("referencePixelsPerUnit")
-      .property<&Canvas::pixelPerfect, &Canvas::setPixelPerfect>("pixelPerfect")
-      .property<&Canvas::additionalShaderChannels, &Canvas::setAdditionalShaderChannels>("additionalShaderChannels")
-      .property<&Canvas::planeDistance, &Canvas::setPlaneDistance>("planeDistance")
-      .property<&Canvas::isRootCanvas>("isRootCanvas")
-      .property<&Canvas::rootCanvas>("rootCanvas")
-      .property<&Canvas::renderSortingOrder>("renderOrder")
-      .staticMethod<&Canvas::ForceUpdateCanvases>("ForceUpdateCanvases");
+      .property<&Canvas::renderMode, &Canvas::setRenderMode>(
+          "renderMode", scripting::doc("Over the screen, in front of a camera, or in the world."))
+      .property<&Canvas::sortingOrder, &Canvas::setSortingOrder>(
+          "sortingOrder", scripting::doc("Canvases with a higher order draw over lower ones (0 by default)."))
+      .property<&Canvas::overrideSorting, &Canvas::setOverrideSorting>(
+          "overrideSorting", scripting::doc("Whether a nested canvas draws with its own sortingOrder instead of its "
+                                            "parent's; a root canvas always uses its own."))
+      .property<&Canvas::scaleFactor, &Canvas::setScaleFactor>(
+          "scaleFactor", scripting::doc("Screen pixels per canvas unit (1 by default; a CanvasScaler sets it). A "
+                                        "value that is not a positive number is refused with a warning."))
+      .property<&Canvas::referencePixelsPerUnit, &Canvas::setReferencePixelsPerUnit>(
+          "referencePixelsPerUnit", scripting::doc("Sprite pixels per canvas unit at a scale of 1 (100 by "
+                                                   "default)."))
+      .property<&Canvas::pixelPerfect, &Canvas::setPixelPerfect>(
+          "pixelPerfect", scripting::doc("Whether elements are snapped to whole pixels."))
+      .property<&Canvas::additionalShaderChannels, &Canvas::setAdditionalShaderChannels>(
+          "additionalShaderChannels", scripting::doc("The vertex channels passed to the graphics' shaders beyond "
+                                                     "position, colour and the first texture coordinates."))
+      .property<&Canvas::planeDistance, &Canvas::setPlaneDistance>(
+          "planeDistance", scripting::doc("How far in front of its camera a camera-space canvas lies (100 by "
+                                          "default)."))
+      .property<&Canvas::isRootCanvas>("isRootCanvas", scripting::doc("Whether no enabled canvas is above this "
+                                                                      "one."))
+      .property<&Canvas::rootCanvas>("rootCanvas", scripting::doc("The topmost enabled canvas of this one's tree "
+                                                                  "(itself when it is a root)."))
+      .property<&Canvas::renderSortingOrder>(
+          "renderOrder", scripting::doc("The sorting order this canvas draws with: its own, or its parent's when "
+                                        "it is nested and does not override sorting."))
+      .staticMethod<&Canvas::ForceUpdateCanvases>(
+          "ForceUpdateCanvases", scripting::doc("Lays every root canvas over the screen and rebuilds the meshes of "
+                                                "changed graphics now; it also runs at the start of every frame."));
 
   table.bindClass<CanvasGroup>("Engine", "CanvasGroup")
+      .doc("Settings for a whole UI subtree: its opacity, whether it takes input and whether it stops pointer rays. "
+           "Nested groups multiply their alphas and must all allow, up to one that ignores its parents.")
       .base<engine::Behaviour>()
       .addable()
-      .property<&CanvasGroup::alpha, &CanvasGroup::setAlpha>("alpha")
-      .property<&CanvasGroup::interactable, &CanvasGroup::setInteractable>("interactable")
-      .property<&CanvasGroup::blocksRaycasts, &CanvasGroup::setBlocksRaycasts>("blocksRaycasts")
-      .property<&CanvasGroup::ignoreParentGroups, &CanvasGroup::setIgnoreParentGroups>("ignoreParentGroups");
+      .property<&CanvasGroup::alpha, &CanvasGroup::setAlpha>(
+          "alpha", scripting::doc("The subtree's opacity, held to 0 to 1 (not-a-number reads as 0)."))
+      .property<&CanvasGroup::interactable, &CanvasGroup::setInteractable>(
+          "interactable", scripting::doc("Whether the subtree's elements take input."))
+      .property<&CanvasGroup::blocksRaycasts, &CanvasGroup::setBlocksRaycasts>(
+          "blocksRaycasts", scripting::doc("Whether the subtree catches pointer rays; false lets them through to "
+                                           "what lies behind."))
+      .property<&CanvasGroup::ignoreParentGroups, &CanvasGroup::setIgnoreParentGroups>(
+          "ignoreParentGroups", scripting::doc("Whether the groups above this one are left out."));
 
   table.bindEnum<CanvasScaler::ScaleMode>(
       "Engine.UI", "CanvasScaler.ScaleMode",
@@ -56,18 +84,36 @@ SCRIPT_BINDINGS(table) {
   table.bindEnum<CanvasScaler::ScreenMatchMode>("Engine.UI", "CanvasScaler.ScreenMatchMode",
                                                 {{"MatchWidthOrHeight", 0}, {"Expand", 1}, {"Shrink", 2}});
   table.bindClass<CanvasScaler>("Engine.UI", "CanvasScaler")
+      .doc("Sets the scale factor of the root canvas on its object from the screen: a constant factor, one that "
+           "fits a reference resolution, or one that keeps physical sizes.")
       .base<engine::Behaviour>()
       .addable()
-      .property<SCRIPTING_FIELD(&CanvasScaler::uiScaleMode)>("uiScaleMode")
-      .property<SCRIPTING_FIELD(&CanvasScaler::scaleFactor)>("scaleFactor")
-      .property<SCRIPTING_FIELD(&CanvasScaler::referenceResolution)>("referenceResolution")
-      .property<SCRIPTING_FIELD(&CanvasScaler::screenMatchMode)>("screenMatchMode")
-      .property<SCRIPTING_FIELD(&CanvasScaler::matchWidthOrHeight)>("matchWidthOrHeight")
-      .property<SCRIPTING_FIELD(&CanvasScaler::fallbackScreenDPI)>("fallbackScreenDPI")
-      .property<SCRIPTING_FIELD(&CanvasScaler::defaultSpriteDPI)>("defaultSpriteDPI");
+      .property<SCRIPTING_FIELD(&CanvasScaler::uiScaleMode)>("uiScaleMode",
+                                                              scripting::doc("How the factor is chosen."))
+      .property<SCRIPTING_FIELD(&CanvasScaler::scaleFactor)>(
+          "scaleFactor", scripting::doc("The factor of ConstantPixelSize (1 by default)."))
+      .property<SCRIPTING_FIELD(&CanvasScaler::referenceResolution)>(
+          "referenceResolution", scripting::doc("The resolution, in pixels, ScaleWithScreenSize fits (800 by 600 by "
+                                                "default)."))
+      .property<SCRIPTING_FIELD(&CanvasScaler::screenMatchMode)>(
+          "screenMatchMode", scripting::doc("How the reference resolution is fitted to a screen of another "
+                                            "aspect."))
+      .property<SCRIPTING_FIELD(&CanvasScaler::matchWidthOrHeight)>(
+          "matchWidthOrHeight", scripting::doc("For MatchWidthOrHeight: 0 matches the width, 1 the height, values "
+                                               "between blend the two."))
+      .property<SCRIPTING_FIELD(&CanvasScaler::fallbackScreenDPI)>(
+          "fallbackScreenDPI", scripting::doc("The screen density ConstantPhysicalSize assumes when the screen "
+                                              "reports none (96 by default)."))
+      .property<SCRIPTING_FIELD(&CanvasScaler::defaultSpriteDPI)>(
+          "defaultSpriteDPI", scripting::doc("The density sprites are taken to have under ConstantPhysicalSize (96 "
+                                             "by default)."));
 
   table.bindClass<GraphicRaycaster>("Engine.UI", "GraphicRaycaster")
+      .doc("Finds the graphics of its canvas under the pointer for UI events; a nested canvas needs one of its own "
+           "for its graphics to be hit.")
       .base<engine::Behaviour>()
       .addable()
-      .property<SCRIPTING_FIELD(&GraphicRaycaster::ignoreReversedGraphics)>("ignoreReversedGraphics");
+      .property<SCRIPTING_FIELD(&GraphicRaycaster::ignoreReversedGraphics)>(
+          "ignoreReversedGraphics", scripting::doc("Whether graphics turned away from the viewer are skipped (true "
+                                                   "by default)."));
 }

@@ -69,29 +69,48 @@ bool isPointerMoving(BaseEventData& d) { return pointer(d).IsPointerMoving(); }
 
 SCRIPT_BINDINGS(table) {
   table.bindClass<BaseEventData>("Engine.EventSystems", "BaseEventData")
+      .doc("What the event system hands to UI handlers. The engine keeps the data; a script may make its own to "
+           "call handlers with.")
       .staticMethod<&attachBase>("AttachBase", scripting::internalMember())
       .staticMethod<&attachPointer>("AttachPointer", scripting::internalMember())
-      .property<&used>("used")
-      .method<&use>("Use")
-      .method<&reset>("Reset");
+      .property<&used>("used", scripting::doc("Whether a handler marked the event used; nothing in the dispatch "
+                                              "stops for it."))
+      .method<&use>("Use", scripting::doc("Marks the event used."))
+      .method<&reset>("Reset", scripting::doc("Clears the used mark."));
 
   table.bindEnum<Button>("Engine.EventSystems", "PointerEventData.InputButton",
                          {{"Left", 0}, {"Right", 1}, {"Middle", 2}});
 
   table.bindClass<PointerEventData>("Engine.EventSystems", "PointerEventData")
+      .doc("The state of one pointer (mouse or finger) across its press, drag and release.")
       .base<BaseEventData>()
-      .property<&get_pointerId, &set_pointerId>("pointerId")
-      .property<&get_button, &set_button>("button")
-      .property<&get_position, &set_position>("position")
-      .property<&get_delta, &set_delta>("delta")
-      .property<&get_pressPosition, &set_pressPosition>("pressPosition")
-      .property<&get_clickCount, &set_clickCount>("clickCount")
-      .property<&get_clickTime, &set_clickTime>("clickTime")
-      .property<&get_dragging, &set_dragging>("dragging")
-      .property<&get_eligibleForClick, &set_eligibleForClick>("eligibleForClick")
-      .property<&get_useDragThreshold, &set_useDragThreshold>("useDragThreshold")
-      .property<&pointerEnter>("pointerEnter")
-      .property<&pointerPress>("pointerPress")
-      .property<&pointerDrag>("pointerDrag")
-      .method<&isPointerMoving>("IsPointerMoving");
+      .property<&get_pointerId, &set_pointerId>("pointerId", scripting::doc("The finger's identifier, or the mouse "
+                                                                            "pointer's."))
+      .property<&get_button, &set_button>("button", scripting::doc("Which button the event is for (Left for a "
+                                                                   "finger)."))
+      .property<&get_position, &set_position>("position", scripting::doc("The pointer's position in screen pixels "
+                                                                         "from the lower-left corner."))
+      .property<&get_delta, &set_delta>("delta", scripting::doc("How far the pointer moved since the last frame, "
+                                                                "in pixels."))
+      .property<&get_pressPosition, &set_pressPosition>(
+          "pressPosition", scripting::doc("Where the press began, in screen pixels."))
+      .property<&get_clickCount, &set_clickCount>("clickCount", scripting::doc("How many presses in a row on one "
+                                                                               "object (a double click counts 2)."))
+      .property<&get_clickTime, &set_clickTime>("clickTime", scripting::doc("When the last press happened, in "
+                                                                            "unscaled seconds; presses on one "
+                                                                            "object within 0.3 s count up "
+                                                                            "clickCount."))
+      .property<&get_dragging, &set_dragging>("dragging", scripting::doc("Whether the pointer is dragging."))
+      .property<&get_eligibleForClick, &set_eligibleForClick>(
+          "eligibleForClick", scripting::doc("Whether a release now would be a click (no drag began)."))
+      .property<&get_useDragThreshold, &set_useDragThreshold>(
+          "useDragThreshold", scripting::doc("Whether a drag begins only after the pointer moved past the drag "
+                                             "threshold (true by default)."))
+      .property<&pointerEnter>("pointerEnter", scripting::doc("The object under the pointer that was last told it "
+                                                              "was entered, or null."))
+      .property<&pointerPress>("pointerPress", scripting::doc("The object that took the press, or null."))
+      .property<&pointerDrag>("pointerDrag", scripting::doc("The object that takes the drag, found at the press, or "
+                                                            "null."))
+      .method<&isPointerMoving>("IsPointerMoving", scripting::doc("Whether the pointer moved since the last "
+                                                                  "frame."));
 }

@@ -19,7 +19,9 @@ using engine::Text;
 }  // namespace
 
 SCRIPT_BINDINGS(table) {
-  table.bindClass<engine::Font>("Engine", "Font").base<engine::Object>();
+  table.bindClass<engine::Font>("Engine", "Font")
+      .doc("A font (TrueType or OpenType) texts are set in; loaded from a bundle.")
+      .base<engine::Object>();
 
   table.bindEnum<engine::TextAnchor>("Engine", "TextAnchor",
                                      {{"UpperLeft", 0},
@@ -37,53 +39,98 @@ SCRIPT_BINDINGS(table) {
   table.bindEnum<engine::VerticalWrapMode>("Engine", "VerticalWrapMode", {{"Truncate", 0}, {"Overflow", 1}});
 
   table.bindClass<Graphic>("Engine.UI", "Graphic")
+      .doc("The base of everything a canvas draws: a colour, a material, whether it catches pointer rays, and the "
+           "mesh it builds over its rectangle (rebuilt when marked dirty, at the start of the next frame).")
       .base<engine::Behaviour>()
-      .property<&Graphic::color, &Graphic::setColor>("color")
-      .property<&Graphic::raycastTarget, &Graphic::setRaycastTarget>("raycastTarget")
-      .property<&Graphic::rectTransform>("rectTransform")
-      .property<&Graphic::canvas>("canvas")
-      .method<&Graphic::SetAllDirty>("SetAllDirty")
-      .method<&Graphic::SetVerticesDirty>("SetVerticesDirty")
-      .method<&Graphic::SetMaterialDirty>("SetMaterialDirty")
-      .method<&Graphic::SetLayoutDirty>("SetLayoutDirty");
+      .property<&Graphic::color, &Graphic::setColor>(
+          "color", scripting::doc("The colour the mesh is tinted with (white by default)."))
+      .property<&Graphic::raycastTarget, &Graphic::setRaycastTarget>(
+          "raycastTarget", scripting::doc("Whether the graphic catches pointer rays for UI events (true by "
+                                          "default)."))
+      .property<&Graphic::rectTransform>("rectTransform", scripting::doc("The rectangle the graphic fills."))
+      .property<&Graphic::canvas>("canvas", scripting::doc("The nearest enabled canvas on this object or above "
+                                                           "it, or null."))
+      .method<&Graphic::SetAllDirty>("SetAllDirty", scripting::doc("Marks the layout, vertices and material for "
+                                                                   "rebuilding."))
+      .method<&Graphic::SetVerticesDirty>("SetVerticesDirty", scripting::doc("Marks the mesh for rebuilding."))
+      .method<&Graphic::SetMaterialDirty>("SetMaterialDirty", scripting::doc("Marks the material for "
+                                                                             "rebuilding."))
+      .method<&Graphic::SetLayoutDirty>("SetLayoutDirty", scripting::doc("Marks the layout for rebuilding."));
 
   table.bindClass<MaskableGraphic>("Engine.UI", "MaskableGraphic")
+      .doc("A graphic that masks above it can clip.")
       .base<Graphic>()
-      .property<&MaskableGraphic::maskable, &MaskableGraphic::setMaskable>("maskable");
+      .property<&MaskableGraphic::maskable, &MaskableGraphic::setMaskable>(
+          "maskable", scripting::doc("Whether masks above clip this graphic (true by default)."));
 
   table.bindEnum<Image::Type>("Engine.UI", "Image.Type", {{"Simple", 0}, {"Sliced", 1}, {"Tiled", 2}, {"Filled", 3}});
   table.bindEnum<Image::FillMethod>(
       "Engine.UI", "Image.FillMethod",
       {{"Horizontal", 0}, {"Vertical", 1}, {"Radial90", 2}, {"Radial180", 3}, {"Radial360", 4}});
   table.bindClass<Image>("Engine.UI", "Image")
+      .doc("A sprite drawn over the rectangle, whole, nine-sliced, tiled or partly filled; without a sprite, its "
+           "colour.")
       .base<MaskableGraphic>()
       .addable()
-      .property<&Image::sprite, &Image::setSprite>("sprite")
-      .property<&Image::overrideSprite, &Image::setOverrideSprite>("overrideSprite")
-      .property<&Image::type, &Image::setType>("type")
-      .property<&Image::preserveAspect, &Image::setPreserveAspect>("preserveAspect")
-      .property<&Image::fillCenter, &Image::setFillCenter>("fillCenter")
-      .property<&Image::fillMethod, &Image::setFillMethod>("fillMethod")
-      .property<&Image::fillAmount, &Image::setFillAmount>("fillAmount")
-      .property<&Image::fillClockwise, &Image::setFillClockwise>("fillClockwise")
-      .property<&Image::fillOrigin, &Image::setFillOrigin>("fillOrigin")
-      .property<&Image::pixelsPerUnitMultiplier, &Image::setPixelsPerUnitMultiplier>("pixelsPerUnitMultiplier")
-      .method<&Image::SetNativeSize>("SetNativeSize");
+      .property<&Image::sprite, &Image::setSprite>("sprite", scripting::doc("The sprite drawn, or null."))
+      .property<&Image::overrideSprite, &Image::setOverrideSprite>(
+          "overrideSprite", scripting::doc("Drawn in place of sprite while set and alive."))
+      .property<&Image::type, &Image::setType>("type", scripting::doc("How the sprite covers the rectangle (Simple "
+                                                                      "by default)."))
+      .property<&Image::preserveAspect, &Image::setPreserveAspect>(
+          "preserveAspect", scripting::doc("Whether the sprite keeps its aspect, drawn in the largest part of the "
+                                           "rectangle that has it, placed by the pivot."))
+      .property<&Image::fillCenter, &Image::setFillCenter>(
+          "fillCenter", scripting::doc("Whether a sliced or tiled image draws its centre (true by default)."))
+      .property<&Image::fillMethod, &Image::setFillMethod>(
+          "fillMethod", scripting::doc("How a Filled image fills (Radial360 by default); a new method starts from "
+                                       "its first origin."))
+      .property<&Image::fillAmount, &Image::setFillAmount>(
+          "fillAmount", scripting::doc("How much of a Filled image shows, held to 0 to 1 (1 by default); "
+                                       "not-a-number fills nothing."))
+      .property<&Image::fillClockwise, &Image::setFillClockwise>(
+          "fillClockwise", scripting::doc("Whether a radial fill runs clockwise (true by default)."))
+      .property<&Image::fillOrigin, &Image::setFillOrigin>(
+          "fillOrigin", scripting::doc("Where the fill starts: 0 or 1 for the linear methods (left/right, "
+                                       "bottom/top), 0 to 3 for the radial ones; another value is refused with a "
+                                       "warning."))
+      .property<&Image::pixelsPerUnitMultiplier, &Image::setPixelsPerUnitMultiplier>(
+          "pixelsPerUnitMultiplier", scripting::doc("Scales the sprite's pixels per unit for slicing and tiling (1 "
+                                                    "by default)."))
+      .method<&Image::SetNativeSize>(
+          "SetNativeSize", scripting::doc("Sizes the rectangle to the sprite's pixels scaled by the canvas's "
+                                          "reference pixels per unit over the sprite's; nothing without a "
+                                          "sprite."));
 
   table.bindClass<Text>("Engine.UI", "Text")
+      .doc("A text element: the text, its font and how it is set in the rectangle.")
       .base<MaskableGraphic>()
       .addable()
-      .property<&Text::text, &Text::setText>("text")
-      .property<&Text::font, &Text::setFont>("font")
-      .property<&Text::fontSize, &Text::setFontSize>("fontSize")
-      .property<&Text::fontStyle, &Text::setFontStyle>("fontStyle")
-      .property<&Text::lineSpacing, &Text::setLineSpacing>("lineSpacing")
-      .property<&Text::alignment, &Text::setAlignment>("alignment")
-      .property<&Text::alignByGeometry, &Text::setAlignByGeometry>("alignByGeometry")
-      .property<&Text::supportRichText, &Text::setSupportRichText>("supportRichText")
-      .property<&Text::resizeTextForBestFit, &Text::setResizeTextForBestFit>("resizeTextForBestFit")
-      .property<&Text::resizeTextMinSize, &Text::setResizeTextMinSize>("resizeTextMinSize")
-      .property<&Text::resizeTextMaxSize, &Text::setResizeTextMaxSize>("resizeTextMaxSize")
-      .property<&Text::horizontalOverflow, &Text::setHorizontalOverflow>("horizontalOverflow")
-      .property<&Text::verticalOverflow, &Text::setVerticalOverflow>("verticalOverflow");
+      .property<&Text::text, &Text::setText>("text", scripting::doc("The text shown; a new one is laid out again."))
+      .property<&Text::font, &Text::setFont>("font", scripting::doc("The font; null uses the default font."))
+      .property<&Text::fontSize, &Text::setFontSize>("fontSize", scripting::doc("The size in canvas units (14 by "
+                                                                                "default)."))
+      .property<&Text::fontStyle, &Text::setFontStyle>("fontStyle", scripting::doc("Normal, bold or italic."))
+      .property<&Text::lineSpacing, &Text::setLineSpacing>(
+          "lineSpacing", scripting::doc("The line height as a multiple of the font's (1 by default)."))
+      .property<&Text::alignment, &Text::setAlignment>(
+          "alignment", scripting::doc("Where the text sits in the rectangle (UpperLeft by default)."))
+      .property<&Text::alignByGeometry, &Text::setAlignByGeometry>(
+          "alignByGeometry", scripting::doc("Whether lines are aligned by their glyphs' extents instead of their "
+                                            "advances."))
+      .property<&Text::supportRichText, &Text::setSupportRichText>(
+          "supportRichText", scripting::doc("Whether markup tags in the text are read (true by default)."))
+      .property<&Text::resizeTextForBestFit, &Text::setResizeTextForBestFit>(
+          "resizeTextForBestFit", scripting::doc("Whether the size is chosen between resizeTextMinSize and "
+                                                 "resizeTextMaxSize so that the text fits."))
+      .property<&Text::resizeTextMinSize, &Text::setResizeTextMinSize>(
+          "resizeTextMinSize", scripting::doc("The smallest best-fit size (10 by default)."))
+      .property<&Text::resizeTextMaxSize, &Text::setResizeTextMaxSize>(
+          "resizeTextMaxSize", scripting::doc("The largest best-fit size (40 by default)."))
+      .property<&Text::horizontalOverflow, &Text::setHorizontalOverflow>(
+          "horizontalOverflow", scripting::doc("Whether lines wrap at the rectangle's width (the default) or run "
+                                               "past it."))
+      .property<&Text::verticalOverflow, &Text::setVerticalOverflow>(
+          "verticalOverflow", scripting::doc("Whether lines below the rectangle are cut off (the default) or "
+                                             "shown."));
 }

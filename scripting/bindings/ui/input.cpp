@@ -34,17 +34,36 @@ SCRIPT_BINDINGS(table) {
                                      {{"Began", 0}, {"Moved", 1}, {"Stationary", 2}, {"Ended", 3}, {"Canceled", 4}});
 
   table.bindStaticClass("Engine", "Input")
-      .staticMethod<&Input::GetKeyDown>("GetKeyDown", {"key"})
-      .staticMethod<&Input::GetKey>("GetKey", {"key"})
-      .staticMethod<&Input::GetKeyUp>("GetKeyUp", {"key"})
-      .staticProperty<&Input::anyKey>("anyKey")
-      .staticProperty<&Input::anyKeyDown>("anyKeyDown")
-      .staticMethod<&Input::GetMouseButton>("GetMouseButton", {"button"})
-      .staticMethod<&Input::GetMouseButtonDown>("GetMouseButtonDown", {"button"})
-      .staticMethod<&Input::GetMouseButtonUp>("GetMouseButtonUp", {"button"})
-      .staticProperty<&Input::mousePosition>("mousePosition")
-      .staticProperty<&Input::touchCount>("touchCount")
-      .staticMethod<&Input::GetTouch>("GetTouch", {"index"})
-      .staticProperty<&Input::touches>("touches")
-      .staticProperty<&Input::multiTouchEnabled, &Input::setMultiTouchEnabled>("multiTouchEnabled");
+      .doc("Keys, pointer buttons, the pointer position and touches as the current frame sees them: what arrived "
+           "since the last frame is taken when a frame starts.")
+      .staticMethod<&Input::GetKeyDown>("GetKeyDown", scripting::MemberOptions{"key"}.doc("Whether the key went "
+                                                                                          "down during this frame."))
+      .staticMethod<&Input::GetKey>("GetKey", scripting::MemberOptions{"key"}.doc("Whether the key is held down."))
+      .staticMethod<&Input::GetKeyUp>("GetKeyUp", scripting::MemberOptions{"key"}.doc("Whether the key was "
+                                                                                      "released during this frame."))
+      .staticProperty<&Input::anyKey>("anyKey", scripting::doc("Whether any key or pointer button is held."))
+      .staticProperty<&Input::anyKeyDown>("anyKeyDown", scripting::doc("Whether any key or pointer button went "
+                                                                       "down during this frame."))
+      .staticMethod<&Input::GetMouseButton>(
+          "GetMouseButton", scripting::MemberOptions{"button"}.doc("Whether the pointer button is held (0 the "
+                                                                   "primary one); buttons outside 0 to 6 read as "
+                                                                   "not held."))
+      .staticMethod<&Input::GetMouseButtonDown>(
+          "GetMouseButtonDown", scripting::MemberOptions{"button"}.doc("Whether the pointer button went down during "
+                                                                       "this frame."))
+      .staticMethod<&Input::GetMouseButtonUp>(
+          "GetMouseButtonUp", scripting::MemberOptions{"button"}.doc("Whether the pointer button was released "
+                                                                     "during this frame."))
+      .staticProperty<&Input::mousePosition>("mousePosition", scripting::doc("The pointer's position in screen "
+                                                                             "pixels; z is 0."))
+      .staticProperty<&Input::touchCount>(
+          "touchCount", scripting::doc("How many fingers this frame reports (one at most while multiTouchEnabled "
+                                       "is off)."))
+      .staticMethod<&Input::GetTouch>(
+          "GetTouch", scripting::MemberOptions{"index"}.doc("The finger at the index; outside 0 to touchCount - 1 "
+                                                            "throws IndexOutOfRangeException."))
+      .staticProperty<&Input::touches>("touches", scripting::doc("Every finger this frame reports."))
+      .staticProperty<&Input::multiTouchEnabled, &Input::setMultiTouchEnabled>(
+          "multiTouchEnabled", scripting::doc("Whether every finger is reported; off, only the first finger "
+                                              "down."));
 }

@@ -17,11 +17,16 @@ using engine::Selectable;
 
 SCRIPT_BINDINGS(table) {
   table.bindClass<Selectable>("Engine.UI", "Selectable")
+      .doc("The base of UI controls that take input; pressing an interactable control selects it.")
       .base<engine::Behaviour>()
-      .property<&Selectable::interactable, &Selectable::setInteractable>("interactable")
-      .property<SCRIPTING_FIELD(&Selectable::targetGraphic)>("targetGraphic")
-      .method<&Selectable::IsInteractable>("IsInteractable")
-      .method<&Selectable::Select>("Select");
+      .property<&Selectable::interactable, &Selectable::setInteractable>(
+          "interactable", scripting::doc("Whether the control itself takes input."))
+      .property<SCRIPTING_FIELD(&Selectable::targetGraphic)>(
+          "targetGraphic", scripting::doc("The graphic that shows the control's state."))
+      .method<&Selectable::IsInteractable>(
+          "IsInteractable", scripting::doc("Whether the control takes input: interactable itself and allowed by "
+                                           "every enabled canvas group above it."))
+      .method<&Selectable::Select>("Select", scripting::doc("Makes this the selected control."));
 
   table.bindEnum<InputField::ContentType>("Engine.UI", "InputField.ContentType",
                                           {{"Standard", 0},
@@ -43,20 +48,40 @@ SCRIPT_BINDINGS(table) {
       {{"None", 0}, {"Integer", 1}, {"Decimal", 2}, {"Alphanumeric", 3}, {"Name", 4}, {"EmailAddress", 5}});
 
   table.bindClass<InputField>("Engine.UI", "InputField")
+      .doc("A single- or multi-line text entry: its text, validated by the content type and cut to the character "
+           "limit (counted in UTF-16 units), the text element that shows it and the placeholder shown while it is "
+           "empty. Selecting the field focuses it for typing; deselecting it ends the edit.")
       .base<Selectable>()
       .addable()
-      .property<&InputField::text, &InputField::setText>("text")
-      .method<&InputField::SetTextWithoutNotify>("SetTextWithoutNotify", {"input"})
-      .property<&InputField::characterLimit, &InputField::setCharacterLimit>("characterLimit")
-      .property<&InputField::contentType, &InputField::setContentType>("contentType")
-      .property<&InputField::lineType, &InputField::setLineType>("lineType")
-      .property<&InputField::inputType, &InputField::setInputType>("inputType")
-      .property<&InputField::characterValidation, &InputField::setCharacterValidation>("characterValidation")
-      .property<&InputField::readOnly, &InputField::setReadOnly>("readOnly")
-      .property<&InputField::multiLine>("multiLine")
-      .property<&InputField::textComponent, &InputField::setTextComponent>("textComponent")
-      .property<&InputField::placeholder, &InputField::setPlaceholder>("placeholder")
-      .property<&InputField::isFocused>("isFocused")
-      .method<&InputField::ActivateInputField>("ActivateInputField")
-      .method<&InputField::DeactivateInputField>("DeactivateInputField");
+      .property<&InputField::text, &InputField::setText>(
+          "text", scripting::doc("The text. Setting it validates and cuts it as typed text (a single-line field "
+                                 "drops line breaks and tabs) and notifies the change."))
+      .method<&InputField::SetTextWithoutNotify>(
+          "SetTextWithoutNotify", scripting::MemberOptions{"input"}.doc("Sets the text as text does, without the "
+                                                                        "change notification."))
+      .property<&InputField::characterLimit, &InputField::setCharacterLimit>(
+          "characterLimit", scripting::doc("The most UTF-16 units the text may hold; 0 (or less) is no limit. A new "
+                                           "limit cuts the text."))
+      .property<&InputField::contentType, &InputField::setContentType>(
+          "contentType", scripting::doc("What the field holds; setting it also sets the line type, input type and "
+                                        "validation that go with it."))
+      .property<&InputField::lineType, &InputField::setLineType>(
+          "lineType", scripting::doc("Single line, or several lines where a line break submits or goes into the "
+                                     "text."))
+      .property<&InputField::inputType, &InputField::setInputType>(
+          "inputType", scripting::doc("Plain, auto-corrected or password entry (shown as '*')."))
+      .property<&InputField::characterValidation, &InputField::setCharacterValidation>(
+          "characterValidation", scripting::doc("Which typed characters are accepted."))
+      .property<&InputField::readOnly, &InputField::setReadOnly>(
+          "readOnly", scripting::doc("Whether the text can be focused but not edited."))
+      .property<&InputField::multiLine>("multiLine", scripting::doc("Whether lineType allows more than one line."))
+      .property<&InputField::textComponent, &InputField::setTextComponent>(
+          "textComponent", scripting::doc("The text element that shows the text."))
+      .property<&InputField::placeholder, &InputField::setPlaceholder>(
+          "placeholder", scripting::doc("The graphic shown while the text is empty."))
+      .property<&InputField::isFocused>("isFocused", scripting::doc("Whether the field is focused for typing."))
+      .method<&InputField::ActivateInputField>("ActivateInputField", scripting::doc("Focuses the field for "
+                                                                                    "typing."))
+      .method<&InputField::DeactivateInputField>(
+          "DeactivateInputField", scripting::doc("Ends the edit, with the end-of-edit notification."));
 }

@@ -22,16 +22,34 @@ SCRIPT_BINDINGS(table) {
   table.bindEnum<Edge>("Engine", "RectTransform.Edge", {{"Left", 0}, {"Right", 1}, {"Top", 2}, {"Bottom", 3}});
 
   auto rect = table.bindClass<RectTransform>("Engine", "RectTransform");
-  rect.base<engine::Transform>()
-      .property<&RectTransform::anchorMin, &RectTransform::setAnchorMin>("anchorMin")
-      .property<&RectTransform::anchorMax, &RectTransform::setAnchorMax>("anchorMax")
-      .property<&RectTransform::pivot, &RectTransform::setPivot>("pivot")
-      .property<&RectTransform::anchoredPosition, &RectTransform::setAnchoredPosition>("anchoredPosition")
-      .property<&RectTransform::sizeDelta, &RectTransform::setSizeDelta>("sizeDelta")
-      .property<&RectTransform::offsetMin, &RectTransform::setOffsetMin>("offsetMin")
-      .property<&RectTransform::offsetMax, &RectTransform::setOffsetMax>("offsetMax")
-      .property<&RectTransform::rect>("rect")
-      .method<&setInsetAndSizeFromParentEdge>("SetInsetAndSizeFromParentEdge", {"edge", "inset", "size"});
+  rect.doc("The transform of a UI element: a rectangle placed by anchors in its parent's rectangle, with a pivot, "
+           "an anchored position and a size delta, in canvas units. AddComponent turns an object's plain transform "
+           "into one.")
+      .base<engine::Transform>()
+      .property<&RectTransform::anchorMin, &RectTransform::setAnchorMin>(
+          "anchorMin", scripting::doc("The lower-left anchor as a share of the parent's rectangle (0.5, 0.5 by "
+                                      "default)."))
+      .property<&RectTransform::anchorMax, &RectTransform::setAnchorMax>(
+          "anchorMax", scripting::doc("The upper-right anchor as a share of the parent's rectangle (0.5, 0.5 by "
+                                      "default)."))
+      .property<&RectTransform::pivot, &RectTransform::setPivot>(
+          "pivot", scripting::doc("The point the rectangle is placed and turned by, as a share of its own size "
+                                  "(0.5, 0.5 by default)."))
+      .property<&RectTransform::anchoredPosition, &RectTransform::setAnchoredPosition>(
+          "anchoredPosition", scripting::doc("The pivot's position relative to the anchors' reference point."))
+      .property<&RectTransform::sizeDelta, &RectTransform::setSizeDelta>(
+          "sizeDelta", scripting::doc("The size beyond the distance between the anchors (100 by 100 by "
+                                      "default)."))
+      .property<&RectTransform::offsetMin, &RectTransform::setOffsetMin>(
+          "offsetMin", scripting::doc("The lower-left corner's offset from the lower-left anchor."))
+      .property<&RectTransform::offsetMax, &RectTransform::setOffsetMax>(
+          "offsetMax", scripting::doc("The upper-right corner's offset from the upper-right anchor."))
+      .property<&RectTransform::rect>("rect", scripting::doc("The rectangle in local space, relative to the "
+                                                             "pivot."))
+      .method<&setInsetAndSizeFromParentEdge>(
+          "SetInsetAndSizeFromParentEdge", scripting::MemberOptions{"edge", "inset", "size"}.doc(
+                                               "Anchors the rectangle to one edge of its parent, inset from it, "
+                                               "with the given size across that edge."));
   rect.boundClass().setComponentFactory(
       [](engine::GameObject& host) -> engine::Component* { return host.EnsureRectTransform(); });
 }

@@ -7,13 +7,19 @@
 SCRIPT_BINDINGS(table) {
   using engine::Screen;
   table.bindStaticClass("Engine", "Screen")
-      .staticProperty<&Screen::width>("width")
-      .staticProperty<&Screen::height>("height")
-      .staticProperty<&Screen::dpi>("dpi")
-      .staticProperty<&Screen::safeArea>("safeArea")
-      .staticProperty<&Screen::sleepTimeout, &Screen::setSleepTimeout>("sleepTimeout");
+      .doc("The screen as the device reports it.")
+      .staticProperty<&Screen::width>("width", scripting::doc("The width in pixels."))
+      .staticProperty<&Screen::height>("height", scripting::doc("The height in pixels."))
+      .staticProperty<&Screen::dpi>("dpi", scripting::doc("The density in dots per inch."))
+      .staticProperty<&Screen::safeArea>(
+          "safeArea", scripting::doc("The part of the screen clear of cut-outs and rounded corners, in pixels from "
+                                     "the lower-left corner."))
+      .staticProperty<&Screen::sleepTimeout, &Screen::setSleepTimeout>(
+          "sleepTimeout", scripting::doc("Seconds the screen stays lit without input, or SleepTimeout.NeverSleep or "
+                                         "SystemSetting."));
 
   table.bindStaticClass("Engine", "SleepTimeout")
+      .doc("The two special values of Screen.sleepTimeout.")
       .constant("NeverSleep", engine::SleepTimeout::NeverSleep)
       .constant("SystemSetting", engine::SleepTimeout::SystemSetting);
 }

@@ -35,24 +35,48 @@ SCRIPT_BINDINGS(table) {
 
   table.bindClass<Texture2D>("Engine", "Texture2D")
       .base<engine::Texture>()
-      .constructor<&newTexture>({"width", "height"})
-      .constructor<&newTextureOf>({"width", "height", "textureFormat", "mipChain"})
-      .property<&Texture2D::format>("format")
-      .method<&Texture2D::GetPixel>("GetPixel", {"x", "y"})
-      .method<&Texture2D::SetPixel>("SetPixel", {"x", "y", "color"})
-      .method<&Texture2D::GetPixels32>("GetPixels32")
-      .method<&Texture2D::SetPixels32>("SetPixels32", {"colors"})
-      .method<&loadImage>("LoadImage", {"data"})
-      .method<&Texture2D::EncodeToPNG>("EncodeToPNG")
-      .method<&apply>("Apply")
-      .method<&Texture2D::Reinitialize>("Reinitialize", {"width", "height"});
+      .constructor<&newTexture>(scripting::MemberOptions{"width", "height"}.doc(
+          "A new RGBA32 texture of this size in pixels, without mipmaps; a size that is not positive or too large "
+          "throws ArgumentException."))
+      .constructor<&newTextureOf>(scripting::MemberOptions{"width", "height", "textureFormat", "mipChain"}.doc(
+          "A new texture of this size in pixels and format; a size that is not positive or too large throws "
+          "ArgumentException."))
+      .property<&Texture2D::format>("format", scripting::doc("The pixel format."))
+      .method<&Texture2D::GetPixel>(
+          "GetPixel", scripting::MemberOptions{"x", "y"}.doc("The pixel's colour, row 0 at the bottom; coordinates "
+                                                             "outside the texture are held to its edge."))
+      .method<&Texture2D::SetPixel>(
+          "SetPixel", scripting::MemberOptions{"x", "y", "color"}.doc("Sets the pixel's colour (row 0 at the "
+                                                                      "bottom); shown after Apply."))
+      .method<&Texture2D::GetPixels32>("GetPixels32", scripting::doc("Every pixel, row by row from the bottom."))
+      .method<&Texture2D::SetPixels32>(
+          "SetPixels32", scripting::MemberOptions{"colors"}.doc("Sets every pixel, row by row from the bottom; "
+                                                                "anything but width × height colours throws "
+                                                                "ArgumentException. Shown after Apply."))
+      .method<&loadImage>("LoadImage", scripting::MemberOptions{"data"}.doc(
+                                           "Replaces size, format and pixels with the PNG or JPEG image in data; "
+                                           "false, the texture unchanged, when it does not decode."))
+      .method<&Texture2D::EncodeToPNG>("EncodeToPNG", scripting::doc("The texture as PNG bytes."))
+      .method<&apply>("Apply", scripting::doc("Makes pixel changes show from the next draw."))
+      .method<&Texture2D::Reinitialize>(
+          "Reinitialize", scripting::MemberOptions{"width", "height"}.doc("Gives the texture a new size, its pixels "
+                                                                          "cleared; false, unchanged, for a size "
+                                                                          "that is not positive or too large."));
 
   table.bindClass<Sprite>("Engine", "Sprite")
+      .doc("A rectangle of a texture with a pivot and a scale in pixels per unit; what images draw.")
       .base<engine::Object>()
-      .property<&Sprite::texture>("texture")
-      .property<&Sprite::rect>("rect")
-      .property<&Sprite::pivot>("pivot")
-      .property<&Sprite::pixelsPerUnit>("pixelsPerUnit")
-      .staticMethod<&createSprite>("Create", {"texture", "rect", "pivot"})
-      .staticMethod<&createSpriteScaled>("Create", {"texture", "rect", "pivot", "pixelsPerUnit"});
+      .property<&Sprite::texture>("texture", scripting::doc("The texture, or null once it is destroyed."))
+      .property<&Sprite::rect>("rect", scripting::doc("The rectangle of the texture, in pixels."))
+      .property<&Sprite::pivot>("pivot", scripting::doc("The pivot as a share of the rectangle (0.5, 0.5 is the "
+                                                        "centre)."))
+      .property<&Sprite::pixelsPerUnit>("pixelsPerUnit", scripting::doc("Texture pixels per world unit."))
+      .staticMethod<&createSprite>(
+          "Create", scripting::MemberOptions{"texture", "rect", "pivot"}.doc(
+                        "A sprite of the rectangle (pixels) of the texture at 100 pixels per unit; null, with an "
+                        "error log, when the texture is null or the rectangle does not lie inside it."))
+      .staticMethod<&createSpriteScaled>(
+          "Create", scripting::MemberOptions{"texture", "rect", "pivot", "pixelsPerUnit"}.doc(
+                        "A sprite of the rectangle (pixels) of the texture; null, with an error log, when the "
+                        "texture is null or the rectangle does not lie inside it."));
 }

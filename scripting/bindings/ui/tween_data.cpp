@@ -76,6 +76,19 @@ float commonDuration(ky_tweenCommonData& c) { return c.duration; }
 float commonDelay(ky_tweenCommonData& c) { return c.delay; }
 ky_tweenType commonType(ky_tweenCommonData& c) { return c.tweenType; }
 
+// Summaries shared by the value classes.
+const char* const kFrom = "The start value; MoveTo reads the property's present value into it.";
+const char* const kTo = "The end value.";
+const char* const kMoveTo =
+    "Re-targets the tween: reads the property's present value into fromData, sets toData and plays again over a "
+    "full duration. Tweens already running under the tag go on. Throws NullReferenceException without a logic.";
+const char* const kPropertyName = "The material property tweened, by name.";
+const char* const kMaterialIndex = "Which of the target renderer's materials is tweened (0 by default).";
+const char* const kOverlap =
+    "Replaces the curve with the given one (shared, not copied), whose start and end then apply; null makes every "
+    "step fail (logged by the tween clock).";
+const char* const kBezier = "The path: start, end and control points; made from fromData and toData.";
+
 // --- ky_tweenDataBase ---
 void setCommonData(ky_tweenDataBase& d, std::shared_ptr<ky_tweenCommonData> c) { d.SetCommonData(std::move(c)); }
 Key getTag(ky_tweenDataBase& d) { return d.tweenTag(); }
@@ -145,120 +158,194 @@ void attachCurve3(MonoObject* self) {
 
 SCRIPT_BINDINGS(table) {
   table.bindClass<ky_tweenCommonData>("kyFramework", "ky_tweenCommonData")
+      .doc("The timing of one property tween, fixed at construction.")
       .staticMethod<&attachCommon>("Attach", MemberOptions{"self", "duration", "delay", "tweenType"}.asInternal())
-      .property<&commonDuration>("duration")
-      .property<&commonDelay>("delay")
-      .property<&commonType>("tweenType");
+      .property<&commonDuration>("duration", scripting::doc("Seconds of one run."))
+      .property<&commonDelay>("delay", scripting::doc("Seconds of scheduler time before the tween starts (0 by "
+                                                      "default)."))
+      .property<&commonType>("tweenType", scripting::doc("The loop type (ONCE by default); only ONCE tweens end and "
+                                                         "call finish."));
 
-  table.bindClass<kyFramework::Tween::ITweenLogic>("kyFramework.Tween", "ITweenLogic");
+  table.bindClass<kyFramework::Tween::ITweenLogic>("kyFramework.Tween", "ITweenLogic")
+      .doc("The logic a tween data object drives: it reads the target property into the start value and writes "
+           "each step's value into it. Attached by the data classes' CreateTween_ factories.");
 
   table.bindClass<ky_tweenDataBase>("kyFramework", "ky_tweenDataBase")
+      .doc("A property tween of one scene object: its timing, target transform, curve, tag and finish callback, "
+           "and the logic that writes the property. Set CommonData and transform, attach a logic with a "
+           "CreateTween_ factory, then Play. Steps run on the main thread in ky_update's tweener pass.")
       .staticMethod<&attach<ky_tweenDataBase>>("AttachBase", scripting::internalMember())
       .method<&setCommonData>("SetCommonDataNative", MemberOptions{"commonData"}.asInternal())
-      .property<&getTag, &setTag>("tweenTag")
+      .property<&getTag, &setTag>(
+          "tweenTag", scripting::doc("The key the tween is scheduled and stopped under: the tag set here, or "
+                                     "transform while none is set (so tweens of one object share it)."))
       .property<&getLogic>("Tweener",
-                           MemberOptions{}.withResultType(
-                               scripting::NativeValueClass<std::shared_ptr<kyFramework::Tween::ITweenLogic>>::csName))
-      .method<&play>("Play")
-      .method<&stop>("Stop")
-      .property<&getCurve, &setCurve>("curve")
-      .property<&getTransform, &setTransform>("transform")
-      .property<&getFinish, &setFinish>("finish");
+                           MemberOptions{}
+                               .withResultType(
+                                   scripting::NativeValueClass<std::shared_ptr<kyFramework::Tween::ITweenLogic>>::csName)
+                               .doc("The attached logic, or null before a CreateTween_ factory ran."))
+      .method<&play>("Play", scripting::doc(
+                                 "Starts the tween under tweenTag, after CommonData.delay seconds when that is "
+                                 "positive. A missing logic, timing or live transform is a warning in the host log "
+                                 "and nothing starts. Playing again without Stop runs a second tween."))
+      .method<&stop>("Stop", scripting::doc("Cancels a pending delayed start and every tween running under "
+                                            "tweenTag, those of other data objects with the same tag too."))
+      .property<&getCurve, &setCurve>(
+          "curve", scripting::doc("The name of a registered ky_animationCurve2 that shapes the progress; null, or "
+                                  "a name nobody registered, gives linear progress."))
+      .property<&getTransform, &setTransform>(
+          "transform", scripting::doc("The target object's transform; steps do nothing once its object is "
+                                      "destroyed, and the tween still runs to its end."))
+      .property<&getFinish, &setFinish>(
+          "finish", scripting::doc("Called when a ONCE tween ends (once per Play), as the tween's timing had it "
+                                   "when it started."));
 
   table.bindClass<ky_tweenDataFloat>("kyFramework", "ky_tweenDataFloat")
+      .doc("A float property tween (an image's fill, a canvas group's alpha).")
       .base<ky_tweenDataBase>()
       .staticMethod<&attach<ky_tweenDataFloat, float, float>>("AttachFloat",
                                                               MemberOptions{"self", "fromData", "toData"}.asInternal())
-      .method<&ky_tweenDataFloat_value>("GetValue", {"v"})
-      .method<&floatMoveTo>("MoveTo", {"to"})
-      .property<&ky_tweenDataFloat_from, &ky_tweenDataFloat_setFrom>("fromData")
-      .property<&ky_tweenDataFloat_to, &ky_tweenDataFloat_setTo>("toData")
-      .method<&factory<ky_tweenDataFloat, &ky_tweenDataFloat::CreateTween_ImageFill>>("CreateTween_ImageFill")
-      .method<&factory<ky_tweenDataFloat, &ky_tweenDataFloat::CreateTween_CanvasGroup>>("CreateTween_CanvasGroup");
+      .method<&ky_tweenDataFloat_value>(
+          "GetValue", MemberOptions{"v"}.doc("fromData + (toData - fromData) × v, the difference taken at Play (so "
+                                             "fromData before the first Play); v is not clamped."))
+      .method<&floatMoveTo>("MoveTo", MemberOptions{"to"}.doc(kMoveTo))
+      .property<&ky_tweenDataFloat_from, &ky_tweenDataFloat_setFrom>("fromData", scripting::doc(kFrom))
+      .property<&ky_tweenDataFloat_to, &ky_tweenDataFloat_setTo>("toData", scripting::doc(kTo))
+      .method<&factory<ky_tweenDataFloat, &ky_tweenDataFloat::CreateTween_ImageFill>>(
+          "CreateTween_ImageFill", scripting::doc("Attaches the logic that tweens the target's Image.fillAmount (nothing "
+                                                  "without an image), replacing any logic before."))
+      .method<&factory<ky_tweenDataFloat, &ky_tweenDataFloat::CreateTween_CanvasGroup>>(
+          "CreateTween_CanvasGroup", scripting::doc("Attaches the logic that tweens the target's CanvasGroup.alpha "
+                                                    "(nothing without a group), replacing any logic before."));
 
   table.bindClass<ky_tweenDataFloatMaterial>("kyFramework", "ky_tweenDataFloatMaterial")
+      .doc("A tween of a float property of one of the target renderer's materials, by property name.")
       .base<ky_tweenDataFloat>()
       .staticMethod<&attach<ky_tweenDataFloatMaterial, std::string, float, float, int>>(
           "AttachFloatMaterial",
           MemberOptions{"self", "propertyName", "fromData", "toData", "materialIndex"}.asInternal())
       .method<&factory<ky_tweenDataFloatMaterial, &ky_tweenDataFloatMaterial::CreateTween_MaterialFloat>>(
-          "CreateTween_MaterialFloat")
-      .property<&floatPropertyName>("propertyName")
-      .property<&floatMaterialIndex>("materialIndex");
+          "CreateTween_MaterialFloat",
+          scripting::doc("Attaches the logic that tweens the float property propertyName of the target renderer's "
+                         "material materialIndex (nothing when there is none), replacing any logic before."))
+      .property<&floatPropertyName>("propertyName", scripting::doc(kPropertyName))
+      .property<&floatMaterialIndex>("materialIndex", scripting::doc(kMaterialIndex));
 
   table.bindClass<ky_tweenDataColor>("kyFramework", "ky_tweenDataColor")
+      .doc("A colour property tween; attach its logic through a material class or from the scripts' own logic.")
       .base<ky_tweenDataBase>()
       .staticMethod<&attach<ky_tweenDataColor, Color, Color>>("AttachColor",
                                                               MemberOptions{"self", "fromData", "toData"}.asInternal())
-      .method<&ky_tweenDataColor_value>("GetValue", {"v"})
-      .method<&colorMoveTo>("MoveTo", {"to"})
-      .property<&ky_tweenDataColor_from, &ky_tweenDataColor_setFrom>("fromData")
-      .property<&ky_tweenDataColor_to, &ky_tweenDataColor_setTo>("toData");
+      .method<&ky_tweenDataColor_value>(
+          "GetValue", MemberOptions{"v"}.doc("fromData + (toData - fromData) × v per channel, the difference taken at "
+                                             "Play (so fromData before the first Play); v is not clamped."))
+      .method<&colorMoveTo>("MoveTo", MemberOptions{"to"}.doc(kMoveTo))
+      .property<&ky_tweenDataColor_from, &ky_tweenDataColor_setFrom>("fromData", scripting::doc(kFrom))
+      .property<&ky_tweenDataColor_to, &ky_tweenDataColor_setTo>("toData", scripting::doc(kTo));
 
   table.bindClass<ky_tweenDataColorMaterial>("kyFramework", "ky_tweenDataColorMaterial")
+      .doc("A tween of a colour property of one of the target renderer's materials, by property name.")
       .base<ky_tweenDataColor>()
       .staticMethod<&attach<ky_tweenDataColorMaterial, std::string, Color, Color, int>>(
           "AttachColorMaterial",
           MemberOptions{"self", "propertyName", "fromData", "toData", "materialIndex"}.asInternal())
       .method<&factory<ky_tweenDataColorMaterial, &ky_tweenDataColorMaterial::CreateTween_MaterialColor>>(
-          "CreateTween_MaterialColor")
-      .property<&colorPropertyName>("propertyName")
-      .property<&colorMaterialIndex>("materialIndex");
+          "CreateTween_MaterialColor",
+          scripting::doc("Attaches the logic that tweens the colour property propertyName of the target renderer's "
+                         "material materialIndex (nothing when there is none), replacing any logic before."))
+      .property<&colorPropertyName>("propertyName", scripting::doc(kPropertyName))
+      .property<&colorMaterialIndex>("materialIndex", scripting::doc(kMaterialIndex));
 
   table.bindClass<ky_tweenDataVector3>("kyFramework", "ky_tweenDataVector3")
+      .doc("A 3-vector property tween: position, Euler angles, scale or a UI anchored position, by the factory chosen.")
       .base<ky_tweenDataBase>()
       .staticMethod<&attach<ky_tweenDataVector3, Vector3, Vector3>>(
           "AttachVector3", MemberOptions{"self", "fromData", "toData"}.asInternal())
-      .method<&ky_tweenDataVector3_value>("GetValue", {"v"})
-      .method<&vectorMoveTo>("MoveTo", {"to"})
-      .property<&ky_tweenDataVector3_from, &ky_tweenDataVector3_setFrom>("fromData")
-      .property<&ky_tweenDataVector3_to, &ky_tweenDataVector3_setTo>("toData")
-      .method<&factory<ky_tweenDataVector3, &ky_tweenDataVector3::CreateTween_AnchordPos>>("CreateTween_AnchordPos")
-      .method<&factory<ky_tweenDataVector3, &ky_tweenDataVector3::CreateTween_AnchordPos3d>>("CreateTween_AnchordPos3d")
-      .method<&factory<ky_tweenDataVector3, &ky_tweenDataVector3::CreateTween_LocalEuler>>("CreateTween_LocalEuler")
-      .method<&factory<ky_tweenDataVector3, &ky_tweenDataVector3::CreateTween_LocalPos>>("CreateTween_LocalPos")
-      .method<&factory<ky_tweenDataVector3, &ky_tweenDataVector3::CreateTween_LocalScale>>("CreateTween_LocalScale")
-      .method<&factory<ky_tweenDataVector3, &ky_tweenDataVector3::CreateTween_WorldEuler>>("CreateTween_WorldEuler")
-      .method<&factory<ky_tweenDataVector3, &ky_tweenDataVector3::CreateTween_WorldPos>>("CreateTween_WorldPos");
+      .method<&ky_tweenDataVector3_value>(
+          "GetValue", MemberOptions{"v"}.doc("fromData + (toData - fromData) × v per axis, the difference taken at "
+                                             "Play (so fromData before the first Play); v is not clamped. The path "
+                                             "tweens give their path's point instead."))
+      .method<&vectorMoveTo>("MoveTo", MemberOptions{"to"}.doc(kMoveTo))
+      .property<&ky_tweenDataVector3_from, &ky_tweenDataVector3_setFrom>("fromData", scripting::doc(kFrom))
+      .property<&ky_tweenDataVector3_to, &ky_tweenDataVector3_setTo>("toData", scripting::doc(kTo))
+      .method<&factory<ky_tweenDataVector3, &ky_tweenDataVector3::CreateTween_AnchordPos>>(
+          "CreateTween_AnchordPos", scripting::doc("Attaches the logic that tweens the target RectTransform's "
+                                                   "anchoredPosition (x and y), replacing any logic before."))
+      .method<&factory<ky_tweenDataVector3, &ky_tweenDataVector3::CreateTween_AnchordPos3d>>(
+          "CreateTween_AnchordPos3d", scripting::doc("Attaches the logic that tweens the target RectTransform's "
+                                                     "anchoredPosition3D, replacing any logic before."))
+      .method<&factory<ky_tweenDataVector3, &ky_tweenDataVector3::CreateTween_LocalEuler>>(
+          "CreateTween_LocalEuler", scripting::doc("Attaches the logic that tweens the target's local Euler angles "
+                                                   "in degrees, replacing any logic before."))
+      .method<&factory<ky_tweenDataVector3, &ky_tweenDataVector3::CreateTween_LocalPos>>(
+          "CreateTween_LocalPos", scripting::doc("Attaches the logic that tweens the target's local position, "
+                                                 "replacing any logic before."))
+      .method<&factory<ky_tweenDataVector3, &ky_tweenDataVector3::CreateTween_LocalScale>>(
+          "CreateTween_LocalScale", scripting::doc("Attaches the logic that tweens the target's local scale, "
+                                                   "replacing any logic before."))
+      .method<&factory<ky_tweenDataVector3, &ky_tweenDataVector3::CreateTween_WorldEuler>>(
+          "CreateTween_WorldEuler", scripting::doc("Attaches the logic that tweens the target's world Euler angles "
+                                                   "in degrees, replacing any logic before."))
+      .method<&factory<ky_tweenDataVector3, &ky_tweenDataVector3::CreateTween_WorldPos>>(
+          "CreateTween_WorldPos", scripting::doc("Attaches the logic that tweens the target's world position, "
+                                                 "replacing any logic before."));
 
   table.bindClass<ky_tweenDataQuaternion>("kyFramework", "ky_tweenDataQuaternion")
+      .doc("A rotation tween between two rotations (given as quaternions or as Euler angles in degrees).")
       .base<ky_tweenDataBase>()
       .staticMethod<&attach<ky_tweenDataQuaternion, Vector3, Vector3>>("AttachEuler",
                                                                        MemberOptions{"self", "from", "to"}.asInternal())
       .staticMethod<&attach<ky_tweenDataQuaternion, Quaternion, Quaternion>>(
           "AttachRotation", MemberOptions{"self", "from", "to"}.asInternal())
-      .method<&ky_tweenDataQuaternion_value>("GetValue", {"v"})
-      .method<&eulerMoveTo>("MoveTo", {"to"})
-      .method<&rotationMoveTo>("MoveTo", {"to"})
-      .property<&ky_tweenDataQuaternion_from, &ky_tweenDataQuaternion_setFrom>("fromData")
-      .property<&ky_tweenDataQuaternion_to, &ky_tweenDataQuaternion_setTo>("toData");
+      .method<&ky_tweenDataQuaternion_value>(
+          "GetValue", MemberOptions{"v"}.doc("The normalised linear blend of the rotations fromData and toData at "
+                                             "v."))
+      .method<&eulerMoveTo>("MoveTo", MemberOptions{"to"}.doc("As the rotation MoveTo, with the target given as "
+                                                              "Euler angles in degrees."))
+      .method<&rotationMoveTo>("MoveTo", MemberOptions{"to"}.doc(kMoveTo))
+      .property<&ky_tweenDataQuaternion_from, &ky_tweenDataQuaternion_setFrom>("fromData", scripting::doc(kFrom))
+      .property<&ky_tweenDataQuaternion_to, &ky_tweenDataQuaternion_setTo>("toData", scripting::doc(kTo));
 
   table.bindClass<ky_tweenDataBezier2::BezierCurve2>("kyFramework", "ky_tweenDataBezier2.BezierCurve2")
+      .doc("A Bezier curve in the x-y plane: a start, an end and the control points between.")
       .staticMethod<&attachCurve2>("Attach", scripting::internalMember());
   table.bindClass<ky_tweenDataBezier2>("kyFramework", "ky_tweenDataBezier2")
+      .doc("A 3-vector tween along a Bezier curve in the x-y plane from fromData to toData (z stays 0); MoveTo replays the curve, whatever the new target.")
       .base<ky_tweenDataVector3>()
       .staticMethod<&attach<ky_tweenDataBezier2, Vector3, Vector3>>(
           "AttachBezier2", MemberOptions{"self", "fromData", "toData"}.asInternal())
-      .method<&bezier2Add>("AddCtrlPoint", {"point"})
-      .method<&bezier2Overlap>("OverlapBezier", {"newCurve"})
-      .property<&bezier2Get, &bezier2Set>("Bezier");
+      .method<&bezier2Add>("AddCtrlPoint", MemberOptions{"point"}.doc("Appends a control point to the curve: none "
+                                                                       "gives a line, one a quadratic, two a cubic "
+                                                                       "curve."))
+      .method<&bezier2Overlap>("OverlapBezier", MemberOptions{"newCurve"}.doc(kOverlap))
+      .property<&bezier2Get, &bezier2Set>("Bezier", scripting::doc(kBezier));
 
   table.bindClass<ky_tweenDataBezier3::BezierCurve3>("kyFramework", "ky_tweenDataBezier3.BezierCurve3")
+      .doc("A Bezier curve in space: a start, an end and the control points between.")
       .staticMethod<&attachCurve3>("Attach", scripting::internalMember());
   table.bindClass<ky_tweenDataBezier3>("kyFramework", "ky_tweenDataBezier3")
+      .doc("A 3-vector tween along a Bezier curve in space from fromData to toData; MoveTo replays the curve, whatever the new target.")
       .base<ky_tweenDataVector3>()
       .staticMethod<&attach<ky_tweenDataBezier3, Vector3, Vector3>>(
           "AttachBezier3", MemberOptions{"self", "fromData", "toData"}.asInternal())
-      .method<&bezier3Add>("AddCtrlPoint", {"point"})
-      .method<&bezier3Overlap>("OverlapBezier", {"newCurve"})
-      .property<&bezier3Get, &bezier3Set>("Bezier");
+      .method<&bezier3Add>("AddCtrlPoint", MemberOptions{"point"}.doc("Appends a control point to the curve: none "
+                                                                       "gives a line, one a quadratic, two a cubic "
+                                                                       "curve."))
+      .method<&bezier3Overlap>("OverlapBezier", MemberOptions{"newCurve"}.doc(kOverlap))
+      .property<&bezier3Get, &bezier3Set>("Bezier", scripting::doc(kBezier));
 
   table.bindClass<ky_tweenDataCircle>("kyFramework", "ky_tweenDataCircle")
+      .doc("A 3-vector tween along a circular arc in the x-y plane from fromData to toData (z stays 0); the centre, radius and angles are worked out at every Play.")
       .base<ky_tweenDataVector3>()
       .staticMethod<&attach<ky_tweenDataCircle, Vector3, Vector3>>(
           "AttachCircle", MemberOptions{"self", "fromData", "toData"}.asInternal())
-      .method<&circlePlayClockwise>("Play_Clockwise")
-      .method<&circlePlayCounter>("Play_Counterclockwise")
-      .property<&circleCenter, &circleSetCenter>("Center")
-      .property<&circleClockwise, &circleSetClockwise>("IsClockwise");
+      .method<&circlePlayClockwise>("Play_Clockwise", scripting::doc("Sets IsClockwise and plays."))
+      .method<&circlePlayCounter>("Play_Counterclockwise", scripting::doc("Clears IsClockwise and plays."))
+      .property<&circleCenter, &circleSetCenter>(
+          "Center", scripting::doc("The centre asked for: at Play the arc's centre is the point nearest to it, along "
+                                   "its horizontal or vertical line, that is equally far from fromData and toData "
+                                   "(Center itself when there is none)."))
+      .property<&circleClockwise, &circleSetClockwise>(
+          "IsClockwise", scripting::doc("The sweep's direction (true after construction); the sweep is always less "
+                                        "than a full turn."));
 }

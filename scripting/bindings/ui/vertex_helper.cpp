@@ -45,16 +45,30 @@ std::vector<UIVertex> stream(VertexHelper& vh) {
 
 SCRIPT_BINDINGS(table) {
   table.bindClass<VertexHelper>("Engine.UI", "VertexHelper")
+      .doc("A UI mesh being built: vertices with every channel a canvas carries, and triangles as index triples. "
+           "Mesh effects rewrite one in their ModifyMesh.")
       .staticMethod<&attach>("Attach", scripting::internalMember())
-      .property<&vertCount>("currentVertCount")
-      .property<&indexCount>("currentIndexCount")
-      .method<&clear>("Clear")
-      .method<&populate>("PopulateUIVertex", {"vertex", "i"})
-      .method<&setVertex>("SetUIVertex", {"vertex", "i"})
-      .method<&addVertex>("AddVert", {"v"})
-      .method<&addVert>("AddVert", {"position", "color", "uv0"})
-      .method<&addTriangle>("AddTriangle", {"idx0", "idx1", "idx2"})
-      .method<&addQuad>("AddUIVertexQuad", {"verts"})
+      .property<&vertCount>("currentVertCount", scripting::doc("The number of vertices."))
+      .property<&indexCount>("currentIndexCount", scripting::doc("The number of triangle indices (three per "
+                                                                 "triangle)."))
+      .method<&clear>("Clear", scripting::doc("Removes every vertex and triangle."))
+      .method<&populate>("PopulateUIVertex",
+                         MemberOptions{"vertex", "i"}.doc("Copies vertex i into vertex; outside 0 to "
+                                                          "currentVertCount - 1 throws IndexOutOfRangeException."))
+      .method<&setVertex>("SetUIVertex",
+                          MemberOptions{"vertex", "i"}.doc("Replaces vertex i; outside 0 to currentVertCount - 1 "
+                                                           "throws IndexOutOfRangeException."))
+      .method<&addVertex>("AddVert", MemberOptions{"v"}.doc("Appends a vertex."))
+      .method<&addVert>("AddVert", MemberOptions{"position", "color", "uv0"}.doc(
+                                       "Appends a vertex with this position, colour and first texture coordinates; "
+                                       "its other channels are zero."))
+      .method<&addTriangle>("AddTriangle", MemberOptions{"idx0", "idx1", "idx2"}.doc(
+                                               "Appends a triangle of three vertices already added; another index "
+                                               "throws ArgumentOutOfRangeException."))
+      .method<&addQuad>("AddUIVertexQuad", MemberOptions{"verts"}.doc(
+                                               "Appends the first four vertices as a quad: the triangles (0, 1, 2) "
+                                               "and (2, 3, 0). Null throws ArgumentNullException, fewer than four "
+                                               "IndexOutOfRangeException."))
       .method<&addStream>("AddStream", MemberOptions{"verts", "indices"}.asInternal())
       .method<&addTriangleStream>("AddTriangleStream", MemberOptions{"verts"}.asInternal())
       .method<&stream>("Stream", scripting::internalMember());

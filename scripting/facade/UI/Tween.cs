@@ -3,6 +3,7 @@ namespace kyFramework
     // The timing of one tween.
     public sealed partial class ky_tweenCommonData : global::Engine.NativeValue
     {
+        /// <summary>A timing of duration seconds per run, starting delay seconds after Play, with the loop type.</summary>
         public ky_tweenCommonData(float duration, float delay = 0f, ky_tweenType tweenType = ky_tweenType.ONCE)
         {
             Attach(this, duration, delay, tweenType);
@@ -19,12 +20,14 @@ namespace kyFramework
         // For the derived classes, which attach a native value of their own.
         internal ky_tweenDataBase(bool attached) { }
 
+        /// <summary>The timing object set by SetCommonData (that very object), or null; Play needs it.</summary>
         public ky_tweenCommonData CommonData
         {
             get { return m_commonData; }
             protected set { SetCommonData(value); }
         }
 
+        /// <summary>Sets the timing the next Play uses.</summary>
         public void SetCommonData(ky_tweenCommonData commonData)
         {
             SetCommonDataNative(commonData);
@@ -34,12 +37,14 @@ namespace kyFramework
 
     public partial class ky_tweenDataFloat
     {
+        /// <summary>A tween from fromData to toData; set its timing, target and logic before Play.</summary>
         public ky_tweenDataFloat(float fromData, float toData) : base(true) { AttachFloat(this, fromData, toData); }
         internal ky_tweenDataFloat(bool attached) : base(true) { }
     }
 
     public partial class ky_tweenDataFloatMaterial
     {
+        /// <summary>A tween of the float property propertyName of the target renderer's material materialIndex, from fromData to toData.</summary>
         public ky_tweenDataFloatMaterial(string propertyName, float fromData, float toData, int materialIndex = 0)
             : base(true)
         {
@@ -49,6 +54,7 @@ namespace kyFramework
 
     public partial class ky_tweenDataColor
     {
+        /// <summary>A tween from the colour fromData to toData; set its timing, target and logic before Play.</summary>
         public ky_tweenDataColor(global::Engine.Color fromData, global::Engine.Color toData) : base(true)
         {
             AttachColor(this, fromData, toData);
@@ -58,6 +64,7 @@ namespace kyFramework
 
     public partial class ky_tweenDataColorMaterial
     {
+        /// <summary>A tween of the colour property propertyName of the target renderer's material materialIndex, from fromData to toData.</summary>
         public ky_tweenDataColorMaterial(string propertyName, global::Engine.Color fromData, global::Engine.Color toData,
                                          int materialIndex = 0)
             : base(true)
@@ -68,6 +75,7 @@ namespace kyFramework
 
     public partial class ky_tweenDataVector3
     {
+        /// <summary>A tween from fromData to toData; set its timing, target and logic before Play.</summary>
         public ky_tweenDataVector3(global::Engine.Vector3 fromData, global::Engine.Vector3 toData) : base(true)
         {
             AttachVector3(this, fromData, toData);
@@ -77,11 +85,12 @@ namespace kyFramework
 
     public partial class ky_tweenDataQuaternion
     {
-        // Euler angles in degrees.
+        /// <summary>A rotation tween between two rotations given as Euler angles in degrees.</summary>
         public ky_tweenDataQuaternion(global::Engine.Vector3 from, global::Engine.Vector3 to) : base(true)
         {
             AttachEuler(this, from, to);
         }
+        /// <summary>A rotation tween between two rotations.</summary>
         public ky_tweenDataQuaternion(global::Engine.Quaternion from, global::Engine.Quaternion to) : base(true)
         {
             AttachRotation(this, from, to);
@@ -90,6 +99,7 @@ namespace kyFramework
 
     public partial class ky_tweenDataBezier2
     {
+        /// <summary>A curve tween from (fromData.x, fromData.y) to (toData.x, toData.y) with no control points yet (a straight line).</summary>
         public ky_tweenDataBezier2(global::Engine.Vector3 fromData, global::Engine.Vector3 toData) : base(true)
         {
             AttachBezier2(this, fromData, toData);
@@ -103,6 +113,7 @@ namespace kyFramework
 
     public partial class ky_tweenDataBezier3
     {
+        /// <summary>A curve tween from fromData to toData with no control points yet (a straight line).</summary>
         public ky_tweenDataBezier3(global::Engine.Vector3 fromData, global::Engine.Vector3 toData) : base(true)
         {
             AttachBezier3(this, fromData, toData);
@@ -116,6 +127,7 @@ namespace kyFramework
 
     public partial class ky_tweenDataCircle
     {
+        /// <summary>An arc tween from fromData to toData, clockwise unless IsClockwise is cleared.</summary>
         public ky_tweenDataCircle(global::Engine.Vector3 fromData, global::Engine.Vector3 toData) : base(true)
         {
             AttachCircle(this, fromData, toData);

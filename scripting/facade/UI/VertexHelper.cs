@@ -8,9 +8,10 @@ namespace Engine.UI
     {
         public VertexHelper() { Attach(this); }
 
+        /// <summary>Clears the mesh.</summary>
         public void Dispose() { Clear(); }
 
-        // Vertices with their triangles as index triples.
+        /// <summary>Appends the vertices and the triangles the index triples name among them (counted from the first of them); a bad index throws ArgumentOutOfRangeException, and null lists ArgumentNullException.</summary>
         public void AddUIVertexStream(List<global::Engine.UIVertex> verts, List<int> indices)
         {
             if (verts == null) throw new global::System.ArgumentNullException("verts");
@@ -18,14 +19,14 @@ namespace Engine.UI
             AddStream(verts.ToArray(), indices.ToArray());
         }
 
-        // Three vertices per triangle.
+        /// <summary>Appends one triangle for every three vertices of the list; a null list throws ArgumentNullException.</summary>
         public void AddUIVertexTriangleStream(List<global::Engine.UIVertex> verts)
         {
             if (verts == null) throw new global::System.ArgumentNullException("verts");
             AddTriangleStream(verts.ToArray());
         }
 
-        // Fills the list with the triangles as three vertices each, in index order.
+        /// <summary>Replaces the list's content with the triangles, three vertices each, in index order; a null list throws ArgumentNullException.</summary>
         public void GetUIVertexStream(List<global::Engine.UIVertex> stream)
         {
             if (stream == null) throw new global::System.ArgumentNullException("stream");
