@@ -6,10 +6,12 @@
 SCRIPT_BINDINGS(table) {
   using SDK::PMMgr;
   table.bindManagedClass("SDK", "PMMgr")
-      .doc("Android runtime permissions, in practice the microphone's: checks, requests and the host's own "
-           "permission reports. A granted microphone permission is marked in the engine preferences under "
-           "\"player_talk_1\". Main thread only.")
-      .constant("PM_AUDIO", std::string(PMMgr::PM_AUDIO))
+      .doc(
+          "Android runtime permissions, in practice the microphone's: checks, requests and the host's own "
+          "permission reports. A granted microphone permission is marked in the engine preferences under "
+          "\"player_talk_1\". Main thread only.")
+      .constant("PM_AUDIO", std::string(PMMgr::PM_AUDIO),
+                "The microphone permission's name, \"android.permission.RECORD_AUDIO\".")
       .staticMethod<&PMMgr::Init>(
           "Init", scripting::doc("Listens on the host channel \"permission\" for the permission results the host "
                                  "reports; call it again in each game (tear-down drops the bridge's listeners)."))

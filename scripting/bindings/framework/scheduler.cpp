@@ -114,16 +114,17 @@ void bindScheduler(scripting::BindingTable& table, const char* name, const Sched
       .template staticMethod<scripting::mainThreadOnly<&S::ClearTweener>>(
           "ClearTweener", MemberOptions{"key"}.doc("Stops every tweener of the key, those started this frame too."))
       .template staticMethod<scripting::mainThreadOnly<&S::doApplicationQuit>>(
-          "doApplicationQuit", MemberOptions{"key", "action"}.doc(
-                                   string("Sets or replaces the key's action run when the application quits.") +
-                                   texts.quitFailure))
+          "doApplicationQuit",
+          MemberOptions{"key", "action"}.doc(
+              string("Sets or replaces the key's action run when the application quits.") + texts.quitFailure))
       .template method<&S::CleanUp>(
           "CleanUp", scripting::doc("Empties every table: update, late, interval, delayed, tweener and quit work, "
                                     "and the tweener pool. TotalTime and TimeScale keep their values."))
       .template method<&S::Awake>(
           "Awake", scripting::doc("Makes this the live instance (destroying an older one's object) and keeps its "
                                   "object across scene loads; the engine calls it."))
-      .template method<&S::Start>("Start", scripting::doc("Writes the start line to the host log; the engine calls it."))
+      .template method<&S::Start>("Start",
+                                  scripting::doc("Writes the start line to the host log; the engine calls it."))
       .template method<&S::Update>(
           "Update", scripting::doc("One frame step: tweeners, update, late, interval and delayed work, in that "
                                    "order; the engine calls it once a frame."));
@@ -156,7 +157,13 @@ void set_event_update(ky_tweener& t, std::function<void()> v) { t.setUpdateEvent
 }  // namespace
 
 SCRIPT_BINDINGS(table) {
-  table.bindEnum<ky_tweenType>("kyFramework", "ky_tweenType", {{"ONCE", 0}, {"LOOP", 1}, {"PINGPONG", 2}});
+  table
+      .bindEnum<ky_tweenType>(
+          "kyFramework", "ky_tweenType",
+          {{"ONCE", 0, "One run from 0 to 1; the tween then finishes and calls its finish event."},
+           {"LOOP", 1, "Runs from 0 to 1 again and again; never finishes on its own."},
+           {"PINGPONG", 2, "Runs from 0 to 1 and back again and again; never finishes on its own."}})
+      .doc("How a tween's progress runs over time.");
 
   bindScheduler<kyFramework::ky_update>(table, "ky_update", kGuarded);
   table.bindClass<kyFramework::ky_update>("kyFramework", "ky_update")
@@ -168,9 +175,10 @@ SCRIPT_BINDINGS(table) {
 
   table.bindClass<ky_tweener>("kyFramework", "ky_tweener")
       .staticMethod<&attachNew>("Attach", scripting::internalMember())
-      .doc("The clock of one tween: it adds up play time, waits out a delay, turns the time into a progress from 0 "
-           "to 1 by its loop type and curve, calls its update event on every advance and its finish event once when "
-           "a one-shot run ends. It knows nothing of what is animated.")
+      .doc(
+          "The clock of one tween: it adds up play time, waits out a delay, turns the time into a progress from 0 "
+          "to 1 by its loop type and curve, calls its update event on every advance and its finish event once when "
+          "a one-shot run ends. It knows nothing of what is animated.")
       .staticProperty<SCRIPTING_STATIC_FIELD(&ky_tweener::TWEENID)>(
           "TWEENID", scripting::doc("The identifier the next new tweener takes; starts at 0 and is never reset."))
       .property<&get_tween_id, &set_tween_id>(
@@ -185,8 +193,7 @@ SCRIPT_BINDINGS(table) {
       .property<&get_isRemove, &set_isRemove>(
           "isRemove", scripting::doc("The owner's mark: the tweener has left its owner's table and is no longer "
                                      "advanced."))
-      .property<&get_TType, &set_TType>(
-          "TType", scripting::doc("The loop type; only ONCE tweens finish."))
+      .property<&get_TType, &set_TType>("TType", scripting::doc("The loop type; only ONCE tweens finish."))
       .property<&get_duration, &set_duration>(
           "duration", scripting::doc("Seconds of one run (1 after construction); 0 or less gives a progress of 0."))
       .property<&get_delay, &set_delay>(
@@ -194,8 +201,7 @@ SCRIPT_BINDINGS(table) {
                                   "called meanwhile."))
       .property<&get_isForward, &set_isForward>(
           "isForward", scripting::doc("The direction the play calls last set; the progress does not depend on it."))
-      .property<&get_isPlaying, &set_isPlaying>(
-          "isPlaying", scripting::doc("Whether tweenUpdate advances the clock."))
+      .property<&get_isPlaying, &set_isPlaying>("isPlaying", scripting::doc("Whether tweenUpdate advances the clock."))
       .property<&get_isFinish, &set_isFinish>(
           "isFinish", scripting::doc("Whether the tween has finished; a finished tween reads a progress of 1 and "
                                      "advances no more."))
@@ -206,8 +212,8 @@ SCRIPT_BINDINGS(table) {
       .method<&ky_tweener::SetCuve>(
           "SetCuve", MemberOptions{"_curve"}.withType(0, kCurve).doc("Sets the curve the progress is passed "
                                                                      "through; null removes it."))
-      .method<&ky_tweener::Reset>(
-          "Reset", scripting::doc("Back to the start, stopped: play time 0, not playing, not finished."))
+      .method<&ky_tweener::Reset>("Reset",
+                                  scripting::doc("Back to the start, stopped: play time 0, not playing, not finished."))
       .method<&ky_tweener::PlayForwards>(
           "PlayForwards", scripting::doc("Restarts from time 0 as a playing one-shot tween, finished or not."))
       .method<&ky_tweener::PlayBackwards>(
@@ -218,10 +224,8 @@ SCRIPT_BINDINGS(table) {
                       .withDefault(0, "global::kyFramework.ky_tweenType.ONCE")
                       .doc("Resumes with the given loop type, keeping the play time; a finished tween stays "
                            "finished."))
-      .method<&ky_tweener::Pause>(
-          "Pause", scripting::doc("Stops advancing without losing the play time."))
-      .method<&ky_tweener::Clear>(
-          "Clear", scripting::doc("Drops the update and finish events."))
+      .method<&ky_tweener::Pause>("Pause", scripting::doc("Stops advancing without losing the play time."))
+      .method<&ky_tweener::Clear>("Clear", scripting::doc("Drops the update and finish events."))
       .method<&ky_tweener::tweenUpdate>(
           "tweenUpdate", MemberOptions{"_dt"}.doc("Advances the clock by _dt seconds: nothing while paused or "
                                                   "finished; the update event once past the delay; for ONCE, the "

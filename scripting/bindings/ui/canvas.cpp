@@ -20,15 +20,28 @@ using engine::GraphicRaycaster;
 }  // namespace
 
 SCRIPT_BINDINGS(table) {
-  table.bindEnum<engine::RenderMode>("Engine", "RenderMode",
-                                     {{"ScreenSpaceOverlay", 0}, {"ScreenSpaceCamera", 1}, {"WorldSpace", 2}});
-  table.bindEnum<AdditionalCanvasShaderChannels>(
-      "Engine", "AdditionalCanvasShaderChannels",
-      {{"None", 0}, {"TexCoord1", 1}, {"TexCoord2", 2}, {"TexCoord3", 4}, {"Normal", 8}, {"Tangent", 16}});
+  table
+      .bindEnum<engine::RenderMode>(
+          "Engine", "RenderMode",
+          {{"ScreenSpaceOverlay", 0, "Laid over the whole screen, drawn after everything else."},
+           {"ScreenSpaceCamera", 1, "Laid over what worldCamera sees, planeDistance in front of it."},
+           {"WorldSpace", 2, "A flat object in the scene, placed by its transform."}})
+      .doc("Where a canvas is drawn.");
+  table
+      .bindEnum<AdditionalCanvasShaderChannels>(
+          "Engine", "AdditionalCanvasShaderChannels",
+          {{"None", 0, "No channel beyond position, colour and the first texture coordinates."},
+           {"TexCoord1", 1, "The second texture coordinates (UIVertex.uv1)."},
+           {"TexCoord2", 2, "The third texture coordinates (UIVertex.uv2)."},
+           {"TexCoord3", 4, "The fourth texture coordinates (UIVertex.uv3)."},
+           {"Normal", 8, "The vertex normals."},
+           {"Tangent", 16, "The vertex tangents."}})
+      .doc("Vertex channels a canvas passes to its graphics' shaders; the values combine as flags.");
 
   table.bindClass<Canvas>("Engine", "Canvas")
-      .doc("The root of a UI tree drawn as one, or a canvas nested in another. A root canvas in screen space covers "
-           "the whole screen: its rectangle is the screen size divided by scaleFactor.")
+      .doc(
+          "The root of a UI tree drawn as one, or a canvas nested in another. A root canvas in screen space covers "
+          "the whole screen: its rectangle is the screen size divided by scaleFactor.")
       .base<engine::Behaviour>()
       .addable()
       .property<&Canvas::renderMode, &Canvas::setRenderMode>(
@@ -64,8 +77,9 @@ SCRIPT_BINDINGS(table) {
                                                 "changed graphics now; it also runs at the start of every frame."));
 
   table.bindClass<CanvasGroup>("Engine", "CanvasGroup")
-      .doc("Settings for a whole UI subtree: its opacity, whether it takes input and whether it stops pointer rays. "
-           "Nested groups multiply their alphas and must all allow, up to one that ignores its parents.")
+      .doc(
+          "Settings for a whole UI subtree: its opacity, whether it takes input and whether it stops pointer rays. "
+          "Nested groups multiply their alphas and must all allow, up to one that ignores its parents.")
       .base<engine::Behaviour>()
       .addable()
       .property<&CanvasGroup::alpha, &CanvasGroup::setAlpha>(
@@ -78,18 +92,27 @@ SCRIPT_BINDINGS(table) {
       .property<&CanvasGroup::ignoreParentGroups, &CanvasGroup::setIgnoreParentGroups>(
           "ignoreParentGroups", scripting::doc("Whether the groups above this one are left out."));
 
-  table.bindEnum<CanvasScaler::ScaleMode>(
-      "Engine.UI", "CanvasScaler.ScaleMode",
-      {{"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1}, {"ConstantPhysicalSize", 2}});
-  table.bindEnum<CanvasScaler::ScreenMatchMode>("Engine.UI", "CanvasScaler.ScreenMatchMode",
-                                                {{"MatchWidthOrHeight", 0}, {"Expand", 1}, {"Shrink", 2}});
+  table
+      .bindEnum<CanvasScaler::ScaleMode>(
+          "Engine.UI", "CanvasScaler.ScaleMode",
+          {{"ConstantPixelSize", 0, "The canvas scale is CanvasScaler.scaleFactor, whatever the screen."},
+           {"ScaleWithScreenSize", 1, "The canvas scale fits referenceResolution to the screen, by screenMatchMode."},
+           {"ConstantPhysicalSize", 2, "The canvas scale keeps sizes in physical units, from the screen's density."}})
+      .doc("How a CanvasScaler chooses the canvas scale.");
+  table
+      .bindEnum<CanvasScaler::ScreenMatchMode>(
+          "Engine.UI", "CanvasScaler.ScreenMatchMode",
+          {{"MatchWidthOrHeight", 0, "Matches the width, the height or a blend of them, by matchWidthOrHeight."},
+           {"Expand", 1, "Scales so that the whole reference resolution fits on the screen."},
+           {"Shrink", 2, "Scales so that the reference resolution covers the whole screen."}})
+      .doc("How the reference resolution is fitted to a screen of another aspect.");
   table.bindClass<CanvasScaler>("Engine.UI", "CanvasScaler")
-      .doc("Sets the scale factor of the root canvas on its object from the screen: a constant factor, one that "
-           "fits a reference resolution, or one that keeps physical sizes.")
+      .doc(
+          "Sets the scale factor of the root canvas on its object from the screen: a constant factor, one that "
+          "fits a reference resolution, or one that keeps physical sizes.")
       .base<engine::Behaviour>()
       .addable()
-      .property<SCRIPTING_FIELD(&CanvasScaler::uiScaleMode)>("uiScaleMode",
-                                                              scripting::doc("How the factor is chosen."))
+      .property<SCRIPTING_FIELD(&CanvasScaler::uiScaleMode)>("uiScaleMode", scripting::doc("How the factor is chosen."))
       .property<SCRIPTING_FIELD(&CanvasScaler::scaleFactor)>(
           "scaleFactor", scripting::doc("The factor of ConstantPixelSize (1 by default)."))
       .property<SCRIPTING_FIELD(&CanvasScaler::referenceResolution)>(
@@ -109,8 +132,9 @@ SCRIPT_BINDINGS(table) {
                                              "by default)."));
 
   table.bindClass<GraphicRaycaster>("Engine.UI", "GraphicRaycaster")
-      .doc("Finds the graphics of its canvas under the pointer for UI events; a nested canvas needs one of its own "
-           "for its graphics to be hit.")
+      .doc(
+          "Finds the graphics of its canvas under the pointer for UI events; a nested canvas needs one of its own "
+          "for its graphics to be hit.")
       .base<engine::Behaviour>()
       .addable()
       .property<SCRIPTING_FIELD(&GraphicRaycaster::ignoreReversedGraphics)>(

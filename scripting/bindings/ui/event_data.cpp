@@ -69,8 +69,9 @@ bool isPointerMoving(BaseEventData& d) { return pointer(d).IsPointerMoving(); }
 
 SCRIPT_BINDINGS(table) {
   table.bindClass<BaseEventData>("Engine.EventSystems", "BaseEventData")
-      .doc("What the event system hands to UI handlers. The engine keeps the data; a script may make its own to "
-           "call handlers with.")
+      .doc(
+          "What the event system hands to UI handlers. The engine keeps the data; a script may make its own to "
+          "call handlers with.")
       .staticMethod<&attachBase>("AttachBase", scripting::internalMember())
       .staticMethod<&attachPointer>("AttachPointer", scripting::internalMember())
       .property<&used>("used", scripting::doc("Whether a handler marked the event used; nothing in the dispatch "
@@ -78,8 +79,12 @@ SCRIPT_BINDINGS(table) {
       .method<&use>("Use", scripting::doc("Marks the event used."))
       .method<&reset>("Reset", scripting::doc("Clears the used mark."));
 
-  table.bindEnum<Button>("Engine.EventSystems", "PointerEventData.InputButton",
-                         {{"Left", 0}, {"Right", 1}, {"Middle", 2}});
+  table
+      .bindEnum<Button>("Engine.EventSystems", "PointerEventData.InputButton",
+                        {{"Left", 0, "The primary button (and every finger)."},
+                         {"Right", 1, "The secondary button."},
+                         {"Middle", 2, "The middle button."}})
+      .doc("The pointer button an event is for.");
 
   table.bindClass<PointerEventData>("Engine.EventSystems", "PointerEventData")
       .doc("The state of one pointer (mouse or finger) across its press, drag and release.")
@@ -92,8 +97,8 @@ SCRIPT_BINDINGS(table) {
                                                                          "from the lower-left corner."))
       .property<&get_delta, &set_delta>("delta", scripting::doc("How far the pointer moved since the last frame, "
                                                                 "in pixels."))
-      .property<&get_pressPosition, &set_pressPosition>(
-          "pressPosition", scripting::doc("Where the press began, in screen pixels."))
+      .property<&get_pressPosition, &set_pressPosition>("pressPosition",
+                                                        scripting::doc("Where the press began, in screen pixels."))
       .property<&get_clickCount, &set_clickCount>("clickCount", scripting::doc("How many presses in a row on one "
                                                                                "object (a double click counts 2)."))
       .property<&get_clickTime, &set_clickTime>("clickTime", scripting::doc("When the last press happened, in "

@@ -23,24 +23,40 @@ SCRIPT_BINDINGS(table) {
       .doc("A font (TrueType or OpenType) texts are set in; loaded from a bundle.")
       .base<engine::Object>();
 
-  table.bindEnum<engine::TextAnchor>("Engine", "TextAnchor",
-                                     {{"UpperLeft", 0},
-                                      {"UpperCenter", 1},
-                                      {"UpperRight", 2},
-                                      {"MiddleLeft", 3},
-                                      {"MiddleCenter", 4},
-                                      {"MiddleRight", 5},
-                                      {"LowerLeft", 6},
-                                      {"LowerCenter", 7},
-                                      {"LowerRight", 8}});
-  table.bindEnum<engine::FontStyle>("Engine", "FontStyle",
-                                    {{"Normal", 0}, {"Bold", 1}, {"Italic", 2}, {"BoldAndItalic", 3}});
-  table.bindEnum<engine::HorizontalWrapMode>("Engine", "HorizontalWrapMode", {{"Wrap", 0}, {"Overflow", 1}});
-  table.bindEnum<engine::VerticalWrapMode>("Engine", "VerticalWrapMode", {{"Truncate", 0}, {"Overflow", 1}});
+  table
+      .bindEnum<engine::TextAnchor>("Engine", "TextAnchor",
+                                    {{"UpperLeft", 0, "Top edge, left-aligned."},
+                                     {"UpperCenter", 1, "Top edge, centred."},
+                                     {"UpperRight", 2, "Top edge, right-aligned."},
+                                     {"MiddleLeft", 3, "Middle, left-aligned."},
+                                     {"MiddleCenter", 4, "Middle, centred."},
+                                     {"MiddleRight", 5, "Middle, right-aligned."},
+                                     {"LowerLeft", 6, "Bottom edge, left-aligned."},
+                                     {"LowerCenter", 7, "Bottom edge, centred."},
+                                     {"LowerRight", 8, "Bottom edge, right-aligned."}})
+      .doc("Where a text sits in its rectangle.");
+  table
+      .bindEnum<engine::FontStyle>("Engine", "FontStyle",
+                                   {{"Normal", 0, "Upright, regular weight."},
+                                    {"Bold", 1, "Bold."},
+                                    {"Italic", 2, "Italic."},
+                                    {"BoldAndItalic", 3, "Bold and italic."}})
+      .doc("The style a text is set in.");
+  table
+      .bindEnum<engine::HorizontalWrapMode>("Engine", "HorizontalWrapMode",
+                                            {{"Wrap", 0, "Lines wrap at the rectangle's width."},
+                                             {"Overflow", 1, "Lines run past the rectangle's width."}})
+      .doc("What a text does at its rectangle's width.");
+  table
+      .bindEnum<engine::VerticalWrapMode>("Engine", "VerticalWrapMode",
+                                          {{"Truncate", 0, "Lines below the rectangle are left out."},
+                                           {"Overflow", 1, "Lines below the rectangle are shown."}})
+      .doc("What a text does below its rectangle.");
 
   table.bindClass<Graphic>("Engine.UI", "Graphic")
-      .doc("The base of everything a canvas draws: a colour, a material, whether it catches pointer rays, and the "
-           "mesh it builds over its rectangle (rebuilt when marked dirty, at the start of the next frame).")
+      .doc(
+          "The base of everything a canvas draws: a colour, a material, whether it catches pointer rays, and the "
+          "mesh it builds over its rectangle (rebuilt when marked dirty, at the start of the next frame).")
       .base<engine::Behaviour>()
       .property<&Graphic::color, &Graphic::setColor>(
           "color", scripting::doc("The colour the mesh is tinted with (white by default)."))
@@ -63,13 +79,25 @@ SCRIPT_BINDINGS(table) {
       .property<&MaskableGraphic::maskable, &MaskableGraphic::setMaskable>(
           "maskable", scripting::doc("Whether masks above clip this graphic (true by default)."));
 
-  table.bindEnum<Image::Type>("Engine.UI", "Image.Type", {{"Simple", 0}, {"Sliced", 1}, {"Tiled", 2}, {"Filled", 3}});
-  table.bindEnum<Image::FillMethod>(
-      "Engine.UI", "Image.FillMethod",
-      {{"Horizontal", 0}, {"Vertical", 1}, {"Radial90", 2}, {"Radial180", 3}, {"Radial360", 4}});
+  table
+      .bindEnum<Image::Type>("Engine.UI", "Image.Type",
+                             {{"Simple", 0, "The sprite stretched over the rectangle."},
+                              {"Sliced", 1, "Nine-sliced: the sprite's border kept at its size, the middle stretched."},
+                              {"Tiled", 2, "The sprite repeated over the rectangle, its border kept."},
+                              {"Filled", 3, "Only the part fillAmount shows, by fillMethod from fillOrigin."}})
+      .doc("How an image's sprite covers the rectangle.");
+  table
+      .bindEnum<Image::FillMethod>("Engine.UI", "Image.FillMethod",
+                                   {{"Horizontal", 0, "Fills from the left or right edge."},
+                                    {"Vertical", 1, "Fills from the bottom or top edge."},
+                                    {"Radial90", 2, "Sweeps a quarter turn around a corner."},
+                                    {"Radial180", 3, "Sweeps a half turn around the middle of an edge."},
+                                    {"Radial360", 4, "Sweeps a full turn around the centre."}})
+      .doc("How a Filled image fills.");
   table.bindClass<Image>("Engine.UI", "Image")
-      .doc("A sprite drawn over the rectangle, whole, nine-sliced, tiled or partly filled; without a sprite, its "
-           "colour.")
+      .doc(
+          "A sprite drawn over the rectangle, whole, nine-sliced, tiled or partly filled; without a sprite, its "
+          "colour.")
       .base<MaskableGraphic>()
       .addable()
       .property<&Image::sprite, &Image::setSprite>("sprite", scripting::doc("The sprite drawn, or null."))
@@ -97,10 +125,10 @@ SCRIPT_BINDINGS(table) {
       .property<&Image::pixelsPerUnitMultiplier, &Image::setPixelsPerUnitMultiplier>(
           "pixelsPerUnitMultiplier", scripting::doc("Scales the sprite's pixels per unit for slicing and tiling (1 "
                                                     "by default)."))
-      .method<&Image::SetNativeSize>(
-          "SetNativeSize", scripting::doc("Sizes the rectangle to the sprite's pixels scaled by the canvas's "
-                                          "reference pixels per unit over the sprite's; nothing without a "
-                                          "sprite."));
+      .method<&Image::SetNativeSize>("SetNativeSize",
+                                     scripting::doc("Sizes the rectangle to the sprite's pixels scaled by the canvas's "
+                                                    "reference pixels per unit over the sprite's; nothing without a "
+                                                    "sprite."));
 
   table.bindClass<Text>("Engine.UI", "Text")
       .doc("A text element: the text, its font and how it is set in the rectangle.")

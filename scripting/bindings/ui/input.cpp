@@ -14,28 +14,82 @@ using engine::KeyCode;
 }  // namespace
 
 SCRIPT_BINDINGS(table) {
-  table.bindEnum<KeyCode>("Engine", "KeyCode",
-                          {{"None", 0},      {"Backspace", 8},   {"Tab", 9},          {"Return", 13},
-                           {"Escape", 27},   {"Space", 32},      {"Alpha0", 48},      {"Alpha1", 49},
-                           {"Alpha2", 50},   {"Alpha3", 51},     {"Alpha4", 52},      {"Alpha5", 53},
-                           {"Alpha6", 54},   {"Alpha7", 55},     {"Alpha8", 56},      {"Alpha9", 57},
-                           {"A", 97},        {"B", 98},          {"C", 99},           {"D", 100},
-                           {"E", 101},       {"F", 102},         {"G", 103},          {"H", 104},
-                           {"I", 105},       {"J", 106},         {"K", 107},          {"L", 108},
-                           {"M", 109},       {"N", 110},         {"O", 111},          {"P", 112},
-                           {"Q", 113},       {"R", 114},         {"S", 115},          {"T", 116},
-                           {"U", 117},       {"V", 118},         {"W", 119},          {"X", 120},
-                           {"Y", 121},       {"Z", 122},         {"Delete", 127},     {"KeypadEnter", 271},
-                           {"UpArrow", 273}, {"DownArrow", 274}, {"RightArrow", 275}, {"LeftArrow", 276},
-                           {"Home", 278},    {"End", 279},       {"PageUp", 280},     {"PageDown", 281},
-                           {"Menu", 319},    {"Mouse0", 323},    {"Mouse1", 324},     {"Mouse2", 325},
-                           {"Mouse3", 326},  {"Mouse4", 327},    {"Mouse5", 328},     {"Mouse6", 329}});
-  table.bindEnum<engine::TouchPhase>("Engine", "TouchPhase",
-                                     {{"Began", 0}, {"Moved", 1}, {"Stationary", 2}, {"Ended", 3}, {"Canceled", 4}});
+  table
+      .bindEnum<KeyCode>("Engine", "KeyCode",
+                         {{"None", 0, "No key."},
+                          {"Backspace", 8, "The Backspace key."},
+                          {"Tab", 9, "The Tab key."},
+                          {"Return", 13, "The Return (Enter) key."},
+                          {"Escape", 27, "The Escape key."},
+                          {"Space", 32, "The space bar."},
+                          {"Alpha0", 48, "The 0 key of the main keyboard row."},
+                          {"Alpha1", 49, "The 1 key of the main keyboard row."},
+                          {"Alpha2", 50, "The 2 key of the main keyboard row."},
+                          {"Alpha3", 51, "The 3 key of the main keyboard row."},
+                          {"Alpha4", 52, "The 4 key of the main keyboard row."},
+                          {"Alpha5", 53, "The 5 key of the main keyboard row."},
+                          {"Alpha6", 54, "The 6 key of the main keyboard row."},
+                          {"Alpha7", 55, "The 7 key of the main keyboard row."},
+                          {"Alpha8", 56, "The 8 key of the main keyboard row."},
+                          {"Alpha9", 57, "The 9 key of the main keyboard row."},
+                          {"A", 97, "The A key."},
+                          {"B", 98, "The B key."},
+                          {"C", 99, "The C key."},
+                          {"D", 100, "The D key."},
+                          {"E", 101, "The E key."},
+                          {"F", 102, "The F key."},
+                          {"G", 103, "The G key."},
+                          {"H", 104, "The H key."},
+                          {"I", 105, "The I key."},
+                          {"J", 106, "The J key."},
+                          {"K", 107, "The K key."},
+                          {"L", 108, "The L key."},
+                          {"M", 109, "The M key."},
+                          {"N", 110, "The N key."},
+                          {"O", 111, "The O key."},
+                          {"P", 112, "The P key."},
+                          {"Q", 113, "The Q key."},
+                          {"R", 114, "The R key."},
+                          {"S", 115, "The S key."},
+                          {"T", 116, "The T key."},
+                          {"U", 117, "The U key."},
+                          {"V", 118, "The V key."},
+                          {"W", 119, "The W key."},
+                          {"X", 120, "The X key."},
+                          {"Y", 121, "The Y key."},
+                          {"Z", 122, "The Z key."},
+                          {"Delete", 127, "The Delete key."},
+                          {"KeypadEnter", 271, "The keypad's Enter key."},
+                          {"UpArrow", 273, "The up arrow key."},
+                          {"DownArrow", 274, "The down arrow key."},
+                          {"RightArrow", 275, "The right arrow key."},
+                          {"LeftArrow", 276, "The left arrow key."},
+                          {"Home", 278, "The Home key."},
+                          {"End", 279, "The End key."},
+                          {"PageUp", 280, "The Page Up key."},
+                          {"PageDown", 281, "The Page Down key."},
+                          {"Menu", 319, "The Menu key."},
+                          {"Mouse0", 323, "The primary pointer button (and a finger)."},
+                          {"Mouse1", 324, "The secondary pointer button."},
+                          {"Mouse2", 325, "The middle pointer button."},
+                          {"Mouse3", 326, "Pointer button 3."},
+                          {"Mouse4", 327, "Pointer button 4."},
+                          {"Mouse5", 328, "Pointer button 5."},
+                          {"Mouse6", 329, "Pointer button 6."}})
+      .doc("The keys and pointer buttons Input reads.");
+  table
+      .bindEnum<engine::TouchPhase>("Engine", "TouchPhase",
+                                    {{"Began", 0, "The finger touched the screen this frame."},
+                                     {"Moved", 1, "The finger moved this frame."},
+                                     {"Stationary", 2, "The finger touches without moving."},
+                                     {"Ended", 3, "The finger left the screen this frame."},
+                                     {"Canceled", 4, "The system stopped following the finger."}})
+      .doc("What a finger did this frame.");
 
   table.bindStaticClass("Engine", "Input")
-      .doc("Keys, pointer buttons, the pointer position and touches as the current frame sees them: what arrived "
-           "since the last frame is taken when a frame starts.")
+      .doc(
+          "Keys, pointer buttons, the pointer position and touches as the current frame sees them: what arrived "
+          "since the last frame is taken when a frame starts.")
       .staticMethod<&Input::GetKeyDown>("GetKeyDown", scripting::MemberOptions{"key"}.doc("Whether the key went "
                                                                                           "down during this frame."))
       .staticMethod<&Input::GetKey>("GetKey", scripting::MemberOptions{"key"}.doc("Whether the key is held down."))

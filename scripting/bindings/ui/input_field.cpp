@@ -28,29 +28,49 @@ SCRIPT_BINDINGS(table) {
                                            "every enabled canvas group above it."))
       .method<&Selectable::Select>("Select", scripting::doc("Makes this the selected control."));
 
-  table.bindEnum<InputField::ContentType>("Engine.UI", "InputField.ContentType",
-                                          {{"Standard", 0},
-                                           {"Autocorrected", 1},
-                                           {"IntegerNumber", 2},
-                                           {"DecimalNumber", 3},
-                                           {"Alphanumeric", 4},
-                                           {"Name", 5},
-                                           {"EmailAddress", 6},
-                                           {"Password", 7},
-                                           {"Pin", 8},
-                                           {"Custom", 9}});
-  table.bindEnum<InputField::LineType>("Engine.UI", "InputField.LineType",
-                                       {{"SingleLine", 0}, {"MultiLineSubmit", 1}, {"MultiLineNewline", 2}});
-  table.bindEnum<InputField::InputType>("Engine.UI", "InputField.InputType",
-                                        {{"Standard", 0}, {"AutoCorrect", 1}, {"Password", 2}});
-  table.bindEnum<InputField::CharacterValidation>(
-      "Engine.UI", "InputField.CharacterValidation",
-      {{"None", 0}, {"Integer", 1}, {"Decimal", 2}, {"Alphanumeric", 3}, {"Name", 4}, {"EmailAddress", 5}});
+  table
+      .bindEnum<InputField::ContentType>(
+          "Engine.UI", "InputField.ContentType",
+          {{"Standard", 0, "Any text, plain entry."},
+           {"Autocorrected", 1, "Any text, auto-corrected entry."},
+           {"IntegerNumber", 2, "A whole number, one line."},
+           {"DecimalNumber", 3, "A decimal number, one line."},
+           {"Alphanumeric", 4, "Letters and digits only, one line."},
+           {"Name", 5, "A name: letters, spaces and one apostrophe, each word capitalised, one line."},
+           {"EmailAddress", 6, "An e-mail address, one line."},
+           {"Password", 7, "Any text shown as '*', one line."},
+           {"Pin", 8, "A whole number shown as '*', one line."},
+           {"Custom", 9, "The line type, input type and validation as set one by one."}})
+      .doc("What an input field holds; each sets the line type, input type and validation that go with it.");
+  table
+      .bindEnum<InputField::LineType>("Engine.UI", "InputField.LineType",
+                                      {{"SingleLine", 0, "One line; a line break submits."},
+                                       {"MultiLineSubmit", 1, "Lines wrap, but a line break submits."},
+                                       {"MultiLineNewline", 2, "Several lines; a line break goes into the text."}})
+      .doc("How an input field treats lines.");
+  table
+      .bindEnum<InputField::InputType>("Engine.UI", "InputField.InputType",
+                                       {{"Standard", 0, "Plain entry."},
+                                        {"AutoCorrect", 1, "Entry the keyboard may correct."},
+                                        {"Password", 2, "Shown as one '*' per character."}})
+      .doc("How an input field's text is entered and shown.");
+  table
+      .bindEnum<InputField::CharacterValidation>(
+          "Engine.UI", "InputField.CharacterValidation",
+          {{"None", 0, "Every character is accepted."},
+           {"Integer", 1, "Digits, and a '-' at the start."},
+           {"Decimal", 2, "Digits, a '-' at the start and one decimal point ('.' or ',')."},
+           {"Alphanumeric", 3, "ASCII letters and digits."},
+           {"Name", 4, "Letters, single spaces and one apostrophe; each word starts upper case, the rest lower case."},
+           {"EmailAddress", 5,
+            "ASCII letters, digits, one '@', dots not doubled, and the symbols e-mail addresses allow."}})
+      .doc("Which typed characters an input field accepts.");
 
   table.bindClass<InputField>("Engine.UI", "InputField")
-      .doc("A single- or multi-line text entry: its text, validated by the content type and cut to the character "
-           "limit (counted in UTF-16 units), the text element that shows it and the placeholder shown while it is "
-           "empty. Selecting the field focuses it for typing; deselecting it ends the edit.")
+      .doc(
+          "A single- or multi-line text entry: its text, validated by the content type and cut to the character "
+          "limit (counted in UTF-16 units), the text element that shows it and the placeholder shown while it is "
+          "empty. Selecting the field focuses it for typing; deselecting it ends the edit.")
       .base<Selectable>()
       .addable()
       .property<&InputField::text, &InputField::setText>(
@@ -82,6 +102,6 @@ SCRIPT_BINDINGS(table) {
       .property<&InputField::isFocused>("isFocused", scripting::doc("Whether the field is focused for typing."))
       .method<&InputField::ActivateInputField>("ActivateInputField", scripting::doc("Focuses the field for "
                                                                                     "typing."))
-      .method<&InputField::DeactivateInputField>(
-          "DeactivateInputField", scripting::doc("Ends the edit, with the end-of-edit notification."));
+      .method<&InputField::DeactivateInputField>("DeactivateInputField",
+                                                 scripting::doc("Ends the edit, with the end-of-edit notification."));
 }

@@ -44,18 +44,20 @@ SCRIPT_BINDINGS(table) {
                                                             "null."));
 
   table.bindClass<MaskableGraphic>("Engine.UI", "MaskableGraphic")
-      .method<&maskableModified>(
-          "GetModifiedMaterial", scripting::MemberOptions{"baseMaterial"}.doc(
+      .method<&maskableModified>("GetModifiedMaterial",
+                                 scripting::MemberOptions{"baseMaterial"}.doc(
                                      "Inside stencil masks, a shared copy of the material that draws only where "
                                      "every mask above drew; otherwise the material itself."));
 
-  table.bindClass<Canvas>("Engine", "Canvas").property<&worldCamera, &setWorldCamera>(
-      "worldCamera", scripting::doc("The camera a camera-space or world-space canvas is drawn by, or null; a "
-                                    "camera-space canvas with one faces it at planeDistance."));
+  table.bindClass<Canvas>("Engine", "Canvas")
+      .property<&worldCamera, &setWorldCamera>(
+          "worldCamera", scripting::doc("The camera a camera-space or world-space canvas is drawn by, or null; a "
+                                        "camera-space canvas with one faces it at planeDistance."));
 
   table.bindClass<Mask>("Engine.UI", "Mask")
-      .doc("A stencil mask: clips the graphics below it to the shape of the graphic on its own object, drawn or "
-           "not. Masks nest up to 8 deep; pointer rays pass only inside.")
+      .doc(
+          "A stencil mask: clips the graphics below it to the shape of the graphic on its own object, drawn or "
+          "not. Masks nest up to 8 deep; pointer rays pass only inside.")
       .base<Behaviour>()
       .addable()
       .property<&Mask::showMaskGraphic, &Mask::setShowMaskGraphic>(
@@ -65,18 +67,19 @@ SCRIPT_BINDINGS(table) {
       .property<&Mask::rectTransform>("rectTransform", scripting::doc("The mask object's rectangle."))
       .method<&Mask::MaskEnabled>("MaskEnabled", scripting::doc("Whether the mask clips: active, enabled and with "
                                                                 "a graphic on its object."))
-      .method<&maskModified>(
-          "GetModifiedMaterial", scripting::MemberOptions{"baseMaterial"}.doc(
-                                     "The stencil copy of the material the mask's own graphic draws with; the "
-                                     "material itself while the mask does not clip."))
+      .method<&maskModified>("GetModifiedMaterial",
+                             scripting::MemberOptions{"baseMaterial"}.doc(
+                                 "The stencil copy of the material the mask's own graphic draws with; the "
+                                 "material itself while the mask does not clip."))
       .method<&Mask::IsRaycastLocationValid>(
           "IsRaycastLocationValid", scripting::MemberOptions{"sp", "eventCamera"}.doc(
                                         "Whether the screen point (pixels) lies inside the mask's rectangle, seen "
                                         "through the camera (null for screen space)."));
 
   table.bindClass<RectMask2D>("Engine.UI", "RectMask2D")
-      .doc("A rectangle mask: clips what lies below it to its rectangle and culls what lies wholly outside; pointer "
-           "rays pass only inside.")
+      .doc(
+          "A rectangle mask: clips what lies below it to its rectangle and culls what lies wholly outside; pointer "
+          "rays pass only inside.")
       .base<Behaviour>()
       .addable()
       .property<&RectMask2D::rectTransform>("rectTransform", scripting::doc("The rectangle clipped to."))
@@ -86,8 +89,9 @@ SCRIPT_BINDINGS(table) {
                                         "the camera (null for screen space)."));
 
   table.bindStaticClass("Engine.UI", "StencilMaterial")
-      .doc("Shared stencil copies of materials, one per base material and stencil setting, kept while something "
-           "uses them; masks and the graphics inside them draw with these.")
+      .doc(
+          "Shared stencil copies of materials, one per base material and stencil setting, kept while something "
+          "uses them; masks and the graphics inside them draw with these.")
       .staticMethod<&addStencil>(
           "Add", scripting::MemberOptions{"baseMat", "stencilID", "operation", "compareFunction", "colorWriteMask"}.doc(
                      "The copy of baseMat with these stencil settings (read and write masks 255), counting one more "
@@ -110,7 +114,7 @@ SCRIPT_BINDINGS(table) {
                                  "How many enabled stencil masks lie above the transform, up to and including "
                                  "stopAfter."))
       .staticMethod<&MaskUtilities::FindRootSortOverrideCanvas>(
-          "FindRootSortOverrideCanvas", scripting::MemberOptions{"start"}.doc(
-                                            "The transform of the nearest canvas at or above start that overrides "
-                                            "sorting, else of the root canvas."));
+          "FindRootSortOverrideCanvas",
+          scripting::MemberOptions{"start"}.doc("The transform of the nearest canvas at or above start that overrides "
+                                                "sorting, else of the root canvas."));
 }

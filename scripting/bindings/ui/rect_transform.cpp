@@ -19,12 +19,19 @@ void setInsetAndSizeFromParentEdge(RectTransform& rect, Edge edge, float inset, 
 }  // namespace
 
 SCRIPT_BINDINGS(table) {
-  table.bindEnum<Edge>("Engine", "RectTransform.Edge", {{"Left", 0}, {"Right", 1}, {"Top", 2}, {"Bottom", 3}});
+  table
+      .bindEnum<Edge>("Engine", "RectTransform.Edge",
+                      {{"Left", 0, "The parent's left edge."},
+                       {"Right", 1, "The parent's right edge."},
+                       {"Top", 2, "The parent's top edge."},
+                       {"Bottom", 3, "The parent's bottom edge."}})
+      .doc("An edge of the parent's rectangle.");
 
   auto rect = table.bindClass<RectTransform>("Engine", "RectTransform");
-  rect.doc("The transform of a UI element: a rectangle placed by anchors in its parent's rectangle, with a pivot, "
-           "an anchored position and a size delta, in canvas units. AddComponent turns an object's plain transform "
-           "into one.")
+  rect.doc(
+          "The transform of a UI element: a rectangle placed by anchors in its parent's rectangle, with a pivot, "
+          "an anchored position and a size delta, in canvas units. AddComponent turns an object's plain transform "
+          "into one.")
       .base<engine::Transform>()
       .property<&RectTransform::anchorMin, &RectTransform::setAnchorMin>(
           "anchorMin", scripting::doc("The lower-left anchor as a share of the parent's rectangle (0.5, 0.5 by "
@@ -46,10 +53,10 @@ SCRIPT_BINDINGS(table) {
           "offsetMax", scripting::doc("The upper-right corner's offset from the upper-right anchor."))
       .property<&RectTransform::rect>("rect", scripting::doc("The rectangle in local space, relative to the "
                                                              "pivot."))
-      .method<&setInsetAndSizeFromParentEdge>(
-          "SetInsetAndSizeFromParentEdge", scripting::MemberOptions{"edge", "inset", "size"}.doc(
-                                               "Anchors the rectangle to one edge of its parent, inset from it, "
-                                               "with the given size across that edge."));
+      .method<&setInsetAndSizeFromParentEdge>("SetInsetAndSizeFromParentEdge",
+                                              scripting::MemberOptions{"edge", "inset", "size"}.doc(
+                                                  "Anchors the rectangle to one edge of its parent, inset from it, "
+                                                  "with the given size across that edge."));
   rect.boundClass().setComponentFactory(
       [](engine::GameObject& host) -> engine::Component* { return host.EnsureRectTransform(); });
 }

@@ -20,6 +20,6 @@ SCRIPT_BINDINGS(table) {
 
   table.bindStaticClass("Engine", "SleepTimeout")
       .doc("The two special values of Screen.sleepTimeout.")
-      .constant("NeverSleep", engine::SleepTimeout::NeverSleep)
-      .constant("SystemSetting", engine::SleepTimeout::SystemSetting);
+      .constant("NeverSleep", engine::SleepTimeout::NeverSleep, "The screen stays lit (-1).")
+      .constant("SystemSetting", engine::SleepTimeout::SystemSetting, "The device's own setting decides (-2).");
 }

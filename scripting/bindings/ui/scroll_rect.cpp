@@ -7,13 +7,18 @@
 
 SCRIPT_BINDINGS(table) {
   using engine::ScrollRect;
-  table.bindEnum<ScrollRect::MovementType>("Engine.UI", "ScrollRect.MovementType",
-                                           {{"Unrestricted", 0}, {"Elastic", 1}, {"Clamped", 2}});
+  table
+      .bindEnum<ScrollRect::MovementType>("Engine.UI", "ScrollRect.MovementType",
+                                          {{"Unrestricted", 0, "The content moves freely past the edges."},
+                                           {"Elastic", 1, "The content can be pulled past the edges and springs back."},
+                                           {"Clamped", 2, "The content stops at the edges."}})
+      .doc("What a scroll view's content does past the viewport's edges.");
 
   table.bindClass<ScrollRect>("Engine.UI", "ScrollRect")
-      .doc("A scrolling view: a content rectangle dragged inside a viewport, horizontally, vertically or both; past "
-           "the edges it is free, held or pulled back, and after a drag it glides on. Normalised positions run from "
-           "0 at the content's left (bottom) edge to 1 at its right (top) edge.")
+      .doc(
+          "A scrolling view: a content rectangle dragged inside a viewport, horizontally, vertically or both; past "
+          "the edges it is free, held or pulled back, and after a drag it glides on. Normalised positions run from "
+          "0 at the content's left (bottom) edge to 1 at its right (top) edge.")
       .base<engine::Behaviour>()
       .addable()
       .property<SCRIPTING_FIELD(&ScrollRect::content)>("content", scripting::doc("The rectangle that scrolls."))
@@ -21,16 +26,16 @@ SCRIPT_BINDINGS(table) {
           "viewport", scripting::doc("The rectangle the content is seen through; null means the scroll view's "
                                      "own."))
       .property<SCRIPTING_FIELD(&ScrollRect::horizontal)>("horizontal", scripting::doc("Whether the content "
-                                                                                      "scrolls sideways."))
+                                                                                       "scrolls sideways."))
       .property<SCRIPTING_FIELD(&ScrollRect::vertical)>("vertical", scripting::doc("Whether the content scrolls up "
-                                                                                  "and down."))
+                                                                                   "and down."))
       .property<SCRIPTING_FIELD(&ScrollRect::movementType)>(
           "movementType", scripting::doc("What happens past the edges (Elastic by default)."))
       .property<SCRIPTING_FIELD(&ScrollRect::elasticity)>(
           "elasticity", scripting::doc("Seconds the elastic pull takes to bring the content back (0.1 by "
                                        "default)."))
       .property<SCRIPTING_FIELD(&ScrollRect::inertia)>("inertia", scripting::doc("Whether the content glides on "
-                                                                                "after a drag."))
+                                                                                 "after a drag."))
       .property<SCRIPTING_FIELD(&ScrollRect::decelerationRate)>(
           "decelerationRate", scripting::doc("The share of the velocity left after a second of gliding (0.135 by "
                                              "default)."))

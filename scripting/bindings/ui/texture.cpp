@@ -31,7 +31,13 @@ Sprite* createSpriteScaled(Texture2D* texture, const engine::Rect& rect, const e
 }  // namespace
 
 SCRIPT_BINDINGS(table) {
-  table.bindEnum<TextureFormat>("Engine", "TextureFormat", {{"Alpha8", 0}, {"RGB24", 1}, {"RGBA32", 2}, {"ARGB32", 3}});
+  table
+      .bindEnum<TextureFormat>("Engine", "TextureFormat",
+                               {{"Alpha8", 0, "Alpha only, 8 bits."},
+                                {"RGB24", 1, "Red, green and blue, 8 bits each."},
+                                {"RGBA32", 2, "Red, green, blue and alpha, 8 bits each."},
+                                {"ARGB32", 3, "Alpha, red, green and blue, 8 bits each."}})
+      .doc("How a texture stores its pixels.");
 
   table.bindClass<Texture2D>("Engine", "Texture2D")
       .base<engine::Texture>()

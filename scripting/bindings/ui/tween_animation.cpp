@@ -107,8 +107,9 @@ using OneSpaceList = void (*)(const TransList&, const Vec3List&, const Vec3List&
 
 SCRIPT_BINDINGS(table) {
   table.bindClass<ky_animationCurve>("kyFramework", "ky_animationCurve")
-      .doc("A named keyframe curve: when it wakes it registers under its object's name (a later one of the same name "
-           "takes the name over) and switches its own object off; destroying the object removes the name.")
+      .doc(
+          "A named keyframe curve: when it wakes it registers under its object's name (a later one of the same name "
+          "takes the name over) and switches its own object off; destroying the object removes the name.")
       .base<engine::Behaviour>()
       .addable()
       .staticMethod<&findCurve<ky_animationCurve>>(
@@ -120,8 +121,9 @@ SCRIPT_BINDINGS(table) {
           "_curve", scripting::doc("The keyframe curve, a straight line from (0, 0) to (1, 1) by default."));
 
   table.bindClass<ky_animationCurve2>("kyFramework", "ky_animationCurve2")
-      .doc("A named keyframe curve with a sampled cache; the registry property tweens look their curve names up "
-           "in. Registers as ky_animationCurve does, in a registry of its own.")
+      .doc(
+          "A named keyframe curve with a sampled cache; the registry property tweens look their curve names up "
+          "in. Registers as ky_animationCurve does, in a registry of its own.")
       .base<engine::Behaviour>()
       .addable()
       .staticMethod<&findCurve<ky_animationCurve2>>(
@@ -141,8 +143,7 @@ SCRIPT_BINDINGS(table) {
 
   table.bindClass<ky_curves>("kyFramework", "ky_curves")
       .doc("Easing curves for tweens (each fits ky_delegate_ff): a progress from 0 to 1 in, the shaped progress out.")
-      .staticMethod<&ky_curves::SpeedDown>(
-          "SpeedDown", MemberOptions{"v"}.doc("Fast start, slow end: sin(v × π / 2)."))
+      .staticMethod<&ky_curves::SpeedDown>("SpeedDown", MemberOptions{"v"}.doc("Fast start, slow end: sin(v × π / 2)."))
       .staticMethod<&ky_curves::SpeedUpDown>(
           "SpeedUpDown", MemberOptions{"v"}.doc("Slow start and end: (sin((v - 0.5) × π) + 1) / 2."))
       .staticMethod<&ky_curves::SpeedUp>("SpeedUp", MemberOptions{"v"}.doc("Slow start, fast end: sin((v - 1) × π / "
@@ -152,17 +153,18 @@ SCRIPT_BINDINGS(table) {
       .staticMethod<&ky_curves::MoveOutBack>(
           "MoveOutBack", MemberOptions{"v"}.doc("Overshoots and settles: sin(v × π × 0.7) / 0.809017, peaking near "
                                                 "1.236 and ending at 1."))
-      .staticMethod<&ky_curves::Shake>(
-          "Shake", MemberOptions{"v"}.doc("A fading shake around 0: (1 - v) × sin((1 - v) × 4π)."))
+      .staticMethod<&ky_curves::Shake>("Shake",
+                                       MemberOptions{"v"}.doc("A fading shake around 0: (1 - v) × sin((1 - v) × 4π)."))
       .staticMethod<&ky_curves::Shake2>(
           "Shake2", MemberOptions{"v"}.doc("An even shake around 0: sin(v × 4π), two full swings."));
 
   table.bindClass<A>("kyFramework", "ky_uiAnimation")
-      .doc("Ready-made move, scale, rotate, path and jump animations, run by a singleton of its own apart from "
-           "ky_update (but scaled by ky_update.TimeScale). Each call captures its start values, starts one pooled "
-           "tweener under tweenerTag or the family's one shared key, writes its objects every frame and calls "
-           "update(progress) after; finish runs once when a ONCE tween ends. space 1 is local to the parent, "
-           "anything else world. Bad arguments start nothing and report nothing. Main thread only.")
+      .doc(
+          "Ready-made move, scale, rotate, path and jump animations, run by a singleton of its own apart from "
+          "ky_update (but scaled by ky_update.TimeScale). Each call captures its start values, starts one pooled "
+          "tweener under tweenerTag or the family's one shared key, writes its objects every frame and calls "
+          "update(progress) after; finish runs once when a ONCE tween ends. space 1 is local to the parent, "
+          "anything else world. Bad arguments start nothing and report nothing. Main thread only.")
       .base<engine::Behaviour>()
       .addable()
       .staticProperty<&A::Instance>(
@@ -182,35 +184,79 @@ SCRIPT_BINDINGS(table) {
                                                          "it to the pool."))
       .staticMethod<&A::ClearTweener>(
           "ClearTweener", MemberOptions{"key"}.doc("Ends every tweener of the key; no finish callback runs."))
-      .staticMethod<static_cast<MoveOne>(&A::MoveTo)>("MoveTo", family({"trans", "toPos"}, {"space"}).doc("Moves the object from where it is now (in space) to toPos. Key \"animationMoveTo\"."))
-      .staticMethod<static_cast<MoveTwo>(&A::MoveTo)>("MoveTo", family({"transList", "toPosList"}, {"space"}).doc("Moves each object from where it is now to its entry of toPosList, on one tweener; a destroyed object at the call throws. Key \"animationMoveTo\"."))
-      .staticMethod<static_cast<MoveThree>(&A::MoveTo)>("MoveTo",
-                                                        family({"transList", "fromPosList", "toPosList"}, {"space"}).doc("Moves each object from its entry of fromPosList to its entry of toPosList, on one tweener; the lists are read every step. Key \"animationMoveTo\"."))
+      .staticMethod<static_cast<MoveOne>(&A::MoveTo)>(
+          "MoveTo", family({"trans", "toPos"}, {"space"})
+                        .doc("Moves the object from where it is now (in space) to toPos. Key \"animationMoveTo\"."))
+      .staticMethod<static_cast<MoveTwo>(&A::MoveTo)>(
+          "MoveTo", family({"transList", "toPosList"}, {"space"})
+                        .doc("Moves each object from where it is now to its entry of toPosList, on one tweener; a "
+                             "destroyed object at the call throws. Key \"animationMoveTo\"."))
+      .staticMethod<static_cast<MoveThree>(&A::MoveTo)>(
+          "MoveTo", family({"transList", "fromPosList", "toPosList"}, {"space"})
+                        .doc("Moves each object from its entry of fromPosList to its entry of toPosList, on one "
+                             "tweener; the lists are read every step. Key \"animationMoveTo\"."))
       .staticMethod<static_cast<BezierOne>(&A::MoveWithBezier)>(
-          "MoveWithBezier", family({"trans", "fromPos", "fixPosList", "toPos"}, {"space"}).doc("Moves the object along the quadratic Bezier curve from fromPos through the control point fixPosList to toPos. Key \"animationBezierMoveTo\"."))
+          "MoveWithBezier", family({"trans", "fromPos", "fixPosList", "toPos"}, {"space"})
+                                .doc("Moves the object along the quadratic Bezier curve from fromPos through the "
+                                     "control point fixPosList to toPos. Key \"animationBezierMoveTo\"."))
       .staticMethod<static_cast<BezierList>(&A::MoveWithBezier)>(
-          "MoveWithBezier", family({"trans", "fromPos", "fixPosList", "toPos"}, {"space"}).doc("Moves each object along its own quadratic Bezier curve (the entries of the lists), on one tweener. Key \"animationBezierMoveTo\"."))
+          "MoveWithBezier", family({"trans", "fromPos", "fixPosList", "toPos"}, {"space"})
+                                .doc("Moves each object along its own quadratic Bezier curve (the entries of the "
+                                     "lists), on one tweener. Key \"animationBezierMoveTo\"."))
       .staticMethod<static_cast<CubicOne>(&A::MoveWithBezier)>(
-          "MoveWithBezier", family({"trans", "fromPos", "fixPosList", "fixPos2List", "toPos"}, {"space"}).doc("Moves the object along the cubic Bezier curve from fromPos through the control points fixPosList and fixPos2List to toPos. Key \"animationBezierMoveTo\"."))
+          "MoveWithBezier", family({"trans", "fromPos", "fixPosList", "fixPos2List", "toPos"}, {"space"})
+                                .doc("Moves the object along the cubic Bezier curve from fromPos through the control "
+                                     "points fixPosList and fixPos2List to toPos. Key \"animationBezierMoveTo\"."))
       .staticMethod<static_cast<CubicList>(&A::MoveWithBezier)>(
-          "MoveWithBezier", family({"trans", "fromPos", "fixPosList", "fixPos2List", "toPos"}, {"space"}).doc("Moves each object along its own cubic Bezier curve, one tweener per live object under one key: update and finish are called by each. Key \"animationBezierMoveTo\"."))
-      .staticMethod<&A::MoveWithCatmullRom>("MoveWithCatmullRom", family({"trans", "posList"}, {"space"}).doc("Moves the object through every point of posList (at least 2, else a warning) on a Catmull-Rom path, one segment per pair. The list is extended in place by a copy of its first and last points. Key \"animationCatmullRomMoveTo\"."))
-      .staticMethod<static_cast<ScaleOne>(&A::ScaleTo)>("ScaleTo", family({"trans", "toScale"}, {}).doc("Scales the object from its local scale now to toScale (always local). Key \"animationScaleTo\"."))
-      .staticMethod<static_cast<ScaleList>(&A::ScaleTo)>("ScaleTo", family({"transList", "toScaleList"}, {}).doc("Scales each object to its entry of toScaleList, on one tweener; a destroyed object at the call throws. Key \"animationScaleTo\"."))
-      .staticMethod<static_cast<MoveOne>(&A::RotateTo)>("RotateTo", family({"trans", "toEuler"}, {"space"}).doc("Rotates the object from its rotation now (in space) to the Euler angles toEuler, in degrees. Key \"animationRotateTo\"."))
-      .staticMethod<static_cast<MoveTwo>(&A::RotateTo)>("RotateTo", family({"transList", "toEulerList"}, {"space"}).doc("Rotates each object to its entry of toEulerList (degrees), on one tweener; a destroyed object at the call throws. Key \"animationRotateTo\"."))
+          "MoveWithBezier",
+          family({"trans", "fromPos", "fixPosList", "fixPos2List", "toPos"}, {"space"})
+              .doc("Moves each object along its own cubic Bezier curve, one tweener per live object under one key: "
+                   "update and finish are called by each. Key \"animationBezierMoveTo\"."))
+      .staticMethod<&A::MoveWithCatmullRom>(
+          "MoveWithCatmullRom", family({"trans", "posList"}, {"space"})
+                                    .doc("Moves the object through every point of posList (at least 2, else a warning) "
+                                         "on a Catmull-Rom path, one segment per pair. The list is extended in place "
+                                         "by a copy of its first and last points. Key \"animationCatmullRomMoveTo\"."))
+      .staticMethod<static_cast<ScaleOne>(&A::ScaleTo)>(
+          "ScaleTo",
+          family({"trans", "toScale"}, {})
+              .doc("Scales the object from its local scale now to toScale (always local). Key \"animationScaleTo\"."))
+      .staticMethod<static_cast<ScaleList>(&A::ScaleTo)>(
+          "ScaleTo", family({"transList", "toScaleList"}, {})
+                         .doc("Scales each object to its entry of toScaleList, on one tweener; a destroyed object at "
+                              "the call throws. Key \"animationScaleTo\"."))
+      .staticMethod<static_cast<MoveOne>(&A::RotateTo)>(
+          "RotateTo", family({"trans", "toEuler"}, {"space"})
+                          .doc("Rotates the object from its rotation now (in space) to the Euler angles toEuler, in "
+                               "degrees. Key \"animationRotateTo\"."))
+      .staticMethod<static_cast<MoveTwo>(&A::RotateTo)>(
+          "RotateTo", family({"transList", "toEulerList"}, {"space"})
+                          .doc("Rotates each object to its entry of toEulerList (degrees), on one tweener; a destroyed "
+                               "object at the call throws. Key \"animationRotateTo\"."))
       .staticMethod<static_cast<TwoSpaceOne>(&A::MoveAndRotateTo)>(
-          "MoveAndRotateTo", family({"trans", "toPos", "toEuler"}, {"spacePos", "spaceRot"}).doc("Moves the object to toPos (in spacePos) while rotating it to toEuler in degrees (in spaceRot). Key \"animationMoveAndRotateTo\"."))
+          "MoveAndRotateTo", family({"trans", "toPos", "toEuler"}, {"spacePos", "spaceRot"})
+                                 .doc("Moves the object to toPos (in spacePos) while rotating it to toEuler in degrees "
+                                      "(in spaceRot). Key \"animationMoveAndRotateTo\"."))
       .staticMethod<static_cast<TwoSpaceList>(&A::MoveAndRotateTo)>(
-          "MoveAndRotateTo", family({"trans", "toPos", "toEuler"}, {"spacePos", "spaceRot"}).doc("Moves and rotates each object to its entries of the lists, on one tweener; a destroyed object at the call throws. Key \"animationMoveAndRotateTo\"."))
-      .staticMethod<static_cast<OneSpaceOne>(&A::MoveAndScaleTo)>("MoveAndScaleTo",
-                                                                  family({"trans", "toPos", "toScale"}, {"spacePos"}).doc("Moves the object to toPos (in spacePos) while scaling it to toScale. Key \"animationMoveAndScaleTo\"."))
-      .staticMethod<static_cast<OneSpaceList>(&A::MoveAndScaleTo)>("MoveAndScaleTo",
-                                                                   family({"trans", "toPos", "toScale"}, {"spacePos"}).doc("Moves and scales each object to its entries of the lists, on one tweener; a destroyed object at the call throws. Key \"animationMoveAndScaleTo\"."))
+          "MoveAndRotateTo", family({"trans", "toPos", "toEuler"}, {"spacePos", "spaceRot"})
+                                 .doc("Moves and rotates each object to its entries of the lists, on one tweener; a "
+                                      "destroyed object at the call throws. Key \"animationMoveAndRotateTo\"."))
+      .staticMethod<static_cast<OneSpaceOne>(&A::MoveAndScaleTo)>(
+          "MoveAndScaleTo", family({"trans", "toPos", "toScale"}, {"spacePos"})
+                                .doc("Moves the object to toPos (in spacePos) while scaling it to toScale. Key "
+                                     "\"animationMoveAndScaleTo\"."))
+      .staticMethod<static_cast<OneSpaceList>(&A::MoveAndScaleTo)>(
+          "MoveAndScaleTo", family({"trans", "toPos", "toScale"}, {"spacePos"})
+                                .doc("Moves and scales each object to its entries of the lists, on one tweener; a "
+                                     "destroyed object at the call throws. Key \"animationMoveAndScaleTo\"."))
       .staticMethod<static_cast<OneSpaceOne>(&A::ScaleAnRotateTo)>(
-          "ScaleAnRotateTo", family({"trans", "toScale", "toEuler"}, {"spaceRot"}).doc("Scales the object to toScale while rotating it to toEuler in degrees (in spaceRot). Key \"animationScaleAndRotateTo\"."))
+          "ScaleAnRotateTo", family({"trans", "toScale", "toEuler"}, {"spaceRot"})
+                                 .doc("Scales the object to toScale while rotating it to toEuler in degrees (in "
+                                      "spaceRot). Key \"animationScaleAndRotateTo\"."))
       .staticMethod<static_cast<OneSpaceList>(&A::ScaleAnRotateTo)>(
-          "ScaleAnRotateTo", family({"trans", "toScale", "toEuler"}, {"spaceRot"}).doc("Scales and rotates each object to its entries of the lists, on one tweener; a destroyed object at the call throws. Key \"animationScaleAndRotateTo\"."))
+          "ScaleAnRotateTo", family({"trans", "toScale", "toEuler"}, {"spaceRot"})
+                                 .doc("Scales and rotates each object to its entries of the lists, on one tweener; a "
+                                      "destroyed object at the call throws. Key \"animationScaleAndRotateTo\"."))
       .staticMethod<&A::PlayDropAndJump>(
           "PlayDropAndJump",
           MemberOptions{"transList", "fromPosList", "toPosList", "jumpHeight", "duration", "jumpDuration", "update",
@@ -226,5 +272,8 @@ SCRIPT_BINDINGS(table) {
               .doc("Drops each object from its entry of fromPosList to toPosList (no delay, fixed key "
                    "\"animationCandyDrop\"); when the drop ends, finish runs and the first child of each object "
                    "jumps as PlayCandyJump with jumpHeight, jumpDuration and jumpCurve. A looping drop never jumps."))
-      .staticMethod<&A::PlayCandyJump>("PlayCandyJump", family({"transList", "jumpHeight"}, {"space"}, true, false).doc("Sets each object's height to jumpHeight × progress (its x kept, z 0): the curve gives the rise and fall. Fixed key \"animationCandyJump\"."));
+      .staticMethod<&A::PlayCandyJump>(
+          "PlayCandyJump", family({"transList", "jumpHeight"}, {"space"}, true, false)
+                               .doc("Sets each object's height to jumpHeight × progress (its x kept, z 0): the curve "
+                                    "gives the rise and fall. Fixed key \"animationCandyJump\"."));
 }

@@ -167,27 +167,29 @@ SCRIPT_BINDINGS(table) {
                                                          "call finish."));
 
   table.bindClass<kyFramework::Tween::ITweenLogic>("kyFramework.Tween", "ITweenLogic")
-      .doc("The logic a tween data object drives: it reads the target property into the start value and writes "
-           "each step's value into it. Attached by the data classes' CreateTween_ factories.");
+      .doc(
+          "The logic a tween data object drives: it reads the target property into the start value and writes "
+          "each step's value into it. Attached by the data classes' CreateTween_ factories.");
 
   table.bindClass<ky_tweenDataBase>("kyFramework", "ky_tweenDataBase")
-      .doc("A property tween of one scene object: its timing, target transform, curve, tag and finish callback, "
-           "and the logic that writes the property. Set CommonData and transform, attach a logic with a "
-           "CreateTween_ factory, then Play. Steps run on the main thread in ky_update's tweener pass.")
+      .doc(
+          "A property tween of one scene object: its timing, target transform, curve, tag and finish callback, "
+          "and the logic that writes the property. Set CommonData and transform, attach a logic with a "
+          "CreateTween_ factory, then Play. Steps run on the main thread in ky_update's tweener pass.")
       .staticMethod<&attach<ky_tweenDataBase>>("AttachBase", scripting::internalMember())
       .method<&setCommonData>("SetCommonDataNative", MemberOptions{"commonData"}.asInternal())
       .property<&getTag, &setTag>(
           "tweenTag", scripting::doc("The key the tween is scheduled and stopped under: the tag set here, or "
                                      "transform while none is set (so tweens of one object share it)."))
-      .property<&getLogic>("Tweener",
-                           MemberOptions{}
-                               .withResultType(
-                                   scripting::NativeValueClass<std::shared_ptr<kyFramework::Tween::ITweenLogic>>::csName)
-                               .doc("The attached logic, or null before a CreateTween_ factory ran."))
-      .method<&play>("Play", scripting::doc(
-                                 "Starts the tween under tweenTag, after CommonData.delay seconds when that is "
-                                 "positive. A missing logic, timing or live transform is a warning in the host log "
-                                 "and nothing starts. Playing again without Stop runs a second tween."))
+      .property<&getLogic>(
+          "Tweener",
+          MemberOptions{}
+              .withResultType(scripting::NativeValueClass<std::shared_ptr<kyFramework::Tween::ITweenLogic>>::csName)
+              .doc("The attached logic, or null before a CreateTween_ factory ran."))
+      .method<&play>("Play",
+                     scripting::doc("Starts the tween under tweenTag, after CommonData.delay seconds when that is "
+                                    "positive. A missing logic, timing or live transform is a warning in the host log "
+                                    "and nothing starts. Playing again without Stop runs a second tween."))
       .method<&stop>("Stop", scripting::doc("Cancels a pending delayed start and every tween running under "
                                             "tweenTag, those of other data objects with the same tag too."))
       .property<&getCurve, &setCurve>(
@@ -212,8 +214,9 @@ SCRIPT_BINDINGS(table) {
       .property<&ky_tweenDataFloat_from, &ky_tweenDataFloat_setFrom>("fromData", scripting::doc(kFrom))
       .property<&ky_tweenDataFloat_to, &ky_tweenDataFloat_setTo>("toData", scripting::doc(kTo))
       .method<&factory<ky_tweenDataFloat, &ky_tweenDataFloat::CreateTween_ImageFill>>(
-          "CreateTween_ImageFill", scripting::doc("Attaches the logic that tweens the target's Image.fillAmount (nothing "
-                                                  "without an image), replacing any logic before."))
+          "CreateTween_ImageFill",
+          scripting::doc("Attaches the logic that tweens the target's Image.fillAmount (nothing "
+                         "without an image), replacing any logic before."))
       .method<&factory<ky_tweenDataFloat, &ky_tweenDataFloat::CreateTween_CanvasGroup>>(
           "CreateTween_CanvasGroup", scripting::doc("Attaches the logic that tweens the target's CanvasGroup.alpha "
                                                     "(nothing without a group), replacing any logic before."));
@@ -310,13 +313,15 @@ SCRIPT_BINDINGS(table) {
       .doc("A Bezier curve in the x-y plane: a start, an end and the control points between.")
       .staticMethod<&attachCurve2>("Attach", scripting::internalMember());
   table.bindClass<ky_tweenDataBezier2>("kyFramework", "ky_tweenDataBezier2")
-      .doc("A 3-vector tween along a Bezier curve in the x-y plane from fromData to toData (z stays 0); MoveTo replays the curve, whatever the new target.")
+      .doc(
+          "A 3-vector tween along a Bezier curve in the x-y plane from fromData to toData (z stays 0); MoveTo replays "
+          "the curve, whatever the new target.")
       .base<ky_tweenDataVector3>()
       .staticMethod<&attach<ky_tweenDataBezier2, Vector3, Vector3>>(
           "AttachBezier2", MemberOptions{"self", "fromData", "toData"}.asInternal())
       .method<&bezier2Add>("AddCtrlPoint", MemberOptions{"point"}.doc("Appends a control point to the curve: none "
-                                                                       "gives a line, one a quadratic, two a cubic "
-                                                                       "curve."))
+                                                                      "gives a line, one a quadratic, two a cubic "
+                                                                      "curve."))
       .method<&bezier2Overlap>("OverlapBezier", MemberOptions{"newCurve"}.doc(kOverlap))
       .property<&bezier2Get, &bezier2Set>("Bezier", scripting::doc(kBezier));
 
@@ -324,18 +329,22 @@ SCRIPT_BINDINGS(table) {
       .doc("A Bezier curve in space: a start, an end and the control points between.")
       .staticMethod<&attachCurve3>("Attach", scripting::internalMember());
   table.bindClass<ky_tweenDataBezier3>("kyFramework", "ky_tweenDataBezier3")
-      .doc("A 3-vector tween along a Bezier curve in space from fromData to toData; MoveTo replays the curve, whatever the new target.")
+      .doc(
+          "A 3-vector tween along a Bezier curve in space from fromData to toData; MoveTo replays the curve, whatever "
+          "the new target.")
       .base<ky_tweenDataVector3>()
       .staticMethod<&attach<ky_tweenDataBezier3, Vector3, Vector3>>(
           "AttachBezier3", MemberOptions{"self", "fromData", "toData"}.asInternal())
       .method<&bezier3Add>("AddCtrlPoint", MemberOptions{"point"}.doc("Appends a control point to the curve: none "
-                                                                       "gives a line, one a quadratic, two a cubic "
-                                                                       "curve."))
+                                                                      "gives a line, one a quadratic, two a cubic "
+                                                                      "curve."))
       .method<&bezier3Overlap>("OverlapBezier", MemberOptions{"newCurve"}.doc(kOverlap))
       .property<&bezier3Get, &bezier3Set>("Bezier", scripting::doc(kBezier));
 
   table.bindClass<ky_tweenDataCircle>("kyFramework", "ky_tweenDataCircle")
-      .doc("A 3-vector tween along a circular arc in the x-y plane from fromData to toData (z stays 0); the centre, radius and angles are worked out at every Play.")
+      .doc(
+          "A 3-vector tween along a circular arc in the x-y plane from fromData to toData (z stays 0); the centre, "
+          "radius and angles are worked out at every Play.")
       .base<ky_tweenDataVector3>()
       .staticMethod<&attach<ky_tweenDataCircle, Vector3, Vector3>>(
           "AttachCircle", MemberOptions{"self", "fromData", "toData"}.asInternal())

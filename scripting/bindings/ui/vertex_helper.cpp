@@ -45,8 +45,9 @@ std::vector<UIVertex> stream(VertexHelper& vh) {
 
 SCRIPT_BINDINGS(table) {
   table.bindClass<VertexHelper>("Engine.UI", "VertexHelper")
-      .doc("A UI mesh being built: vertices with every channel a canvas carries, and triangles as index triples. "
-           "Mesh effects rewrite one in their ModifyMesh.")
+      .doc(
+          "A UI mesh being built: vertices with every channel a canvas carries, and triangles as index triples. "
+          "Mesh effects rewrite one in their ModifyMesh.")
       .staticMethod<&attach>("Attach", scripting::internalMember())
       .property<&vertCount>("currentVertCount", scripting::doc("The number of vertices."))
       .property<&indexCount>("currentIndexCount", scripting::doc("The number of triangle indices (three per "
@@ -65,10 +66,10 @@ SCRIPT_BINDINGS(table) {
       .method<&addTriangle>("AddTriangle", MemberOptions{"idx0", "idx1", "idx2"}.doc(
                                                "Appends a triangle of three vertices already added; another index "
                                                "throws ArgumentOutOfRangeException."))
-      .method<&addQuad>("AddUIVertexQuad", MemberOptions{"verts"}.doc(
-                                               "Appends the first four vertices as a quad: the triangles (0, 1, 2) "
-                                               "and (2, 3, 0). Null throws ArgumentNullException, fewer than four "
-                                               "IndexOutOfRangeException."))
+      .method<&addQuad>("AddUIVertexQuad",
+                        MemberOptions{"verts"}.doc("Appends the first four vertices as a quad: the triangles (0, 1, 2) "
+                                                   "and (2, 3, 0). Null throws ArgumentNullException, fewer than four "
+                                                   "IndexOutOfRangeException."))
       .method<&addStream>("AddStream", MemberOptions{"verts", "indices"}.asInternal())
       .method<&addTriangleStream>("AddTriangleStream", MemberOptions{"verts"}.asInternal())
       .method<&stream>("Stream", scripting::internalMember());
