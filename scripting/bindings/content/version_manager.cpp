@@ -27,7 +27,10 @@ void loadText(const std::string& url, std::function<void(std::optional<std::stri
 
 SCRIPT_BINDINGS(table) {
   table.bindManagedClass("Manager", "VersionManager")
+      .doc("The content version manager as scripts reach it: the game-version check. Content updates are started by "
+           "the host, not by scripts.")
       .staticMethod<&checkGameVersion>("CheckGameVersionNative", MemberOptions{"gv", "result"}.asInternal());
   table.bindManagedClass("Manager", "DownLoadManager")
+      .doc("Fetches text files from the web for scripts.")
       .staticMethod<&loadText>("LoadTextNative", MemberOptions{"url", "result"}.asInternal());
 }

@@ -140,34 +140,47 @@ std::string text(Json& value) { return value.is_string() ? value.get<std::string
 }  // namespace
 
 SCRIPT_BINDINGS(table) {
+  using scripting::doc;
+  using scripting::MemberOptions;
   const scripting::MemberOptions internal = scripting::internalMember();
   table.bindClass<JsonValueRef>("Engine", "JsonData")
-      .staticMethod<&parse>("Parse", {"json"})
-      .staticMethod<&newObject>("NewObject")
-      .staticMethod<&newArray>("NewArray")
+      .doc("A JSON value: what script listeners of host messages receive, and what GameManager.GameData holds. A "
+           "member or element read from it is that part of the same value: writing through it changes the whole, "
+           "and it reads what the whole holds now. A member that is not there reads as null; a value assigned in "
+           "is copied. Values nest at most 512 levels deep (deeper throws).")
+      .staticMethod<&parse>(
+          "Parse", MemberOptions{"json"}.doc("The value of a JSON text; a text that is not JSON, or nests deeper "
+                                             "than 512 levels, throws FormatException."))
+      .staticMethod<&newObject>("NewObject", doc("A new empty JSON object."))
+      .staticMethod<&newArray>("NewArray", doc("A new empty JSON array."))
       .staticMethod<&fromText>("FromText", internal)
       .staticMethod<&fromInt>("FromInt", internal)
       .staticMethod<&fromLong>("FromLong", internal)
       .staticMethod<&fromDouble>("FromDouble", internal)
       .staticMethod<&fromBool>("FromBool", internal)
-      .method<onValue<&toJson>>("ToJson")
+      .method<onValue<&toJson>>("ToJson", doc("The value as compact JSON text, non-ASCII characters escaped."))
       .method<onValue<&text>>("ToString", scripting::overriding())
-      .property<onValue<&count>>("Count")
-      .property<onValue<&isObject>>("IsObject")
-      .property<onValue<&isArray>>("IsArray")
-      .property<onValue<&isString>>("IsString")
-      .property<onValue<&isInt>>("IsInt")
-      .property<onValue<&isLong>>("IsLong")
-      .property<onValue<&isDouble>>("IsDouble")
-      .property<onValue<&isBoolean>>("IsBoolean")
-      .property<onValue<&isNull>>("IsNull")
+      .property<onValue<&count>>("Count", doc("How many members (object) or elements (array) it holds; 0 for "
+                                              "anything else."))
+      .property<onValue<&isObject>>("IsObject", doc("True for a JSON object."))
+      .property<onValue<&isArray>>("IsArray", doc("True for a JSON array."))
+      .property<onValue<&isString>>("IsString", doc("True for a JSON string."))
+      .property<onValue<&isInt>>("IsInt", doc("True for a whole number that fits an int."))
+      .property<onValue<&isLong>>("IsLong", doc("True for any whole number."))
+      .property<onValue<&isDouble>>("IsDouble", doc("True for a number with a fraction or exponent."))
+      .property<onValue<&isBoolean>>("IsBoolean", doc("True for true or false."))
+      .property<onValue<&isNull>>("IsNull", doc("True for the JSON null."))
       .method<&member>("Member", internal.withResultType(scripting::NativeValueClass<JsonBox>::csName))
       .method<&setMember>("SetMember", internal)
       .method<&element>("Element", internal)
       .method<&setElement>("SetElement", internal)
-      .method<&add>("Add", {"value"})
-      .method<onValue<&containsKey>>("ContainsKey", {"key"})
-      .property<onValue<&keys>>("Keys")
+      .method<&add>("Add", MemberOptions{"value"}.doc(
+                               "Appends a copy of value (null: the JSON null) to the array; a null value becomes an "
+                               "array first. Anything else throws InvalidOperationException."))
+      .method<onValue<&containsKey>>("ContainsKey",
+                                     MemberOptions{"key"}.doc("True when it is an object with the member."))
+      .property<onValue<&keys>>("Keys", doc("A new array of an object's member names, in order; empty for anything "
+                                            "else."))
       .method<onValue<&asText>>("AsText", internal)
       .method<onValue<&asInt>>("AsInt", internal)
       .method<onValue<&asLong>>("AsLong", internal)

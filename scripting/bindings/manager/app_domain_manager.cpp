@@ -32,20 +32,44 @@ scripting::ScriptMethodInfo hotfixFunc(AppDomainManager& manager, const std::str
 }  // namespace
 
 SCRIPT_BINDINGS(table) {
+  using scripting::doc;
   table.bindClass<AppDomainManager>("Manager", "AppDomainManager")
-      .constant("CODE_DLL_FILE_NAME", AppDomainManager::CODE_DLL_FILE_NAME)
-      .constant("CODE_PDB_FILE_NAME", AppDomainManager::CODE_PDB_FILE_NAME)
-      .constant("CODE_AB_NAME", AppDomainManager::CODE_AB_NAME)
-      .constant("CODE_ASSET_NAME", AppDomainManager::CODE_ASSET_NAME)
-      .staticProperty<&instance>("Instance")
+      .doc("The script host: it makes the domain the game runs in, loads the game's script assembly (the asset "
+           "\"HotFixProject\" of the bundle \"code.ab\"), finds and calls the scripts' methods, and disposes of the "
+           "domain when the game ends. A script that also uses System should name it with an alias (System has an "
+           "AppDomainManager of its own).")
+      .constant("CODE_DLL_FILE_NAME", AppDomainManager::CODE_DLL_FILE_NAME, "\"HotFixProject.dll\".")
+      .constant("CODE_PDB_FILE_NAME", AppDomainManager::CODE_PDB_FILE_NAME, "\"HotFixProject.pdb\".")
+      .constant("CODE_AB_NAME", AppDomainManager::CODE_AB_NAME,
+                "The bundle that holds the game's script assembly: \"code.ab\".")
+      .constant("CODE_ASSET_NAME", AppDomainManager::CODE_ASSET_NAME,
+                "The asset of the script assembly in that bundle: \"HotFixProject\".")
+      .staticProperty<&instance>("Instance", doc("The one script host, made on first use; the same object each time "
+                                                 "while the game runs."))
       .staticMethod<&attachNew>("Attach", scripting::internalMember())
       .property<&hasDomain>("HasDomain", scripting::internalMember())
-      .property<&isInit, &setIsInit>("isInit")
-      .property<&isStartInit, &setIsStartInit>("isStartInit")
-      .method<&AppDomainManager::Init>("Init")
-      .method<&AppDomainManager::InitCode>("InitCode")
-      .method<&invoke>("Invoke", {"type", "method", "instance", "p"})
-      .method<&hotfixFunc>("GetHotfixFunc", {"className", "methodName"})
-      .method<&AppDomainManager::Clear>("Clear")
-      .method<&AppDomainManager::CleanUp>("CleanUp");
+      .property<&isInit, &setIsInit>(
+          "isInit", doc("True once the script assembly is loaded and everything scripts need is registered."))
+      .property<&isStartInit, &setIsStartInit>("isStartInit",
+                                               doc("True once a load of the script assembly has been started."))
+      .method<&AppDomainManager::Init>(
+          "Init", doc("Replaces the domain: disposes of the one there is, then makes a new one; the flags stay."))
+      .method<&AppDomainManager::InitCode>("InitCode",
+                                           doc("Starts loading the script assembly through the resource manager."))
+      .method<&invoke>(
+          "Invoke",
+          MemberOptions{"type", "method", "instance", "p"}.doc(
+              "Calls the method of the script class (full name) that takes as many parameters as p holds (p may be "
+              "null for none; instance null for a static method) and returns its result, value types boxed. A "
+              "missing class or method returns null and runs nothing; the script's exception reaches the caller. "
+              "Without a domain it throws NullReferenceException."))
+      .method<&hotfixFunc>("GetHotfixFunc",
+                           MemberOptions{"className", "methodName"}.doc(
+                               "The parameterless method of a loaded class, searched in the class and its bases; "
+                               "null when there is none or without a domain. A class that is not loaded throws "
+                               "KeyNotFoundException."))
+      .method<&AppDomainManager::Clear>("Clear", doc("Drops the assembly's bytes and clears isStartInit; isInit stays."))
+      .method<&AppDomainManager::CleanUp>(
+          "CleanUp", doc("Clear, then disposes of the domain the game runs in and drops the script host; the next "
+                         "Instance is a new one."));
 }

@@ -7,12 +7,23 @@ namespace Engine
 {
     // Typed JSON for script classes: texts into objects of any class (the scripts' own
     // included) by their public fields and properties, objects into JSON texts.
+    /// <summary>Typed JSON for script classes: JSON texts into objects of any class (the scripts' own included)
+    /// by their public fields and properties, and objects into JSON texts.</summary>
     public static class JsonMapper
     {
+        /// <summary>The JSON value of the text, as JsonData.Parse gives it (FormatException for a text that is
+        /// not JSON).</summary>
         public static JsonData ToObject(string json) { return JsonData.Parse(json); }
+        /// <summary>The text read into a new T, as ToObject(typeof(T), data) does.</summary>
         public static T ToObject<T>(string json) { return (T)ToObject(typeof(T), JsonData.Parse(json)); }
+        /// <summary>The text read into a new object of the type, as ToObject(type, data) does.</summary>
         public static object ToObject(Type type, string json) { return ToObject(type, JsonData.Parse(json)); }
 
+        /// <summary>The value as an object of the type: numbers, texts, booleans and enums converted; arrays,
+        /// List&lt;T&gt; and Dictionary&lt;K, V&gt; filled element by element; any other class made with its
+        /// parameterless constructor, each JSON member stored in the public field or writable property of its name
+        /// (members without one are skipped). Null or the JSON null gives null (a default value for a value type); a
+        /// value of the wrong kind throws InvalidCastException.</summary>
         public static object ToObject(Type type, JsonData data)
         {
             if (data == null || data.IsNull) return type.IsValueType ? Activator.CreateInstance(type) : null;
@@ -69,14 +80,21 @@ namespace Engine
             return instance;
         }
 
+        /// <summary>The object as compact JSON text, by the mapping ToData uses.</summary>
         public static string ToJson(object value) { return ToData(value).ToJson(); }
 
         // The object's JSON data by the ordinary mapping: public properties (not indexers),
         // then public fields, every value written.
+        /// <summary>The object as JSON: numbers, texts and booleans as themselves (a float as its text), enums as
+        /// numbers, dictionaries as objects (keys texts or ints), other collections as arrays, any other object as
+        /// its public properties (not indexers) and then public fields. Nesting beyond 100 levels throws
+        /// JsonException.</summary>
         public static JsonData ToData(object value) { return Write(value, 0, false); }
 
         // The JSON text without empty values: members that are none, zero, false, empty texts
         // or empty collections leave no trace (inside collections everything is written).
+        /// <summary>As ToJson, but members that are null, zero, false, empty texts or empty collections are left
+        /// out (inside collections everything is written); an empty text when nothing is left.</summary>
         public static string ToJsonNotEmpty(object value)
         {
             JsonData data = Write(value, 0, true);
@@ -181,8 +199,11 @@ namespace Engine
         static bool Skipped(string name) { return name == "Parser" || name.Contains("FieldNumber"); }
     }
 
+    /// <summary>Thrown when an object cannot be written as JSON: nested too deep, or a dictionary key that is
+    /// neither a text nor an int.</summary>
     public class JsonException : Exception
     {
+        /// <summary>The exception with the message.</summary>
         public JsonException(string message) : base(message) { }
     }
 }

@@ -7,6 +7,7 @@ namespace Manager
         public AppDomainManager() { Attach(this); }
 
         // The domain the game runs in; null without one.
+        /// <summary>The domain the game runs in; null without one (before Init, after CleanUp).</summary>
         public global::System.AppDomain Appdomain
         {
             get { return HasDomain ? global::System.AppDomain.CurrentDomain : null; }
@@ -14,6 +15,8 @@ namespace Manager
 
         // A method found with GetHotfixFunc, run by reflection; the script's own exception
         // reaches the caller unwrapped.
+        /// <summary>Runs a method found with GetHotfixFunc by reflection and returns its result; the script's own
+        /// exception reaches the caller unwrapped. Without a domain it throws NullReferenceException.</summary>
         public object Invoke(global::System.Reflection.MethodInfo m, object instance, object[] p)
         {
             if (!HasDomain) throw new global::System.NullReferenceException();

@@ -7,6 +7,8 @@ namespace Manager
     public partial class VersionManager
     {
         // Records the game version; `result` hears null (nothing to update) before this returns.
+        /// <summary>Records the game version and answers that nothing needs updating: result hears null before
+        /// this returns. A null result throws ArgumentNullException.</summary>
         public static void CheckGameVersion(long gv, Action<List<float>> result)
         {
             if (result == null) throw new ArgumentNullException("result");
@@ -20,6 +22,8 @@ namespace Manager
         public DownLoadManager() { }
 
         // A GET of `url`; `result` gets (error text or null, the body as text) in a later frame.
+        /// <summary>Fetches the URL (GET) and calls result in a later frame with (null, the body as text), or
+        /// with (the error text, an empty text) after logging the failure.</summary>
         public void loadTXT(string url, Action<string, string> result)
         {
             LoadTextNative(url, result);
