@@ -102,9 +102,10 @@ void debugJsonFailure(const std::string& message) {
 
 SCRIPT_BINDINGS(table) {
   table.bindClass<kyNative>("kyFramework", "kyNative")
-      .doc("The host bridge: host messages (JSON texts with a \"key\" naming the channel) reach the one listener of "
-           "their channel, and messages to the host are a channel, a method name and a map of texts. Both ways "
-           "are deferred to a later frame through ky_update; without a scheduler they are dropped.")
+      .doc(
+          "The host bridge: host messages (JSON texts with a \"key\" naming the channel) reach the one listener of "
+          "their channel, and messages to the host are a channel, a method name and a map of texts. Both ways "
+          "are deferred to a later frame through ky_update; without a scheduler they are dropped.")
       .base<engine::Behaviour>()
       .addable()
       .staticProperty<SCRIPTING_STATIC_FIELD(&kyNative::ins)>(
@@ -118,11 +119,12 @@ SCRIPT_BINDINGS(table) {
           "SendToGame", MemberOptions{"data"}.doc("The host's entry: parses the JSON text and hands the object, in a "
                                                   "later frame, to the listener of its \"key\" (in lower case). A "
                                                   "key without a listener is only logged; a text that is not an "
-                                                  "object with a \"key\" throws."))
+                                                  "object with a text \"key\" is refused with an error line."))
       .staticMethod<scripting::mainThreadOnly<&addListener>>(
-          "AddListener", MemberOptions{"key", "action"}.withType(1, kJsonListener).doc(
-                             "Makes the action the one listener of the channel (matched in lower case), replacing "
-                             "an earlier one; it receives the whole parsed message, \"key\" included."))
+          "AddListener", MemberOptions{"key", "action"}
+                             .withType(1, kJsonListener)
+                             .doc("Makes the action the one listener of the channel (matched in lower case), replacing "
+                                  "an earlier one; it receives the whole parsed message, \"key\" included."))
       .staticMethod<scripting::mainThreadOnly<&kyNative::RemoveListener>>(
           "RemoveListener", MemberOptions{"key"}.doc("Removes the channel's listener, if there is one."))
       .staticMethod<scripting::mainThreadOnly<&sendToNative>>(
@@ -142,14 +144,16 @@ SCRIPT_BINDINGS(table) {
       .staticMethod<&kyNative::RunningTime>("RunningTime", scripting::doc("The platform's name: \"ANDROID\"."));
 
   table.bindStaticClass("kyFramework", "native_android")
-      .doc("The sender to the host app: hands a channel, a method name and a map of texts to the host's Java "
-           "bridge at once.")
+      .doc(
+          "The sender to the host app: hands a channel, a method name and a map of texts to the host's Java "
+          "bridge at once.")
       .staticMethod<scripting::mainThreadOnly<&sendToJava>>(
           "SendToJavaMap", MemberOptions{"key", "method", "keys", "values"}.asInternal());
 
   table.bindManagedClass("", "Loger")
-      .doc("The module's engine log, gated: Debug, Warning and Error write only while isDebug is set; DebugJson "
-           "always writes. Callable from any thread.")
+      .doc(
+          "The module's engine log, gated: Debug, Warning and Error write only while isDebug is set; DebugJson "
+          "always writes. Callable from any thread.")
       .staticMethod<&logDebug>(
           "Debug", MemberOptions{"message"}.doc("Writes the message's text at info level while isDebug is set."))
       .staticMethod<&logError>(
@@ -175,9 +179,10 @@ SCRIPT_BINDINGS(table) {
       .staticMethod<&debugJsonFailure>("DebugJsonFailure", MemberOptions{"message"}.asInternal());
 
   table.bindManagedClass("", "ky_PlayerPrefs")
-      .doc("Preferences kept by the host: values live in memory here (an integer, a float or a text per key, "
-           "letter case counting), the host sends them all once with \"init\" on \"playerprefs\", and every "
-           "change goes back to it, followed by one save request. Main thread only.")
+      .doc(
+          "Preferences kept by the host: values live in memory here (an integer, a float or a text per key, "
+          "letter case counting), the host sends them all once with \"init\" on \"playerprefs\", and every "
+          "change goes back to it, followed by one save request. Main thread only.")
       .staticMethod<&ky_PlayerPrefs::SendToGame>(
           "SendToGame", MemberOptions{"data"}.doc("The listener of \"playerprefs\": an \"init\" message replaces "
                                                   "every stored value with the message's \"playerprefs_key_\" "
@@ -218,13 +223,13 @@ SCRIPT_BINDINGS(table) {
   table.bindStaticClass("", "Util");
 
   table.bindManagedClass("", "AppConst")
-      .staticMethod<&AppConst::deviceID>(
-          "deviceID", scripting::doc("The device's unique identifier; empty before InitPath."))
-      .staticMethod<&AppConst::appVersion>(
-          "appVersion", scripting::doc("The application's version text; empty before InitPath."))
+      .staticMethod<&AppConst::deviceID>("deviceID",
+                                         scripting::doc("The device's unique identifier; empty before InitPath."))
+      .staticMethod<&AppConst::appVersion>("appVersion",
+                                           scripting::doc("The application's version text; empty before InitPath."))
       .staticMethod<&AppConst::lang>(
           "lang", scripting::doc("The system language's name (\"English\", \"ChineseSimplified\", ..., "
                                  "\"Unknown\"); empty before InitPath."))
-      .staticMethod<&AppConst::OS>(
-          "OS", scripting::doc("The operating system's description text; empty before InitPath."));
+      .staticMethod<&AppConst::OS>("OS",
+                                   scripting::doc("The operating system's description text; empty before InitPath."));
 }

@@ -36,8 +36,11 @@ scripting::JsonBox dictToJson(const Texts& keys, const Texts& values) {
 
 SCRIPT_BINDINGS(table) {
   table.bindManagedClass("", "Util_File")
-      .doc("File operations on the platform's file system. Nothing is caught: a missing file, a refused path or an "
-           "existing target throws the platform's IOException (or its kind).")
+      .doc(
+          "File operations on the platform's file system. Nothing is caught: a missing file or folder throws "
+          "FileNotFoundException or DirectoryNotFoundException, a refused path UnauthorizedAccessException, other "
+          "failures (an existing target) IOException; a null or empty path ArgumentNullException or "
+          "ArgumentException.")
       .staticMethod<&Util_File::Exists>(
           "Exists", MemberOptions{"path"}.doc("Whether a file is at the path; false for a directory or an unusable "
                                               "path."))
@@ -50,18 +53,19 @@ SCRIPT_BINDINGS(table) {
           "ReadAllText", MemberOptions{"path"}.doc("The whole file as text: UTF-8 unless a byte-order mark names "
                                                    "another Unicode encoding."))
       .staticMethod<&Util_File::ReadAllBytes>("ReadAllBytes", MemberOptions{"path"}.doc("The whole file's bytes."))
-      .staticMethod<&Util_File::Delete>(
-          "Delete", MemberOptions{"path"}.doc("Deletes the file; a missing file is no error."))
+      .staticMethod<&Util_File::Delete>("Delete",
+                                        MemberOptions{"path"}.doc("Deletes the file; a missing file is no error."))
       .staticMethod<&Util_File::Move>(
           "Move", MemberOptions{"source", "dest"}.doc("Moves or renames the file; throws when dest exists."))
       .staticMethod<&Util_File::Copy>(
           "Copy", MemberOptions{"source", "dest"}.doc("Copies the file; throws when dest exists (no overwrite)."));
 
   table.bindManagedClass("", "Util_Directory")
-      .doc("Directory operations on the platform's file system. Nothing is caught: failures throw the platform's "
-           "IOException (or its kind).")
-      .staticMethod<&Util_Directory::Exists>(
-          "Exists", MemberOptions{"path"}.doc("Whether a directory is at the path."))
+      .doc(
+          "Directory operations on the platform's file system. Nothing is caught: a missing directory throws "
+          "DirectoryNotFoundException, a refused path UnauthorizedAccessException, other failures (not empty, "
+          "target exists) IOException; a null or empty path ArgumentNullException or ArgumentException.")
+      .staticMethod<&Util_Directory::Exists>("Exists", MemberOptions{"path"}.doc("Whether a directory is at the path."))
       .staticMethod<&Util_Directory::CreateDirectory>(
           "CreateDirectory", MemberOptions{"path"}.doc("Creates the directory and every missing parent; an existing "
                                                        "one is no error."))
@@ -76,8 +80,8 @@ SCRIPT_BINDINGS(table) {
       .staticMethod<&Util_Directory::GetDirectories>(
           "GetDirectories", MemberOptions{"path"}.doc("The paths (path joined with each name) of the directories "
                                                       "directly inside the directory."))
-      .staticMethod<&Util_Directory::Move>(
-          "Move", MemberOptions{"source", "dest"}.doc("Moves or renames the directory."));
+      .staticMethod<&Util_Directory::Move>("Move",
+                                           MemberOptions{"source", "dest"}.doc("Moves or renames the directory."));
 
   table.bindStaticClass("", "Util_Hex")
       .doc("Texts and bytes as hexadecimal digits and back.")
@@ -93,9 +97,9 @@ SCRIPT_BINDINGS(table) {
                        "an odd digit count, \"hex is not a valid hex number!\" for a bad pair, "
                        "ArgumentNullException for null."))
       .staticMethod<&Util_Hex::HexToBytes>(
-          "HexToBytes", MemberOptions{"hex"}.doc(
-                            "Plain decoding of lower-case digit pairs (an odd last digit is ignored); any other "
-                            "character counts as 15 in both halves of its byte."))
+          "HexToBytes",
+          MemberOptions{"hex"}.doc("Plain decoding of lower-case digit pairs (an odd last digit is ignored); any other "
+                                   "character counts as 15 in both halves of its byte."))
       .staticMethod<&Util_Hex::BytesToHex>(
           "BytesToHex", MemberOptions{"bytes"}.doc("Two lower-case hexadecimal digits per byte, no separators; null "
                                                    "gives an empty text."));

@@ -132,8 +132,8 @@ SCRIPT_BINDINGS(table) {
       .method<&curveAt<ky_animationCurve2>>(
           "Curve", MemberOptions{"_value"}.doc(
                        "The curve's value, cached per slot of 1/CurvePointCount: the first input of a slot decides "
-                       "what the slot returns from then on (a value of 0 is never cached). An input outside 0 to 1 "
-                       "throws IndexOutOfRangeException."))
+                       "what the slot returns from then on (a value of 0 is never cached). An input below 0 or past "
+                       "the last slot (above 1) throws IndexOutOfRangeException."))
       .property<&getCurveData<ky_animationCurve2>, &setCurveData<ky_animationCurve2>>(
           "_curve", scripting::doc("The keyframe curve, a straight line from (0, 0) to (1, 1) by default; changing it "
                                    "does not clear the cache."))
