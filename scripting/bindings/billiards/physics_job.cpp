@@ -86,7 +86,8 @@ SCRIPT_BINDINGS(table) {
       .doc(
           "The event buffer of a batch: the events found and how many at its start are valid. Copies share the "
           "buffers; its maker releases them with Dispose (or through PhysicsJob.Dispose). The count is not "
-          "checked against the capacity: keep it within 0 .. MaximumEventsPerStep.")
+          "checked when set: keep it within 0 .. MaximumEventsPerStep; an event read or added past the buffer "
+          "throws IndexOutOfRangeException.")
       .staticMethod<&attachOutput>("Attach", MemberOptions{"self", "constants", "allocator"}.asInternal())
       .property<&outputEvents, &setOutputEvents>("EventsBuffer", scripting::internalMember())
       .property<&outputEventsCount, &setOutputEventsCount>("EventsCountBuffer", scripting::internalMember())

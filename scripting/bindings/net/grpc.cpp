@@ -110,7 +110,9 @@ SCRIPT_BINDINGS(table) {
               "Sends the RPC method with the request text msg, the header fields, and the \"ip\" and \"port\" of URL "
               "to the host in a later frame, and queues the callback under the method. The callback gets the reply "
               "text on the main thread, or the text \"null\" when the host reported an error or sent no reply text; "
-              "replies of one method reach their callbacks oldest first."));
+              "replies of one method reach their callbacks oldest first (replies arrive only after "
+              "GrpcClientJava.Init). "
+              "A URL without a port throws FormatException and queues nothing."));
 
   table.bindManagedClass("", "GrpcClientThread")
       .doc(

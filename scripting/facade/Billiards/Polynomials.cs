@@ -15,9 +15,9 @@ namespace ovk.solvers
         /// <summary>The quadratic c2*x*x + c1*x + c0.</summary>
         public Poly2(double c2, double c1, double c0) { this.c2 = c2; this.c1 = c1; this.c0 = c0; }
 
-        /// <summary>A root, preferring the smaller of two positive ones; upperBound is not used. Returns false
-        /// (root 0) when there is none: no real root, or c2 and c1 both within 2^-52 of 0. A negative root may be
-        /// returned: check the sign.</summary>
+        /// <summary>A real root: the smaller of two positive roots, else the larger root, which may be negative
+        /// (check the sign); -c0/c1 when c2 is within 2^-52 of 0. upperBound is not used. Returns false (root 0)
+        /// when there is none: no real root, or c2 and c1 both within 2^-52 of 0.</summary>
         public bool SmallestPositiveRoot(double upperBound, out double root)
         {
             Poly4Solver.FoundRoot answer = SmallestRoot(upperBound);
@@ -25,8 +25,8 @@ namespace ovk.solvers
             return answer.Found != 0;
         }
 
-        /// <summary>The larger real root; false (root 0) when there is none. A negative root may be returned:
-        /// check the sign.</summary>
+        /// <summary>The larger real root, which may be negative (check the sign); -c0/c1 when c2 is within 2^-52 of
+        /// 0. Returns false (root 0) when there is none.</summary>
         public bool LargestPositiveRoot(out double root)
         {
             Poly4Solver.FoundRoot answer = LargestRoot();
