@@ -55,16 +55,18 @@ SCRIPT_BINDINGS(table) {
       .doc("The engine log. What scripts write here is the game's own log: a host shows it, one line each.")
       .staticMethod<&logInfo>(
           "Log", MemberOptions{"message"}.doc(
-                     "Writes the message's text at info level, followed by the script stack it was called from."))
+                     "Writes the message's text (its ToString; null as an empty text) at info level, followed on the "
+                     "next lines by the script stack it was called from."))
       .staticMethod<&logWithContext>(
           "Log", MemberOptions{"message", "context"}.doc(
-                     "Writes the message's text at info level; the engine object is the line's context."))
+                     "Writes the message's text at info level, without the stack; the context object is not used."))
       .staticMethod<&logWarning>("LogWarning",
                                  MemberOptions{"message"}.doc("Writes the message's text at warning level."))
       .staticMethod<&logError>("LogError", MemberOptions{"message"}.doc("Writes the message's text at error level."))
       .staticMethod<&logException>(
           "LogException",
-          MemberOptions{"exception"}.doc("Writes the exception's message at error level, with its stack text."));
+          MemberOptions{"exception"}.doc(
+              "Writes the exception's message at error level, with its stack text; null writes \"null\"."));
 
   table.bindStaticClass("Engine", "Time")
       .doc("Frame times, in seconds of game time.")

@@ -93,8 +93,8 @@ SCRIPT_BINDINGS(table) {
       .property<&engine::GameObject::activeInHierarchy>(
           "activeInHierarchy", doc("True when it and every ancestor are active: only then do its components run."))
       .method<&engine::GameObject::SetActive>(
-          "SetActive", MemberOptions{"value"}.doc("Activates or deactivates the object; its components are enabled "
-                                                  "or disabled with it and with its children."))
+          "SetActive", MemberOptions{"value"}.doc("Activates or deactivates the object: its components, and those of "
+                                                  "its children, run only while it is active in the hierarchy."))
       .method<&addComponent>(
           "AddComponent",
           MemberOptions{"componentType"}.doc(

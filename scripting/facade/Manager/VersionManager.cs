@@ -22,8 +22,9 @@ namespace Manager
         public DownLoadManager() { }
 
         // A GET of `url`; `result` gets (error text or null, the body as text) in a later frame.
-        /// <summary>Fetches the URL (GET) and calls result in a later frame with (null, the body as text), or
-        /// with (the error text, an empty text) after logging the failure.</summary>
+        /// <summary>Fetches the URL (GET) and calls result in a later frame with (null, the body as text), or,
+        /// after logging the failure, with (the error text, whatever body arrived). Nothing happens without a live
+        /// game manager.</summary>
         public void loadTXT(string url, Action<string, string> result)
         {
             LoadTextNative(url, result);
