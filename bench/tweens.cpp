@@ -2,7 +2,8 @@
 // writes the same transforms from precomputed values: 10,000 and 64,000 property tweens on
 // local positions (goal: at most 3 times the bare loop), and 10,000 ready-made moves of the
 // UI animation runner. The table's items per second give ns per tween per frame
-// (1e9 / items_per_second).
+// (1e9 / items_per_second). The clocks writing transforms from a plain list show what the
+// clock and the write alone cost.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -72,6 +73,34 @@ void PropertyTweens(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count);
 }
 
+// The floor under PropertyTweens: the same tween clocks advanced from a plain list, each
+// update writing its transform from the tween's start and difference, without the table,
+// the data object, the logic object or the target's liveness test.
+void ClocksWritingTransforms(benchmark::State& state) {
+  const int count = int(state.range(0));
+  Scene scene(count);
+  struct Target {
+    Transform* transform;
+    Vector3 from, difference;
+  };
+  std::vector<Target> targets;
+  targets.reserve(std::size_t(count));
+  std::vector<std::shared_ptr<kyFramework::ky_tweener>> clocks;
+  for (int i = 0; i < count; ++i) {
+    targets.push_back({scene.targets[std::size_t(i)], fromOf(i), toOf(i) - fromOf(i)});
+    auto clock = kyFramework::makeTweener();
+    clock->duration = 1.0e9f;
+    clock->PlayForwards();
+    clock->event_update = [c = clock.get(), target = &targets.back()] {
+      target->transform->setLocalPosition(target->from + target->difference * c->TweenValue());
+    };
+    clocks.push_back(std::move(clock));
+  }
+  for (auto _ : state)
+    for (auto& clock : clocks) clock->tweenUpdate(kFrame);
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
 void UiAnimationMoves(benchmark::State& state) {
   const int count = int(state.range(0));
   Scene scene(count);
@@ -83,6 +112,7 @@ void UiAnimationMoves(benchmark::State& state) {
 
 BENCHMARK(BareLoop)->Arg(kFew)->Arg(kMany);
 BENCHMARK(PropertyTweens)->Arg(kFew)->Arg(kMany);
+BENCHMARK(ClocksWritingTransforms)->Arg(kFew)->Arg(kMany);
 BENCHMARK(UiAnimationMoves)->Arg(kFew);
 
 }  // namespace
@@ -92,5 +122,7 @@ int main(int argc, char** argv) {
   return bench_support::runWithRatios(argc, argv,
                                       {{"PropertyTweens/" + few, "BareLoop/" + few},
                                        {"PropertyTweens/" + many, "BareLoop/" + many},
+                                       {"ClocksWritingTransforms/" + few, "BareLoop/" + few},
+                                       {"ClocksWritingTransforms/" + many, "BareLoop/" + many},
                                        {"UiAnimationMoves/" + few, "BareLoop/" + few}});
 }

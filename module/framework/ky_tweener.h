@@ -20,9 +20,9 @@ class ky_uiAnimation;
 class alignas(64) ky_tweener {
  public:
   // The fields are laid out for the advance: what every advance reads and writes fills the
-  // first cache line (the class is aligned to one), the curve and a scheduler tween's
-  // update action the second, and what an advance never reads comes after. A pass over
-  // many tweeners touches one or two lines of each.
+  // first cache line (the class is aligned to one), a scheduler tween's update action and
+  // the UI animation runner's run number the second, and what an advance reads rarely or
+  // never comes after. A pass over many tweeners touches one or two lines of each.
 
   // Called on every advance once the delay has passed.
   std::function<void()> event_update;
@@ -47,11 +47,16 @@ class alignas(64) ky_tweener {
   // See prefetchHint.
   const void* prefetchHint_ = nullptr;
 
-  // Second line.
-  alignas(64) ky_delegate_ff _curve_func;
+  // Second line: what some owners read on every advance.
   // The update action of the scheduler tween this tweener plays; its update event calls it
   // with the current value.
-  std::function<void(float)> scheduledUpdate_;
+  alignas(64) std::function<void(float)> scheduledUpdate_;
+  // The UI animation runner numbers every start of a tweener, so that it can tell whether a
+  // finish callback started a new run on the clock that finished.
+  std::uint64_t run_ = 0;
+
+  // Read only when hasCurve_ is set.
+  ky_delegate_ff _curve_func;
 
  public:
   // The next identifier to hand out; wraps around instead of overflowing.
@@ -152,9 +157,6 @@ class alignas(64) ky_tweener {
   std::function<void()> retiredUpdate_;
   // The scheduler pool that holds this tweener, if any (compared, never dereferenced).
   const void* pool_ = nullptr;
-  // The UI animation runner numbers every start of a tweener, so that it can tell whether a
-  // finish callback started a new run on the clock that finished.
-  std::uint64_t run_ = 0;
 };
 
 // Asks for the two cache lines of a clock that an advance reads (its layout puts them

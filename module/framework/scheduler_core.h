@@ -99,6 +99,22 @@ class SchedulerCore : public engine::Behaviour {
   // merge and may be handed out again, so callers drop it when the tween ends.
   static std::shared_ptr<ky_tweener> Tweener(const Key& key, std::function<void(float)> update, float _duration,
                                              float _delay = 0.0f, std::function<void()> _finish = nullptr);
+  // The same for native callers whose update is a small callable of their own type
+  // (update(float)): it is kept in the tweener's update event itself, which a pointer-sized
+  // update lets the event hold without an allocation, so an advance makes one call fewer
+  // and reads one cache line of the tweener less. The update is never empty.
+  template <class Update>
+  static std::shared_ptr<ky_tweener> TweenerWith(const Key& key, Update update, float _duration, float _delay = 0.0f,
+                                                 std::function<void()> _finish = nullptr) {
+    Derived* self = live();
+    if (!self) return nullptr;
+    refuseNullKey(key);
+    std::shared_ptr<ky_tweener> tweener = self->resetTweener(_duration, _delay);
+    ky_tweener* raw = tweener.get();
+    tweener->event_update = [raw, update = std::move(update)] { update(raw->TweenValue()); };
+    self->enlistTweener(key, tweener, std::move(_finish));
+    return tweener;
+  }
   static void RemoveTweener(const Key& key, const std::shared_ptr<ky_tweener>& tweener);
   static void ClearTweener(const Key& key);
   // Sets or replaces the key's quit action.
@@ -142,6 +158,10 @@ class SchedulerCore : public engine::Behaviour {
   void setUpdate(UpdateTable& table, const Key& key, std::function<void(float)> action, bool error_remove);
   std::shared_ptr<ky_tweener> startTweener(const Key& key, std::function<void(float)> update, float duration,
                                            float delay, std::function<void()> finish);
+  // A tweener from the pool, else a new one, reset to play from time 0 once.
+  std::shared_ptr<ky_tweener> resetTweener(float duration, float delay);
+  // Gives a reset tweener its finish event and puts it under the key.
+  void enlistTweener(const Key& key, const std::shared_ptr<ky_tweener>& tweener, std::function<void()> finish);
   void removeTweener(const Key& key, const std::shared_ptr<ky_tweener>& tweener);
   void poolTweener(const std::shared_ptr<ky_tweener>& tweener);
   void emptyPool();

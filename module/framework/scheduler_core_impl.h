@@ -174,6 +174,18 @@ std::shared_ptr<ky_tweener> SchedulerCore<Derived, Guarded>::startTweener(const 
                                                                           std::function<void(float)> update,
                                                                           float duration, float delay,
                                                                           std::function<void()> finish) {
+  std::shared_ptr<ky_tweener> tweener = resetTweener(duration, delay);
+  // The update action stays with the tweener, so that its event holds only a pointer to it
+  // (the tweener's own) and is stored without an allocation of its own.
+  ky_tweener* self = tweener.get();
+  tweener->scheduledUpdate_ = std::move(update);
+  tweener->event_update = [self] { scheduler_detail::invoke(self->scheduledUpdate_, self->TweenValue()); };
+  enlistTweener(key, tweener, std::move(finish));
+  return tweener;
+}
+
+template <class Derived, bool Guarded>
+std::shared_ptr<ky_tweener> SchedulerCore<Derived, Guarded>::resetTweener(float duration, float delay) {
   std::shared_ptr<ky_tweener> tweener;
   if (!tweener_pool.empty()) {
     tweener = std::move(tweener_pool.front());
@@ -189,11 +201,12 @@ std::shared_ptr<ky_tweener> SchedulerCore<Derived, Guarded>::startTweener(const 
   tweener->duration = duration;
   tweener->delay = delay;
   tweener->PlayForwards();  // play time 0, not finished, forward, playing, one-shot
-  // The update action stays with the tweener, so that its event holds only a pointer to it
-  // (the tweener's own) and is stored without an allocation of its own.
-  ky_tweener* self = tweener.get();
-  tweener->scheduledUpdate_ = std::move(update);
-  tweener->event_update = [self] { scheduler_detail::invoke(self->scheduledUpdate_, self->TweenValue()); };
+  return tweener;
+}
+
+template <class Derived, bool Guarded>
+void SchedulerCore<Derived, Guarded>::enlistTweener(const Key& key, const std::shared_ptr<ky_tweener>& tweener,
+                                                    std::function<void()> finish) {
   tweener->event_finish = [key, weak = std::weak_ptr<ky_tweener>(tweener), finish = std::move(finish)] {
     if (auto done = weak.lock()) RemoveTweener(key, done);
     if (finish) finish();
@@ -207,7 +220,6 @@ std::shared_ptr<ky_tweener> SchedulerCore<Derived, Guarded>::startTweener(const 
   else
     event_tweeners.set(key, TweenerList(tweener));
   tweener->isRemove = false;
-  return tweener;
 }
 
 template <class Derived, bool Guarded>
@@ -342,13 +354,17 @@ bool SchedulerCore<Derived, Guarded>::tweenerPass(float dt, std::uint64_t genera
   constexpr std::size_t kHintDistance = 8;  // the tweener asked for 8 entries ago is in
   refreshTweenerWalk();
   const std::uint64_t joinedBefore = tweenersJoined_;
+  // Only the pass's start rebuilds the walk.
+  const TweenerWalkEntry* const walk = tweenerWalk_.data();
   const std::size_t count = tweenerWalk_.size();
   for (std::size_t k = 0; k < count; ++k) {
-    if (k + kPrefetchDistance < count && tweenerWalk_[k + kPrefetchDistance].first)
-      prefetchTweener(tweenerWalk_[k + kPrefetchDistance].first);
-    if (k + kHintDistance < count && tweenerWalk_[k + kHintDistance].first)
-      if (const void* hint = tweenerWalk_[k + kHintDistance].first->prefetchHint()) __builtin_prefetch(hint);
-    const TweenerWalkEntry& entry = tweenerWalk_[k];
+    // The last few entries go without: their clocks were asked for with the ones before.
+    if (k + kPrefetchDistance < count) {
+      if (const ky_tweener* ahead = walk[k + kPrefetchDistance].first) prefetchTweener(ahead);
+      if (const ky_tweener* near = walk[k + kHintDistance].first)
+        if (const void* hint = near->prefetchHint()) __builtin_prefetch(hint);
+    }
+    const TweenerWalkEntry& entry = walk[k];
     if (entry.first) {
       if (!entry.first->isRemove) entry.first->tweenUpdate(dt);
       if (generation_ != generation) return false;

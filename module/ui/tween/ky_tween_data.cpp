@@ -84,16 +84,15 @@ void ky_tweenDataBase::start() {
   // own; the finish event holds the data object instead. The clock drops both events
   // together, and a step never runs once they are dropped.
   const ky_tweenDataBase* data = this;
-  std::function<void(float)> step;
-  if (instant)
-    step = [data, curveFunc](float) { data->step(curveFunc ? curveFunc(1.0f) : 1.0f); };
-  else
-    step = [data](float v) { data->step(v); };
   std::function<void()> done = [self, finish = finish] {
     if (finish) finish();
   };
   std::shared_ptr<ky_tweener> tweener =
-      ky_update::Tweener(tweenTag(), std::move(step), instant ? 0.0f : duration, 0.0f, std::move(done));
+      instant ? ky_update::Tweener(
+                    tweenTag(), [data, curveFunc](float) { data->step(curveFunc ? curveFunc(1.0f) : 1.0f); }, 0.0f,
+                    0.0f, std::move(done))
+              : ky_update::TweenerWith(
+                    tweenTag(), [data](float v) { data->step(v); }, duration, 0.0f, std::move(done));
   if (!tweener) engine::throwNullReference();
   tweener->setPrefetchHint(this);
   if (curveFunc && !instant) tweener->SetCuve(curveFunc);

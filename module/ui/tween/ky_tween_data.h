@@ -103,7 +103,8 @@ class ky_tweenDataBase : public std::enable_shared_from_this<ky_tweenDataBase> {
 class ky_tweenDataFloat : public ky_tweenDataBase {
  public:
   ky_tweenDataFloat(float fromData, float toData) : fromData(fromData), toData(toData) {}
-  float fromData;
+  // A step reads fromData and ft_value: they start a cache line of their own.
+  alignas(64) float fromData;
 
  protected:
   // Next to fromData: GetValue reads both.
@@ -150,7 +151,8 @@ class ky_tweenDataInt : public ky_tweenDataBase {
 class ky_tweenDataColor : public ky_tweenDataBase {
  public:
   ky_tweenDataColor(const engine::Color& fromData, const engine::Color& toData) : fromData(fromData), toData(toData) {}
-  engine::Color fromData;
+  // A step reads fromData and ft_value: they start a cache line of their own.
+  alignas(64) engine::Color fromData;
 
  protected:
   // Next to fromData: GetValue reads both.
@@ -179,7 +181,8 @@ class ky_tweenDataVector3 : public ky_tweenDataBase {
  public:
   ky_tweenDataVector3(const engine::Vector3& fromData, const engine::Vector3& toData)
       : fromData(fromData), toData(toData) {}
-  engine::Vector3 fromData;
+  // A step reads fromData and ft_value: they start a cache line of their own.
+  alignas(64) engine::Vector3 fromData;
 
  protected:
   // Next to fromData: GetValue reads both.
@@ -205,7 +208,8 @@ class ky_tweenDataQuaternion : public ky_tweenDataBase {
   // Euler angles in degrees, each multiplied by 0.017453292 and converted.
   ky_tweenDataQuaternion(const engine::Vector3& from, const engine::Vector3& to);
   ky_tweenDataQuaternion(const engine::Quaternion& from, const engine::Quaternion& to) : fromData(from), toData(to) {}
-  engine::Quaternion fromData;
+  // A step reads both: they start a cache line of their own.
+  alignas(64) engine::Quaternion fromData;
   engine::Quaternion toData;
   // The normalised interpolation from fromData to toData.
   engine::Quaternion GetValue(float v) const;

@@ -43,7 +43,7 @@ ky_uiAnimation* ky_uiAnimation::Instance() {
 
 std::shared_ptr<ky_tweener> ky_uiAnimation::Tweener(const Key& key, UpdateFn _update, float _duration, float _delay,
                                                     FinishFn _finish) {
-  return Instance()->startTweener(key, std::move(_update), _duration, _delay, std::move(_finish));
+  return TweenerWith(key, std::move(_update), _duration, _delay, std::move(_finish));
 }
 
 void ky_uiAnimation::RemoveTweener(const Key& key, const std::shared_ptr<ky_tweener>& t) {
@@ -52,35 +52,20 @@ void ky_uiAnimation::RemoveTweener(const Key& key, const std::shared_ptr<ky_twee
 
 void ky_uiAnimation::ClearTweener(const Key& key) { Instance()->clearTweener(key); }
 
-std::shared_ptr<ky_tweener> ky_uiAnimation::startTweener(const Key& key, UpdateFn update, float duration, float delay,
-                                                         FinishFn finish) {
-  std::shared_ptr<ky_tweener> t;
-  if (!tweener_pool.empty()) {
-    t = std::move(tweener_pool.front());
-    tweener_pool.pop_front();
-  } else {
-    t = makeTweener();
-  }
+std::shared_ptr<ky_tweener> ky_uiAnimation::takeTweener() {
+  if (tweener_pool.empty()) return makeTweener();
+  std::shared_ptr<ky_tweener> t = std::move(tweener_pool.front());
+  tweener_pool.pop_front();
+  return t;
+}
+
+void ky_uiAnimation::enlistTweener(const Key& key, const std::shared_ptr<ky_tweener>& t, std::function<void()> event,
+                                   bool instant, float duration, float delay, FinishFn finish) {
   ky_tweener* raw = t.get();
   t->isRemove = false;
   t->SetCuve(nullptr);
-  // A duration that is no positive number ends in the first step, which shows the end.
-  const bool instant = !(duration > 0.0f);
   t->duration = instant ? 0.0f : duration;
   t->delay = delay;
-  auto step = [raw, instant, update] {
-    if (!update) engine::throwNullReference();
-    if (!instant) {
-      update(raw->TweenValue());
-      return;
-    }
-    const ky_delegate_ff& curve = raw->curve();
-    update(curve ? curve(1.0f) : 1.0f);
-  };
-  std::function<void()> event = step;
-  // The closure the event keeps (moving the event keeps it in place) is what an advance
-  // reads first.
-  t->setPrefetchHint(event.target<decltype(step)>());
   t->setUpdateEvent(std::move(event));
   engine::Ref<ky_uiAnimation> self(this);
   t->event_finish = [self, key, raw, finish] {
@@ -105,7 +90,6 @@ std::shared_ptr<ky_tweener> ky_uiAnimation::startTweener(const Key& key, UpdateF
   chosen->tweeners.push_back(t);
   chosen->isRemoved = false;
   chosen->idleTime = 0.0f;
-  return t;
 }
 
 namespace {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/exception.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/math/vector3.h"
@@ -62,6 +63,31 @@ class ky_uiAnimation : public engine::Behaviour {
   // loop type on the returned tweener.
   static std::shared_ptr<ky_tweener> Tweener(const Key& key, UpdateFn _update, float _duration, float _delay = 0.0f,
                                              FinishFn _finish = nullptr);
+  // The same for native callers whose update is a callable of their own type: it is kept
+  // in the tweener's update event itself, so that an advance reaches it in one call and one
+  // closure. The ready-made animations start their tweeners this way.
+  template <class Update>
+  static std::shared_ptr<ky_tweener> TweenerWith(const Key& key, Update _update, float _duration, float _delay = 0.0f,
+                                                 FinishFn _finish = nullptr) {
+    ky_uiAnimation* self = Instance();
+    std::shared_ptr<ky_tweener> t = self->takeTweener();
+    ky_tweener* raw = t.get();
+    // A duration that is no positive number ends in the first step, which shows the end.
+    const bool instant = !(_duration > 0.0f);
+    auto step = [raw, instant, update = std::move(_update)] {
+      if (!callable(update)) engine::throwNullReference();
+      if (!instant) {
+        update(raw->TweenValue());
+        return;
+      }
+      const ky_delegate_ff& curve = raw->curve();
+      update(curve ? curve(1.0f) : 1.0f);
+    };
+    self->enlistTweener(key, t, std::move(step), instant, _duration, _delay, std::move(_finish));
+    // The closure the event keeps is what an advance reads first.
+    t->setPrefetchHint(t->event_update.template target<decltype(step)>());
+    return t;
+  }
   // Ends one tweener of a key and pools it.
   static void RemoveTweener(const Key& key, const std::shared_ptr<ky_tweener>& t);
   // Ends every tweener of a key without their finish callbacks.
@@ -179,8 +205,20 @@ class ky_uiAnimation : public engine::Behaviour {
   void CheckRecycle();
   void LogTweeners();
 
-  std::shared_ptr<ky_tweener> startTweener(const Key& key, UpdateFn update, float duration, float delay,
-                                           FinishFn finish);
+  // A tweener from the pool (the oldest) or a new one.
+  std::shared_ptr<ky_tweener> takeTweener();
+  // Resets a taken tweener to run `event` on every advance and puts it in the key's buffer.
+  void enlistTweener(const Key& key, const std::shared_ptr<ky_tweener>& t, std::function<void()> event, bool instant,
+                     float duration, float delay, FinishFn finish);
+  // An update is callable unless it is an empty function.
+  template <class F>
+  static bool callable(const F&) {
+    return true;
+  }
+  template <class R, class... A>
+  static bool callable(const std::function<R(A...)>& f) {
+    return bool(f);
+  }
   void removeTweener(const Key& key, ky_tweener* t);
   void clearTweener(const Key& key);
   void pool(const std::shared_ptr<ky_tweener>& t);

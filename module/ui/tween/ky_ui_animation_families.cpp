@@ -58,7 +58,7 @@ const Key& keyOr(const Key& tag, const Key& fallback) { return tag.isNull() ? fa
 template <class Step>
 void start(const Key& key, Step step, float duration, float delay, ky_uiAnimation::UpdateFn update,
            ky_uiAnimation::FinishFn finish, const ky_delegate_ff& curve, ky_tweenType tweenType) {
-  auto t = ky_uiAnimation::Tweener(
+  auto t = ky_uiAnimation::TweenerWith(
       key,
       [step = std::move(step), update = std::move(update)](float v) {
         if (!step(v)) return;
