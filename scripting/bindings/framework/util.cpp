@@ -83,20 +83,20 @@ SCRIPT_BINDINGS(table) {
       .staticMethod<&Util::ComputeAngleInVector3>(
           "ComputeAngleInVector3", MemberOptions{"from", "to"}.doc("The unsigned angle between the vectors, in "
                                                                    "degrees (0 to 180); 0 when one is zero."))
-      .staticMethod<&rawTextureData>(
-          "GetRawTextureData", MemberOptions{"texture"}.doc("The texture's raw pixel bytes, as its format stores "
-                                                            "them."))
-      .staticMethod<&textureMemory>(
-          "GetRuntimeMemorySizeLongTextureData", MemberOptions{"texture"}.doc("The bytes of memory the texture "
-                                                                              "uses, by the engine's measure."))
-      .staticMethod<&pngBase64>(
-          "PngByteArratToString", MemberOptions{"texture"}.doc("The texture encoded as PNG, in standard Base64."))
+      .staticMethod<&rawTextureData>("GetRawTextureData",
+                                     MemberOptions{"texture"}.doc("The texture's raw pixel bytes, as its format stores "
+                                                                  "them."))
+      .staticMethod<&textureMemory>("GetRuntimeMemorySizeLongTextureData",
+                                    MemberOptions{"texture"}.doc("The bytes of memory the texture "
+                                                                 "uses, by the engine's measure."))
+      .staticMethod<&pngBase64>("PngByteArratToString",
+                                MemberOptions{"texture"}.doc("The texture encoded as PNG, in standard Base64."))
       .staticMethod<&Util::SetMultTouchEnable>(
           "SetMultTouchEnable", MemberOptions{"isEnable"}.doc("Switches multi-touch input on or off; off, only the "
                                                               "first finger is reported."))
       .staticMethod<&Util::GetMouseButton>(
-          "GetMouseButton", MemberOptions{"index"}.doc("Whether the pointer button is held (0 the primary button or "
-                                                       "a finger)."))
-      .staticMethod<&Util::GetMousePosition>(
-          "GetMousePosition", scripting::doc("The pointer's position in screen pixels; z is 0."));
+          "GetMouseButton", MemberOptions{"index"}.doc("Whether the pointer button is held (0 the primary one; "
+                                                       "buttons outside 0 to 6 read as not held)."))
+      .staticMethod<&Util::GetMousePosition>("GetMousePosition",
+                                             scripting::doc("The pointer's position in screen pixels; z is 0."));
 }

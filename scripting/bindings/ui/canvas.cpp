@@ -128,8 +128,8 @@ SCRIPT_BINDINGS(table) {
           "fallbackScreenDPI", scripting::doc("The screen density ConstantPhysicalSize assumes when the screen "
                                               "reports none (96 by default)."))
       .property<SCRIPTING_FIELD(&CanvasScaler::defaultSpriteDPI)>(
-          "defaultSpriteDPI", scripting::doc("The density sprites are taken to have under ConstantPhysicalSize (96 "
-                                             "by default)."));
+          "defaultSpriteDPI", scripting::doc("The density sprites are taken to have (96 by default); kept with the "
+                                             "settings, the scale does not read it."));
 
   table.bindClass<GraphicRaycaster>("Engine.UI", "GraphicRaycaster")
       .doc(

@@ -144,8 +144,8 @@ SCRIPT_BINDINGS(table) {
       .property<&Text::alignment, &Text::setAlignment>(
           "alignment", scripting::doc("Where the text sits in the rectangle (UpperLeft by default)."))
       .property<&Text::alignByGeometry, &Text::setAlignByGeometry>(
-          "alignByGeometry", scripting::doc("Whether lines are aligned by their glyphs' extents instead of their "
-                                            "advances."))
+          "alignByGeometry", scripting::doc("Whether lines are to be aligned by their glyphs' extents; kept with "
+                                            "the settings, the layout does not read it."))
       .property<&Text::supportRichText, &Text::setSupportRichText>(
           "supportRichText", scripting::doc("Whether markup tags in the text are read (true by default)."))
       .property<&Text::resizeTextForBestFit, &Text::setResizeTextForBestFit>(

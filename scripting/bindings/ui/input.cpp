@@ -69,7 +69,7 @@ SCRIPT_BINDINGS(table) {
                           {"PageUp", 280, "The Page Up key."},
                           {"PageDown", 281, "The Page Down key."},
                           {"Menu", 319, "The Menu key."},
-                          {"Mouse0", 323, "The primary pointer button (and a finger)."},
+                          {"Mouse0", 323, "The primary pointer button."},
                           {"Mouse1", 324, "The secondary pointer button."},
                           {"Mouse2", 325, "The middle pointer button."},
                           {"Mouse3", 326, "Pointer button 3."},

@@ -74,7 +74,7 @@ SCRIPT_BINDINGS(table) {
       .method<&Mask::IsRaycastLocationValid>(
           "IsRaycastLocationValid", scripting::MemberOptions{"sp", "eventCamera"}.doc(
                                         "Whether the screen point (pixels) lies inside the mask's rectangle, seen "
-                                        "through the camera (null for screen space)."));
+                                        "through the camera (null for screen space); true while the mask is off."));
 
   table.bindClass<RectMask2D>("Engine.UI", "RectMask2D")
       .doc(
@@ -86,7 +86,7 @@ SCRIPT_BINDINGS(table) {
       .method<&RectMask2D::IsRaycastLocationValid>(
           "IsRaycastLocationValid", scripting::MemberOptions{"sp", "eventCamera"}.doc(
                                         "Whether the screen point (pixels) lies inside the rectangle, seen through "
-                                        "the camera (null for screen space)."));
+                                        "the camera (null for screen space); true while the mask is off."));
 
   table.bindStaticClass("Engine.UI", "StencilMaterial")
       .doc(

@@ -199,8 +199,8 @@ SCRIPT_BINDINGS(table) {
           "transform", scripting::doc("The target object's transform; steps do nothing once its object is "
                                       "destroyed, and the tween still runs to its end."))
       .property<&getFinish, &setFinish>(
-          "finish", scripting::doc("Called when a ONCE tween ends (once per Play), as the tween's timing had it "
-                                   "when it started."));
+          "finish", scripting::doc("Called when a ONCE tween ends, once per Play; the callback set when the "
+                                   "tween started is the one called."));
 
   table.bindClass<ky_tweenDataFloat>("kyFramework", "ky_tweenDataFloat")
       .doc("A float property tween (an image's fill, a canvas group's alpha).")
@@ -235,7 +235,9 @@ SCRIPT_BINDINGS(table) {
       .property<&floatMaterialIndex>("materialIndex", scripting::doc(kMaterialIndex));
 
   table.bindClass<ky_tweenDataColor>("kyFramework", "ky_tweenDataColor")
-      .doc("A colour property tween; attach its logic through a material class or from the scripts' own logic.")
+      .doc(
+          "A colour property tween. It has no factory of its own (scripts play colours through "
+          "ky_tweenDataColorMaterial); without a logic, Play only warns.")
       .base<ky_tweenDataBase>()
       .staticMethod<&attach<ky_tweenDataColor, Color, Color>>("AttachColor",
                                                               MemberOptions{"self", "fromData", "toData"}.asInternal())
@@ -294,7 +296,9 @@ SCRIPT_BINDINGS(table) {
                                                  "replacing any logic before."));
 
   table.bindClass<ky_tweenDataQuaternion>("kyFramework", "ky_tweenDataQuaternion")
-      .doc("A rotation tween between two rotations (given as quaternions or as Euler angles in degrees).")
+      .doc(
+          "A rotation tween between two rotations (given as quaternions or as Euler angles in degrees). It has no "
+          "factory, so scripts get no logic for it: Play only warns and MoveTo throws; GetValue gives the blend.")
       .base<ky_tweenDataBase>()
       .staticMethod<&attach<ky_tweenDataQuaternion, Vector3, Vector3>>("AttachEuler",
                                                                        MemberOptions{"self", "from", "to"}.asInternal())
