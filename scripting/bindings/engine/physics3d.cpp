@@ -103,8 +103,10 @@ SCRIPT_BINDINGS(table) {
       .property<&collisionCollider>("collider", doc("The other side's collider; null once it has been destroyed."))
       .property<&collisionRigidbody>(
           "rigidbody", doc("The other side's rigidbody; null when it has none or it has been destroyed."))
-      .property<&collisionObject>("gameObject", doc("The other side's object: its rigidbody's, else its collider's."))
-      .property<&collisionTransform>("transform", doc("The transform of the other side's object."))
+      .property<&collisionObject>("gameObject",
+                                  doc("The other collider's object; null once it has been destroyed."))
+      .property<&collisionTransform>("transform",
+                                     doc("The other collider's transform; null once it has been destroyed."))
       .property<&relativeVelocity>(
           "relativeVelocity", doc("The other side's velocity minus this side's, in metres per second; on enter, as "
                                   "they were before the step that made the contact."))

@@ -385,8 +385,8 @@ SCRIPT_BINDINGS(table) {
       .property<&Renderer::sharedMaterial, &Renderer::setSharedMaterial>(
           "sharedMaterial", doc("The first material as set (shared with whoever else uses it), or null."))
       .property<&Renderer::material, &Renderer::setMaterial>(
-          "material", doc("This renderer's own copy of the first material, made on first use; assigning sets the "
-                          "first material."))
+          "material", doc("This renderer's own copy of the first material, made on first use; a material assigned "
+                          "is drawn with as it is (the renderer does not copy or own it)."))
       .property<&Renderer::sharedMaterials, &Renderer::setSharedMaterials>(
           "sharedMaterials", doc("A copy of the list of materials as set; assigning replaces them."))
       .property<&Renderer::materials>("materials",

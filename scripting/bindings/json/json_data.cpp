@@ -175,8 +175,9 @@ SCRIPT_BINDINGS(table) {
       .method<&element>("Element", internal)
       .method<&setElement>("SetElement", internal)
       .method<&add>("Add", MemberOptions{"value"}.doc(
-                               "Appends a copy of value (null: the JSON null) to the array; a null value becomes an "
-                               "array first. Anything else throws InvalidOperationException."))
+                               "Appends a copy of value (null: the JSON null) to the array; this value, when it is "
+                               "the JSON null, becomes an array first. Anything else throws "
+                               "InvalidOperationException."))
       .method<onValue<&containsKey>>("ContainsKey",
                                      MemberOptions{"key"}.doc("True when it is an object with the member."))
       .property<onValue<&keys>>("Keys", doc("A new array of an object's member names, in order; empty for anything "
