@@ -105,6 +105,16 @@ TEST(GamehostOutcomes, TheSampleGameStartsWithExitZeroAndNoErrorLevelLine) {
   EXPECT_TRUE(hasLineStartingWith(engine.output, "[engine error] ")) << engine.output;
 }
 
+TEST(GamehostOutcomes, ATextureLimitGivenOnTheCommandLineRefusesTheBundlePastItAndTheHostHearsWhich) {
+  // The sample's icon bundle holds 32x32, 24x24 and 8x8 textures: 6,656 bytes decoded.
+  ProgramRun run = gamehost("--max-texture-bytes 4000 " + std::string(SAMPLE_GAME));
+  ASSERT_EQ(run.status, 0) << run.output << run.errors;
+  EXPECT_NE(run.output.find("<- pel uop_load_error  errorInfo: Version:,error:Failed to load the bundle: the bundle "
+                            "\"ui/icons.ab\" holds textures that decode to 6656 bytes, beyond the 4000 bytes"),
+            std::string::npos)
+      << run.output;
+}
+
 TEST(GamehostOutcomes, TheGamesLogLinesShowOneEachFromTheLevelAskedForWithStacksOnRequest) {
   ProgramRun run = gamehost(game("sound"));
   ASSERT_EQ(run.status, 0) << run.output << run.errors;
