@@ -34,6 +34,10 @@ JniSettings::JniSettings(JavaVM* vm, JNIEnv* env, jobject settings)
     settings_.audio_output = env->GetIntField(settings, field(env, type, "audioOutput", "I"));
     settings_.log_level = env->GetIntField(settings, field(env, type, "logLevel", "I"));
     settings_.log_to_stderr = env->GetBooleanField(settings, field(env, type, "logToStderr", "Z")) ? 1 : 0;
+    settings_.allow_native_imports =
+        env->GetBooleanField(settings, field(env, type, "allowNativeImports", "Z")) ? 1 : 0;
+    settings_.max_image_decoded_bytes = env->GetLongField(settings, field(env, type, "maxImageDecodedBytes", "J"));
+    settings_.max_texture_bytes = env->GetLongField(settings, field(env, type, "maxTextureBytes", "J"));
     jobject listener =
         env->GetObjectField(settings, field(env, type, "log", "Lcom/fendo3d/player/GameModule$LogListener;"));
     if (listener) {

@@ -8,14 +8,18 @@
 #include <thread>
 #include <vector>
 
+#include "engine/content/content_service.h"
 #include "engine/core/debug.h"
 #include "engine/platform/player_prefs.h"
+#include "gamemodule/gamemodule.h"
 #include "host/jni_entry.h"
 #include "host/jni_env.h"
 #include "host/module_host.h"
+#include "module/content/texture_manage.h"
 #include "module/framework/ky_native.h"
 #include "module/framework/native_android.h"
 #include "module/framework/pm_mgr.h"
+#include "scripting/manager/app_domain_manager.h"
 #include "tests/host/support/test_jvm.h"
 #include "tests/support/log_capture.h"
 
@@ -280,6 +284,35 @@ TEST_F(JniBridgeTest, CreateWithSettingsRoutesTheLogToTheAppsListener) {
   logLines();
   engine::Debug::LogError("after destroy");
   EXPECT_TRUE(logLines().empty());
+}
+
+// What games may do and take, from Java: the settings reach their owners, a limit below 1 is
+// refused, and a module made with Java's default settings has the C interface's defaults.
+TEST_F(JniBridgeTest, CreateWithSettingsSetsWhatGamesMayDoAndTake) {
+  auto openWithLimits = [&](bool allow, jlong image, jlong textures) {
+    jlong module = env_->CallStaticLongMethod(driver_, env_->GetStaticMethodID(driver_, "openWithLimits", "(ZJJ)J"),
+                                              jboolean(allow), image, textures);
+    expectNoJavaException();
+    return module;
+  };
+  callDriver<void>("close", "(J)V", module_);
+  module_ = openWithLimits(true, 1 << 20, jlong(8) << 30);
+  ASSERT_NE(module_, 0);
+  EXPECT_TRUE(Manager::AppDomainManager::AllowNativeImports);
+  EXPECT_EQ(TextureManage::imageLimits.maxDecodedBytes, 1 << 20);
+  EXPECT_EQ(engine::ContentService::TextureMemoryLimit(), jlong(8) << 30);
+  callDriver<void>("close", "(J)V", module_);
+
+  module_ = openWithLimits(false, 0, 1);
+  EXPECT_EQ(module_, 0);
+  EXPECT_TRUE(log_.contains("max_image_decoded_bytes is at least 1, not 0"));
+
+  const gamemodule_settings defaults = gamemodule_default_settings();
+  module_ = callDriver<jlong>("openWithDefaultSettings", "()J");
+  ASSERT_NE(module_, 0);
+  EXPECT_FALSE(Manager::AppDomainManager::AllowNativeImports);
+  EXPECT_EQ(TextureManage::imageLimits.maxDecodedBytes, defaults.max_image_decoded_bytes);
+  EXPECT_EQ(engine::ContentService::TextureMemoryLimit(), defaults.max_texture_bytes);
 }
 
 // The app answers permission checks and requests; its dialog's answer comes back through

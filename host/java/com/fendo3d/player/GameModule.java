@@ -46,6 +46,15 @@ public final class GameModule {
         public int logLevel = LOG_INFO;
         /** Every log line is also written to standard error. */
         public boolean logToStderr;
+        /**
+         * Games whose scripts declare calls into native libraries (P/Invoke) run; false (the
+         * default): such a game is refused when it starts.
+         */
+        public boolean allowNativeImports;
+        /** The most bytes the decoded frames of one image from the web or a file may take; at least 1. */
+        public long maxImageDecodedBytes = 256L << 20;
+        /** The most bytes the decoded textures of the loaded bundles may take together; at least 1. */
+        public long maxTextureBytes = 1L << 30;
     }
 
     /** Makes the module and its start scene with the default settings; 0 when one is already running. */
@@ -56,7 +65,8 @@ public final class GameModule {
     /**
      * Makes the module and its start scene with the given settings (null for the defaults); 0
      * when one is already running, a setting is refused (an unknown audio output or log level,
-     * a facade other than the one the process's script runtime runs with) or the start failed.
+     * a memory limit below 1, a facade other than the one the process's script runtime runs
+     * with) or the start failed.
      * The reason is in the log, which the settings' listener already receives.
      */
     public static native long create(Settings settings);

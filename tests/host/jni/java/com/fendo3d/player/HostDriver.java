@@ -26,6 +26,20 @@ public final class HostDriver {
         return GameModule.create(settings);
     }
 
+    /** Makes the module with a settings object as Java makes it. */
+    public static long openWithDefaultSettings() {
+        return GameModule.create(new GameModule.Settings());
+    }
+
+    /** Makes the module with the default settings but for what games may do and take. */
+    public static long openWithLimits(boolean allowNativeImports, long maxImageDecodedBytes, long maxTextureBytes) {
+        GameModule.Settings settings = new GameModule.Settings();
+        settings.allowNativeImports = allowNativeImports;
+        settings.maxImageDecodedBytes = maxImageDecodedBytes;
+        settings.maxTextureBytes = maxTextureBytes;
+        return GameModule.create(settings);
+    }
+
     /** The lines the listener of openWith received since the last call. */
     public static String[] logLines() {
         synchronized (logLines) {
