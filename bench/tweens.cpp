@@ -2,10 +2,12 @@
 // writes the same transforms from precomputed values: 10,000 and 64,000 property tweens on
 // local positions (goal: at most 3 times the bare loop), and 10,000 ready-made moves of the
 // UI animation runner. The table's items per second give ns per tween per frame
-// (1e9 / items_per_second). The clocks writing transforms from a plain list show what the
-// clock and the write alone cost.
+// (1e9 / items_per_second). Two floors under the property tweens: the reads of the cache
+// lines their steps reach, without any work, and the clocks writing transforms from a plain
+// list, without the tween objects.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,20 +58,60 @@ void BareLoop(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count);
 }
 
-void PropertyTweens(benchmark::State& state) {
-  const int count = int(state.range(0));
-  Scene scene(count);
+// A local-position tween on each target, merged into the scheduler's table.
+std::vector<std::shared_ptr<kyFramework::ky_tweenDataVector3>> playTweens(Scene& scene) {
   std::vector<std::shared_ptr<kyFramework::ky_tweenDataVector3>> tweens;
-  for (int i = 0; i < count; ++i) {
-    auto data = std::make_shared<kyFramework::ky_tweenDataVector3>(fromOf(i), toOf(i));
+  for (std::size_t i = 0; i < scene.targets.size(); ++i) {
+    auto data = std::make_shared<kyFramework::ky_tweenDataVector3>(fromOf(int(i)), toOf(int(i)));
     data->SetCommonData(std::make_shared<kyFramework::ky_tweenCommonData>(1.0e9f));
-    data->transform = scene.targets[std::size_t(i)];
+    data->transform = scene.targets[i];
     data->CreateTween_LocalPos();
     data->Play();
     tweens.push_back(std::move(data));
   }
   scene.player.step(kFrame);  // merged
+  return tweens;
+}
+
+void PropertyTweens(benchmark::State& state) {
+  const int count = int(state.range(0));
+  Scene scene(count);
+  auto tweens = playTweens(scene);
   for (auto _ : state) scene.player.step(kFrame);
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
+// The memory floor under PropertyTweens: the same tweens, and per tween one read from each
+// cache line its step reaches (the clock, the data object's first line and its values, the
+// logic, the target's life token and the transform) in the walk's order, from addresses
+// gathered beforehand and without any work.
+void PropertyTweenReads(benchmark::State& state) {
+  const int count = int(state.range(0));
+  Scene scene(count);
+  auto tweens = playTweens(scene);
+  struct Chain {
+    const kyFramework::ky_tweener* clock;
+    const kyFramework::ky_tweenDataVector3* data;
+    const void* logic;
+    const engine::LifeToken* token;
+    const Transform* transform;
+  };
+  std::vector<Chain> chains;
+  for (const auto& [key, list] : kyFramework::ky_update::ins->event_tweeners.dict_main) {
+    const kyFramework::ky_tweener* clock = list[0].get();
+    // A property tween's clock names its data object as what its step reads first.
+    const auto* data = static_cast<const kyFramework::ky_tweenDataVector3*>(
+        static_cast<const kyFramework::ky_tweenDataBase*>(clock->prefetchHint()));
+    chains.push_back({clock, data, data->Tweener().get(), data->transform.identity(), data->transform.unsafeGet()});
+  }
+  for (auto _ : state) {
+    std::uintptr_t sum = 0;
+    for (const Chain& c : chains)
+      sum += std::uintptr_t(c.clock->isPlaying) + std::uintptr_t(c.data->transform.unsafeGet()) +
+             std::uintptr_t(c.data->fromData.x) + *static_cast<const std::uintptr_t*>(c.logic) +
+             std::uintptr_t(c.token->alive) + std::uintptr_t(c.transform->localPosition().x);
+    benchmark::DoNotOptimize(sum);
+  }
   state.SetItemsProcessed(state.iterations() * count);
 }
 
@@ -112,6 +154,7 @@ void UiAnimationMoves(benchmark::State& state) {
 
 BENCHMARK(BareLoop)->Arg(kFew)->Arg(kMany);
 BENCHMARK(PropertyTweens)->Arg(kFew)->Arg(kMany);
+BENCHMARK(PropertyTweenReads)->Arg(kFew)->Arg(kMany);
 BENCHMARK(ClocksWritingTransforms)->Arg(kFew)->Arg(kMany);
 BENCHMARK(UiAnimationMoves)->Arg(kFew);
 
@@ -122,6 +165,8 @@ int main(int argc, char** argv) {
   return bench_support::runWithRatios(argc, argv,
                                       {{"PropertyTweens/" + few, "BareLoop/" + few},
                                        {"PropertyTweens/" + many, "BareLoop/" + many},
+                                       {"PropertyTweenReads/" + few, "BareLoop/" + few},
+                                       {"PropertyTweenReads/" + many, "BareLoop/" + many},
                                        {"ClocksWritingTransforms/" + few, "BareLoop/" + few},
                                        {"ClocksWritingTransforms/" + many, "BareLoop/" + many},
                                        {"UiAnimationMoves/" + few, "BareLoop/" + few}});
