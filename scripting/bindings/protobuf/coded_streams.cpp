@@ -84,7 +84,12 @@ bool isAtEnd(CodedInput& in) {
   return !in.stream().GetDirectBufferPointer(&data, &size);
 }
 int pushLimit(CodedInput& in, int byteLimit) { return in.stream().PushLimit(byteLimit); }
-void popLimit(CodedInput& in, int oldLimit) { in.stream().PopLimit(oldLimit); }
+// An embedded message ends exactly at its length: one whose input ran out first is truncated
+// (the coded stream itself only clamps a length that reaches past the end).
+void popLimit(CodedInput& in, int oldLimit) {
+  if (in.stream().BytesUntilLimit() > 0) truncated();
+  in.stream().PopLimit(oldLimit);
+}
 
 void writeTag(CodedOutput& out, uint32_t tag) { out.stream().WriteTag(tag); }
 void writeTagOf(CodedOutput& out, int fieldNumber, int wireType) {

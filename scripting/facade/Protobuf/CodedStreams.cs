@@ -60,7 +60,7 @@ namespace Google.Protobuf
         }
 
         /// <summary>Reads an embedded message: a length, then the message's MergeFrom over that many bytes
-        /// only.</summary>
+        /// only. An input that ends before the length throws InvalidProtocolBufferException.</summary>
         public void ReadMessage(IMessage message)
         {
             int length = ReadLength();

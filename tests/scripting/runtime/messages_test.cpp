@@ -70,8 +70,10 @@ TEST_F(MessagesTest, NativeCodeWritesAndReadsAScriptMessage) {
 
 TEST_F(MessagesTest, ScriptStreamsOfTheirOwn) {
   EXPECT_EQ(probe<std::string>("RoundTrip"), "150:hi \u00e9:-1,300[-2::]");
-  EXPECT_EQ(probe<std::string>("Truncated"),
-            "invalid: While parsing a protocol message, the input ended unexpectedly in the middle of a field.");
+  const std::string truncated =
+      "invalid: While parsing a protocol message, the input ended unexpectedly in the middle of a field.";
+  EXPECT_EQ(probe<std::string>("Truncated"), truncated);
+  EXPECT_EQ(probe<std::string>("TruncatedChild"), truncated);
 }
 
 TEST_F(MessagesTest, ScriptMessagesReachNativeMembersThroughTheRegisteredAdaptor) {

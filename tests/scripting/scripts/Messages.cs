@@ -99,12 +99,18 @@ namespace ScriptTests
             catch (System.NotSupportedException e) { return e.Message; }
         }
 
-        public static string Truncated()
+        public static string Truncated() { return Parse(new byte[] { 18, 5, 104 }); }
+
+        // A child said to be 5 bytes long of which only 2 (id = 1) arrive.
+        public static string TruncatedChild() { return Parse(new byte[] { 26, 5, 8, 1 }); }
+
+        static string Parse(byte[] bytes)
         {
             try
             {
-                new Greeting().MergeFrom(new CodedInputStream(new byte[] { 18, 5, 104 }));
-                return "parsed";
+                var greeting = new Greeting();
+                greeting.MergeFrom(new CodedInputStream(bytes));
+                return "parsed " + greeting.Describe();
             }
             catch (InvalidProtocolBufferException e) { return "invalid: " + e.Message; }
         }
