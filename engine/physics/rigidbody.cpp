@@ -105,9 +105,17 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     case ForceMode::Force:
       body_->applyTorque(t);
       break;
-    case ForceMode::Acceleration:
-      body_->applyTorque(t * mass_);
+    case ForceMode::Acceleration: {
+      // An angular acceleration whatever the body's inertia: the torque that gives it, found
+      // in the body's principal axes (an axis the body cannot turn about gets none).
+      const btMatrix3x3& basis = body_->getWorldTransform().getBasis();
+      const btVector3 inverseInertia = body_->getInvInertiaDiagLocal();
+      btVector3 local = basis.transpose() * t;
+      for (int axis = 0; axis < 3; ++axis)
+        local[axis] = inverseInertia[axis] != 0.0f ? local[axis] / inverseInertia[axis] : 0.0f;
+      body_->applyTorque(basis * local);
       break;
+    }
     case ForceMode::Impulse:
       body_->applyTorqueImpulse(t);
       break;

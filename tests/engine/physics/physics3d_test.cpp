@@ -139,6 +139,48 @@ TEST_F(Physics3DTest, FallingBodiesLandWhereTheLibrarysOwnWorldPutsThem) {
   direct.removeCollisionObject(&ground);
 }
 
+// Torque by mode, without gravity or drag, for one fixed step: acceleration and velocity
+// change turn every body alike, whatever its mass and shape; force and impulse go by inertia.
+// A velocity change is read at once: a step then turns the spin of a body spinning about
+// other than a principal axis.
+TEST_F(Physics3DTest, TorqueModesScaleByInertiaOnlyWhereTheyShould) {
+  struct Case {
+    engine::ForceMode mode;
+    float expectedSpin;  // about y after one step, for a torque of 2 about y
+    bool byInertia;      // the spin is divided by the body's inertia about y
+  };
+  const float dt = 1.0f / 60.0f;
+  const Case cases[] = {{engine::ForceMode::Acceleration, 2.0f * dt, false},
+                        {engine::ForceMode::VelocityChange, 2.0f, false},
+                        {engine::ForceMode::Force, 2.0f * dt, true},
+                        {engine::ForceMode::Impulse, 2.0f, true}};
+  int made = 0;
+  for (const auto& c : cases) {
+    // A heavy turned crate and a light sphere: inertias far from their masses.
+    for (float mass : {0.25f, 8.0f}) {
+      const std::string name = "Body" + std::to_string(made++);
+      box(name.c_str(), {float(made) * 10.0f, 50.0f, 0.0f}, {2.0f, 0.5f, 1.0f});
+      auto* go = GameObject::Find(name);
+      go->transform()->setRotation(engine::Quaternion::Euler(30.0f, 40.0f, 10.0f));
+      auto* body = go->AddComponent<Rigidbody>();
+      body->setMass(mass);
+      body->setUseGravity(false);
+      body->setAngularDrag(0.0f);
+      step(dt);
+      body->AddTorque(Vector3(0.0f, 2.0f, 0.0f), c.mode);
+      if (c.mode != engine::ForceMode::VelocityChange) step(dt);
+      const Vector3 spin = body->angularVelocity();
+      if (c.byInertia) {
+        EXPECT_GT(std::abs(spin.y - c.expectedSpin), 0.01f) << name;  // not simply the torque
+      } else {
+        EXPECT_NEAR(spin.x, 0.0f, 1e-4f) << name << " mode " << int(c.mode);
+        EXPECT_NEAR(spin.y, c.expectedSpin, 1e-4f) << name << " mode " << int(c.mode);
+        EXPECT_NEAR(spin.z, 0.0f, 1e-4f) << name << " mode " << int(c.mode);
+      }
+    }
+  }
+}
+
 TEST_F(Physics3DTest, CollisionsAndTriggersNotifyEnterStayAndExitInFrameOrder) {
   std::vector<std::string> lines;
   box("Ground", {0, 0, 0}, {10, 1, 10})->gameObject()->AddComponent<Journal>(&lines);
