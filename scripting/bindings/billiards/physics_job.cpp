@@ -36,13 +36,40 @@ std::shared_ptr<NativeBuffer> outputEventsCount(PhysicsJobOutput& output) { retu
 void setOutputEventsCount(PhysicsJobOutput& output, const std::shared_ptr<NativeBuffer>& buffer) {
   output.EventsCount = arrayOf<std::int32_t>(buffer);
 }
-void resetEventCount(PhysicsJobOutput& output) { output.ResetEventCount(); }
-void addEvent(PhysicsJobOutput& output, const PhysicsSolver::Event& e) { output.AddEvent(e); }
-void setEventCount(PhysicsJobOutput& output, int count) { output.SetEventCount(count); }
-int eventCount(PhysicsJobOutput& output) { return output.GetEventCount(); }
-bool hasEvent(PhysicsJobOutput& output) { return output.HasEvent(); }
-PhysicsSolver::Event lastEvent(PhysicsJobOutput& output) { return output.GetLastEvent(); }
-double accumulatedEventTime(PhysicsJobOutput& output) { return output.GetAccumulatedEventTime(); }
+// The output's members read and write its buffers. Another script thread may dispose them
+// meanwhile: leases keep the memory of the buffers a member uses for the call, so a disposal
+// ends in ObjectDisposedException and never in a write to freed memory.
+template <class Step>
+auto withCountHeld(PhysicsJobOutput& output, Step step) {
+  const auto count = output.EventsCount.Hold();
+  return step();
+}
+template <class Step>
+auto withBuffersHeld(PhysicsJobOutput& output, Step step) {
+  const auto events = output.Events.Hold();
+  return withCountHeld(output, step);
+}
+void resetEventCount(PhysicsJobOutput& output) {
+  withCountHeld(output, [&] { output.ResetEventCount(); });
+}
+void addEvent(PhysicsJobOutput& output, const PhysicsSolver::Event& e) {
+  withBuffersHeld(output, [&] { output.AddEvent(e); });
+}
+void setEventCount(PhysicsJobOutput& output, int count) {
+  withCountHeld(output, [&] { output.SetEventCount(count); });
+}
+int eventCount(PhysicsJobOutput& output) {
+  return withCountHeld(output, [&] { return output.GetEventCount(); });
+}
+bool hasEvent(PhysicsJobOutput& output) {
+  return withCountHeld(output, [&] { return output.HasEvent(); });
+}
+PhysicsSolver::Event lastEvent(PhysicsJobOutput& output) {
+  return withBuffersHeld(output, [&] { return output.GetLastEvent(); });
+}
+double accumulatedEventTime(PhysicsJobOutput& output) {
+  return withBuffersHeld(output, [&] { return output.GetAccumulatedEventTime(); });
+}
 void disposeOutput(PhysicsJobOutput& output) { output.Dispose(); }
 
 void attachJob(MonoObject* self, const std::shared_ptr<PhysicsSolver>& solver, const PhysicsScene& scene,

@@ -162,8 +162,9 @@ namespace BilliardTests
             return text.ToString();
         }
 
-        // One thread writes a job's event buffer in a loop and another reads it while this one
-        // disposes it: both stop with ObjectDisposedException, and the buffer stays refused.
+        // One thread writes a job's event buffer in a loop, another reads it and a third adds
+        // events through the output while this one disposes it: all stop with
+        // ObjectDisposedException, and the buffer stays refused.
         public static string DisposedWhileWrittenAndRead()
         {
             var output = new PhysicsJobOutput(new PhysicsJobConstants { MaximumEventsPerStep = 64, MinimumEventTime = 1.0 },
@@ -196,12 +197,28 @@ namespace BilliardTests
                 }
                 catch (Exception ex) { readerStop = ex.GetType().Name; }
             });
+            string adderStop = "running";
+            var adder = new Thread(() =>
+            {
+                try
+                {
+                    for (int i = 0;; i++)
+                    {
+                        output.ResetEventCount();
+                        output.AddEvent(new PhysicsSolver.Event { Time = 0.5 });
+                        seen += output.GetAccumulatedEventTime() + output.GetLastEvent().Time;
+                        Interlocked.Increment(ref accesses);
+                    }
+                }
+                catch (Exception ex) { adderStop = ex.GetType().Name; }
+            });
             writer.Start();
             reader.Start();
+            adder.Start();
             while (Volatile.Read(ref accesses) < 20000) Thread.Yield();
             output.Dispose();
-            bool ended = writer.Join(10000) & reader.Join(10000);
-            return writerStop + " " + readerStop + " " + ended + " " + events.IsCreated + " " +
+            bool ended = writer.Join(10000) & reader.Join(10000) & adder.Join(10000);
+            return writerStop + " " + readerStop + " " + adderStop + " " + ended + " " + events.IsCreated + " " +
                    Failure(() => { events[0] = new PhysicsSolver.Event(); });
         }
 
