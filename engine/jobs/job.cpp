@@ -104,9 +104,10 @@ std::exception_ptr await(JobState& state) {
 // job and are joined at process exit, after the queue has run dry.
 //
 // One idle worker at a time spins with the mailbox open, and a job scheduled meanwhile goes
-// straight to it, without a lock or a wake-up. A worker opens the mailbox before it marks its
-// job finished, so a caller that schedules its next job as soon as the last one is done finds
-// the same worker waiting, with the job's data still in its caches.
+// straight to it, without a lock or a wake-up, in the very cache line the worker watches. A
+// worker opens the mailbox again before it marks its job finished, so a caller that hands
+// over its next job as soon as the last one is done finds the same worker waiting, with the
+// job's data still in its caches.
 class WorkerPool {
  public:
   ~WorkerPool() {
@@ -120,8 +121,12 @@ class WorkerPool {
   }
 
   void push(JobState* job) {
-    JobState* open = kOpen;
-    if (mailbox_.compare_exchange_strong(open, job, std::memory_order_acq_rel)) return;
+    int open = Mailbox::Open;
+    if (mailbox_.slot.compare_exchange_strong(open, Mailbox::Claimed, std::memory_order_acquire)) {
+      mailbox_.job = {job->run, job->work, job};
+      mailbox_.slot.store(Mailbox::Full, std::memory_order_release);
+      return;
+    }
     {
       std::lock_guard lock(mutex_);
       if (workers_.empty()) start();
@@ -137,8 +142,22 @@ class WorkerPool {
   }
 
  private:
-  // The mailbox's value while a worker spins for a job: no state has this address.
-  static inline JobState* const kOpen = reinterpret_cast<JobState*>(std::uintptr_t{1});
+  // What a worker needs of a job, copied into the mailbox with it.
+  struct Handover {
+    void (*run)(void*) = nullptr;
+    void* work = nullptr;
+    JobState* state = nullptr;
+  };
+
+  // The spinning worker's mailbox, in a cache line of its own. Closed: no worker spins.
+  // Open: one does. Claimed: a caller is writing its job in. Full: the job is in; the worker
+  // that takes it leaves it there while it runs, which keeps the mailbox closed to others,
+  // and then opens or closes it again (no one else changes a full mailbox).
+  struct alignas(64) Mailbox {
+    enum : int { Closed, Open, Claimed, Full };
+    std::atomic<int> slot{Closed};
+    Handover job;
+  };
 
   void start() {
     const unsigned cores = std::thread::hardware_concurrency();
@@ -151,61 +170,62 @@ class WorkerPool {
     for (;;) {
       if (!open) open = openMailbox();
       bool holding = false;  // the mailbox holds the job this worker took from it
-      JobState* job = open ? spinForJob(holding) : nullptr;
-      if (!job) job = takeQueued();
-      if (!job) return;  // stopping, and nothing left to run
+      Handover job = open ? spinForJob(holding) : Handover{};
+      if (!job.state) job = takeQueued();
+      if (!job.state) return;  // stopping, and nothing left to run
       std::exception_ptr failure;
       try {
-        job->run(job->work);
+        job.run(job.work);
       } catch (...) {
         failure = std::current_exception();
       }
-      // Open again before the caller learns that its job is done. No one else changes a
-      // mailbox that holds a job, so a plain store reopens it.
+      // Open again before the caller learns that its job is done.
       if (holding) {
-        mailbox_.store(kOpen, std::memory_order_release);
+        mailbox_.slot.store(Mailbox::Open, std::memory_order_release);
         open = true;
       } else {
         open = openMailbox();
       }
-      finish(*job, std::move(failure));
+      finish(*job.state, std::move(failure));
     }
   }
 
   bool openMailbox() {
-    JobState* empty = nullptr;
-    return mailbox_.compare_exchange_strong(empty, kOpen, std::memory_order_acq_rel);
+    int closed = Mailbox::Closed;
+    return mailbox_.slot.compare_exchange_strong(closed, Mailbox::Open, std::memory_order_relaxed);
   }
 
   // Spins with the mailbox open until a job comes in, the queue holds one, the pool stops or
-  // the spin is over. The job that came in, if any: it stays in the mailbox, which keeps it
-  // closed to others, and holding says so. Without one the mailbox is closed.
-  JobState* spinForJob(bool& holding) {
-    JobState* got = kOpen;
+  // the spin is over. The job that came in, if any, with holding set; otherwise the mailbox
+  // is closed again.
+  Handover spinForJob(bool& holding) {
+    int slot = Mailbox::Open;
     spinUntil([&] {
-      got = mailbox_.load(std::memory_order_acquire);
-      return got != kOpen || queued_.load(std::memory_order_relaxed) > 0 || stoppingFlag_.load();
+      slot = mailbox_.slot.load(std::memory_order_acquire);
+      return slot == Mailbox::Full || queued_.load(std::memory_order_relaxed) > 0 || stoppingFlag_.load();
     });
-    if (got != kOpen) {
-      holding = true;
-      return got;
+    if (slot != Mailbox::Full) {
+      slot = Mailbox::Open;
+      if (mailbox_.slot.compare_exchange_strong(slot, Mailbox::Closed, std::memory_order_acquire)) return {};
+      // A caller claimed the mailbox just now: its job is a few stores away.
+      while ((slot = mailbox_.slot.load(std::memory_order_acquire)) != Mailbox::Full) std::this_thread::yield();
     }
-    got = mailbox_.exchange(nullptr, std::memory_order_acq_rel);
-    return got == kOpen ? nullptr : got;
+    holding = true;
+    return mailbox_.job;
   }
 
-  // Sleeps until the queue holds a job and takes it; null once stopping with nothing left.
-  JobState* takeQueued() {
+  // Sleeps until the queue holds a job and takes it; none once stopping with nothing left.
+  Handover takeQueued() {
     std::unique_lock lock(mutex_);
     wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-    if (queue_.empty()) return nullptr;
+    if (queue_.empty()) return {};
     JobState* job = queue_.front();
     queue_.pop_front();
     queued_.fetch_sub(1);
-    return job;
+    return {job->run, job->work, job};
   }
 
-  std::atomic<JobState*> mailbox_{nullptr};
+  Mailbox mailbox_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<JobState*> queue_;

@@ -5,6 +5,7 @@
 
 #include <concepts>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -53,7 +54,15 @@ class JobSystem {
   template <class Work>
   requires std::invocable<Work&>
   static void RunAndWait(Work& work) {
-    RunAndWait([](void* w) { (*static_cast<Work*>(w))(); }, const_cast<void*>(static_cast<const void*>(&work)));
+    RunAndWait([](void* w) { (*static_cast<Work*>(w))(); }, addressOf(work));
+  }
+
+  // The same for Run(target), a member function or a function: the worker reads nothing of
+  // the caller's but the target, where a lambda would be one more object to fetch.
+  template <auto Run, class Target>
+  requires std::invocable<decltype(Run), Target&>
+  static void RunAndWait(Target& target) {
+    RunAndWait([](void* t) { std::invoke(Run, *static_cast<Target*>(t)); }, addressOf(target));
   }
 
   // The worker threads started so far (they start with the first job).
@@ -62,6 +71,10 @@ class JobSystem {
  private:
   static JobHandle ScheduleOwned(std::unique_ptr<IJob> job);
   static void RunAndWait(void (*run)(void*), void* work);
+  template <class T>
+  static void* addressOf(T& object) {
+    return const_cast<void*>(static_cast<const void*>(&object));
+  }
 };
 
 }  // namespace engine

@@ -24,8 +24,7 @@ void UtilBilliards::DoScheduleComplete(const ovk::solvers::PhysicsJob& job) {
   // only the buffers a copy would share, so the result is the same. A copy per batch would
   // make the worker fetch the copy and every buffer's shared count afresh from this thread,
   // which on a busy machine cost a tenth of the batch.
-  const auto batch = [&job] { job.Run(); };
-  engine::JobSystem::RunAndWait(batch);
+  engine::JobSystem::RunAndWait<&ovk::solvers::PhysicsJob::Run>(job);
 }
 
 UtilBilliards::Event UtilBilliards::GetPhysicsSolverEvent(std::span<const Event> events, const EventTest& predicate) {
