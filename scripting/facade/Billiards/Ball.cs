@@ -122,7 +122,7 @@ namespace ovk.solvers
         [StructLayout(LayoutKind.Sequential)]
         public struct Event
         {
-            /// <summary>Seconds from the scene searched until the event; Infinity when there is none.</summary>
+            /// <summary>Seconds from the scene searched until the event; Infinity when the search found none.</summary>
             public double Time;
             /// <summary>The index of the ball in the scene's Balls (0 for None).</summary>
             public int BallIndex;
@@ -137,7 +137,7 @@ namespace ovk.solvers
             /// <summary>For StateTransition, the motion the ball takes. In other events, the target motion of
             /// the earliest motion change the same search found, or 0.</summary>
             public ovk.objects.Ball.MotionType Motion;
-            /// <summary>The ball's Identifier; -1 for None.</summary>
+            /// <summary>The ball's Identifier; -1 when the search found no event.</summary>
             public int BallId;
             /// <summary>For BallCollision, the second ball's Identifier. In other events, that of the second
             /// ball of the earliest ball pair the same search found, or -1.</summary>
