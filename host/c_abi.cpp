@@ -1,5 +1,6 @@
 #include "gamemodule/gamemodule.h"
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -22,6 +23,7 @@
 #include "module/shell/game_start_watch.h"
 #include "scripting/manager/app_domain_manager.h"
 #include "scripting/runtime/mono_runtime.h"
+#include "scripting/runtime/script_time_limit.h"
 
 namespace {
 
@@ -57,6 +59,10 @@ bool host::applyProcessSettings(const gamemodule_settings& settings) {
       return false;
     }
   }
+  if (std::isnan(settings.script_time_limit) || settings.script_time_limit < 0.0) {
+    engine::Debug::LogError("gamemodule_create_with: the script time limit must be 0 or a positive number of seconds");
+    return false;
+  }
   if (given(settings.facade_path)) {
     try {
       scripting::MonoRuntime::setFacadePath(absolutePath(settings.facade_path));
@@ -78,6 +84,7 @@ bool host::applyProcessSettings(const gamemodule_settings& settings) {
   Manager::AppDomainManager::AllowNativeImports = settings.allow_native_imports == 1;
   TextureManage::imageLimits.maxDecodedBytes = settings.max_image_decoded_bytes;
   engine::ContentService::SetTextureMemoryLimit(settings.max_texture_bytes);
+  scripting::ScriptTimeLimit::setSeconds(settings.script_time_limit);
   return true;
 }
 
@@ -145,6 +152,7 @@ gamemodule_settings gamemodule_default_settings(void) {
   settings.allow_native_imports = 0;
   settings.max_image_decoded_bytes = engine::ImageLimits{}.maxDecodedBytes;
   settings.max_texture_bytes = engine::ContentService::kDefaultTextureMemoryLimit;
+  settings.script_time_limit = scripting::ScriptTimeLimit::kDefaultSeconds;
   return settings;
 }
 

@@ -8,13 +8,17 @@
 
 #include "engine/content/text_asset.h"
 #include "engine/core/exception.h"
+#include "engine/core/game_object.h"
 #include "module/content/resource_manager.h"
 #include "module/framework/framework_component_types.h"
+#include "module/shell/game_manager.h"
+#include "module/shell/game_start_watch.h"
 #include "module/shell/script_host.h"
 #include "module/shell/start_scene.h"
 #include "module/ui/ui_module_component_types.h"
 #include "scripting/manager/app_domain_manager.h"
 #include "scripting/runtime/mono_runtime.h"
+#include "scripting/runtime/script_time_limit.h"
 
 namespace host {
 namespace {
@@ -154,6 +158,12 @@ void WireGameShell() {
     return scripting::MonoRuntime::started() ? std::int64_t(mono_gc_get_used_size()) : 0;
   };
   Manager::ScriptHost::SetProvider(std::move(provider));
+  // A script call stopped at the time limit ends its game in the frame that ran it, as an
+  // "unload" does; the host hears why through the game's state, as for a failed start.
+  scripting::ScriptTimeLimit::setStopHandler([](const std::string& reason) {
+    Manager::GameStartWatch::fail(reason);
+    if (Manager::GameManager* game = Manager::GameManager::Instance()) engine::Object::Destroy(game->gameObject());
+  });
 }
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #include "host/gamehost/gamehost_options.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace gamehost {
 namespace {
@@ -11,6 +12,7 @@ bool toNumber(const std::string& text, float& value) {
   return error == std::errc() && ptr == end;
 }
 
+// Integers, and the numbers kept in double precision.
 template <class Integer>
 bool toNumber(const std::string& text, Integer& value) {
   const char* end = text.data() + text.size();
@@ -31,6 +33,8 @@ const char* usage() {
          "  --until TEXT        a game ends once a host message or log line holds TEXT; not\n"
          "                      seen within --seconds, gamehost fails\n"
          "  --settle N          frames run after \"unload\" (10)\n"
+         "  --script-time-limit S  the longest one call into the game's scripts may run, in\n"
+         "                      seconds (10; 0: no limit): a longer one is stopped and ends the game\n"
          "  --send JSON         a message sent right after each gameinit (repeatable)\n"
          "  --user ID           \"userid\" (desktop-user)\n"
          "  --game-type T       \"gameType\"\n"
@@ -108,6 +112,10 @@ Parsed parse(const std::vector<std::string>& arguments) {
     } else if (argument == "--seconds") {
       if (!value(text) || !toNumber(text, options.seconds) || !(options.seconds >= 0))
         return fail("--seconds needs a number of 0 or more");
+    } else if (argument == "--script-time-limit") {
+      if (!value(text) || !toNumber(text, options.scriptTimeLimit) || !(options.scriptTimeLimit >= 0) ||
+          !std::isfinite(options.scriptTimeLimit))
+        return fail("--script-time-limit needs a number of seconds, 0 or more");
     } else if (argument == "--settle") {
       if (!value(text) || !toNumber(text, options.settleFrames) || options.settleFrames < 0)
         return fail("--settle needs a count of 0 or more");

@@ -27,6 +27,7 @@ struct Options {
   float seconds = 3.0f;            // --seconds S: game time each game runs before "unload" (with
                                    // --until, the most it runs)
   int settleFrames = 10;           // --settle N: frames after "unload"
+  double scriptTimeLimit = 10.0;   // --script-time-limit S: the longest one script call may run (0: none)
   std::vector<std::string> sends;  // --send JSON: messages sent right after each "gameinit"
   std::string userId = "desktop-user";
   std::string gameType;
@@ -52,7 +53,7 @@ struct Options {
   bool window = false;                    // --window: show every frame in a window (SDL2, needs a display)
   int screenWidthPixels = 0;              // --screen-size WxH: the screen the game draws for
   int screenHeightPixels = 0;
-  bool allowNativeImports = false;               // --allow-native-imports: games may declare P/Invoke calls
+  bool allowNativeImports = false;                // --allow-native-imports: games may declare P/Invoke calls
   std::optional<long long> maxImageDecodedBytes;  // --max-image-bytes N: one image's decoded frames
   std::optional<long long> maxTextureBytes;       // --max-texture-bytes N: the loaded bundles' textures
 };

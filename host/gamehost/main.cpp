@@ -281,6 +281,7 @@ int main(int argc, char** argv) {
 
   gamemodule_settings settings = gamemodule_default_settings();
   settings.audio_output = options.deviceAudio ? GAMEMODULE_AUDIO_DEVICE : GAMEMODULE_AUDIO_NULL;
+  settings.script_time_limit = options.scriptTimeLimit;
   if (options.streamingAssets) settings.content_root = options.streamingAssets->c_str();
   if (options.persistentData) settings.persistent_data_path = options.persistentData->c_str();
   settings.allow_native_imports = options.allowNativeImports ? 1 : 0;

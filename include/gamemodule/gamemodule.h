@@ -89,6 +89,12 @@ typedef struct gamemodule_settings {
    * together (width x height x 4 each); a bundle past it is refused when it opens. At least
    * 1. Default 1073741824 (1 GiB). */
   int64_t max_texture_bytes;
+  /* How long, in seconds, one call of the frames' thread into the game's scripts may run
+   * (GameStart, a frame callback, a delayed call...). A call past it is stopped with an
+   * exception in the script, reported to the host, and the game ends as a game that failed
+   * to start does (gamemodule_game_state says why); the next game can start. 0: no limit.
+   * Default 10. Since 0.1.0. */
+  double script_time_limit;
 } gamemodule_settings;
 
 /* The default settings (see each field). Any thread. Since 0.1.0. */
@@ -98,9 +104,10 @@ GAMEMODULE_API gamemodule_settings gamemodule_default_settings(void);
  * settings: what it is made with; null for the defaults.
  * Returns the module, or null when a module is already running, the settings are refused (a
  * size the library does not know, an unknown audio output or log level, allow_native_imports
- * other than 0 or 1, a memory limit below 1, a facade other than the one the process's script
- * runtime runs with) or the start failed; the reason is in the log (log_callback and
- * log_to_stderr take effect first). Nothing of refused settings is applied. Since 0.1.0. */
+ * other than 0 or 1, a memory limit below 1, a negative or not-a-number script time limit, a
+ * facade other than the one the process's script runtime runs with) or the start failed; the
+ * reason is in the log (log_callback and log_to_stderr take effect first). Nothing of refused
+ * settings is applied. Since 0.1.0. */
 GAMEMODULE_API gamemodule* gamemodule_create_with(const gamemodule_settings* settings);
 
 /* gamemodule_create_with(null). Since 0.1.0. */

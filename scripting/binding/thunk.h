@@ -7,6 +7,11 @@
 // strings, engine objects as their script objects). A script exception comes back through
 // the exception out-parameter and is thrown as a ManagedException.
 //
+// On the main thread while a script time limit is set, calls go through mono_runtime_invoke
+// too: the abort that stops a call past the limit passes through a thunk's own exception
+// handler and on up through the native frames above it (their destructors unrun), where
+// mono_runtime_invoke hands it back like any exception.
+//
 // Call it only inside the method's domain (DomainScope), on an object of that domain.
 
 #include <mono/metadata/class.h>
@@ -20,6 +25,7 @@
 #include "scripting/binding/marshal.h"
 #include "scripting/runtime/invoke.h"
 #include "scripting/runtime/managed_exception.h"
+#include "scripting/runtime/script_time_limit.h"
 
 namespace scripting {
 
@@ -98,6 +104,9 @@ class Thunk<R(A...)> {
     if constexpr (kByInvoke) {
       return byInvoke(self, std::index_sequence_for<A...>{}, args...);
     } else {
+      // A call the time limit may stop: the abort that stops it would leave a thunk by
+      // unwinding the native frames above it, where mono_runtime_invoke returns it.
+      if (ScriptTimeLimit::watchesThisThread()) return byInvoke(self, std::index_sequence_for<A...>{}, args...);
       MonoException* failure = nullptr;
       auto run = [&] {
         if constexpr (std::is_same_v<Fn, InstanceFn>)
@@ -118,7 +127,7 @@ class Thunk<R(A...)> {
 
   template <std::size_t... I>
   R byInvoke(MonoObject* self, std::index_sequence<I...>, A... args) const {
-    std::tuple<InvokeArgument<std::remove_cvref_t<A>>...> stored(args...);
+    [[maybe_unused]] std::tuple<InvokeArgument<std::remove_cvref_t<A>>...> stored(args...);
     void* addresses[sizeof...(A) + 1] = {std::get<I>(stored).address()..., nullptr};
     MonoObject* result = invoke(method_, self, addresses);
     if constexpr (!std::is_void_v<R>) return fromInvokeResult<PlainR>(result);

@@ -11,6 +11,7 @@
 #include "scripting/runtime/invoke.h"
 #include "scripting/runtime/managed_exception.h"
 #include "scripting/runtime/mono_runtime.h"
+#include "scripting/runtime/script_time_limit.h"
 
 namespace scripting {
 namespace {
@@ -259,7 +260,8 @@ std::shared_ptr<HandleRegistry> Domain::registryFor(MonoDomain* raw) {
 }
 
 DomainScope::DomainScope(Domain& domain) : domain_(domain) {
-  if (scopeDepth == 0 && MonoRuntime::onMainThread()) {
+  const bool outermostOnMain = scopeDepth == 0 && MonoRuntime::onMainThread();
+  if (outermostOnMain) {
     MonoRuntime::runMainThreadCleanups();
     if (Domain* parked = mainParkedIn.load(std::memory_order_acquire); parked && parked != &domain_) {
       // An unload another thread asked for while this thread was parked in that domain.
@@ -279,9 +281,15 @@ DomainScope::DomainScope(Domain& domain) : domain_(domain) {
   ++scopeDepth;
   switchTo(target);
   callDomain = &domain_;
+  if (outermostOnMain) {
+    timed_ = true;
+    ScriptTimeLimit::callBegins();
+  }
 }
 
 DomainScope::~DomainScope() {
+  // Still in the domain: a stopped call's abort is reset before anything else runs.
+  if (timed_) ScriptTimeLimit::callEnds();
   callDomain = previous_;
   --scopeDepth;
   if (scopeDepth > 0) {

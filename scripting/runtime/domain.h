@@ -106,6 +106,8 @@ class Domain : public std::enable_shared_from_this<Domain> {
 // switches back and runs an unload that waited for the call. Throws
 // engine::NullReferenceException when the domain is unloaded.
 //
+// The main thread's outermost call runs under the script time limit (script_time_limit.h).
+//
 // The main thread (the one that started the runtime) stays in the domain after its outermost
 // call, since switching costs about 40 ns each way; it leaves for an unload. Unload a domain
 // on the main thread: asked on another thread while the main thread is parked in it, the
@@ -121,6 +123,8 @@ class DomainScope {
   Domain& domain_;
   MonoDomain* previousMono_;
   Domain* previous_;
+  // The main thread's outermost call, which the script time limit watches.
+  bool timed_ = false;
 };
 
 // Makes sure this thread is known to Mono: a thread Mono has not seen attaches to the root

@@ -9,6 +9,7 @@
 #include "scripting/runtime/domain.h"
 #include "scripting/runtime/invoke.h"
 #include "scripting/runtime/managed_string.h"
+#include "scripting/runtime/script_time_limit.h"
 
 namespace scripting {
 namespace {
@@ -90,10 +91,20 @@ MonoException* exceptionByName(const std::string& typeName, const std::string& m
   return newException(mono_get_exception_class(), message, {});
 }
 
+// The message of a script exception; the abort that stopped a call past the time limit says
+// so instead of Mono's "Thread was being aborted.".
+std::string messageOf(MonoObject* exception) {
+  static MonoClass* const abortClass =
+      mono_class_from_name(mono_get_corlib(), "System.Threading", "ThreadAbortException");
+  if (mono_object_get_class(exception) == abortClass && ScriptTimeLimit::stoppingThisCall())
+    return ScriptTimeLimit::stopMessage();
+  return exceptionText(exception, "get_Message");
+}
+
 }  // namespace
 
 ManagedException::ManagedException(MonoObject* exception)
-    : ManagedException(exception, fullNameOf(mono_object_get_class(exception)), exceptionText(exception, "get_Message"),
+    : ManagedException(exception, fullNameOf(mono_object_get_class(exception)), messageOf(exception),
                        exceptionText(exception, "get_StackTrace")) {}
 
 ManagedException::ManagedException(MonoObject* exception, std::string typeName, std::string message, std::string stack)

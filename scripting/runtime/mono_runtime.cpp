@@ -106,6 +106,7 @@ MonoRuntime::MonoRuntime() {
   root_ = mono_jit_init_version("gamemodule", "v4.0.30319");
   mainThread = std::this_thread::get_id();
   if (!root_) throw engine::Exception("the script runtime did not start");
+  mainThread_ = mono_thread_current();
   mono_install_assembly_preload_hook(&preloadFacade, this);
   registerInternalCalls();
   startedFlag.store(true, std::memory_order_release);

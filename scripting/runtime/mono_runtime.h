@@ -13,6 +13,7 @@
 // handlers and debuggers in the same process must pass those through.
 
 #include <mono/metadata/appdomain.h>
+#include <mono/metadata/threads.h>
 
 #include <string>
 #include <thread>
@@ -43,11 +44,14 @@ class MonoRuntime {
   static void runMainThreadCleanups();
 
   MonoDomain* rootDomain() const { return root_; }
+  // Mono's thread object of the main thread.
+  MonoThread* mainMonoThread() const { return mainThread_; }
   const std::vector<char>& facadeBytes() const { return facade_; }
 
  private:
   MonoRuntime();
   MonoDomain* root_ = nullptr;
+  MonoThread* mainThread_ = nullptr;
   std::vector<char> facade_;
 };
 

@@ -39,8 +39,13 @@ if(TARGET host_game_shell_tests)
     DESCRIPTION ${CMAKE_SOURCE_DIR}/tests/host/game_shell/broken_game.json
     SOURCE ${CMAKE_SOURCE_DIR}/tests/host/game_shell
     OUTPUT ${host_game_shell_games}/game_broken/ab)
+  # A game whose scripts misbehave as its game-init message asks.
+  shell_game(host_game_shell_game_hostile
+    OUTPUT ${host_game_shell_games}/game_hostile
+    DESCRIPTION ${CMAKE_SOURCE_DIR}/tests/host/game_shell/game.json
+    SCRIPTS ${CMAKE_SOURCE_DIR}/tests/host/game_shell/scripts/HostileGame.cs)
   add_dependencies(host_game_shell_tests host_game_shell_game_one host_game_shell_game_two
-    host_game_shell_game_native host_game_shell_game_broken)
+    host_game_shell_game_native host_game_shell_game_broken host_game_shell_game_hostile)
   target_compile_definitions(host_game_shell_tests PRIVATE GAMES_ROOT="${host_game_shell_games}"
     SAMPLE_GAME="${CMAKE_BINARY_DIR}/samples/hello_game")
   # The sample game's target is made once the whole tree is configured.

@@ -5,7 +5,7 @@ if(TARGET host_gamehost_tests)
   function(gamehost_add_games)
     # Deferred: it runs in the top folder's scope, where this file's variables are not set.
     set(gamehost_games ${CMAKE_BINARY_DIR}/fixtures/gamehost/games)
-    foreach(variant sound NO_ENTRY NO_START THROWS_START THROWS_CLEAR)
+    foreach(variant sound NO_ENTRY NO_START THROWS_START THROWS_CLEAR LOOPS_START)
       string(TOLOWER ${variant} name)
       set(defines)
       if(NOT variant STREQUAL "sound")

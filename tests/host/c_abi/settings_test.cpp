@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -71,6 +72,10 @@ TEST_F(SettingsTest, RefusedSettingsMakeNoModuleAndSayWhy) {
        "max_image_decoded_bytes is at least 1, not 0"},
       {"a negative texture limit", [](gamemodule_settings& s) { s.max_texture_bytes = -1; },
        "max_texture_bytes is at least 1, not -1"},
+      {"a negative script time limit", [](gamemodule_settings& s) { s.script_time_limit = -1; },
+       "the script time limit must be 0 or a positive number of seconds"},
+      {"a script time limit that is no number", [](gamemodule_settings& s) { s.script_time_limit = std::nan(""); },
+       "the script time limit must be 0 or a positive number of seconds"},
   };
   for (const auto& refusal : refusals) {
     SCOPED_TRACE(refusal.name);

@@ -17,6 +17,8 @@ TEST(GamehostOptions, OptionsSetTheRunAndGamesComeInOrder) {
                                  "0.5",
                                  "--settle",
                                  "4",
+                                 "--script-time-limit",
+                                 "0.25",
                                  "--send",
                                  R"({"key":"pel","method":"nop_ping_death"})",
                                  "--user",
@@ -38,6 +40,7 @@ TEST(GamehostOptions, OptionsSetTheRunAndGamesComeInOrder) {
   EXPECT_EQ(o.framesPerSecond, 30.0f);
   EXPECT_EQ(o.seconds, 0.5f);
   EXPECT_EQ(o.settleFrames, 4);
+  EXPECT_EQ(o.scriptTimeLimit, 0.25);
   EXPECT_EQ(o.sends, std::vector<std::string>{R"({"key":"pel","method":"nop_ping_death"})"});
   EXPECT_EQ(o.userId, "u");
   EXPECT_EQ(o.gameType, "pool");
@@ -102,6 +105,8 @@ TEST(GamehostOptions, ACommandLineThatIsNotUnderstoodIsRefused) {
       {"--fps", "fast", "g"},
       {"--seconds", "-1", "g"},
       {"--settle", "2.5", "g"},
+      {"--script-time-limit", "-1", "g"},
+      {"--script-time-limit", "inf", "g"},
       {"--send"},
       {"--unknown", "g"},
       {"g", "--user"},

@@ -15,6 +15,8 @@ namespace HotFixProject
         {
 #if THROWS_START
             throw new System.InvalidOperationException("the board is missing");
+#elif LOOPS_START
+            while (true) {}
 #else
             Debug.Log("the test game starts");
             Debug.LogWarning("the test game warns");

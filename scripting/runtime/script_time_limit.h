@@ -1,0 +1,52 @@
+#pragma once
+// ScriptTimeLimit: how long one call from the main thread into a game's scripts may run. A
+// call that runs past the limit (a script that loops for ever in GameStart, in a frame
+// callback, in a delayed call) is stopped: a watcher thread asks Mono to abort the main
+// thread's managed code, which raises a ThreadAbortException in the script. It leaves the
+// call (Mono raises it again at the end of a catch block that caught it), and the native
+// caller gets it as a ManagedException whose message names the limit. When the call has returned, the thread's abort request is reset (the next call
+// runs normally) and the stop handler hears of it once: the game shell ends the game there.
+//
+// What cannot be stopped this way: a loop inside a finally block (Mono never aborts one), a
+// script that resets the abort itself (Thread.ResetAbort) and loops on, and native code that
+// never returns to the script. A loop that catches every exception and goes on was seen to
+// keep running when an earlier call in the process had been stopped: the abort reaches it,
+// but Mono does not raise it again at the end of the catch. Calls on other threads (the RPC
+// worker's) are not timed.
+//
+// The cost on the main thread is two stores and a load per outermost call, and calls that
+// would go through an unmanaged thunk go through mono_runtime_invoke instead (about 40 ns
+// more a call; see thunk.h). With the limit at 0 neither applies. The watcher wakes a few
+// times per limit.
+
+#include <functional>
+#include <string>
+
+namespace scripting {
+
+class ScriptTimeLimit {
+ public:
+  static constexpr double kDefaultSeconds = 10.0;
+
+  // The limit in seconds; 0 for none. Negative or not-a-number values throw
+  // engine::ArgumentException. Takes effect for calls that start after it.
+  static void setSeconds(double seconds);
+  static double seconds();
+
+  // Told, on the main thread, right after a call that was stopped has returned, with a text
+  // that says so. It must not throw and must not call scripts of the stopped game.
+  static void setStopHandler(std::function<void(const std::string&)> handler);
+
+  // The outermost call into a script domain on the main thread begins and ends (DomainScope).
+  static void callBegins();
+  static void callEnds();
+  // True on the main thread while a limit is set: its calls into scripts must then return
+  // the abort to their caller (mono_runtime_invoke does; an unmanaged thunk does not).
+  static bool watchesThisThread();
+  // True on the main thread while the running call has been stopped.
+  static bool stoppingThisCall();
+  // The message of a stopped call: "the script call ran longer than 10 s and was stopped".
+  static std::string stopMessage();
+};
+
+}  // namespace scripting
