@@ -24,6 +24,7 @@ using scripting::MemberOptions;
 using engine_bindings::arrayOf;
 using engine_bindings::bufferOf;
 using engine_bindings::NativeBuffer;
+using engine_bindings::whileHeld;
 
 void attachOutput(MonoObject* self, const PhysicsJobConstants& constants, engine::Allocator allocator) {
   scripting::attachNativeValue(self, PhysicsJobOutput(constants, allocator));
@@ -36,39 +37,28 @@ std::shared_ptr<NativeBuffer> outputEventsCount(PhysicsJobOutput& output) { retu
 void setOutputEventsCount(PhysicsJobOutput& output, const std::shared_ptr<NativeBuffer>& buffer) {
   output.EventsCount = arrayOf<std::int32_t>(buffer);
 }
-// The output's members read and write its buffers. Another script thread may dispose them
-// meanwhile: leases keep the memory of the buffers a member uses for the call, so a disposal
-// ends in ObjectDisposedException and never in a write to freed memory.
-template <class Step>
-auto withCountHeld(PhysicsJobOutput& output, Step step) {
-  const auto count = output.EventsCount.Hold();
-  return step();
-}
-template <class Step>
-auto withBuffersHeld(PhysicsJobOutput& output, Step step) {
-  const auto events = output.Events.Hold();
-  return withCountHeld(output, step);
-}
+// The output's members, each holding the buffers it uses for the call (another script
+// thread may dispose them meanwhile).
 void resetEventCount(PhysicsJobOutput& output) {
-  withCountHeld(output, [&] { output.ResetEventCount(); });
+  whileHeld([&] { output.ResetEventCount(); }, output.EventsCount);
 }
 void addEvent(PhysicsJobOutput& output, const PhysicsSolver::Event& e) {
-  withBuffersHeld(output, [&] { output.AddEvent(e); });
+  whileHeld([&] { output.AddEvent(e); }, output.Events, output.EventsCount);
 }
 void setEventCount(PhysicsJobOutput& output, int count) {
-  withCountHeld(output, [&] { output.SetEventCount(count); });
+  whileHeld([&] { output.SetEventCount(count); }, output.EventsCount);
 }
 int eventCount(PhysicsJobOutput& output) {
-  return withCountHeld(output, [&] { return output.GetEventCount(); });
+  return whileHeld([&] { return output.GetEventCount(); }, output.EventsCount);
 }
 bool hasEvent(PhysicsJobOutput& output) {
-  return withCountHeld(output, [&] { return output.HasEvent(); });
+  return whileHeld([&] { return output.HasEvent(); }, output.EventsCount);
 }
 PhysicsSolver::Event lastEvent(PhysicsJobOutput& output) {
-  return withBuffersHeld(output, [&] { return output.GetLastEvent(); });
+  return whileHeld([&] { return output.GetLastEvent(); }, output.Events, output.EventsCount);
 }
 double accumulatedEventTime(PhysicsJobOutput& output) {
-  return withBuffersHeld(output, [&] { return output.GetAccumulatedEventTime(); });
+  return whileHeld([&] { return output.GetAccumulatedEventTime(); }, output.Events, output.EventsCount);
 }
 void disposeOutput(PhysicsJobOutput& output) { output.Dispose(); }
 

@@ -6,6 +6,7 @@
 
 #include "scripting/binding/binding_unit.h"
 #include "scripting/bindings/billiards/billiard_values.h"
+#include "scripting/bindings/engine/native_buffer.h"
 
 namespace {
 
@@ -23,18 +24,24 @@ Cue makeCue(int id, double mass, double length, double radius, const PhysicsImpa
   return Cue(id, mass, length, radius, parameters);
 }
 
+// The solver walks the scene's buffers, which another script thread may dispose meanwhile:
+// each call holds them.
+template <class Step>
+auto withSceneHeld(const ovk::solvers::PhysicsScene& scene, Step step) {
+  return engine_bindings::whileHeld(step, scene.Balls, scene.Holes, scene.Cushions);
+}
 PhysicsSolver::Event nextEvent(PhysicsSolver& solver, const ovk::solvers::PhysicsScene& scene) {
-  return solver.GetNextEvent(scene);
+  return withSceneHeld(scene, [&] { return solver.GetNextEvent(scene); });
 }
 void stepEvent(PhysicsSolver& solver, const ovk::solvers::PhysicsScene& scene, const PhysicsSolver::Event& e) {
-  solver.Step(scene, e);
+  withSceneHeld(scene, [&] { solver.Step(scene, e); });
 }
 
 // The display step: the sampled balls come back as a new array the facade copies into the
 // script's own.
 std::vector<Ball> stepBalls(PhysicsSolver& solver, const ovk::solvers::PhysicsScene& scene, std::vector<Ball> balls,
                             double dt) {
-  solver.Step(scene, std::span<Ball>(balls), dt);
+  withSceneHeld(scene, [&] { solver.Step(scene, std::span<Ball>(balls), dt); });
   return balls;
 }
 

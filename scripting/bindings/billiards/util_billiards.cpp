@@ -31,11 +31,9 @@ Event physicsSolverEventIn(const std::shared_ptr<NativeBuffer>& events, const st
 int distinctCushionHitNum(const std::vector<Event>& events) {
   return UtilBilliards::GetDistinctCushionHitNum(std::span<const Event>(events));
 }
-// Another script thread may dispose the buffer meanwhile: the lease keeps its memory.
 int distinctCushionHitNumIn(const std::shared_ptr<NativeBuffer>& events) {
   const engine::NativeArray<Event> buffer = engine_bindings::arrayOf<Event>(events);
-  const auto lease = buffer.Hold();
-  return UtilBilliards::GetDistinctCushionHitNum(std::span<const Event>(lease.AsSpan()));
+  return engine_bindings::whileHeld([&] { return UtilBilliards::GetDistinctCushionHitNum(buffer); }, buffer);
 }
 
 // The facade's query numbers.

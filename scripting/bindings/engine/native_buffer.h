@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/exception.h"
 #include "engine/jobs/native_array.h"
@@ -64,6 +65,18 @@ class NativeBufferOf final : public NativeBuffer {
 template <class T>
 std::shared_ptr<NativeBuffer> bufferOf(const engine::NativeArray<T>& array) {
   return std::make_shared<NativeBufferOf<T>>(array);
+}
+
+// Runs step while leases hold the buffers it uses: a call from a script that another script
+// thread disposes a buffer under ends in ObjectDisposedException, never in freed memory.
+template <class Step>
+auto whileHeld(Step&& step) {
+  return step();
+}
+template <class Step, class T, class... Rest>
+auto whileHeld(Step&& step, const engine::NativeArray<T>& first, const Rest&... rest) {
+  const auto lease = first.Hold();
+  return whileHeld(std::forward<Step>(step), rest...);
 }
 
 // The engine buffer behind a script's NativeArray<T>; a default (never created) one for a

@@ -87,8 +87,8 @@ TEST_F(BilliardScriptTest, JobBuffersAreReadAndWrittenInPlace) {
 
 TEST_F(BilliardScriptTest, ABufferDisposedWhileOtherScriptThreadsUseItStopsThemWithObjectDisposed) {
   EXPECT_EQ(script("DisposedWhileWrittenAndRead"),
-            "ObjectDisposedException ObjectDisposedException ObjectDisposedException True False "
-            "ObjectDisposedException");
+            "ObjectDisposedException ObjectDisposedException ObjectDisposedException ObjectDisposedException True "
+            "False ObjectDisposedException");
 }
 
 TEST_F(BilliardScriptTest, ScenesFailAsTheirRecordsDo) {

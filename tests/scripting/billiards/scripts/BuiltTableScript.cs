@@ -162,9 +162,10 @@ namespace BilliardTests
             return text.ToString();
         }
 
-        // One thread writes a job's event buffer in a loop, another reads it and a third adds
-        // events through the output while this one disposes it: all stop with
-        // ObjectDisposedException, and the buffer stays refused.
+        // One thread writes a job's event buffer in a loop, another reads it, a third adds
+        // events through the output and a fourth searches a scene with the solver while this
+        // one disposes the output and the scene: all stop with ObjectDisposedException, and the
+        // buffer stays refused.
         public static string DisposedWhileWrittenAndRead()
         {
             var output = new PhysicsJobOutput(new PhysicsJobConstants { MaximumEventsPerStep = 64, MinimumEventTime = 1.0 },
@@ -212,14 +213,34 @@ namespace BilliardTests
                 }
                 catch (Exception ex) { adderStop = ex.GetType().Name; }
             });
+            var rot = new Quaternion(0f, 0f, 0f, 1f);
+            var scene = new PhysicsScene(new ovk.BilliardManagedScene(
+                new[] { new Ball(1, new double3(0.0, 0.0, 0.0), rot, 0.1555, 0.028575) }, new Hole[0], new Cushion[0], null),
+                Allocator.Persistent);
+            var solver = new PhysicsSolver(TableConstants());
+            string searcherStop = "running";
+            var searcher = new Thread(() =>
+            {
+                try
+                {
+                    for (int i = 0;; i++)
+                    {
+                        seen += solver.GetNextEvent(scene).Time;
+                        Interlocked.Increment(ref accesses);
+                    }
+                }
+                catch (Exception ex) { searcherStop = ex.GetType().Name; }
+            });
             writer.Start();
             reader.Start();
             adder.Start();
+            searcher.Start();
             while (Volatile.Read(ref accesses) < 20000) Thread.Yield();
             output.Dispose();
-            bool ended = writer.Join(10000) & reader.Join(10000) & adder.Join(10000);
-            return writerStop + " " + readerStop + " " + adderStop + " " + ended + " " + events.IsCreated + " " +
-                   Failure(() => { events[0] = new PhysicsSolver.Event(); });
+            scene.Dispose();
+            bool ended = writer.Join(10000) & reader.Join(10000) & adder.Join(10000) & searcher.Join(10000);
+            return writerStop + " " + readerStop + " " + adderStop + " " + searcherStop + " " + ended + " " +
+                   events.IsCreated + " " + Failure(() => { events[0] = new PhysicsSolver.Event(); });
         }
 
         public static string SceneFailures()
