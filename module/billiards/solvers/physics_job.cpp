@@ -15,8 +15,13 @@ void PhysicsJob::Run() const {
   const auto events = Output.Events.Hold();
   const auto count = Output.EventsCount.Hold();
   const PhysicsSceneView scene = Scene;
+  // The solver and the limits as values of this thread, read from the job once: the job
+  // lives in the caller's memory, where what lies beside it may be written while the batch
+  // runs, and the solver reads its constants at every step.
+  const PhysicsSolver solver = Solver;
+  const PhysicsJobConstants constants = Constants;
   // The event the previous batch ended on (nothing happens for an empty output).
-  Solver.Step(scene, Output.GetLastEvent());
+  solver.Step(scene, Output.GetLastEvent());
 
   Output.ResetEventCount();
   double sum = 0.0;
@@ -25,13 +30,13 @@ void PhysicsJob::Run() const {
   // event and nothing is applied.
   PhysicsSolver::Event e{};
   for (std::int32_t i = 0;;) {
-    Solver.Step(scene, e);
-    e = Solver.GetNextEvent(scene);
+    solver.Step(scene, e);
+    e = solver.GetNextEvent(scene);
     Output.AddEvent(e);
     sum = sum + std::fabs(e.Time);
-    if (sum >= Constants.MinimumEventTime || std::isnan(sum)) break;
+    if (sum >= constants.MinimumEventTime || std::isnan(sum)) break;
     i = i + 1;
-    if (i >= Constants.MaximumEventsPerStep) break;
+    if (i >= constants.MaximumEventsPerStep) break;
   }
 }
 
