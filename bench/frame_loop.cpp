@@ -1,5 +1,6 @@
 // Cost of the player's Update pass per component, against a plain loop that makes the same
-// virtual call over the same objects. The ratio of the two is the figure to watch.
+// virtual call over the same objects. The ratio of the two is the figure to watch. Also the
+// cost of destroying objects, per object, at two counts: it should not grow with the count.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -41,8 +42,27 @@ void PlainVirtualLoop(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kComponents);
 }
 
+// Destroys `range(0)` objects in one frame, from the newest to the oldest.
+void DestroyObjects(benchmark::State& state) {
+  engine::Debug::SetEcho(false);
+  engine::Player player;
+  const auto count = static_cast<int>(state.range(0));
+  std::vector<engine::GameObject*> objects;
+  for (auto _ : state) {
+    state.PauseTiming();
+    objects.clear();
+    for (int i = 0; i < count; ++i) objects.push_back(engine::GameObject::Create("d"));
+    player.step(0.016f);
+    state.ResumeTiming();
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) engine::Object::Destroy(*it);
+    player.step(0.016f);
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
 BENCHMARK(PlainVirtualLoop);
 BENCHMARK(PlayerUpdatePass);
+BENCHMARK(DestroyObjects)->Arg(1000)->Arg(16000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

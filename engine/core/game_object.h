@@ -2,6 +2,7 @@
 // A game object: a named node of the scene with a transform and an ordered list of
 // components. The player owns every game object; a game object owns its components.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -102,6 +103,7 @@ class GameObject : public Object {
   SceneHandle scene_ = 0;
   int layer_ = 0;
   std::string tag_ = "Untagged";
+  std::size_t slot_ = 0;  // index in the player's object list
 };
 
 }  // namespace engine

@@ -195,20 +195,19 @@ void Player::queueStart(Behaviour* behaviour) {
   pendingStarts_.push_back(behaviour);
 }
 
-void Player::adopt(std::unique_ptr<GameObject> object) { objects_.push_back(std::move(object)); }
+void Player::adopt(std::unique_ptr<GameObject> object) {
+  object->slot_ = objects_.size();
+  objects_.push_back(std::move(object));
+}
 
 void Player::queueDestroy(Object* object) { destroyQueue_.push_back(object); }
 
 void Player::bury(std::unique_ptr<Object> object) { graveyard_.push_back(std::move(object)); }
 
 void Player::releaseObject(GameObject* object) {
-  for (auto& owned : objects_) {
-    if (owned.get() == object) {
-      bury(std::move(owned));
-      ++holes_;
-      return;
-    }
-  }
+  if (object->slot_ >= objects_.size() || objects_[object->slot_].get() != object) return;
+  bury(std::move(objects_[object->slot_]));
+  ++holes_;
 }
 
 void Player::processDestroys() {
@@ -230,6 +229,7 @@ void Player::compact() {
   std::erase(behaviours_, nullptr);
   for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = i;
   std::erase(objects_, nullptr);
+  for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
   holes_ = 0;
 }
 
