@@ -13,6 +13,15 @@ void checkIndex(int index, int count) {
                                    std::to_string(count) + " vertices.");
 }
 
+// A triangle's index, counted from offset, must name one of the mesh's count vertices.
+void checkTriangleIndex(int index, int offset, int count, const char* parameter) {
+  long long vertex = static_cast<long long>(offset) + index;
+  if (vertex < 0 || vertex >= count)
+    throw ArgumentOutOfRangeException(
+        "A triangle names vertex " + std::to_string(vertex) + " of a mesh of " + std::to_string(count) + ".",
+        ParamName(parameter));
+}
+
 }  // namespace
 
 void VertexHelper::Clear() {
@@ -38,14 +47,12 @@ void VertexHelper::AddVert(const Vector3& position, const Color32& color, const 
   vertices_.push_back(v);
 }
 
-void VertexHelper::AddTriangle(int a, int b, int c) {
+void VertexHelper::AddTriangle(int idx0, int idx1, int idx2) {
   int count = currentVertCount();
-  for (int i : {a, b, c})
-    if (i < 0 || i >= count)
-      throw ArgumentOutOfRangeException(
-          "A triangle names vertex " + std::to_string(i) + " of a mesh of " + std::to_string(count) + ".",
-          ParamName(""));
-  indices_.insert(indices_.end(), {a, b, c});
+  checkTriangleIndex(idx0, 0, count, "idx0");
+  checkTriangleIndex(idx1, 0, count, "idx1");
+  checkTriangleIndex(idx2, 0, count, "idx2");
+  indices_.insert(indices_.end(), {idx0, idx1, idx2});
 }
 
 void VertexHelper::AddUIVertexQuad(const UIVertex (&quad)[4]) {
@@ -56,10 +63,14 @@ void VertexHelper::AddUIVertexQuad(const UIVertex (&quad)[4]) {
 }
 
 void VertexHelper::AddUIVertexStream(const std::vector<UIVertex>& vertices, const std::vector<int>& indices) {
+  // Every index is checked before anything is added, so a bad one leaves the mesh as it was.
   int start = currentVertCount();
+  int count = start + static_cast<int>(vertices.size());
+  std::size_t whole = indices.size() - indices.size() % 3;
+  for (std::size_t i = 0; i < whole; ++i) checkTriangleIndex(indices[i], start, count, "indices");
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-  for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
-    AddTriangle(start + indices[i], start + indices[i + 1], start + indices[i + 2]);
+  indices_.reserve(indices_.size() + whole);
+  for (std::size_t i = 0; i < whole; ++i) indices_.push_back(start + indices[i]);
 }
 
 void VertexHelper::AddUIVertexTriangleStream(const std::vector<UIVertex>& stream) {

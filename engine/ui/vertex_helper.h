@@ -24,10 +24,14 @@ class VertexHelper {
 
   void AddVert(const UIVertex& vertex) { vertices_.push_back(vertex); }
   void AddVert(const Vector3& position, const Color32& color, const Vector4& uv0);
-  // Indices must name vertices already added; otherwise ArgumentOutOfRangeException.
-  void AddTriangle(int a, int b, int c);
+  // Indices must name vertices already added; otherwise ArgumentOutOfRangeException naming
+  // the bad index's parameter.
+  void AddTriangle(int idx0, int idx1, int idx2);
   // Four corners; two triangles (0, 1, 2) and (2, 3, 0).
   void AddUIVertexQuad(const UIVertex (&quad)[4]);
+  // The vertices and one triangle per whole index triple, indices counted from the first of
+  // the new vertices. An index outside the mesh throws ArgumentOutOfRangeException ("indices")
+  // and adds nothing.
   void AddUIVertexStream(const std::vector<UIVertex>& vertices, const std::vector<int>& indices);
   // Three vertices per triangle; a trailing partial triangle is left out.
   void AddUIVertexTriangleStream(const std::vector<UIVertex>& stream);

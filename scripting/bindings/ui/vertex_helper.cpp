@@ -65,7 +65,8 @@ SCRIPT_BINDINGS(table) {
                                        "its other channels are zero."))
       .method<&addTriangle>("AddTriangle", MemberOptions{"idx0", "idx1", "idx2"}.doc(
                                                "Appends a triangle of three vertices already added; another index "
-                                               "throws ArgumentOutOfRangeException."))
+                                               "throws ArgumentOutOfRangeException naming it and adds "
+                                               "nothing."))
       .method<&addQuad>("AddUIVertexQuad",
                         MemberOptions{"verts"}.doc("Appends the first four vertices as a quad: the triangles (0, 1, 2) "
                                                    "and (2, 3, 0). Null throws ArgumentNullException, fewer than four "

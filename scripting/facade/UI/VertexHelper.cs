@@ -11,7 +11,7 @@ namespace Engine.UI
         /// <summary>Clears the mesh.</summary>
         public void Dispose() { Clear(); }
 
-        /// <summary>Appends the vertices and the triangles the index triples name among them (counted from the first of them); a bad index throws ArgumentOutOfRangeException, and null lists ArgumentNullException.</summary>
+        /// <summary>Appends the vertices and the triangles the index triples name among them (counted from the first of them); a bad index throws ArgumentOutOfRangeException (indices) and adds nothing, and null lists ArgumentNullException.</summary>
         public void AddUIVertexStream(List<global::Engine.UIVertex> verts, List<int> indices)
         {
             if (verts == null) throw new global::System.ArgumentNullException("verts");

@@ -193,6 +193,9 @@ TEST_F(MeshEffectScriptTest, TheEffectsRewriteAScriptsMeshBuilder) {
       // Red at x = 0 and blue at x = 10; the handle read first stays the effect's gradient,
       // which after the assignment is the new one's copy (white, blend mode kept by the copy).
       {"GradientAlongX", "2 Blend 0 | 255,0,0,0,255,255 0,255,255,255,0,0 0.5 True 1 Blend"},
+      // Nothing of a failed call stays; a stream's index counts from its own first vertex, and
+      // a trailing partial triple is left out.
+      {"BadIndices", "indices 4 6 | indices 4 6 | indices 4 6 | idx2 4 6 | idx0 4 6 | added 7 9"},
   };
   for (const Case& c : cases) EXPECT_EQ(effects(c.step), c.seen) << c.step;
 }

@@ -39,6 +39,34 @@ namespace MaskTests
             return string.Join(",", reds.ToArray());
         }
 
+        // A stream or a triangle with an index outside the mesh throws, names the parameter, and
+        // leaves the glyph's 4 vertices and 6 indices as they were.
+        public static string BadIndices()
+        {
+            VertexHelper vh = Glyph();
+            var seen = new List<string>();
+            System.Action<System.Action> attempt = add =>
+            {
+                try
+                {
+                    add();
+                    seen.Add("added");
+                }
+                catch (System.ArgumentOutOfRangeException e)
+                {
+                    seen.Add(e.ParamName + " " + vh.currentVertCount + " " + vh.currentIndexCount);
+                }
+            };
+            var three = new List<UIVertex> { At(0, 0), At(1, 0), At(0, 1) };
+            attempt(() => vh.AddUIVertexStream(three, new List<int> { 0, 1, 2, 2, 1, 3 }));
+            attempt(() => vh.AddUIVertexStream(three, new List<int> { 0, 1, -5 }));
+            attempt(() => vh.AddUIVertexStream(three, new List<int> { 0, 1, int.MaxValue }));
+            attempt(() => vh.AddTriangle(0, 1, 4));
+            attempt(() => vh.AddTriangle(-1, 1, 2));
+            attempt(() => vh.AddUIVertexStream(three, new List<int> { 2, 1, 0, 1 }));
+            return string.Join(" | ", seen.ToArray()) + " " + vh.currentVertCount + " " + vh.currentIndexCount;
+        }
+
         // Upper corners white, lower ones black; then the shadow copy first, moved by (1, -1)
         // and half-transparent, in the effect's own working list.
         public static string TextGradientOnAGlyph()
