@@ -7,8 +7,10 @@
 #include <new>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/audio/audio_system.h"
+#include "engine/content/builtin_text.h"
 #include "engine/content/content_service.h"
 #include "engine/core/debug.h"
 #include "engine/crypto/signature.h"
@@ -22,6 +24,7 @@
 #include "module/content/version_manager.h"
 #include "module/shell/game_start_watch.h"
 #include "scripting/manager/app_domain_manager.h"
+#include "scripting/runtime/facade_location.h"
 #include "scripting/runtime/mono_runtime.h"
 #include "scripting/runtime/script_time_limit.h"
 
@@ -34,6 +37,20 @@ std::string absolutePath(const char* path) {
 }
 
 bool given(const char* text) { return text && *text; }
+
+// The built-in resources' folder when the settings name none: "resources" beside the facade
+// named, or else beside the first of the facade's usual places that has one.
+std::filesystem::path defaultResourceFolder(const gamemodule_settings& settings) {
+  std::vector<std::filesystem::path> facades;
+  if (given(settings.facade_path)) facades.emplace_back(absolutePath(settings.facade_path));
+  for (auto& candidate : scripting::facadeCandidates()) facades.push_back(std::move(candidate));
+  for (const auto& facade : facades) {
+    std::error_code error;
+    const auto folder = facade.parent_path() / "resources";
+    if (std::filesystem::is_directory(folder, error)) return folder;
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -85,6 +102,9 @@ bool host::applyProcessSettings(const gamemodule_settings& settings) {
   TextureManage::imageLimits.maxDecodedBytes = settings.max_image_decoded_bytes;
   engine::ContentService::SetTextureMemoryLimit(settings.max_texture_bytes);
   scripting::ScriptTimeLimit::setSeconds(settings.script_time_limit);
+  engine::BuiltinText::SetFolder(given(settings.builtin_resources)
+                                     ? std::filesystem::path(absolutePath(settings.builtin_resources))
+                                     : defaultResourceFolder(settings));
   return true;
 }
 

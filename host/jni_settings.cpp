@@ -38,6 +38,8 @@ JniSettings::JniSettings(JavaVM* vm, JNIEnv* env, jobject settings)
         env->GetBooleanField(settings, field(env, type, "allowNativeImports", "Z")) ? 1 : 0;
     settings_.max_image_decoded_bytes = env->GetLongField(settings, field(env, type, "maxImageDecodedBytes", "J"));
     settings_.max_texture_bytes = env->GetLongField(settings, field(env, type, "maxTextureBytes", "J"));
+    settings_.script_time_limit = env->GetDoubleField(settings, field(env, type, "scriptTimeLimit", "D"));
+    builtinResources_ = text(env, settings, type, "builtinResources");
     jobject listener =
         env->GetObjectField(settings, field(env, type, "log", "Lcom/fendo3d/player/GameModule$LogListener;"));
     if (listener) {
@@ -61,6 +63,7 @@ JniSettings::JniSettings(JavaVM* vm, JNIEnv* env, jobject settings)
   settings_.content_root = orNull(contentRoot_);
   settings_.persistent_data_path = orNull(persistentDataPath_);
   settings_.facade_path = orNull(facadePath_);
+  settings_.builtin_resources = orNull(builtinResources_);
 }
 
 JniSettings::~JniSettings() {

@@ -32,6 +32,7 @@ class JniSettings {
   std::string contentRoot_;
   std::string persistentDataPath_;
   std::string facadePath_;
+  std::string builtinResources_;
   jobject listener_ = nullptr;  // global reference
   jmethodID line_ = nullptr;
   gamemodule_settings settings_;

@@ -47,6 +47,8 @@ const char* usage() {
          "  --log-stacks        show the stack text under each log line\n"
          "  --audio OUT         the sound output: null (the default: nothing is heard) or device\n"
          "  --data DIR          the persistent data root (downloaded content)\n"
+         "  --resources DIR     the module's built-in text resources, one NAME.txt each (the\n"
+         "                      emoji table \"emoji.txt\"); by default \"resources\" beside the facade\n"
          "  --content-server URL  the content server's base URL (ending in \"Hot/\")\n"
          "  --content-key KEY   the public key content version files are signed with (Base64)\n"
          "  --trusted-roots PEM the roots https servers are checked against\n"
@@ -137,6 +139,9 @@ Parsed parse(const std::vector<std::string>& arguments) {
     } else if (argument == "--data") {
       if (!value(text)) return fail("--data needs a folder");
       options.persistentData = text;
+    } else if (argument == "--resources") {
+      if (!value(text)) return fail("--resources needs a folder");
+      options.builtinResources = text;
     } else if (argument == "--content-server") {
       if (!value(options.contentServer) || options.contentServer.empty()) return fail("--content-server needs a URL");
     } else if (argument == "--content-key") {

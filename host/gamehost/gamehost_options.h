@@ -38,6 +38,7 @@ struct Options {
   std::optional<std::string> until;            // --until TEXT: a game ends once a message or log line holds it
   bool deviceAudio = false;                    // --audio device: sound to the machine's device (else null)
   std::optional<std::string> persistentData;   // --data DIR: the persistent data root
+  std::optional<std::string> builtinResources;  // --resources DIR: the built-in text resources
   std::string contentServer;                   // --content-server URL: the content server's base ("…/Hot/")
   std::string contentKey;                      // --content-key KEY: the version files' public key (Base64)
   std::string trustedRoots;                    // --trusted-roots PEM: the roots https servers are checked against

@@ -284,6 +284,7 @@ int main(int argc, char** argv) {
   settings.script_time_limit = options.scriptTimeLimit;
   if (options.streamingAssets) settings.content_root = options.streamingAssets->c_str();
   if (options.persistentData) settings.persistent_data_path = options.persistentData->c_str();
+  if (options.builtinResources) settings.builtin_resources = options.builtinResources->c_str();
   settings.allow_native_imports = options.allowNativeImports ? 1 : 0;
   if (options.maxImageDecodedBytes) settings.max_image_decoded_bytes = *options.maxImageDecodedBytes;
   if (options.maxTextureBytes) settings.max_texture_bytes = *options.maxTextureBytes;

@@ -95,6 +95,11 @@ typedef struct gamemodule_settings {
    * to start does (gamemodule_game_state says why); the next game can start. 0: no limit.
    * Default 10. Since 0.1.0. */
   double script_time_limit;
+  /* The folder of the module's built-in text resources, one file "<name>.txt" each (such as
+   * "emoji.txt", the emoji table of emoji texts), read when a game first asks for one.
+   * Default: "resources" in the facade's folder (<library folder>/gamemodule/resources), when
+   * it exists. Since 0.1.0. */
+  const char* builtin_resources;
 } gamemodule_settings;
 
 /* The default settings (see each field). Any thread. Since 0.1.0. */

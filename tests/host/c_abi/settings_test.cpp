@@ -5,10 +5,14 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/audio/audio_system.h"
+#include "engine/content/builtin_text.h"
 #include "engine/content/content_service.h"
 #include "engine/core/debug.h"
 #include "engine/platform/device_info.h"
@@ -159,6 +163,31 @@ TEST_F(SettingsTest, TrustAndMemoryLimitsReachTheirOwnersAndEveryModuleStartsFro
   EXPECT_EQ(TextureManage::imageLimits.maxDecodedBytes, std::int64_t(256) << 20);
   EXPECT_EQ(engine::ContentService::TextureMemoryLimit(), engine::ContentService::kDefaultTextureMemoryLimit);
   gamemodule_destroy(module);
+}
+
+// The built-in text resources come from the folder the settings name, file by name; a later
+// module made without one no longer reads it.
+TEST_F(SettingsTest, BuiltInResourcesAreReadFromTheFolderTheSettingsName) {
+  const auto folder = std::filesystem::temp_directory_path() / ("builtin_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "emoji.txt") << "header\n[s]\t0\t0\t0.25\t0.25\t1\n";
+  engine::BuiltinText::Remove("emoji");
+  gamemodule_settings settings = gamemodule_default_settings();
+  const std::string given = folder.string();
+  settings.builtin_resources = given.c_str();
+  gamemodule* module = gamemodule_create_with(&settings);
+  ASSERT_NE(module, nullptr);
+  EXPECT_EQ(engine::BuiltinText::Folder(), folder);
+  EXPECT_EQ(engine::BuiltinText::Load("emoji"), "header\n[s]\t0\t0\t0.25\t0.25\t1\n");
+  EXPECT_EQ(engine::BuiltinText::Load("missing"), std::nullopt);
+  gamemodule_destroy(module);
+
+  module = gamemodule_create_with(nullptr);
+  ASSERT_NE(module, nullptr);
+  EXPECT_NE(engine::BuiltinText::Folder(), folder);
+  EXPECT_EQ(engine::BuiltinText::Load("emoji"), std::nullopt);
+  gamemodule_destroy(module);
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(SettingsTest, ALaterModuleMustNameTheFacadeTheRuntimeStartedWith) {

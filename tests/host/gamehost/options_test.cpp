@@ -70,6 +70,11 @@ TEST(GamehostOptions, OptionsSetTheRunAndGamesComeInOrder) {
   EXPECT_EQ(drawn.options->screenWidthPixels, 360);
   EXPECT_EQ(drawn.options->screenHeightPixels, 640);
 
+  EXPECT_FALSE(o.builtinResources);
+  auto resources = gamehost::parse({"--resources", "/r", "g"});
+  ASSERT_TRUE(resources.options) << resources.error;
+  EXPECT_EQ(resources.options->builtinResources, "/r");
+
   EXPECT_FALSE(o.allowNativeImports);
   EXPECT_FALSE(o.maxImageDecodedBytes);
   EXPECT_FALSE(o.maxTextureBytes);

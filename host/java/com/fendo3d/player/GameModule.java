@@ -55,6 +55,16 @@ public final class GameModule {
         public long maxImageDecodedBytes = 256L << 20;
         /** The most bytes the decoded textures of the loaded bundles may take together; at least 1. */
         public long maxTextureBytes = 1L << 30;
+        /**
+         * How long, in seconds, one call into the game's scripts may run before it is stopped
+         * and the game ends as a game that failed to start; 0: no limit.
+         */
+        public double scriptTimeLimit = 10.0;
+        /**
+         * The folder of the module's built-in text resources, one file "name.txt" each (such as
+         * "emoji.txt"). Default: "resources" beside the facade, when it exists.
+         */
+        public String builtinResources;
     }
 
     /** Makes the module and its start scene with the default settings; 0 when one is already running. */
