@@ -7,6 +7,62 @@
 #include "engine/net/curl_transfer.h"
 
 namespace engine {
+namespace {
+
+// What kind of failure ended a transfer, by libcurl's code. The transport kind is what the
+// exchange with a server can go through: everything not named below, in particular
+//   CURLE_COULDNT_RESOLVE_HOST, CURLE_COULDNT_RESOLVE_PROXY  name resolution
+//   CURLE_COULDNT_CONNECT                                    no connection
+//   CURLE_SSL_CONNECT_ERROR, CURLE_PEER_FAILED_VERIFICATION,
+//   CURLE_SSL_CERTPROBLEM, CURLE_SSL_CACERT_BADFILE, ...     TLS
+//   CURLE_SEND_ERROR, CURLE_RECV_ERROR, CURLE_PARTIAL_FILE,
+//   CURLE_GOT_NOTHING, CURLE_WEIRD_SERVER_REPLY, CURLE_HTTP2,
+//   CURLE_HTTP2_STREAM, CURLE_BAD_CONTENT_ENCODING           a broken transfer
+//   CURLE_WRITE_ERROR                                        the body past its bound
+//   CURLE_TOO_MANY_REDIRECTS                                 the redirect limit
+//   CURLE_UNSUPPORTED_PROTOCOL                               a refused redirect (https down
+//                                                            to http, or out of http(s)):
+//                                                            send() refuses a URL of another
+//                                                            scheme before any transfer
+// The other kind is a request that was never made, or that the client itself gave up on.
+HttpFailure failureOf(CURLcode code) {
+  switch (code) {
+    case CURLE_OK:
+      return HttpFailure::None;
+    case CURLE_URL_MALFORMAT:
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_FAILED_INIT:
+    case CURLE_OUT_OF_MEMORY:
+    case CURLE_BAD_FUNCTION_ARGUMENT:
+    case CURLE_NOT_BUILT_IN:
+    case CURLE_UNKNOWN_OPTION:
+      return HttpFailure::Other;
+    default:
+      return HttpFailure::Transport;
+  }
+}
+
+// Why the URL cannot start a transfer, or empty when it can: it must be absolute, well
+// formed and http or https (libcurl would otherwise guess a scheme for "host/path").
+std::string refusedUrl(const std::string& url) {
+  CURLU* parsed = curl_url();
+  if (!parsed) return "the URL could not be parsed";
+  std::string refusal;
+  if (CURLUcode rc = curl_url_set(parsed, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME); rc != CURLUE_OK) {
+    refusal = std::string("Invalid URL: ") + curl_url_strerror(rc);
+  } else {
+    char* scheme = nullptr;
+    curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0);
+    std::string name = scheme ? scheme : "";
+    curl_free(scheme);
+    if (name != "http" && name != "https") refusal = "Invalid URL: only http and https URLs are allowed";
+  }
+  curl_url_cleanup(parsed);
+  return refusal;
+}
+
+}  // namespace
+
 struct HttpClient::Transfer {
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
@@ -15,6 +71,7 @@ struct HttpClient::Transfer {
   std::vector<std::uint8_t> body;
   std::size_t limit = 0;
   bool overLimit = false;
+  std::string startError;
 
   ~Transfer() {
     if (easy) curl_easy_cleanup(easy);
@@ -54,14 +111,13 @@ void HttpClient::send(HttpRequest request, Done done) {
   transfer->request = std::move(request);
   transfer->done = std::move(done);
   transfer->limit = bodyLimit_;
+  if (std::string refusal = refusedUrl(transfer->request.url); !refusal.empty())
+    return failAtStart(std::move(transfer), std::move(refusal));
   CURL* easy = transfer->easy = curl_easy_init();
-  if (!easy) {
-    failedAtStart_.push_back(std::move(transfer));
-    return;
-  }
+  if (!easy) return failAtStart(std::move(transfer), "the transfer could not start");
   const HttpRequest& r = transfer->request;
   ConfigureCurlTransfer(easy, r.url, trustedRoots_, {.maxRedirects = 50, .acceptEncoding = "gzip"});
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT, kTimeoutSeconds);
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(timeout_.count()));
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
   curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
@@ -80,10 +136,17 @@ void HttpClient::send(HttpRequest request, Done done) {
   transfers_.push_back(std::move(transfer));
 }
 
+// Answered in the next pump, as every other completion: never inside send().
+void HttpClient::failAtStart(std::unique_ptr<Transfer> transfer, std::string error) {
+  transfer->startError = std::move(error);
+  failedAtStart_.push_back(std::move(transfer));
+}
+
 void HttpClient::pump() {
   for (auto& transfer : std::exchange(failedAtStart_, {})) {
     HttpResponse response;
-    response.error = "the transfer could not start";
+    response.error = std::move(transfer->startError);
+    response.failure = HttpFailure::Other;
     transfer->done(std::move(response));
   }
   if (transfers_.empty()) return;
@@ -109,8 +172,10 @@ void HttpClient::finish(Transfer& transfer, int curlCode) {
   HttpResponse response;
   if (transfer.overLimit) {
     response.error = "the response is longer than " + std::to_string(transfer.limit) + " bytes";
+    response.failure = HttpFailure::Transport;
   } else if (curlCode != CURLE_OK) {
     response.error = curl_easy_strerror(static_cast<CURLcode>(curlCode));
+    response.failure = failureOf(static_cast<CURLcode>(curlCode));
   } else {
     response.answered = true;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);

@@ -5,6 +5,7 @@
 // certificates are always verified. Bodies are bounded: a response longer than the limit
 // ends as a failure instead of filling memory.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -25,6 +26,12 @@ struct HttpRequest {
   std::vector<std::uint8_t> body;
 };
 
+// Why a transfer ended without an answer. Transport: the exchange with the server failed
+// (no connection, name resolution, TLS, a broken, over-long or wrongly redirected transfer).
+// Other: the request was never made (a malformed URL, a scheme other than http and https,
+// no transfer to be had) or the client's own timeout ended it. See failureOf() for each code.
+enum class HttpFailure { None, Transport, Other };
+
 struct HttpResponse {
   // False when no answer came (the transfer failed); status and body are then empty.
   bool answered = false;
@@ -32,6 +39,7 @@ struct HttpResponse {
   std::vector<std::uint8_t> body;
   // What went wrong, when nothing was answered.
   std::string error;
+  HttpFailure failure = HttpFailure::None;
 };
 
 class HttpClient : public PlayerService {
@@ -39,7 +47,7 @@ class HttpClient : public PlayerService {
   using Done = std::function<void(HttpResponse)>;
   static constexpr std::size_t kDefaultBodyLimit = std::size_t(64) << 20;
   // The platform's own default for a whole transfer.
-  static constexpr long kTimeoutSeconds = 100;
+  static constexpr std::chrono::milliseconds kDefaultTimeout{100'000};
 
   explicit HttpClient(Player& player);
   ~HttpClient() override;
@@ -55,11 +63,14 @@ class HttpClient : public PlayerService {
   // uses the system's store.
   void setTrustedRoots(std::string caFile) { trustedRoots_ = std::move(caFile); }
   void setBodyLimit(std::size_t bytes) { bodyLimit_ = bytes; }
+  // The longest a whole transfer may take, for transfers sent from now on.
+  void setTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
 
  private:
   struct Transfer;
   void pump();
   void finish(Transfer& transfer, int curlCode);
+  void failAtStart(std::unique_ptr<Transfer> transfer, std::string error);
 
   Player& player_;
   void* multi_ = nullptr;
@@ -68,6 +79,7 @@ class HttpClient : public PlayerService {
   Player::PumpId pumpId_ = 0;
   std::string trustedRoots_;
   std::size_t bodyLimit_ = kDefaultBodyLimit;
+  std::chrono::milliseconds timeout_ = kDefaultTimeout;
 };
 
 }  // namespace engine

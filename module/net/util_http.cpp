@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/debug.h"
+#include "engine/core/exception.h"
 #include "module/framework/key.h"
 #include "module/framework/ky_update.h"
 #include "module/framework/loger.h"
@@ -51,10 +53,17 @@ void answerLater(const char* key, Util_Http::Callback callback, std::shared_ptr<
       0.0f);
 }
 
+// A transport failure: logged, and answered with no record.
 void failLater(const char* key, const std::string& url, const std::string& cause, Util_Http::Callback callback) {
   Loger::Error("[HTTPError]" + loggableUrl(url));
   Loger::Error(cause);
   answerLater(key, std::move(callback), nullptr);
+}
+
+// Any other failure (a request that could not be made, or that timed out) ends the call: it
+// goes to the engine's log of unhandled errors and the callback never runs.
+void abandon(const char* key, const std::string& url, const std::string& cause) {
+  engine::Debug::LogException(engine::Exception(std::string(key) + " " + loggableUrl(url) + ": " + cause));
 }
 
 }  // namespace
@@ -80,10 +89,7 @@ bool Util_Http::isBodyHeader(const std::string& name) {
 void Util_Http::start(engine::HttpRequest request, const kyFramework::StringMap& head, Callback callback,
                       const char* key) {
   for (auto& [name, value] : head) {
-    if (!isBodyHeader(name)) {
-      failLater(key, request.url, "Misused header name: " + name, std::move(callback));
-      return;
-    }
+    if (!isBodyHeader(name)) return abandon(key, request.url, "Misused header name: " + name);
     // A type named by the caller replaces the body's own.
     auto same = [&](const auto& h) { return lowerAscii(h.first) == lowerAscii(name); };
     request.headers.erase(std::remove_if(request.headers.begin(), request.headers.end(), same), request.headers.end());
@@ -91,10 +97,9 @@ void Util_Http::start(engine::HttpRequest request, const kyFramework::StringMap&
   }
   std::string url = request.url;
   Client().send(std::move(request), [key, url, callback = std::move(callback)](engine::HttpResponse response) mutable {
-    if (!response.answered) {
-      failLater(key, url, response.error, std::move(callback));
-      return;
-    }
+    if (response.failure == engine::HttpFailure::Transport)
+      return failLater(key, url, response.error, std::move(callback));
+    if (!response.answered) return abandon(key, url, response.error);
     auto rsp = std::make_shared<HttpRsp>();
     rsp->code = int(response.status);
     if (rsp->code == 200) rsp->data = std::move(response.body);

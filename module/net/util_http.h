@@ -3,8 +3,10 @@
 // decompression. A call returns at once; its callback gets the response record (the status
 // code and, for 200, the body) in a later frame, through the scheduler's delayed calls, so it
 // always runs on the main thread in the scheduler's pass, never inside the call. A request
-// that gets no answer is logged ("[HTTPError]", the URL with its credentials masked, and the
-// cause) and answered with no record.
+// that fails in transport (no connection, name resolution, TLS, a broken transfer) is logged
+// ("[HTTPError]", the URL with its credentials masked, and the cause) and answered with no
+// record. Any other failure (a malformed URL, the timeout, a header that is no body header)
+// ends the call without an answer; it goes to the engine's log of unhandled errors.
 
 #include <cstdint>
 #include <functional>
@@ -56,7 +58,7 @@ class Util_Http {
   // A POST of req.text as "text/plain; charset=utf-8" with req.head as its body headers.
   static void PostCall2(const HttpTextReq& req);
 
-  // The headers a body may carry; a POST naming any other is refused.
+  // The headers a body may carry; a POST naming any other sends nothing.
   static bool isBodyHeader(const std::string& name);
 
  private:

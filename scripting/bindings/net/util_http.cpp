@@ -64,7 +64,10 @@ SCRIPT_BINDINGS(table) {
   table.bindManagedClass("", "Util_Http")
       .doc(
           "HTTP GET and POST over the module's one shared client (gzip decompression, server certificates "
-          "verified). Each call returns at once; its callback runs on the main thread in a later frame.")
+          "verified). Each call returns at once; its callback runs on the main thread in a later frame, with "
+          "null after a transport failure (no connection, name resolution, TLS, a broken transfer). Any other "
+          "failure (a malformed URL, the timeout, a header that is no body header) never calls back: it is "
+          "logged as an unhandled error.")
       .staticMethod<&get>("Get", MemberOptions{"url", "answer"}.asInternal())
       .staticMethod<&post>("Post", MemberOptions{"url", "data", "keys", "values", "answer"}.asInternal())
       .staticMethod<&postText>("PostText", MemberOptions{"url", "text", "keys", "values", "answer"}.asInternal());

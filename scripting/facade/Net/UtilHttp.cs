@@ -10,15 +10,16 @@ public partial class Util_Http
         /// <summary>The request's URL.</summary>
         public string url;
         /// <summary>Headers of the POST body, such as "Content-Type", added in the map's order; a header that is
-        /// not a body header sends nothing: "Misused header name: " and the name are logged and the callback gets
-        /// null. Not used by a GET.</summary>
+        /// not a body header sends nothing: "Misused header name: " and the name are logged as an unhandled error
+        /// and the callback never runs. Not used by a GET.</summary>
         public Dictionary<string, string> head = new Dictionary<string, string>();
         /// <summary>The POST body's bytes (a null body throws ArgumentNullException "content" from PostCall). Not
         /// used by a GET.</summary>
         public byte[] data;
         /// <summary>Called on the main thread in a later frame with the response, or with null when the request
         /// failed in transport (no connection, name resolution, TLS, a broken transfer; "[HTTPError]" and the URL
-        /// are logged as errors).</summary>
+        /// are logged as errors). After any other failure (a malformed URL, the timeout, a header that is not a
+        /// body header) it is never called: the error is logged as an unhandled error.</summary>
         public Action<HttpRsp> callback;
     }
 
@@ -33,7 +34,7 @@ public partial class Util_Http
         /// <summary>The body's text (a null text throws ArgumentNullException "content" from PostCall2).</summary>
         public string text;
         /// <summary>Called on the main thread in a later frame with the response, or with null when the request
-        /// failed in transport.</summary>
+        /// failed in transport; never called after any other failure, as for HttpReq.callback.</summary>
         public Action<HttpRsp> callback;
     }
 
@@ -49,11 +50,13 @@ public partial class Util_Http
     }
 
     /// <summary>Starts a GET of req.url. The callback gets the response (or null after a transport failure) in a
-    /// later frame; head and data are not used.</summary>
+    /// later frame, and is never called after a malformed URL or the timeout; head and data are not
+    /// used.</summary>
     public static void GetCall(HttpReq req) { Get(req.url, Answer(req.callback)); }
 
     /// <summary>Starts a POST of req.data to req.url with req.head as the body's headers. The callback gets the
-    /// response (or null after a transport failure) in a later frame.</summary>
+    /// response (or null after a transport failure) in a later frame, and is never called after a malformed URL,
+    /// the timeout or a header that is not a body header.</summary>
     public static void PostCall(HttpReq req)
     {
         string[] keys, values;
@@ -62,7 +65,8 @@ public partial class Util_Http
     }
 
     /// <summary>Starts a POST of req.text, as UTF-8 "text/plain", to req.url with req.head as the body's headers.
-    /// The callback gets the response (or null after a transport failure) in a later frame.</summary>
+    /// The callback gets the response (or null after a transport failure) in a later frame, and is never called
+    /// after a malformed URL, the timeout or a header that is not a body header.</summary>
     public static void PostCall2(HttpTextReq req)
     {
         string[] keys, values;

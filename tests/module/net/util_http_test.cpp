@@ -1,8 +1,11 @@
 // Util_Http against an HTTP and TLS server on loopback: status codes, empty and gzip bodies,
-// POST bodies with their body headers, a closed port, refused certificates and the limits.
+// POST bodies with their body headers, transport failures (a closed port, refused
+// certificates, the limits), which answer with nothing, and every other failure, which
+// never answers.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -141,23 +144,91 @@ TEST_F(UtilHttp, NoAnswerIsLoggedWithTheUrlAndCalledBackWithNothingInALaterFrame
   EXPECT_FALSE(log().contains("s3cret"));
 }
 
-TEST_F(UtilHttp, RequestsThatCannotBeMadeAreAnsweredWithNothingToo) {
-  // A header that is no body header, a malformed URL, an answer past the body limit.
-  kyFramework::StringMap head;
-  head.Set("Authorization", "Bearer abc");
-  Outcome misused = post(server_.url("/post"), "x", head);
-  EXPECT_FALSE(misused.rsp);
-  EXPECT_EQ(server_.count("/post"), 0);
-  EXPECT_FALSE(log().contains("Bearer abc"));
-
-  Outcome malformed = get("http://[::1");
-  EXPECT_FALSE(malformed.rsp);
-
-  server_.answer("/big", {200, std::string(4096, 'b')});
+TEST_F(UtilHttp, EveryTransportFailureIsLoggedAndAnsweredWithNothing) {
+  // An answer past the body limit, a connection closed without an answer, and a redirect
+  // from https down to plain http, which is refused.
   Util_Http::Client().setBodyLimit(1024);
-  Outcome big = get(server_.url("/big"));
-  EXPECT_FALSE(big.rsp);
-  EXPECT_TRUE(log().contains("longer than 1024 bytes"));
+  server_.answer("/big", {200, std::string(4096, 'b')});
+  server_.answer("/closing", Answer(200, "never").closing());
+  net_testing::TestCertificates certificates;
+  Util_Http::Client().setTrustedRoots(certificates.caFile());
+  net_testing::HttpTestServer secure(certificates.leaf());
+  secure.answer("/down", Answer(302, "").header("Location", server_.url("/hello")));
+  server_.answer("/hello", {200, "hello"});
+  struct Case {
+    std::string url;
+    const char* cause;
+  };
+  for (const Case& c : std::vector<Case>{
+           {server_.url("/big"), "longer than 1024 bytes"}, {server_.url("/closing"), ""}, {secure.url("/down"), ""}}) {
+    log().clear();
+    Outcome o = get(c.url);
+    EXPECT_FALSE(o.rsp) << c.url;
+    auto errors = log().messages(engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 2u) << c.url;
+    EXPECT_EQ(errors[0], "[HTTPError]" + c.url);
+    EXPECT_NE(errors[1].find(c.cause), std::string::npos) << errors[1];
+  }
+  EXPECT_EQ(server_.count("/hello"), 0) << "the redirect is not followed";
+}
+
+// The released flag of a server that holds its answer until the test ends.
+struct Held {
+  ~Held() { release.set_value(); }
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+};
+
+TEST_F(UtilHttp, AnyOtherFailureEndsTheCallWithoutAnAnswerAsAnUnhandledError) {
+  net_testing::HttpTestServer silent;
+  Held held;
+  silent.handle("/silent", [released = held.released](const net_testing::RecordedRequest&) {
+    released.wait_for(std::chrono::seconds(30));
+    return Answer(200, "late");
+  });
+  Util_Http::Client().setTimeout(std::chrono::milliseconds(200));
+  // The engine's unhandled errors are written whether or not the module's log is on.
+  Loger::isDebug = false;
+
+  kyFramework::StringMap misused;
+  misused.Set("Authorization", "Bearer abc");
+  std::string noScheme = "127.0.0.1:" + std::to_string(server_.port()) + "/x";
+  struct Case {
+    std::string url;
+    kyFramework::StringMap head;
+    bool post;
+    std::string logged;
+  };
+  for (const Case& c : std::vector<Case>{
+           {server_.url("/post?access_token=s3cret"), misused, true,
+            "Util_Http.PostCall " + server_.url("/post?access_token=***") + ": Misused header name: Authorization"},
+           {"http://[::1/x?token=s3cret", {}, false, "Util_Http.GetCall http://[::1/x?token=***: Invalid URL"},
+           {"ftp://127.0.0.1/x", {}, true, "only http and https"},
+           {noScheme, {}, false, "Invalid URL"},
+           {silent.url("/silent"), {}, false, "Timeout was reached"},
+       }) {
+    log().clear();
+    Outcome o;
+    Util_Http::HttpReq req;
+    req.url = c.url;
+    req.head = c.head;
+    req.callback = into(o);
+    c.post ? Util_Http::PostCall(req) : Util_Http::GetCall(req);
+    for (int i = 0; i < 5000 && log().messages(engine::LogType::Error).empty(); ++i) {
+      step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    for (int i = 0; i < 5; ++i) step();
+    EXPECT_FALSE(o.called) << c.url;
+    auto errors = log().messages(engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 1u) << c.url;
+    EXPECT_NE(errors[0].find(c.logged), std::string::npos) << errors[0];
+    EXPECT_EQ(errors[0].find("[HTTPError]"), std::string::npos);
+    EXPECT_FALSE(log().contains("s3cret"));
+    EXPECT_FALSE(log().contains("Bearer abc"));
+  }
+  EXPECT_EQ(server_.requests().size(), 0u) << "nothing was sent";
+  EXPECT_EQ(silent.count("/silent"), 1);
 }
 
 TEST_F(UtilHttp, HttpsChecksTheServersCertificate) {
