@@ -91,23 +91,34 @@ class JniBridgeTest : public ::testing::Test {
 
   void frames(int count) { callDriver<void>("frames", "(JIF)V", module_, jint(count), jfloat(1.0f / 60)); }
 
+  // The texts of a Java String[] (its local reference deleted).
+  std::vector<std::string> textsOf(jobjectArray array) {
+    std::vector<std::string> out;
+    for (jsize i = 0; i < env_->GetArrayLength(array); ++i) {
+      auto text = static_cast<jstring>(env_->GetObjectArrayElement(array, i));
+      out.push_back(host::jni::toUtf8(env_, text));
+      env_->DeleteLocalRef(text);
+    }
+    env_->DeleteLocalRef(array);
+    return out;
+  }
+
+  // What a static method of a Java class without parameters returns as a String[].
+  std::vector<std::string> staticTexts(jclass type, const char* name) {
+    auto all = static_cast<jobjectArray>(
+        env_->CallStaticObjectMethod(type, env_->GetStaticMethodID(type, name, "()[Ljava/lang/String;")));
+    expectNoJavaException();
+    return textsOf(all);
+  }
+
   // What the Java side received since the last drain.
   std::vector<Record> drain() {
     jmethodID method = env_->GetStaticMethodID(bridge_, "drain", "()[[Ljava/lang/String;");
     auto all = static_cast<jobjectArray>(env_->CallStaticObjectMethod(bridge_, method));
     expectNoJavaException();
     std::vector<Record> out;
-    for (jsize i = 0; i < env_->GetArrayLength(all); ++i) {
-      auto one = static_cast<jobjectArray>(env_->GetObjectArrayElement(all, i));
-      Record record;
-      for (jsize j = 0; j < env_->GetArrayLength(one); ++j) {
-        auto text = static_cast<jstring>(env_->GetObjectArrayElement(one, j));
-        record.push_back(host::jni::toUtf8(env_, text));
-        env_->DeleteLocalRef(text);
-      }
-      env_->DeleteLocalRef(one);
-      out.push_back(record);
-    }
+    for (jsize i = 0; i < env_->GetArrayLength(all); ++i)
+      out.push_back(textsOf(static_cast<jobjectArray>(env_->GetObjectArrayElement(all, i))));
     env_->DeleteLocalRef(all);
     return out;
   }
@@ -119,19 +130,7 @@ class JniBridgeTest : public ::testing::Test {
   }
 
   // The permission requests the app was handed since the last call: "permission request".
-  std::vector<std::string> permissionRequests() {
-    jmethodID method = env_->GetStaticMethodID(bridge_, "requests", "()[Ljava/lang/String;");
-    auto all = static_cast<jobjectArray>(env_->CallStaticObjectMethod(bridge_, method));
-    expectNoJavaException();
-    std::vector<std::string> out;
-    for (jsize i = 0; i < env_->GetArrayLength(all); ++i) {
-      auto text = static_cast<jstring>(env_->GetObjectArrayElement(all, i));
-      out.push_back(host::jni::toUtf8(env_, text));
-      env_->DeleteLocalRef(text);
-    }
-    env_->DeleteLocalRef(all);
-    return out;
-  }
+  std::vector<std::string> permissionRequests() { return staticTexts(bridge_, "requests"); }
 
   void failNextSends(int count) {
     env_->CallStaticVoidMethod(bridge_, env_->GetStaticMethodID(bridge_, "failNext", "(I)V"), jint(count));
@@ -242,19 +241,7 @@ TEST_F(JniBridgeTest, OneModuleAtATime) {
 // refusal of a bad setting included, and nothing once the module is gone; a Java exception
 // thrown by the listener stays in Java.
 TEST_F(JniBridgeTest, CreateWithSettingsRoutesTheLogToTheAppsListener) {
-  auto logLines = [&] {
-    auto all = static_cast<jobjectArray>(
-        env_->CallStaticObjectMethod(driver_, env_->GetStaticMethodID(driver_, "logLines", "()[Ljava/lang/String;")));
-    expectNoJavaException();
-    std::vector<std::string> out;
-    for (jsize i = 0; i < env_->GetArrayLength(all); ++i) {
-      auto text = static_cast<jstring>(env_->GetObjectArrayElement(all, i));
-      out.push_back(host::jni::toUtf8(env_, text));
-      env_->DeleteLocalRef(text);
-    }
-    env_->DeleteLocalRef(all);
-    return out;
-  };
+  auto logLines = [&] { return staticTexts(driver_, "logLines"); };
   auto openWith = [&](jint audio, jint level) {
     jlong module = env_->CallStaticLongMethod(driver_, env_->GetStaticMethodID(driver_, "openWith", "(II)J"), audio, level);
     expectNoJavaException();
