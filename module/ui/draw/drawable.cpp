@@ -243,10 +243,10 @@ int Drawable::DoUndo(bool isMyTurn, int drawIndex) {
   int index = drawIndex;
   const int count = undoPixels_.Count();
   if (drawIndex < 0) {
-    // A step back past the first snapshot is refused: RedoIndex stays below the count, so
-    // the next stroke cannot drop the board as it was reset.
+    // The flags are the scripts' to consult: a step back past the first snapshot still
+    // counts, finds no snapshot and leaves the board as it is.
     const int stepped = redoIndex_ + 1;
-    if (count - stepped > 0) setRedoIndex(stepped);
+    setRedoIndex(stepped);
     hostLog("DoUndo() start RedoIndex:" + std::to_string(redoIndex_) +
             "--------undoPixels.Count:" + std::to_string(count) + "----isMyTurn:" + boolText(isMyTurn));
     index = count - stepped;
@@ -262,9 +262,9 @@ int Drawable::DoRedo(bool isMyTurn, int drawIndex) {
   int index = drawIndex;
   const int count = undoPixels_.Count();
   if (drawIndex < 0) {
-    // A step forward past the newest snapshot is refused: RedoIndex never goes below 0.
+    // As for undo, a step forward past the newest snapshot still counts and shows nothing.
     const int stepped = redoIndex_ - 1;
-    if (stepped >= 0) setRedoIndex(stepped);
+    setRedoIndex(stepped);
     hostLog("DoRedo() start RedoIndex:" + std::to_string(redoIndex_) +
             "--------undoPixels.Count:" + std::to_string(count) + "----isMyTurn:" + boolText(isMyTurn));
     index = count - stepped;

@@ -204,12 +204,12 @@ TEST_F(DrawableTest, TheUndoFlagsAreReportedWheneverTheyAreRecomputed) {
   b->redoIndexChangeCB = [&] { flags.emplace_back(b->CanUndo(), b->CanRedo()); };
   stroke(*b, {{2, 2}});
   b->DoUndo(true, -1);
-  b->DoUndo(true, -1);  // refused: nothing to report
+  b->DoUndo(true, -1);  // past the first snapshot: still counted
   b->DoRedo(true, -1);
   b->UpdateCacheData(2, false);
   b->ResetData();
   EXPECT_EQ(flags, (std::vector<std::pair<bool, bool>>{
-                       {true, false}, {false, true}, {true, false}, {true, false}, {false, false}}));
+                       {true, false}, {false, true}, {false, true}, {false, true}, {true, false}, {false, false}}));
 }
 
 TEST_F(DrawableTest, TheEndOfAStrokeReportsItsDistinctCentres) {
@@ -325,16 +325,25 @@ TEST_F(DrawableTest, SnapshotsStepBackAndForthByIndex) {
        false,
        2,
        9},
-      {"an undo past the first is refused", {{O::Undo}, {O::Undo}}, {1}, 0, false, false, 1, 0},
-      {"a stroke after a refused undo keeps the reset board",
+      // The scripts consult the flags: steps past either end still count and show nothing.
+      {"undos past the first", {{O::Undo}, {O::Undo}}, {1}, 2, false, true, 1, -1},
+      {"a stroke after an undo past the first drops the first and takes its index",
        {{O::Undo}, {O::Stroke}, {O::Undo}},
-       {1, 2},
+       {1},
        1,
        false,
        true,
        1,
-       1},
-      {"a redo past the newest is refused", {{O::Stroke}, {O::Redo}}, {1, 2}, 0, true, false, 2, 3},
+       0},
+      {"a redo past the newest", {{O::Stroke}, {O::Redo}}, {1, 2}, -1, true, false, 2, 3},
+      {"a stroke after a redo past the newest is stored after it",
+       {{O::Stroke}, {O::Redo}, {O::Stroke}},
+       {1, 2, 3},
+       0,
+       true,
+       false,
+       3,
+       3},
       {"a clear is stored after the stepped-back snapshots",
        {{O::Stroke}, {O::Stroke}, {O::Undo}, {O::Clear}},
        {1, 2, 3, 4},
@@ -464,6 +473,19 @@ TEST_F(DrawableTest, TheBookkeepingWritesItsHostLogLines) {
                              "UpdateCacheData() start drawIndex:5undoPixels.Count:2isUpdateUndoPixels:True",
                              "UpdateCacheData() end undoPixels.Count:3",
                          }));
+}
+
+TEST_F(DrawableTest, AnUndoPastTheFirstSnapshotCountsAndReportsTheMissingOne) {
+  Drawable* b = make(8, 6);
+  const auto before = b->texture()->GetPixels32();
+  hostLines();
+  EXPECT_EQ(b->DoUndo(true, -1), 0);
+  EXPECT_EQ(hostLines(), (std::vector<std::string>{
+                             "DoUndo() start RedoIndex:1--------undoPixels.Count:1----isMyTurn:True",
+                             "DoUndo() end index:0",
+                             "DoUndo() error: have not index:",
+                         }));
+  EXPECT_EQ(b->texture()->GetPixels32(), before);
 }
 
 TEST_F(DrawableTest, OnlyTheNewestSnapshotsKeepTheirPixels) {
