@@ -25,10 +25,6 @@ void UIQuonManager::Awake() {
 void UIQuonManager::CreateLayer(const LayerKey& layer) {
   if (!layer) throw engine::ArgumentNullException(engine::ParamName("layer"));
   if (!tranUIRoot_.alive()) _CreatUIRoot();
-  if (!tranUIRoot_.alive()) {
-    engine::Debug::LogWarning("There is no UIRootCanvas for the layer \"" + layer->lName + "\".");
-    return;
-  }
   const engine::Ref<engine::Transform>* stored = _layerDict.find(layer);
   if (!stored) {
     _layerDict.Add(layer, _CreatSubRoot(layer->lName, layer->lLayer));
@@ -53,6 +49,8 @@ void UIQuonManager::_CreatUIRoot() {
 }
 
 engine::Ref<engine::Transform> UIQuonManager::_CreatSubRoot(const std::string& name, int layer) {
+  // Without a root canvas the read fails to the caller (null or destroyed) and nothing is
+  // registered.
   engine::Transform* root = tranUIRoot_.get();
   for (int i = 0; i < root->childCount(); ++i) {
     engine::Transform* child = root->GetChild(i);

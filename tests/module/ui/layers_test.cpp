@@ -109,13 +109,24 @@ TEST_F(Layers, ADestroyedLayerIsBuiltAgainAndClearKeepsTheRoot) {
   EXPECT_EQ(manager->GetLayer(tips)->parent(), root->transform());
 }
 
-TEST_F(Layers, WithoutARootNothingIsBuilt) {
+TEST_F(Layers, WithoutARootANewLayerFailsToItsCallerAndNothingIsRegistered) {
+  auto kept = layerObj("kept", 1);
+  manager->CreateLayer(kept);
+  engine::Object::DestroyImmediate(manager->GetLayer(kept)->gameObject());
   engine::Object::DestroyImmediate(root);
   auto lost = layerObj("lost", 1);
-  manager->CreateLayer(lost);
+  EXPECT_THROW(manager->CreateLayer(lost), engine::MissingReferenceException);
   EXPECT_FALSE(manager->GetLayer(lost).alive());
-  EXPECT_TRUE(log().contains("There is no UIRootCanvas"));
+  EXPECT_FALSE(manager->GetLayer(lost).destroyed());
+  EXPECT_THROW(manager->CreateLayer(kept), engine::MissingReferenceException);
   EXPECT_THROW(manager->CreateLayer(nullptr), engine::ArgumentNullException);
+}
+
+TEST_F(Layers, WithoutARootEverFoundANewLayerIsANullReference) {
+  engine::Object::DestroyImmediate(root);
+  auto lost = layerObj("lost", 1);
+  EXPECT_THROW(manager->CreateLayer(lost), engine::NullReferenceException);
+  EXPECT_FALSE(manager->GetLayer(lost).alive());
 }
 
 TEST_F(Layers, OneManagerLivesAndEveryOneLeavesSleepingToTheDevice) {
