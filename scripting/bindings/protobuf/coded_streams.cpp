@@ -83,12 +83,25 @@ bool isAtEnd(CodedInput& in) {
   int size = 0;
   return !in.stream().GetDirectBufferPointer(&data, &size);
 }
-int pushLimit(CodedInput& in, int byteLimit) { return in.stream().PushLimit(byteLimit); }
+// An embedded message is read one level deeper, within its length. The depth is bounded by
+// the coded stream's recursion limit (100 unless native code that lent the stream set
+// another): input nested without end would otherwise recurse through the script's MergeFrom
+// until the stack ran out.
+int enterMessage(CodedInput& in, int byteLimit) {
+  if (!in.stream().IncrementRecursionDepth()) {
+    in.stream().DecrementRecursionDepth();
+    throw InvalidProtocolBufferException(
+        "Protocol message had too many levels of nesting.  May be malicious.  Use "
+        "CodedInputStream.SetRecursionLimit() to increase the depth limit.");
+  }
+  return in.stream().PushLimit(byteLimit);
+}
 // An embedded message ends exactly at its length: one whose input ran out first is truncated
 // (the coded stream itself only clamps a length that reaches past the end).
-void popLimit(CodedInput& in, int oldLimit) {
+void leaveMessage(CodedInput& in, int oldLimit) {
   if (in.stream().BytesUntilLimit() > 0) truncated();
   in.stream().PopLimit(oldLimit);
+  in.stream().DecrementRecursionDepth();
 }
 
 void writeTag(CodedOutput& out, uint32_t tag) { out.stream().WriteTag(tag); }
@@ -157,8 +170,8 @@ SCRIPT_BINDINGS(table) {
           "SkipLastField", doc("Skips the value of the field whose tag ReadTag returned last, for a field the "
                                "message does not know. At the end of the input it throws InvalidOperationException."))
       .property<&isAtEnd>("IsAtEnd", doc("Whether the input, or the current message, has no bytes left."))
-      .method<&pushLimit>("PushLimit", scripting::MemberOptions{"byteLimit"}.asInternal())
-      .method<&popLimit>("PopLimit", scripting::MemberOptions{"oldLimit"}.asInternal());
+      .method<&enterMessage>("EnterMessage", scripting::MemberOptions{"byteLimit"}.asInternal())
+      .method<&leaveMessage>("LeaveMessage", scripting::MemberOptions{"oldLimit"}.asInternal());
 
   table.bindClass<CodedOutput>("Google.Protobuf", "CodedOutputStream")
       .doc(

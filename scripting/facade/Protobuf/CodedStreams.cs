@@ -60,13 +60,15 @@ namespace Google.Protobuf
         }
 
         /// <summary>Reads an embedded message: a length, then the message's MergeFrom over that many bytes
-        /// only. An input that ends before the length throws InvalidProtocolBufferException.</summary>
+        /// only. An input that ends before the length throws InvalidProtocolBufferException, and so does a
+        /// message nested more than 100 levels deep ("Protocol message had too many levels of nesting.
+        /// ...").</summary>
         public void ReadMessage(IMessage message)
         {
             int length = ReadLength();
-            int oldLimit = PushLimit(length);
+            int oldLimit = EnterMessage(length);
             message.MergeFrom(this);
-            PopLimit(oldLimit);
+            LeaveMessage(oldLimit);
         }
     }
 

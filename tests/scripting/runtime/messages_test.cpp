@@ -76,6 +76,17 @@ TEST_F(MessagesTest, ScriptStreamsOfTheirOwn) {
   EXPECT_EQ(probe<std::string>("TruncatedChild"), truncated);
 }
 
+TEST_F(MessagesTest, EmbeddedMessagesNestAHundredLevelsDeepAtMost) {
+  const std::string tooDeep =
+      "invalid: Protocol message had too many levels of nesting.  May be malicious.  Use "
+      "CodedInputStream.SetRecursionLimit() to increase the depth limit.";
+  EXPECT_EQ(probe<std::string>("Nested", 100), "parsed 100");
+  EXPECT_EQ(probe<std::string>("Nested", 101), tooDeep);
+  EXPECT_EQ(probe<std::string>("Nested", 100000), tooDeep);
+  // Each message read gives its level back.
+  EXPECT_EQ(probe<std::string>("Siblings", 300), "parsed 0::[0::]");
+}
+
 TEST_F(MessagesTest, ScriptMessagesReachNativeMembersThroughTheRegisteredAdaptor) {
   EXPECT_EQ(probe<std::string>("HandedOver"), "no adaptor for Google.Protobuf.IMessage is registered in this domain");
   domain().registerAdaptor(Adapt_IMessage::kBaseTypeName);

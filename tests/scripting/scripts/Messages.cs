@@ -104,6 +104,33 @@ namespace ScriptTests
         // A child said to be 5 bytes long of which only 2 (id = 1) arrive.
         public static string TruncatedChild() { return Parse(new byte[] { 26, 5, 8, 1 }); }
 
+        // A root whose child has a child, and so on, `levels` embedded messages deep.
+        public static string Nested(int levels)
+        {
+            // sizes[k]: the size of the message k levels above the innermost, empty one.
+            var sizes = new int[levels];
+            for (int k = 1; k < levels; ++k) sizes[k] = 1 + CodedOutputStream.ComputeLengthSize(sizes[k - 1]) + sizes[k - 1];
+            var output = new CodedOutputStream();
+            for (int k = levels - 1; k >= 0; --k) { output.WriteTag(26); output.WriteLength(sizes[k]); }
+            try
+            {
+                var root = new Greeting();
+                root.MergeFrom(new CodedInputStream(output.ToArray()));
+                int depth = 0;
+                for (Greeting g = root.child; g != null; g = g.child) depth++;
+                return "parsed " + depth;
+            }
+            catch (InvalidProtocolBufferException e) { return "invalid: " + e.Message; }
+        }
+
+        // `count` empty children one after the other, all one level down.
+        public static string Siblings(int count)
+        {
+            var bytes = new byte[2 * count];
+            for (int i = 0; i < count; ++i) bytes[2 * i] = 26;
+            return Parse(bytes);
+        }
+
         static string Parse(byte[] bytes)
         {
             try
