@@ -20,6 +20,7 @@
 #include "scripting/binding/binding.h"
 #include "scripting/runtime/domain.h"
 #include "scripting/runtime/invoke.h"
+#include "scripting/runtime/script_time_limit.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ struct ScriptWorld {
 
   ScriptWorld() {
     engine::Debug::SetEcho(false);
+    // The thunk benchmarks measure thunks: under a script time limit the main thread calls
+    // through mono_runtime_invoke instead, which NativeToScriptVoidUnderTimeLimit measures.
+    scripting::ScriptTimeLimit::setSeconds(0);
     std::ifstream in(BENCH_SCRIPT_ASSEMBLY, std::ios::binary);
     std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     domain = scripting::Domain::create("bench");
@@ -162,11 +166,26 @@ void NativeToScriptVoidByInvoke(benchmark::State& state) {
   perCall(state);
 }
 
+// The void callback through a Thunk while a script time limit is set, as the frames' thread
+// calls scripts by default.
+void NativeToScriptVoidUnderTimeLimit(benchmark::State& state) {
+  scripting::ScriptTimeLimit::setSeconds(scripting::ScriptTimeLimit::kDefaultSeconds);
+  {
+    scripting::DomainScope scope(*world().domain);
+    scripting::Thunk<void()> callback(world().method("Empty", 0));
+    for (auto _ : state)
+      for (int i = 0; i < kCallsPerLoop; ++i) callback.invokeStatic();
+  }
+  scripting::ScriptTimeLimit::setSeconds(0);
+  perCall(state);
+}
+
 BENCHMARK(NativeVoid);
 BENCHMARK(ScriptToNativeVoid);
 BENCHMARK(NativeToScriptVoid);
 BENCHMARK(NativeToScriptVoidWithDomainSwitch);
 BENCHMARK(NativeToScriptVoidByInvoke);
+BENCHMARK(NativeToScriptVoidUnderTimeLimit);
 BENCHMARK(NativeText);
 BENCHMARK(ScriptToNativeText);
 BENCHMARK(NativeToScriptText);
@@ -185,6 +204,8 @@ int main(int argc, char** argv) {
                                              {"NativeToScriptVoid", "NativeVoid"},
                                              {"NativeToScriptVoidWithDomainSwitch", "NativeVoid"},
                                              {"NativeToScriptVoidByInvoke", "NativeVoid"},
+                                             {"NativeToScriptVoidUnderTimeLimit", "NativeVoid"},
+                                             {"NativeToScriptVoidUnderTimeLimit", "NativeToScriptVoid"},
                                              {"ScriptToNativeText", "NativeText"},
                                              {"NativeToScriptText", "NativeText"},
                                              {"ScriptToNativeVectors", "NativeVectors"},

@@ -9,9 +9,9 @@
 //
 // What cannot be stopped this way: a loop inside a finally block (Mono never aborts one), a
 // script that resets the abort itself (Thread.ResetAbort) and loops on, and native code that
-// never returns to the script. A loop that catches every exception and goes on was seen to
-// keep running when an earlier call in the process had been stopped: the abort reaches it,
-// but Mono does not raise it again at the end of the catch. Calls on other threads (the RPC
+// never returns to the script. A loop that catches every exception and goes on may keep
+// running too: the abort reaches its catch block, but Mono does not always raise it again at
+// the block's end (the thread then stays marked as aborting, and a second abort is a no-op). Calls on other threads (the RPC
 // worker's) are not timed.
 //
 // The cost on the main thread is two stores and a load per outermost call, and calls that
