@@ -16,8 +16,9 @@
 namespace {
 
 // The host's upper inset as a fraction of the screen height: a JSON string holding a
-// decimal number (read the invariant way, "." as the point) from 0 up to, not including,
-// 1. Anything else is ignored with a warning.
+// decimal number, read as the game's en-US culture reads it ("." as the point, "," between
+// groups). Anything else is ignored with a warning, and so is a value without a finite
+// number (NaN or infinity), which would leave the rectangle without a size.
 std::optional<float> hostUpperFraction() {
   const auto& data = Manager::GameManager::GameData;
   if (!data || !data->is_object()) return std::nullopt;
@@ -29,14 +30,13 @@ std::optional<float> hostUpperFraction() {
   }
   const std::string text = it->get<std::string>();
   float fraction = 0.0f;
-  if (!engine::tryParseSingle(text, engine::NumberStyles::Float, fraction)) {
+  if (!engine::tryParseSingle(text, fraction)) {
     engine::Debug::LogWarning("bscreen_height \"" + text +
                               "\" is not a decimal number; the safe area's own upper inset stays.");
     return std::nullopt;
   }
-  if (!(fraction >= 0.0f && fraction < 1.0f)) {
-    engine::Debug::LogWarning("bscreen_height " + text +
-                              " is outside 0 to 1 of the screen height; the safe area's own upper inset stays.");
+  if (!std::isfinite(fraction)) {
+    engine::Debug::LogWarning("bscreen_height " + text + " is not a finite number; the safe area's own upper inset stays.");
     return std::nullopt;
   }
   return fraction;

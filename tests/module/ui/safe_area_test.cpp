@@ -50,12 +50,28 @@ TEST_F(SafeArea, TheHostMayGiveTheUpperInsetAsAFractionOfTheScreen) {
   EXPECT_TRUE(log().contains("vHeight:1625"));
 }
 
+TEST_F(SafeArea, AnyHostFractionIsTakenAsTheGameCultureReadsIt) {
+  struct Case {
+    const char* value;
+    float upper;
+  } cases[] = {{"1.5", 1.5f * 1625.0f}, {"-0.1", -0.1f * 1625.0f}, {"0,05", 5.0f * 1625.0f}, {" 0.25 ", 406.25f}};
+  engine::Screen::setSafeArea(Rect(0, 0, 1080, 2250));
+  for (auto& c : cases) {
+    hostHeight(c.value);
+    auto* rt = fit();
+    EXPECT_NEAR(rt->offsetMax().y, -c.upper, 1e-2f) << c.value;
+  }
+}
+
 TEST_F(SafeArea, ABadHostValueIsIgnoredWithAWarning) {
   struct Case {
     kyFramework::Json value;
     const char* warning;
-  } cases[] = {{0.05, "not a text"},      {"abc", "not a decimal"},   {"0,05", "not a decimal"},
-               {"1.5", "outside 0 to 1"}, {"-0.1", "outside 0 to 1"}, {"NaN", "outside 0 to 1"}};
+  } cases[] = {{0.05, "not a text"},
+               {"abc", "not a decimal"},
+               {"0.05.1", "not a decimal"},
+               {"NaN", "not a finite number"},
+               {"-Infinity", "not a finite number"}};
   engine::Screen::setSafeArea(Rect(0, 0, 1080, 2250));
   for (auto& c : cases) {
     log().clear();
