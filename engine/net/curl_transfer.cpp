@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <mutex>
 
 namespace engine {
@@ -14,7 +16,10 @@ void InitCurl() {
 void ConfigureCurlTransfer(void* handle, const std::string& url, const std::string& trustedRoots,
                            const CurlTransferLimits& limits) {
   CURL* easy = static_cast<CURL*>(handle);
-  const bool secure = url.rfind("https://", 0) == 0;
+  // Schemes are case-blind: "HTTPS://" is as encrypted as "https://".
+  const bool secure = url.size() >= 8 && std::equal(url.begin(), url.begin() + 8, "https://", [](char a, char b) {
+                        return std::tolower(static_cast<unsigned char>(a)) == b;
+                      });
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   // A transfer that started encrypted stays encrypted: a redirect cannot hand its request,

@@ -146,7 +146,7 @@ TEST_F(UtilHttp, NoAnswerIsLoggedWithTheUrlAndCalledBackWithNothingInALaterFrame
 
 TEST_F(UtilHttp, EveryTransportFailureIsLoggedAndAnsweredWithNothing) {
   // An answer past the body limit, a connection closed without an answer, and a redirect
-  // from https down to plain http, which is refused.
+  // from https down to plain http, which is refused (whatever the case of the scheme).
   Util_Http::Client().setBodyLimit(1024);
   server_.answer("/big", {200, std::string(4096, 'b')});
   server_.answer("/closing", Answer(200, "never").closing());
@@ -159,8 +159,10 @@ TEST_F(UtilHttp, EveryTransportFailureIsLoggedAndAnsweredWithNothing) {
     std::string url;
     const char* cause;
   };
-  for (const Case& c : std::vector<Case>{
-           {server_.url("/big"), "longer than 1024 bytes"}, {server_.url("/closing"), ""}, {secure.url("/down"), ""}}) {
+  for (const Case& c : std::vector<Case>{{server_.url("/big"), "longer than 1024 bytes"},
+                                         {server_.url("/closing"), ""},
+                                         {secure.url("/down"), ""},
+                                         {"HTTPS" + secure.url("/down").substr(5), ""}}) {
     log().clear();
     Outcome o = get(c.url);
     EXPECT_FALSE(o.rsp) << c.url;
