@@ -118,8 +118,14 @@ void ScriptTimeLimit::setStopHandler(std::function<void(const std::string&)> han
 
 void ScriptTimeLimit::callBegins() {
   State& s = state();
-  if (s.limit.load(std::memory_order_relaxed) > 0.0)
-    std::call_once(s.watcherStarted, [] { std::thread(watch).detach(); });
+  if (s.limit.load(std::memory_order_relaxed) > 0.0) {
+    try {
+      std::call_once(s.watcherStarted, [] { std::thread(watch).detach(); });
+    } catch (const std::exception& e) {
+      // No thread to be had: the call runs untimed, and the next one tries again.
+      engine::Debug::LogError(std::string("the script time limit has no watcher: ") + e.what());
+    }
+  }
   s.call.store(s.call.load(std::memory_order_relaxed) + 1, std::memory_order_release);
 }
 
@@ -130,12 +136,14 @@ void ScriptTimeLimit::callEnds() {
   while (s.firing.load() == call) std::this_thread::yield();
   if (s.stopped.load() != call) return;
   resetAbort();
-  std::function<void(const std::string&)> handler;
-  {
-    std::lock_guard lock(s.handlerMutex);
-    handler = s.handler;
-  }
+  // Runs in a destructor (DomainScope's), maybe while an exception is in flight: nothing
+  // may leave it.
   try {
+    std::function<void(const std::string&)> handler;
+    {
+      std::lock_guard lock(s.handlerMutex);
+      handler = s.handler;
+    }
     if (handler) handler(stopMessage());
   } catch (const std::exception& e) {
     engine::Debug::LogError(std::string("ending the stopped game failed: ") + e.what());

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -19,8 +21,9 @@ class HostileScriptTest : public GameHostTest {
  protected:
   gamemodule_settings settings() const override {
     gamemodule_settings made = gamemodule_default_settings();
-    // Small, so that a stopped call costs the test little; what is asserted is never a time.
-    made.script_time_limit = 0.2;
+    // Short, so that a stopped call costs the test little, and far above what a call of a
+    // sound game takes on a loaded machine; what is asserted is never a time.
+    made.script_time_limit = 1.0;
     return made;
   }
 
@@ -51,11 +54,13 @@ class HostileScriptTest : public GameHostTest {
     if (reason) *reason = text ? text : "";
     return state;
   }
-  // Frames until the game failed; false after a bound.
+  // Frames until the game failed; false after a bound (frames, then some seconds, as until()).
   bool untilFailed() {
-    for (int frame = 0; frame < 600; ++frame) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (int frame = 0; frame < 600 || std::chrono::steady_clock::now() < deadline; ++frame) {
       if (gameState() == GAMEMODULE_GAME_FAILED) return true;
       frames(1);
+      if (frame >= 600) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return false;
   }
@@ -77,7 +82,7 @@ TEST_P(ScriptTimeLimitTest, ACallPastTheLimitIsStoppedReportedOnceAndEndsTheGame
   ASSERT_TRUE(untilFailed());
   std::string reason;
   gameState(&reason);
-  EXPECT_NE(reason.find("ran longer than 0.2 s"), std::string::npos) << reason;
+  EXPECT_NE(reason.find("ran longer than 1 s"), std::string::npos) << reason;
   // The game is torn down at the end of the frame that stopped it: nothing of it runs again.
   frames(30);
   EXPECT_EQ(std::count_if(inbox_.begin(), inbox_.end(), isTimeLimitError), 1);
@@ -103,7 +108,7 @@ TEST_F(HostileScriptTest, AGameClearPastTheLimitIsStoppedAndTheTearDownGoesOn) {
   log_.clear();
   unload();
   EXPECT_TRUE(log_.contains("Fendo AppDomainManager CleanUp"));
-  EXPECT_TRUE(log_.contains("ran longer than 0.2 s"));
+  EXPECT_TRUE(log_.contains("ran longer than 1 s"));
   expectTheNextGameStarts();
 }
 

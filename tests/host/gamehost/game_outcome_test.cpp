@@ -70,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "game 1 did not start: HotFixProject.Game.GameStart threw: the board is missing"},
         FailureCase{"GameClearThrows", game("throws_clear"),
                     "game 1 failed: HotFixProject.Game.GameClear threw: the score cannot be saved"},
-        FailureCase{"GameStartRunsForEver", "--script-time-limit 0.3 " + game("loops_start"),
-                    "game 1 did not start: the script call ran longer than 0.3 s and was stopped"},
+        FailureCase{"GameStartRunsForEver", "--script-time-limit 1 " + game("loops_start"),
+                    "game 1 did not start: the script call ran longer than 1 s and was stopped"},
         FailureCase{"SecondGameFails", game("sound") + " " + game("no_entry"),
                     "game 2 did not start: the game-script assembly has no entry class"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
