@@ -68,7 +68,8 @@ class TextureManage : public engine::Behaviour {
                                             FrameInfoAction actionFrameInfo);
 
   // Loads the cached frames numbered frameFromNum to frameToNum into the list's textures in
-  // turn, appending entries beyond its end; returns the list (a new one for a null list).
+  // turn, appending entries beyond its end, and returns the list. A null list fails once a
+  // cached frame is selected; an uncached URL returns the list as it was given.
   static std::shared_ptr<FrameList> LoadTexture2DData(const std::string& url, int frameFromNum, int frameToNum,
                                                       std::shared_ptr<FrameList> originList);
 

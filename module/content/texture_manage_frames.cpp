@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/debug.h"
+#include "engine/core/exception.h"
 #include "engine/image/gif_decoder.h"
 #include "engine/image/image_size.h"
 #include "engine/image/webp_animation.h"
@@ -239,14 +240,14 @@ std::shared_ptr<TextureManage::FrameList> TextureManage::LoadTexture2DData(const
   const std::vector<CachedFrame>* cached = cacheWebpByte.find(url);
   const std::pair<int, int>* size = cacheWebpSize.find(url);
   if (!cached || !size) return originList;
-  if (!originList) originList = std::make_shared<FrameList>();
   std::size_t k = 0;
   for (const CachedFrame& frame : *cached) {
     if (frame.frame < frameFromNum || frame.frame > frameToNum) continue;
+    // The caller's list is read at the first frame selected: without one, that fails.
+    if (!originList) throw engine::NullReferenceException("Object reference not set to an instance of an object.");
     if (k < originList->size()) {
+      // A texture of the list that is gone fails as any use of a destroyed object does.
       auto& entry = (*originList)[k];
-      // A texture destroyed since is replaced by a new one in its entry.
-      if (!entry.first.alive()) entry.first = engine::Texture2D::Create(size->first, size->second);
       entry.first->LoadImage(frame.png.data(), frame.png.size());
       entry.first->Apply();
     } else {

@@ -38,8 +38,9 @@ public partial class TextureManage
 
     /// <summary>Loads the cached frames frameFromNum to frameToNum (counted from 1) of the image at url into the
     /// textures of originList in turn (their delays stay), appending (texture, cached delay) beyond its end, and
-    /// returns the list (a new one when originList is null). originList as it was when nothing is cached for the
-    /// url. It runs at once.</summary>
+    /// returns the list; a null originList throws NullReferenceException once a cached frame is selected, and a
+    /// destroyed texture in it throws MissingReferenceException. originList as it was when nothing is cached for
+    /// the url. It runs at once.</summary>
     public static List<KeyValuePair<Texture2D, float>> LoadTexture2DData(string url, int frameFromNum, int frameToNum,
                                                                      List<KeyValuePair<Texture2D, float>> originList)
     {

@@ -242,9 +242,14 @@ TEST_F(TextureManageTest, CachedFramesAreRebuiltIntoTheListAndAppended) {
   auto untouched = std::make_shared<TextureManage::FrameList>();
   EXPECT_EQ(TextureManage::LoadTexture2DData("file:///not/cached.gif", 1, 10, untouched), untouched);
   EXPECT_TRUE(untouched->empty());
-  auto made = TextureManage::LoadTexture2DData(url, 2, 3, nullptr);
-  ASSERT_TRUE(made);
-  EXPECT_EQ(made->size(), 2u);
+  // Without a list there is nothing to load into: the call fails once a cached frame is
+  // selected, and an uncached URL gives the null list back.
+  EXPECT_THROW(TextureManage::LoadTexture2DData(url, 2, 3, nullptr), engine::NullReferenceException);
+  EXPECT_FALSE(TextureManage::LoadTexture2DData("file:///not/cached.gif", 1, 10, nullptr));
+  EXPECT_FALSE(TextureManage::LoadTexture2DData(url, 20, 30, nullptr));
+  // A texture of the list that was destroyed is not replaced behind the caller's back.
+  engine::Object::DestroyImmediate((*list)[0].first.get());
+  EXPECT_THROW(TextureManage::LoadTexture2DData(url, 1, 1, list), engine::MissingReferenceException);
 }
 
 TEST_F(TextureManageTest, SingleImagesAndWholeAnimations) {

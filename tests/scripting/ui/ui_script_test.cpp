@@ -197,7 +197,7 @@ TEST_F(UiScriptTest, AssetsByTheScriptsTypeAndLocalFramesWithTheirCache) {
   EXPECT_EQ(answers(), "clip music;info 3 400;local 1 3;object True;still 1;texture null;webp 3");
   // Frames 2 and 3 rebuilt from the cache, then frame 1 into the same list.
   EXPECT_EQ(testing_support::callScriptStatic<std::string>(*domain_, "UiTests.UiReach", "FromCache", webp),
-            "2 True 2 True True webp");
+            "2 True 2 True True True webp");
 }
 
 TEST_F(UiScriptTest, AThemeFromABundleReachesACallbackOfItsOwnType) {

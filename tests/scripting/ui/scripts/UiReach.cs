@@ -189,13 +189,16 @@ namespace UiTests
 
         public static string FromCache(string webpUrl)
         {
-            var frames = TextureManage.LoadTexture2DData(webpUrl, 2, 3, null);
+            var frames = TextureManage.LoadTexture2DData(webpUrl, 2, 3, new List<KeyValuePair<Texture2D, float>>());
             var again = TextureManage.LoadTexture2DData(webpUrl, 1, 1, frames);
+            bool noListFails = false;
+            try { TextureManage.LoadTexture2DData(webpUrl, 1, 1, null); }
+            catch (System.NullReferenceException) { noListFails = true; }
             var nothing = TextureManage.LoadTexture2DData("file:///nowhere.webp", 1, 3, null);
             TextureManage.Clear();
             var cleared = TextureManage.LoadTexture2DData(webpUrl, 1, 3, null);
-            return frames.Count + " " + (again == frames) + " " + again.Count + " " + (nothing == null) + " " + (cleared == null) +
-                   " " + TextureManage.imagetype.webp;
+            return frames.Count + " " + (again == frames) + " " + again.Count + " " + noListFails + " " + (nothing == null) +
+                   " " + (cleared == null) + " " + TextureManage.imagetype.webp;
         }
     }
 }
