@@ -73,12 +73,20 @@ MonoObject* member(JsonValueRef& ref, const std::string& name) {
   if (!value.contains(name)) return nullptr;
   return scripting::nativeValueOrNull(ref.member(name));
 }
+// The object or array an item copied in goes into. A JSON null becomes an empty one, but only
+// once the item is known to fit: a refused item leaves the value as it was.
+Json& containerFor(JsonValueRef& ref, const JsonBox& item, const Json& copy, Json::value_t kind) {
+  Json& value = ref.value();
+  if (!value.is_null() && value.type() != kind)
+    throw engine::InvalidOperationException(kind == Json::value_t::array ? "the JSON value is not an array"
+                                                                         : "the JSON value is not an object");
+  if (item) refuseTooDeep(ref.depth() + engine::jsonValueDepth(copy) + 1);
+  if (value.is_null()) value = Json(kind);
+  return value;
+}
 void setMember(JsonValueRef& ref, const std::string& name, JsonBox item) {
   Json copy = copyOf(item);
-  Json& value = ref.value();
-  if (value.is_null()) value = Json::object();
-  if (!value.is_object()) throw engine::InvalidOperationException("the JSON value is not an object");
-  if (item) refuseTooDeep(ref.depth() + engine::jsonValueDepth(copy) + 1);
+  Json& value = containerFor(ref, item, copy, Json::value_t::object);
   value[name] = std::move(copy);
 }
 JsonBox element(JsonValueRef& ref, int index) {
@@ -99,10 +107,7 @@ void setElement(JsonValueRef& ref, int index, JsonBox item) {
 }
 void add(JsonValueRef& ref, JsonBox item) {
   Json copy = copyOf(item);
-  Json& value = ref.value();
-  if (value.is_null()) value = Json::array();
-  if (!value.is_array()) throw engine::InvalidOperationException("the JSON value is not an array");
-  if (item) refuseTooDeep(ref.depth() + engine::jsonValueDepth(copy) + 1);
+  Json& value = containerFor(ref, item, copy, Json::value_t::array);
   value.push_back(std::move(copy));
 }
 bool containsKey(Json& value, const std::string& name) { return value.is_object() && value.contains(name); }

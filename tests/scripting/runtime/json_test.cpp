@@ -38,7 +38,7 @@ TEST_F(JsonTest, ObjectModel) {
 }
 
 TEST_F(JsonTest, ValuesNestedPastTheLimitAreRefusedAsTheyAreMade) {
-  EXPECT_EQ(probe("TooDeep"), "refused:stopped at 512:refused:1024");
+  EXPECT_EQ(probe("TooDeep"), "refused:stopped at 512:refused:1024:True,True");
 }
 
 TEST_F(JsonTest, MembersAndElementsAreLivePartsOfTheirValue) {

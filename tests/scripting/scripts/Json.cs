@@ -82,7 +82,14 @@ namespace ScriptTests
             string member;
             try { wrapper["inner"] = deep; member = "set"; }
             catch (System.InvalidOperationException) { member = "refused"; }
-            return parsed + ":" + grown + ":" + member + ":" + deep.ToJson().Length;
+            // A JSON null that refuses the value stays the JSON null.
+            JsonData nothing = JsonData.Parse("null");
+            string kept = "";
+            try { nothing.Add(deep); }
+            catch (System.InvalidOperationException) { kept += nothing.IsNull; }
+            try { nothing["inner"] = deep; }
+            catch (System.InvalidOperationException) { kept += "," + nothing.IsNull; }
+            return parsed + ":" + grown + ":" + member + ":" + deep.ToJson().Length + ":" + kept;
         }
 
         public static string Data()
