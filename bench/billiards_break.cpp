@@ -9,6 +9,9 @@
 //     job with the exhaustive search).
 //   - JobAgainstDirect: a direct break and one through the job in turn, timed each, with the
 //     ratio of their medians and of their fastest runs.
+//   - HandOff, HandOffEvents: the floor under the job's cost, one hand-off to the worker and
+//     back with nothing to do, and with a batch's worth of events written there and read
+//     back here (arg: events per batch); times the batches per break, against DirectLoop.
 //   - JitteredBreaks: 1,000 breaks at 8 m/s, each with every rack ball moved by up to a
 //     micrometre; how many came to rest within their event cap.
 #include <benchmark/benchmark.h>
@@ -189,11 +192,46 @@ void JobAgainstDirect(benchmark::State& state) {
   state.counters["ratio_fastest"] = benchmark::Counter(job.front() / direct.front());
 }
 
+// One hand-off to the spinning worker and back, with no work: what a batch pays at least.
+void HandOff(benchmark::State& state) {
+  int calls = 0;
+  const auto work = [&calls] { ++calls; };
+  for (auto _ : state) engine::JobSystem::RunAndWait(work);
+  benchmark::DoNotOptimize(calls);
+}
+
+// The same with the events of a batch written on the worker into an output and read back
+// here, as the job and the caller do: the cache lines that cross between the two threads.
+void HandOffEvents(benchmark::State& state) {
+  const auto count = static_cast<std::int32_t>(state.range(0));
+  PhysicsJobOutput output(frameBatches(), engine::Allocator::Persistent);
+  const auto batch = [&] {
+    output.ResetEventCount();
+    for (std::int32_t i = 0; i < count; ++i) {
+      Event e;
+      e.Time = 1e-4 * i;
+      e.BallIndex = i;
+      output.AddEvent(e);
+    }
+  };
+  std::vector<Event> log;
+  log.reserve(static_cast<std::size_t>(count));
+  for (auto _ : state) {
+    engine::JobSystem::RunAndWait(batch);
+    log.clear();
+    for (std::int32_t i = 0; i < output.GetEventCount(); ++i) log.push_back(output.Events[i]);
+    benchmark::DoNotOptimize(log.data());
+  }
+  output.Dispose();
+}
+
 BENCHMARK(Break)->ArgName("mps")->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DirectLoop)->ArgName("mps")->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ExhaustiveBreak)->ArgName("mps")->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ExhaustiveLoop)->ArgName("mps")->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(JobAgainstDirect)->ArgName("mps")->Arg(4)->Arg(8)->Arg(12)->Iterations(2000)->UseRealTime();
+BENCHMARK(HandOff)->UseRealTime();
+BENCHMARK(HandOffEvents)->Arg(17)->UseRealTime();
 BENCHMARK(JitteredBreaks)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 // The usual table, then for each speed the speed-up of the culled search over the exhaustive
@@ -205,7 +243,11 @@ class BreakRatios : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       if (run.run_type != Run::RT_Iteration && !median) continue;
-      seconds_[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
+      const std::string name = run.run_name.function_name + "/" + run.run_name.args;
+      seconds_[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      if (const auto batches = run.counters.find("batches_per_break"); batches != run.counters.end()) {
+        batches_[name] = batches->second.value;
+      }
     }
   }
   void Finalize() override {
@@ -215,6 +257,7 @@ class BreakRatios : public benchmark::ConsoleReporter {
       ratio("ExhaustiveLoop", "DirectLoop", speed, "speed-up of the culled search, direct");
       ratio("ExhaustiveBreak", "Break", speed, "speed-up of the culled search, through the job");
       ratio("Break", "DirectLoop", speed, "the job against the direct loop");
+      floor(speed);
     }
   }
 
@@ -225,7 +268,18 @@ class BreakRatios : public benchmark::ConsoleReporter {
     std::printf("  %-24s %8.2f x %-20s (%s)\n", a.c_str(), seconds_[a] / seconds_[b], b.c_str(), what);
   }
 
+  // The hand-offs of a break alone, with their events, against the direct loop's break.
+  void floor(const char* speed) {
+    const std::string job = std::string("Break/") + speed, direct = std::string("DirectLoop/") + speed;
+    const std::string handOff = "HandOffEvents/17";
+    if (!batches_.count(job) || !seconds_.count(direct) || !seconds_.count(handOff)) return;
+    std::printf("  %-24s %8.2f x %-20s (%.0f hand-offs with events, the floor under the job's cost)\n",
+                ("1 + " + handOff).c_str(), 1.0 + batches_[job] * seconds_[handOff] / seconds_[direct],
+                direct.c_str(), batches_[job]);
+  }
+
   std::map<std::string, double> seconds_;
+  std::map<std::string, double> batches_;
 };
 
 }  // namespace
