@@ -31,10 +31,9 @@ public partial class Loger
 
 public partial class Loger
 {
-    /// <summary>Sends the map to the host as one log entry ("uop_navite_log" on "pel") in a later frame; a null map throws ArgumentNullException.</summary>
+    /// <summary>Sends the map to the host as one log entry ("uop_navite_log" on "pel") in a later frame; a null map sends an empty one, as SendToNative does.</summary>
     public static void nativeLog(System.Collections.Generic.Dictionary<string, string> map)
     {
-        if (map == null) throw new System.ArgumentNullException("map");
         string[] keys, values;
         kyFramework.kyNative.Split(map, out keys, out values);
         NativeLogMap(keys, values);

@@ -187,10 +187,14 @@ TEST_F(FrameworkScriptTest, TheGatedLogsOtherFormsAndAMapToTheHostLog) {
   EXPECT_EQ(log().messages(engine::LogType::Warning), (std::vector<std::string>{"warned", "warned with context"}));
   EXPECT_EQ(log().messages(engine::LogType::Error), (std::vector<std::string>{"failed with context"}));
   steps(2);
-  int entries = 0;
-  for (const auto& entry : hostLog())
+  int entries = 0, empty = 0;
+  for (const auto& entry : hostLog()) {
     if (const std::string* text = entry.find("uLogScript")) entries += *text == "to the host";
+    empty += entry.entries.empty();
+  }
   EXPECT_EQ(entries, 1);
+  // No map goes out as an empty one, as every send without a map does.
+  EXPECT_EQ(empty, 1);
 }
 
 TEST_F(FrameworkScriptTest, AHelpersNullArgumentNamesItsParameter) {

@@ -164,6 +164,7 @@ namespace FrameworkTests
             Loger.isDebug = was;
             Loger.Warning("not written");
             Loger.nativeLog(new Dictionary<string, string> { { "uLogScript", "to the host" } });
+            Loger.nativeLog(null);
             return was + " " + Loger.isDebug;
         }
 
