@@ -23,11 +23,10 @@ bool PostEffectBase::CheckResources() {
 
 void PostEffectBase::CreateMaterial(const std::string& abName, const std::string& shaderName,
                                     MaterialCallback callback) {
+  // The shader is asked of the resource manager's instance: without one the caller gets a
+  // null reference.
   auto* resources = Manager::ResourceManager::Instance();
-  if (resources == nullptr) {
-    Pelmar_log::w("No resource manager to load the shader " + shaderName + " of " + ToString());
-    return;
-  }
+  if (resources == nullptr) engine::throwNullReference();
   engine::Ref<PostEffectBase> self(this);
   resources->LoadAsset<engine::Shader>(abName, shaderName, [self, callback](engine::Shader* shader) {
     // The effect may be gone by the time its shader arrives.

@@ -145,6 +145,21 @@ TEST_F(PostEffects, EffectsOwnTheMaterialsTheyMakeAndTurnOffWhereAShaderCannotRu
   EXPECT_EQ(linesWith("CheckResources () for Main Camera (PostEffectBase) should be overwritten."), 1);
 }
 
+TEST_F(PostEffects, WithoutAResourceManagerAShaderRequestIsANullReferenceToItsCaller) {
+  Camera* camera = orthoCamera();
+  GameObject::DestroyImmediate(resources->gameObject());
+  auto* effect = camera->gameObject()->AddComponent<SightBackground>();
+  bool called = false;
+  EXPECT_THROW(effect->CreateMaterial(PostEffect::Uniforms::Shader_ABName, "SightBackground",
+                                      [&](Material*, bool) { called = true; }),
+               engine::NullReferenceException);
+  step();  // the effect's own start fails the same way, reported by the engine
+  EXPECT_FALSE(called);
+  EXPECT_FALSE(effect->ccMaterial.alive());
+  EXPECT_GE(linesWith("Object reference not set to an instance of an object"), 1);
+  EXPECT_EQ(linesWith("resource manager"), 0);
+}
+
 TEST_F(PostEffects, TheSightBackgroundFadesTheCameraImageIntoTheBackgroundAtItsEdges) {
   Camera* camera = orthoCamera(2, Color(0.2f, 0.4f, 1.0f, 1.0f));
   meshObject("red", quadMesh(3, 3), colorMaterial(Color(1, 0, 0, 1)), Vector3(0, 0, 0));
