@@ -57,11 +57,10 @@ void LoadScenesManage::LoadScene(const std::string& name, Finish finish, const s
     CanvasList.Add(oldname, engine::Ref<engine::GameObject>(Canvas));
   }
   engine::Debug::Log("============不存在scence:" + name);
+  // The bundle is asked of the resource manager's instance: without one the caller gets a
+  // null reference.
   Manager::ResourceManager* resources = Manager::ResourceManager::Instance();
-  if (!resources) {
-    engine::Debug::LogWarning("No resource manager loads the scene \"" + name + "\".");
-    return;
-  }
+  if (!resources) engine::throwNullReference();
   engine::Ref<Manager::ResourceManager> host(resources);
   // The resource manager answers only when the bundle is in.
   resources->LoadScene(name, [host, finish](const std::optional<std::string>& loaded) {

@@ -28,11 +28,10 @@ void sceneLoader::LoadScene(const std::string& name, Finish finish, bool _reserv
   scene_anme = name;
   onFinsh = std::move(finish);
   Reserve = _reserve;
+  // The loader goes on the scheduler's object: without a live scheduler the caller gets the
+  // failure (the settings above stay).
   kyFramework::ky_update* scheduler = kyFramework::ky_update::ins.tryGet();
-  if (!scheduler) {
-    engine::Debug::LogWarning("No scheduler to load the scene \"" + name + "\" from.");
-    return;
-  }
+  if (!scheduler) engine::throwNullReference();
   scheduler->gameObject()->AddComponent<sceneLoader>();
 }
 

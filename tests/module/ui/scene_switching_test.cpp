@@ -90,11 +90,6 @@ TEST_F(SceneSwitching, ALoadThatCannotHappenNeverFinishes) {
   EXPECT_TRUE(log().contains("============不存在scence:Nowhere"));
   EXPECT_FALSE(log().messages(engine::LogType::Warning).empty());  // the resource manager's
   EXPECT_TRUE(finished.empty());
-
-  engine::Object::DestroyImmediate(resources->gameObject());
-  LoadScenesManage::LoadScene("Hall", record(), "", nullptr);
-  steps(3);
-  EXPECT_TRUE(finished.empty());
 }
 
 TEST_F(SceneSwitching, TheRegistryNeverHandsOutADestroyedCanvas) {
@@ -153,10 +148,28 @@ TEST_F(SceneSwitching, ASceneLoaderThatCannotLoadNeverReports) {
   EXPECT_TRUE(log().contains("Scene 'Unknown' couldn't be loaded"));
   EXPECT_TRUE(finished.empty());
 
+}
+
+TEST_F(SceneSwitching, ASceneLoaderWithoutASchedulerIsANullReferenceToItsCaller) {
   engine::Object::DestroyImmediate(scheduler->gameObject());
-  sceneLoader::LoadScene("Lobby", record(), false);
+  EXPECT_THROW(sceneLoader::LoadScene("Lobby", record(), false), engine::NullReferenceException);
+  EXPECT_EQ(sceneLoader::scene_anme, "Lobby");  // set before the loader is placed
+  EXPECT_EQ(engine::ActiveSceneChanged::count(), 1);
   steps(3);
   EXPECT_TRUE(finished.empty());
+  EXPECT_NE(engine::SceneManager::GetActiveScene().name, "Lobby");
+}
+
+TEST_F(SceneSwitching, AnUnregisteredSceneWithoutAResourceManagerIsANullReferenceToItsCaller) {
+  auto* main = engine::GameObject::Create("MainCanvas", true);
+  engine::Object::DestroyImmediate(resources);
+  EXPECT_THROW(LoadScenesManage::LoadScene("Hall", record(), "scene_main", main), engine::NullReferenceException);
+  EXPECT_FALSE(main->activeSelf());
+  EXPECT_EQ(LoadScenesManage::CanvasList.at("scene_main").unsafeGet(), main);
+  EXPECT_TRUE(log().contains("============不存在scence:Hall"));
+  steps(5);
+  EXPECT_TRUE(finished.empty());
+  EXPECT_EQ(engine::GameObject::Find("HallCanvas"), nullptr);
 }
 
 TEST_F(SceneSwitching, ASceneThatNeverBecomesActiveNeverReports) {
