@@ -2,6 +2,7 @@
 // gated engine log), ky_PlayerPrefs (host-backed preferences) and the script-callable parts
 // of AppConst.
 #include "engine/core/debug.h"
+#include "engine/core/exception.h"
 #include "module/framework/app_const.h"
 #include "module/framework/ky_native.h"
 #include "module/framework/ky_player_prefs.h"
@@ -31,8 +32,13 @@ std::optional<StringMap> mapOf(const std::optional<std::vector<std::string>>& ke
   return map;
 }
 
-// The host's entry; a refused text is reported by the bridge's own error line.
-void sendToGame(kyNative& bridge, const std::string& data) { bridge.SendToGame(data); }
+// The host's entry called from a script: a refused text is the bridge's error line and, for
+// the script, an exception (only the host's own entry points keep a refusal to the log).
+void sendToGame(kyNative& bridge, const std::string& data) {
+  if (!bridge.SendToGame(data))
+    throw engine::FormatException("SendToGame refused the text: it is not a JSON object with a text \"key\" member "
+                                  "within the nesting limit");
+}
 void addListener(const std::string& key, kyNative::Listener action) { kyNative::AddListener(key, std::move(action)); }
 void sendToNative(const std::string& key, const std::string& method, std::optional<std::vector<std::string>> keys,
                   std::vector<std::string> values) {
@@ -119,7 +125,8 @@ SCRIPT_BINDINGS(table) {
           "SendToGame", MemberOptions{"data"}.doc("The host's entry: parses the JSON text and hands the object, in a "
                                                   "later frame, to the listener of its \"key\" (in lower case). A "
                                                   "key without a listener is only logged; a text that is not an "
-                                                  "object with a text \"key\" is refused with an error line."))
+                                                  "object with a text \"key\" is refused with an error line and "
+                                                  "throws FormatException."))
       .staticMethod<scripting::mainThreadOnly<&addListener>>(
           "AddListener", MemberOptions{"key", "action"}
                              .withType(1, kJsonListener)

@@ -228,12 +228,13 @@ TEST_F(FrameworkScriptTest, DebugJsonWritesWhateverTheDebugFlagSays) {
                                       "from type FrameworkTests.Deep"}));
 }
 
-TEST_F(FrameworkScriptTest, TheBridgeEntryHandsNothingBack) {
+TEST_F(FrameworkScriptTest, TheBridgeEntryHandsNothingBackAndARefusedTextThrows) {
   std::vector<std::string> methods;
   kyFramework::kyNative::AddListener(
       "probe", [&](const kyFramework::Json& message) { methods.push_back(message.at("method").get<std::string>()); });
-  script<void>("SendToGame", std::string(R"({"key":"Probe","method":"ping"})"));
-  script<void>("SendToGame", std::string("not a JSON text"));
+  EXPECT_EQ(script<std::string>("SendToGame", std::string(R"({"key":"Probe","method":"ping"})")), "queued");
+  for (std::string refused : {"not a JSON text", R"(["key"])", R"({"method":"ping"})", R"({"key":7})"})
+    EXPECT_EQ(script<std::string>("SendToGame", refused), "refused") << refused;
   steps(2);
   EXPECT_EQ(methods, (std::vector<std::string>{"ping"}));
 }

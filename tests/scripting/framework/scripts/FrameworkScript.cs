@@ -229,7 +229,18 @@ namespace FrameworkTests
 
         public static bool AddAudio(GameObject holder) { return holder.AddComponent<AudioManager>() != null; }
 
-        // The host's entry as a script may call it: nothing comes back, a refused text included.
-        public static void SendToGame(string data) { kyNative.ins.SendToGame(data); }
+        // The host's entry as a script may call it: nothing comes back; a refused text throws.
+        public static string SendToGame(string data)
+        {
+            try
+            {
+                kyNative.ins.SendToGame(data);
+                return "queued";
+            }
+            catch (FormatException)
+            {
+                return "refused";
+            }
+        }
     }
 }
