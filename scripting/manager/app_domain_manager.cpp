@@ -36,7 +36,9 @@ void AppDomainManager::InitCode() {
   isStartInit = true;
   loadFailure_.clear();
   ResourceManager* resources = ResourceManager::Instance();
-  if (!resources) return;
+  // Without a resource manager there is nobody to ask: the load fails to the caller, which
+  // has already marked it started.
+  if (!resources) throw engine::NullReferenceException("Object reference not set to an instance of an object");
   // The manager may be gone (CleanUp) by the time the asset arrives.
   std::weak_ptr<AppDomainManager> self = _instance;
   AppDomainManager* raw = this;

@@ -117,6 +117,16 @@ TEST_F(AppDomainManagerTest, RegistersTheAdaptorsInOrder) {
                                       "Box2D.IContactListener"}));
 }
 
+TEST_F(AppDomainManagerTest, StartingTheLoadWithoutAResourceManagerFailsToTheCaller) {
+  manager().Init();
+  resources->CleanUp();
+  ASSERT_FALSE(Manager::ResourceManager::Instance());
+  EXPECT_THROW(manager().InitCode(), engine::NullReferenceException);
+  // Marked started before the request that failed, as a missing asset leaves it.
+  EXPECT_TRUE(manager().isStartInit);
+  EXPECT_FALSE(manager().isInit);
+}
+
 class MissingCodeTest : public AppDomainManagerTest {
  protected:
   void SetUp() override {
