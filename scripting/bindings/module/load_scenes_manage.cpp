@@ -33,7 +33,8 @@ SCRIPT_BINDINGS(table) {
               "empty) is hidden and registered under oldname, the bundle \"scene/\" + the lower-case name is "
               "loaded and the scene loaded beside the open ones; finish(true) runs in a later frame, once the load "
               "reaches 90%, a frame or more before the scene is active. A failed load never calls finish; an "
-              "oldname already registered throws ArgumentException before anything loads."))
+              "oldname already registered throws ArgumentException before anything loads; without a resource "
+              "manager an unregistered scene throws NullReferenceException."))
       .staticMethod<&LoadScenesManage::QuitProject>("QuitProject",
                                                     scripting::doc("Asks the engine to quit the application."));
 }

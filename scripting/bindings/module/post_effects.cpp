@@ -214,7 +214,8 @@ SCRIPT_BINDINGS(table) {
                                 "Loads the shader shaderName from the bundle abName; once it has arrived, calls "
                                 "callback with a material made on it (null when it cannot run here) and whether "
                                 "the shader runs here. A shader that arrives as none never calls back. A null "
-                                "callback throws ArgumentNullException."))
+                                "callback throws ArgumentNullException; without a resource manager it throws "
+                                "NullReferenceException."))
       .method<&createMaterial>(
           "CreateMaterial", MemberOptions{"shader"}.doc(
                                 "A new material on the shader, owned by the effect (in createdMaterials). Null, "

@@ -16,7 +16,7 @@ SCRIPT_BINDINGS(table) {
       .staticMethod<&sceneLoader::LoadScene>(
           "LoadScene", MemberOptions{"name", "finish", "_reserve"}.doc(
                            "Loads the scene name in place of the open scenes: puts a loader on the scheduler's "
-                           "object (nothing loads, with a warning, when there is no scheduler) and keeps finish, "
+                           "object (NullReferenceException when there is no scheduler) and keeps finish, "
                            "which is called with true when that scene becomes active. Only success is reported. "
                            "_reserve is kept in Reserve and not read."))
       .staticProperty<SCRIPTING_STATIC_FIELD(&sceneLoader::scene_anme)>(

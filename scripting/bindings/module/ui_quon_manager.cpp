@@ -37,8 +37,9 @@ SCRIPT_BINDINGS(table) {
           MemberOptions{"layer"}.doc(
               "Makes sure the layer exists: for a new key, or one whose object was destroyed, it adopts the child "
               "of \"UIRootCanvas\" named lName unchanged, or else builds one on the render layer \"UI\" with a "
-              "canvas at sorting order lLayer and a raycaster. Without a \"UIRootCanvas\" nothing is built (a "
-              "warning says so). A null layer throws ArgumentNullException."))
+              "canvas at sorting order lLayer and a raycaster. Without a \"UIRootCanvas\" a layer that must be built "
+              "throws NullReferenceException (MissingReferenceException once the root was destroyed) and nothing "
+              "is registered. A null layer throws ArgumentNullException."))
       .method<&UIQuonManager::GetLayer>(
           "GetLayer", MemberOptions{"layer"}.doc("The transform stored for the key, also when its object has been "
                                                  "destroyed since; null for a key CreateLayer never registered. "
