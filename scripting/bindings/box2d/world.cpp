@@ -110,7 +110,8 @@ void setContactFilter(World& w, std::function<bool(Fixture*, Fixture*)> filter) 
 void rayCast(World& w, std::function<float(Fixture*, b2Vec2, b2Vec2, float)> callback, const b2Vec2& p1,
              const b2Vec2& p2) {
   if (!callback) throw engine::ArgumentNullException(engine::ParamName("callback"));
-  if (b2DistanceSquared(p1, p2) <= 0.0f) throw engine::ArgumentException("The ray's two points are the same.");
+  if (b2DistanceSquared(p1, p2) <= 0.0f)
+    throw engine::ArgumentException("The ray's two points are the same.", engine::ParamName("point2"));
   struct Callback : b2RayCastCallback {
     World* world;
     std::function<float(Fixture*, b2Vec2, b2Vec2, float)>* call;
@@ -272,7 +273,8 @@ Joint* createGear(World& w, Body* a, Body* b, bool collide, ULong userData, Join
   for (Joint* j : {joint1, joint2}) {
     auto type = j->joint().GetType();
     if (type != e_revoluteJoint && type != e_prismaticJoint)
-      throw engine::ArgumentException("A gear joins a revolute or prismatic joint.");
+      throw engine::ArgumentException("A gear joins a revolute or prismatic joint.",
+                                      engine::ParamName(j == joint1 ? "joint1" : "joint2"));
   }
   auto def = jointDef<b2GearJointDef>(a, b, collide, userData);
   def.joint1 = &joint1->joint();
@@ -323,7 +325,8 @@ void revoluteMaxTorque(RevoluteJoint& j, float torque) { j.as<b2RevoluteJoint>()
 float revoluteMotorTorque(RevoluteJoint& j, float invDt) { return j.as<b2RevoluteJoint>().GetMotorTorque(invDt); }
 void revoluteEnableLimit(RevoluteJoint& j, bool flag) { j.as<b2RevoluteJoint>().EnableLimit(flag); }
 void revoluteLimits(RevoluteJoint& j, float lower, float upper) {
-  if (lower > upper) throw engine::ArgumentException("The lower limit is above the upper one.");
+  if (lower > upper)
+    throw engine::ArgumentException("The lower limit is above the upper one.", engine::ParamName("lower"));
   j.as<b2RevoluteJoint>().SetLimits(lower, upper);
 }
 
@@ -334,7 +337,8 @@ void prismaticMotorSpeed(PrismaticJoint& j, float speed) { j.as<b2PrismaticJoint
 void prismaticMaxForce(PrismaticJoint& j, float force) { j.as<b2PrismaticJoint>().SetMaxMotorForce(force); }
 void prismaticEnableLimit(PrismaticJoint& j, bool flag) { j.as<b2PrismaticJoint>().EnableLimit(flag); }
 void prismaticLimits(PrismaticJoint& j, float lower, float upper) {
-  if (lower > upper) throw engine::ArgumentException("The lower limit is above the upper one.");
+  if (lower > upper)
+    throw engine::ArgumentException("The lower limit is above the upper one.", engine::ParamName("lower"));
   j.as<b2PrismaticJoint>().SetLimits(lower, upper);
 }
 
@@ -462,7 +466,7 @@ Fixture* createFixture(Body& b, int shapeType, float radius, const b2Vec2& a, co
     }
     case b2Shape::e_edge: {
       if (b2DistanceSquared(bv, c) <= b2_linearSlop * b2_linearSlop)
-        throw engine::ArgumentException("The edge's two points are too close together.");
+        throw engine::ArgumentException("The edge's two points are too close together.", engine::ParamName("shape"));
       b2EdgeShape shape;
       shape.m_radius = radius;
       shape.m_vertex0 = a;
@@ -476,7 +480,7 @@ Fixture* createFixture(Body& b, int shapeType, float radius, const b2Vec2& a, co
     case b2Shape::e_polygon: {
       if (points.size() < 3 || points.size() > static_cast<std::size_t>(b2_maxPolygonVertices) ||
           normals.size() != points.size() || !engine::box2dPolygonSpansArea(points))
-        throw engine::ArgumentException("The polygon has no area; set its points first.");
+        throw engine::ArgumentException("The polygon has no area; set its points first.", engine::ParamName("shape"));
       b2PolygonShape shape;
       shape.m_radius = radius;
       shape.m_count = static_cast<int32>(points.size());
@@ -491,10 +495,12 @@ Fixture* createFixture(Body& b, int shapeType, float radius, const b2Vec2& a, co
     case b2Shape::e_chain: {
       std::size_t least = flag ? 3 : 2;
       if (points.size() < least)
-        throw engine::ArgumentException("The chain needs at least " + std::to_string(least) + " points.");
+        throw engine::ArgumentException("The chain needs at least " + std::to_string(least) + " points.",
+                                        engine::ParamName("shape"));
       for (std::size_t i = 1; i < points.size(); ++i)
         if (b2DistanceSquared(points[i - 1], points[i]) <= b2_linearSlop * b2_linearSlop)
-          throw engine::ArgumentException("The chain has neighbouring points too close together.");
+          throw engine::ArgumentException("The chain has neighbouring points too close together.",
+                                          engine::ParamName("shape"));
       b2ChainShape shape;
       if (flag) {
         shape.CreateLoop(points.data(), static_cast<int32>(points.size()));
@@ -507,7 +513,7 @@ Fixture* createFixture(Body& b, int shapeType, float radius, const b2Vec2& a, co
     default:
       break;
   }
-  throw engine::ArgumentException("The fixture needs a shape.");
+  throw engine::ArgumentException("The fixture needs a shape.", engine::ParamName("shape"));
 }
 
 // A polygon's vertices, normals and centroid as the library computes them, packed as
@@ -522,7 +528,8 @@ std::vector<b2Vec2> packPolygon(const b2PolygonShape& shape) {
 std::vector<b2Vec2> polygonSet(std::vector<b2Vec2> points) {
   if (points.size() < 3 || points.size() > static_cast<std::size_t>(b2_maxPolygonVertices))
     throw engine::ArgumentOutOfRangeException("A polygon takes 3 to 8 points.", engine::ParamName("points"));
-  if (!engine::box2dPolygonSpansArea(points)) throw engine::ArgumentException("The points span no area.");
+  if (!engine::box2dPolygonSpansArea(points))
+    throw engine::ArgumentException("The points span no area.", engine::ParamName("points"));
   b2PolygonShape shape;
   shape.Set(points.data(), static_cast<int32>(points.size()));
   return packPolygon(shape);

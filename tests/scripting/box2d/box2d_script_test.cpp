@@ -97,7 +97,7 @@ TEST_F(Box2DScriptTest, TheTestGameUsesJointsListenerFilterRaysAndDestroysWithEv
   // hinge, not the rod, which ends with its own body.
   EXPECT_EQ(script("Game"),
             "1.01 True 3 True 2=2 TrueTrueTrueTrue True True TrueTrue True 1.51 True callback failed True1False 2 "
-            "TrueTrueTrueFalse 1 0 missing True0 body points ");
+            "TrueTrueTrueFalse 1 0 missing True0 body points points point2 ");
 }
 
 }  // namespace

@@ -187,6 +187,11 @@ namespace Box2DTests
             catch (System.ArgumentNullException e) { sb.Append(e.ParamName).Append(' '); }
             try { new PolygonShape().Set(new Vector2[] { new Vector2(0, 0), new Vector2(1, 0) }); }
             catch (System.ArgumentOutOfRangeException e) { sb.Append(e.ParamName).Append(' '); }
+            // Refused arguments name the parameter they came in.
+            try { new PolygonShape().Set(new Vector2[] { new Vector2(0, 0), new Vector2(1, 0), new Vector2(2, 0) }); }
+            catch (System.ArgumentException e) { sb.Append(e.ParamName).Append(' '); }
+            try { world.RayCast(new Nearest(), new Vector2(1, 1), new Vector2(1, 1)); }
+            catch (System.ArgumentException e) { sb.Append(e.ParamName).Append(' '); }
             Engine.Object.Destroy(world);
             return sb.ToString();
         }
