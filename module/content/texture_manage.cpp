@@ -110,8 +110,8 @@ bool answeredEmptyUrl(const std::string& url, const Action& data) {
   return true;
 }
 
-// Fetches the URL and answers with what decode makes of the bytes; a failed fetch answers
-// null, then logs.
+// Fetches the URL and answers with what decode makes of the bytes; a failed fetch, or bytes
+// that decode sets a failure for, answers null, then logs.
 template <class Result, class Decode>
 engine::Routine fetchThenAnswer(std::string url, std::function<void(Result)> data, Decode decode) {
   auto request = engine::WebRequest::Get(url);
@@ -119,33 +119,41 @@ engine::Routine fetchThenAnswer(std::string url, std::function<void(Result)> dat
   bool fetched = !failed(*request);
   std::string error = request->error();
   Result result{};
-  if (fetched) result = decode(request->data(), url);
+  if (fetched) result = decode(request->data(), url, &error);
   request->Dispose();
   data(std::move(result));
-  if (!fetched) texture_manage_logs::LoadError(error, url);
+  if (!fetched || !error.empty()) texture_manage_logs::LoadError(error, url);
+}
+
+// A decoder that logs its own failures.
+template <class Result>
+auto selfLogging(Result (*decode)(std::span<const std::uint8_t>, const std::string&)) {
+  return [decode](std::span<const std::uint8_t> bytes, const std::string& url, std::string*) {
+    return decode(bytes, url);
+  };
 }
 
 }  // namespace
 
 void TextureManage::GetTextureData(const std::string& url, TextureAction data) {
   if (answeredEmptyUrl(url, data)) return;
+  // Bytes that are no image fail as the texture request would: null first, then the line.
   StartCoroutine(fetchThenAnswer<engine::Texture2D*>(
-      url, std::move(data), [](std::span<const std::uint8_t> bytes, const std::string& source) {
-        std::string error;
-        engine::Texture2D* texture = stillTexture(bytes, &error);
-        if (!texture) texture_manage_logs::LoadError(error, source);
+      url, std::move(data), [](std::span<const std::uint8_t> bytes, const std::string&, std::string* failure) {
+        engine::Texture2D* texture = stillTexture(bytes, failure);
+        if (!texture && failure->empty()) *failure = "the data is not an image";
         return texture;
       }));
 }
 
 void TextureManage::GetGifTextureData(const std::string& url, FrameListAction data) {
   if (answeredEmptyUrl(url, data)) return;
-  StartCoroutine(fetchThenAnswer<std::shared_ptr<FrameList>>(url, std::move(data), &wholeGifFrames));
+  StartCoroutine(fetchThenAnswer<std::shared_ptr<FrameList>>(url, std::move(data), selfLogging(&wholeGifFrames)));
 }
 
 void TextureManage::GetWebpTextureData(const std::string& url, WebpFrameListAction data) {
   if (answeredEmptyUrl(url, data)) return;
-  StartCoroutine(fetchThenAnswer<std::shared_ptr<WebpFrameList>>(url, std::move(data), &webpTimedFrames));
+  StartCoroutine(fetchThenAnswer<std::shared_ptr<WebpFrameList>>(url, std::move(data), selfLogging(&webpTimedFrames)));
 }
 
 void TextureManage::Clear() {

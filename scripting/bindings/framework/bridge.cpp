@@ -36,8 +36,9 @@ std::optional<StringMap> mapOf(const std::optional<std::vector<std::string>>& ke
 // the script, an exception (only the host's own entry points keep a refusal to the log).
 void sendToGame(kyNative& bridge, const std::string& data) {
   if (!bridge.SendToGame(data))
-    throw engine::FormatException("SendToGame refused the text: it is not a JSON object with a text \"key\" member "
-                                  "within the nesting limit");
+    throw engine::FormatException(
+        "SendToGame refused the text: it is not a JSON object with a text \"key\" member "
+        "within the nesting limit");
 }
 void addListener(const std::string& key, kyNative::Listener action) { kyNative::AddListener(key, std::move(action)); }
 void sendToNative(const std::string& key, const std::string& method, std::optional<std::vector<std::string>> keys,

@@ -292,6 +292,21 @@ TEST_F(TextureManageTest, SingleImagesAndWholeAnimations) {
   EXPECT_FALSE(gif);
   EXPECT_FALSE(webp);
   EXPECT_FALSE(texture);
+
+  // Bytes that are no image fail like a failed fetch: the answer comes first, the line after.
+  auto png = PngOf(8, 8, 1, 2, 3);
+  std::string cut =
+      File("cut.png", std::vector<std::uint8_t>(png.begin(), png.begin() + std::ptrdiff_t(png.size() / 2)));
+  log().clear();
+  bool loggedBeforeAnswer = true;
+  manager->GetTextureData(cut, [&](engine::Texture2D* t) {
+    ++textureCalls, texture = t;
+    loggedBeforeAnswer = log().contains("File load error.\n");
+  });
+  stepUntil([&] { return textureCalls == 4; });
+  EXPECT_FALSE(texture);
+  EXPECT_FALSE(loggedBeforeAnswer);
+  EXPECT_TRUE(log().contains("\npath: " + cut));
 }
 
 TEST_F(TextureManageTest, OneInstanceAndCleanUp) {
