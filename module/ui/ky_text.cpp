@@ -168,12 +168,14 @@ void ky_Text::create_img(const std::string& markup) {
     }
     engine::Image* image = newImage(key, transform(), y);
     img_list.emplace_back(image);
-    if (Manager::ResourceManager* resources = Manager::ResourceManager::Instance()) {
-      engine::Ref<engine::Image> target(image);
-      resources->LoadAssetSprite(ab, img, [target](engine::Sprite* sprite) {
-        if (engine::Image* live = target.tryGet()) live->setSprite(sprite);
-      });
-    }
+    // The sprite is asked of the resource manager's instance: without one the image pass
+    // fails here, as for a markup it cannot read, and the new image stays hidden.
+    Manager::ResourceManager* resources = Manager::ResourceManager::Instance();
+    if (!resources) engine::throwNullReference();
+    engine::Ref<engine::Image> target(image);
+    resources->LoadAssetSprite(ab, img, [target](engine::Sprite* sprite) {
+      if (engine::Image* live = target.tryGet()) live->setSprite(sprite);
+    });
     return;
   }
   img_list.emplace_back(newImage("img", transform(), y));

@@ -188,6 +188,17 @@ TEST_F(TextWidgets, AMarkupItCannotReadFailsTheImagePass) {
   EXPECT_EQ(shown->mesh().currentVertCount(), 8);
 }
 
+TEST_F(TextWidgets, WithoutAResourceManagerAPictureFailsTheImagePass) {
+  engine::Object::DestroyImmediate(resources);
+  ky_Text* text = label("a" + coin() + "b" + R"({"y":"2"})" + "c");
+  log().clear();
+  steps(2);
+  EXPECT_TRUE(log().contains("Object reference not set to an instance of an object"));
+  ASSERT_EQ(text->img_list.size(), 1u);  // the pass stopped at the picture
+  EXPECT_FALSE(text->img_list[0]->gameObject()->activeSelf());
+  EXPECT_FALSE(text->img_list[0]->sprite().alive());
+}
+
 // Retyping: a picture the new text no longer holds stays where it was, visible; a text that
 // holds the same bundle and sprite again takes the same image; placeholders are made anew.
 TEST_F(TextWidgets, PoolsPicturesByBundleAndSpriteAndDropsPlaceholders) {
