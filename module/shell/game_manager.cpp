@@ -100,8 +100,11 @@ void GameManager::OnDestroy() {
 
 void GameManager::Init() {
   ScriptHost* scripts = ScriptHost::Instance();
+  if (!scripts || !scripts->isInit()) return;
+  // Ready code with no resource manager to ask is a failure of the caller's, not a wait.
   ResourceManager* resources = ResourceManager::Instance();
-  if (!scripts || !scripts->isInit() || !resources || !resources->isInit) return;
+  if (!resources) throw engine::NullReferenceException("Object reference not set to an instance of an object");
+  if (!resources->isInit) return;
   try {
     fromHotfixUpdate = scripts->GetHotfixFunc(kEntryClass, "HotfixUpdate");
   } catch (const engine::KeyNotFoundException&) {

@@ -139,5 +139,16 @@ TEST_F(ShellTest, AMissingEntryClassFailsInsideThePollAndThePollGoes) {
   EXPECT_EQ(reports, 1);
 }
 
+// Init waits while the code is not ready; with ready code and no resource manager it fails
+// to its caller instead of waiting for ever.
+TEST_F(ShellTest, InitWithReadyCodeAndNoResourceManagerFailsToItsCaller) {
+  startGame();
+  Manager::GameManager* game = Manager::GameManager::Instance();
+  ASSERT_TRUE(game);
+  Manager::ResourceManager::Instance()->CleanUp();
+  EXPECT_THROW(game->Init(), engine::NullReferenceException);
+  EXPECT_EQ(scripts.count("GameStart"), 1);
+}
+
 }  // namespace
 }  // namespace shell_testing
