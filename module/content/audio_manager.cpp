@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/exception.h"
 #include "engine/core/transform.h"
 #include "module/content/resource_manager.h"
 #include "module/framework/key.h"
@@ -25,9 +26,11 @@ kyFramework::Key keyOf(engine::AudioSource* source) {
   return kyFramework::Key(static_cast<const engine::Object*>(source));
 }
 
+// Clips come from the resource manager: without one, playing fails to the caller.
 void loadClip(const std::string& name, ResourceManager::Callback<engine::AudioClip> answer) {
-  if (ResourceManager* resources = ResourceManager::Instance())
-    resources->LoadClip(AudioManager::kBundle, name, std::move(answer));
+  ResourceManager* resources = ResourceManager::Instance();
+  if (!resources) throw engine::NullReferenceException("Object reference not set to an instance of an object");
+  resources->LoadClip(AudioManager::kBundle, name, std::move(answer));
 }
 
 }  // namespace

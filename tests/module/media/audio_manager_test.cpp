@@ -247,6 +247,18 @@ TEST_F(AudioManagerTest, AFailedSoundBundlePlaysNothingAndLeavesTheSourcesAsThey
   for (float sample : lastLeft()) ASSERT_EQ(sample, 0.0f);
 }
 
+// The clips come from the resource manager: with sources and without it, playing fails to
+// the caller instead of staying silent.
+TEST_F(AudioManagerTest, PlayingWithoutAResourceManagerFailsToTheCaller) {
+  engine::Object::DestroyImmediate(resources);
+  ASSERT_FALSE(Manager::ResourceManager::Instance());
+  EXPECT_THROW(AudioManager::PlayMusic("music", 1.0f), engine::NullReferenceException);
+  EXPECT_THROW(AudioManager::PlayEffect("click", 1.0f, 0.0f, false), engine::NullReferenceException);
+  // Switched off, an effect loads nothing and so cannot fail.
+  AudioManager::SetEffect(false);
+  AudioManager::PlayEffect("click", 1.0f, 0.0f, false);
+}
+
 TEST_F(AudioManagerTest, CallsWithoutSourcesDoNothing) {
   AudioManager::Clear();
   EXPECT_FALSE(AudioManager::as_music.alive());
