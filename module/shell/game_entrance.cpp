@@ -176,8 +176,11 @@ void GameEntrance::poll() {
     Pelmar_log::e("the game-script assembly did not load: " + *error, kInitTag);
     return;
   }
+  // A resource manager that went away fails the poll, which the scheduler's guard reports
+  // and removes, instead of a wait without end.
   ResourceManager* resources = ResourceManager::Instance();
-  if (!resources || !resources->isInit || !scripts || !scripts->isInit()) return;
+  if (!resources) throw engine::NullReferenceException("Object reference not set to an instance of an object");
+  if (!resources->isInit || !scripts || !scripts->isInit()) return;
   kyFramework::ky_update::RemoveUpdate(key);
   GameManager* game = GameManager::Instance();
   if (!game) throw engine::NullReferenceException("Object reference not set to an instance of an object");

@@ -139,6 +139,21 @@ TEST_F(ShellTest, AMissingEntryClassFailsInsideThePollAndThePollGoes) {
   EXPECT_EQ(reports, 1);
 }
 
+TEST_F(ShellTest, APollWhoseResourceManagerWentAwayFailsOnceInsideTheGuard) {
+  scripts.methods["GameStart"] = [] {};
+  gameinit("game_a", 0);
+  stepUntil([&] { return scripts.count("InitCode") == 1; });
+  engine::Object::DestroyImmediate(Manager::ResourceManager::Instance());
+  steps(5);
+  int reports = 0;
+  for (const auto& message : hostLog())
+    for (const auto& [name, text] : message.entries) reports += name.find(".logic_update") != std::string::npos;
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(scripts.count("GameStart"), 0);
+  EXPECT_FALSE(kyFramework::ky_update::ins->event_update.ContainsKey(
+      kyFramework::Key(static_cast<const engine::Object*>(GameEntrance::ins.get()))));
+}
+
 // Init waits while the code is not ready; with ready code and no resource manager it fails
 // to its caller instead of waiting for ever.
 TEST_F(ShellTest, InitWithReadyCodeAndNoResourceManagerFailsToItsCaller) {
