@@ -95,7 +95,7 @@ add_custom_target(script_facade ALL DEPENDS ${SCRIPTING_FACADE_DLL} ${scripting_
 #                           [DEFINES <symbol>...])
 # Compiles C# sources against the facade into a library assembly at build time.
 function(scripting_csharp_assembly target)
-  cmake_parse_arguments(arg "" "OUTPUT" "SOURCES;REFERENCES;DEFINES" ${ARGN})
+  cmake_parse_arguments(arg "SYMBOLS" "OUTPUT" "SOURCES;REFERENCES;DEFINES" ${ARGN})
   set(references -r:${SCRIPTING_FACADE_DLL})
   foreach(reference ${arg_REFERENCES})
     list(APPEND references -r:${reference})
@@ -104,16 +104,22 @@ function(scripting_csharp_assembly target)
   foreach(define ${arg_DEFINES})
     list(APPEND defines -define:${define})
   endforeach()
+  # SYMBOLS: also the symbol file, <output>.mdb.
+  set(outputs ${arg_OUTPUT})
+  if(arg_SYMBOLS)
+    list(APPEND defines -debug)
+    list(APPEND outputs ${arg_OUTPUT}.mdb)
+  endif()
   get_filename_component(output_dir ${arg_OUTPUT} DIRECTORY)
   add_custom_command(
-    OUTPUT ${arg_OUTPUT}
+    OUTPUT ${outputs}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${output_dir}
     COMMAND ${SCRIPTING_MCS} -langversion:7.2 -target:library -nologo ${references} ${defines}
             -out:${arg_OUTPUT} ${arg_SOURCES}
     DEPENDS ${arg_SOURCES} ${arg_REFERENCES} ${SCRIPTING_FACADE_DLL}
     COMMENT "Compiling script assembly ${target}"
     VERBATIM)
-  add_custom_target(${target} ALL DEPENDS ${arg_OUTPUT})
+  add_custom_target(${target} ALL DEPENDS ${outputs})
   add_dependencies(${target} script_facade)
 endfunction()
 

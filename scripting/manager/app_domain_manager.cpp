@@ -5,6 +5,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/exception.h"
+#include "engine/net/web_request.h"
 #include "module/content/resource_manager.h"
 #include "module/framework/app_const.h"
 #include "module/framework/loger.h"
@@ -55,6 +56,10 @@ void AppDomainManager::_LoadTextAssetFinish(engine::TextAsset* asset) {
     return;
   }
   fs.emplace(asset->bytes().begin(), asset->bytes().end());
+  loadCode(nullptr);
+}
+
+void AppDomainManager::loadCode(const std::vector<char>* symbols) {
   if (!_appdomain) throw engine::NullReferenceException("Object reference not set to an instance of an object");
   try {
     if (!AllowNativeImports) {
@@ -63,12 +68,43 @@ void AppDomainManager::_LoadTextAssetFinish(engine::TextAsset* asset) {
             "the game-script assembly declares " + std::to_string(imports) + (imports == 1 ? " call" : " calls") +
             " into native libraries (P/Invoke), which games may not make unless the host allows native imports");
     }
-    _appdomain->loadAssembly(*fs, CODE_DLL_FILE_NAME);
+    _appdomain->loadAssembly(*fs, CODE_DLL_FILE_NAME,
+                             symbols ? std::span<const char>(*symbols) : std::span<const char>());
     _InitializeKelvane();
   } catch (const std::exception& e) {
     loadFailure_ = e.what();
     throw;
   }
+}
+
+namespace {
+
+// Fetches `path` with the web loader, resuming a frame at a time until it is done; the bytes
+// land in `bytes` (empty after a failure, which `logPrefix` reports with the loader's error).
+engine::Routine fetchCodeFile(std::string path, std::string logPrefix, std::vector<char>& bytes) {
+  auto request = engine::WebRequest::Get(path);
+  request->SendWebRequest();
+  while (!request->isDone()) co_yield nullptr;
+  if (!request->error().empty()) Loger::Error(logPrefix + request->error());
+  bytes.assign(request->data().begin(), request->data().end());
+  request->Dispose();
+}
+
+}  // namespace
+
+engine::Routine AppDomainManager::_LoadHotFixAssembly() {
+  // A CleanUp while the files are fetched must not free this manager under the routine: the
+  // load then fails for want of a domain.
+  std::shared_ptr<AppDomainManager> keep = _instance.get() == this ? _instance : nullptr;
+  std::vector<char> code;
+  std::string path = _GetFilePath(CODE_DLL_FILE_NAME);
+  Loger::Debug("------------------------ code path " + path);
+  co_yield fetchCodeFile(path, "-------------------- load code error !!! ", code);
+  std::vector<char> symbols;
+  co_yield fetchCodeFile(_GetFilePath(CODE_PDB_FILE_NAME), "-------------------- load pdb error !!! ", symbols);
+  fs = std::move(code);
+  p = std::move(symbols);
+  loadCode(&*p);
 }
 
 void AppDomainManager::_InitializeKelvane() {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/content/text_asset.h"
+#include "engine/core/routine.h"
 #include "module/shell/i_manager.h"
 #include "scripting/runtime/domain.h"
 
@@ -75,7 +76,17 @@ class AppDomainManager : public IManager {
   void CleanUp();
 
  private:
+  friend struct AppDomainManagerProbe;  // tests reach the development loader
+
   void _LoadTextAssetFinish(engine::TextAsset* asset);
+  // The development loader, which nothing starts: fetches the assembly and its symbol file
+  // from the shipped code path (_GetFilePath) a frame at a time, then loads the assembly
+  // with its symbols and performs the registrations. A fetch that fails is logged and its
+  // bytes stay empty; an assembly that does not load raises out of the routine.
+  engine::Routine _LoadHotFixAssembly();
+  // Loads fs (with p as its symbols when given) and performs the registrations; a failure
+  // is kept in loadFailure_ and raised.
+  void loadCode(const std::vector<char>* symbols);
   void _InitializeKelvane();
   void _RegisterCLRBeforeInit();
   void _RegisterAdaptor();
@@ -88,7 +99,7 @@ class AppDomainManager : public IManager {
 
   static inline std::shared_ptr<AppDomainManager> _instance;
   std::shared_ptr<scripting::Domain> _appdomain;
-  // The assembly's bytes, and a symbol file's (only a development loader would set it).
+  // The assembly's bytes, and a symbol file's (only the development loader sets it).
   std::optional<std::vector<char>> fs;
   std::optional<std::vector<char>> p;
   std::string loadFailure_;

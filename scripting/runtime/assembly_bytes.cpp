@@ -1,6 +1,7 @@
 #include "scripting/runtime/assembly_bytes.h"
 
 #include <mono/metadata/image.h>
+#include <mono/metadata/mono-debug.h>
 
 #include <atomic>
 #include <string>
@@ -26,7 +27,8 @@ std::string uniqueImageName(std::string_view name) {
 
 }  // namespace
 
-MonoAssembly* loadAssemblyFromBytes(const char* data, std::size_t size, std::string_view name) {
+MonoAssembly* loadAssemblyFromBytes(const char* data, std::size_t size, std::string_view name,
+                                    std::span<const char> symbols) {
   if (size == 0 || size > 0x7fffffff)
     throw engine::ArgumentException("assembly '" + std::string(name) + "' has no usable bytes");
   // The runtime trusts the metadata and ends the process on a bad offset or index.
@@ -40,6 +42,11 @@ MonoAssembly* loadAssemblyFromBytes(const char* data, std::size_t size, std::str
   if (!image || status != MONO_IMAGE_OK)
     throw engine::Exception("assembly '" + std::string(name) +
                             "' is not a readable image: " + mono_image_strerror(status));
+  // Before the assembly loads: the runtime's load hook gives the image a symbol-less debug
+  // record, after which symbols given later are ignored. The runtime copies the bytes.
+  if (!symbols.empty() && symbols.size() <= 0x7fffffff && mono_debug_enabled())
+    mono_debug_open_image_from_memory(image, reinterpret_cast<const mono_byte*>(symbols.data()),
+                                      static_cast<int>(symbols.size()));
   MonoAssembly* assembly = mono_assembly_load_from_full(image, imageName.c_str(), &status, /*refonly=*/0);
   // The assembly holds its own reference to the image.
   mono_image_close(image);

@@ -8,11 +8,16 @@
 #include <mono/metadata/assembly.h>
 
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace scripting {
 
-// Throws engine::Exception when the bytes are not an assembly Mono can load.
-MonoAssembly* loadAssemblyFromBytes(const char* data, std::size_t size, std::string_view name);
+// Throws engine::Exception when the bytes are not an assembly Mono can load. `symbols`, when
+// not empty, is the assembly's symbol file (the format the C# compiler writes with -debug):
+// stack traces then name source files and lines. Symbols that do not match the image are
+// ignored (the runtime warns on standard error) and the assembly loads without them.
+MonoAssembly* loadAssemblyFromBytes(const char* data, std::size_t size, std::string_view name,
+                                    std::span<const char> symbols = {});
 
 }  // namespace scripting

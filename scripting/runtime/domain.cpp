@@ -152,13 +152,15 @@ Domain::~Domain() {
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
-MonoAssembly* Domain::loadAssembly(const std::vector<char>& bytes, std::string_view name) {
-  return loadAssembly(bytes.data(), bytes.size(), name);
+MonoAssembly* Domain::loadAssembly(const std::vector<char>& bytes, std::string_view name,
+                                   std::span<const char> symbols) {
+  return loadAssembly(bytes.data(), bytes.size(), name, symbols);
 }
 
-MonoAssembly* Domain::loadAssembly(const char* data, std::size_t size, std::string_view name) {
+MonoAssembly* Domain::loadAssembly(const char* data, std::size_t size, std::string_view name,
+                                   std::span<const char> symbols) {
   DomainScope scope(*this);
-  MonoAssembly* assembly = loadAssemblyFromBytes(data, size, name);
+  MonoAssembly* assembly = loadAssemblyFromBytes(data, size, name, symbols);
   assemblies_.push_back(assembly);
   return assembly;
 }

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,9 +47,11 @@ class Domain : public std::enable_shared_from_this<Domain> {
   bool unloadPending() const { return unloadPending_; }
 
   // Loads an assembly from bytes (copied) into this domain. `name` is the file name it is
-  // known by ("HotFixProject.dll").
-  MonoAssembly* loadAssembly(const std::vector<char>& bytes, std::string_view name);
-  MonoAssembly* loadAssembly(const char* data, std::size_t size, std::string_view name);
+  // known by ("HotFixProject.dll"); `symbols` an optional symbol file (loadAssemblyFromBytes).
+  MonoAssembly* loadAssembly(const std::vector<char>& bytes, std::string_view name,
+                             std::span<const char> symbols = {});
+  MonoAssembly* loadAssembly(const char* data, std::size_t size, std::string_view name,
+                             std::span<const char> symbols = {});
   MonoImage* facadeImage() const { return facadeImage_; }
   // An image of an assembly loaded with loadAssembly (script code, not the facade's).
   bool isScriptImage(MonoImage* image) const;

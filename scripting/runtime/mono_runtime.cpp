@@ -3,6 +3,7 @@
 #include <mono/jit/jit.h>
 #include <mono/metadata/assembly.h>
 #include <mono/metadata/mono-config.h>
+#include <mono/metadata/mono-debug.h>
 
 #include <algorithm>
 #include <atomic>
@@ -103,6 +104,9 @@ MonoRuntime::MonoRuntime() {
   setenv("MONO_THREADS_SUSPEND", "preemptive", /*overwrite=*/0);
   setenv("MONO_DEBUG", "no-gdb-backtrace", /*overwrite=*/0);
   mono_config_parse(nullptr);
+  // Only before the runtime starts: it lets an assembly loaded with its symbol file report
+  // source files and lines in stack traces. Assemblies loaded without one are unaffected.
+  mono_debug_init(MONO_DEBUG_FORMAT_MONO);
   root_ = mono_jit_init_version("gamemodule", "v4.0.30319");
   mainThread = std::this_thread::get_id();
   if (!root_) throw engine::Exception("the script runtime did not start");

@@ -74,9 +74,30 @@ if(TARGET scripting_manager_tests)
     add_dependencies(scripting_${variant}_bundles scripting_hotfix_scripts)
     add_dependencies(scripting_manager_tests scripting_${variant}_bundles)
   endforeach()
+  # The same game with its symbol file, as the development loader finds them under a shipped
+  # content folder: with_symbols/ANDROID/ab/HotFixProject.dll and .pdb, and without_symbols/
+  # holding only the assembly.
+  set(dev_dir ${SCRIPTING_TEST_ASSEMBLY_DIR}/hotfix_symbols)
+  scripting_csharp_assembly(scripting_hotfix_symbol_scripts
+    OUTPUT ${dev_dir}/HotFixProject.dll SOURCES ${hotfix_sources} SYMBOLS)
+  set(dev_root ${CMAKE_BINARY_DIR}/fixtures/scripting_dev_code)
+  add_custom_command(
+    OUTPUT ${dev_root}.stamp
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${dev_root}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dev_root}/with_symbols/ANDROID/ab ${dev_root}/without_symbols/ANDROID/ab
+    COMMAND ${CMAKE_COMMAND} -E copy ${dev_dir}/HotFixProject.dll ${dev_root}/with_symbols/ANDROID/ab/HotFixProject.dll
+    COMMAND ${CMAKE_COMMAND} -E copy ${dev_dir}/HotFixProject.dll.mdb ${dev_root}/with_symbols/ANDROID/ab/HotFixProject.pdb
+    COMMAND ${CMAKE_COMMAND} -E copy ${dev_dir}/HotFixProject.dll ${dev_root}/without_symbols/ANDROID/ab/HotFixProject.dll
+    COMMAND ${CMAKE_COMMAND} -E touch ${dev_root}.stamp
+    DEPENDS ${dev_dir}/HotFixProject.dll ${dev_dir}/HotFixProject.dll.mdb
+    COMMENT "Laying out the test game for the development loader"
+    VERBATIM)
+  add_custom_target(scripting_dev_code DEPENDS ${dev_root}.stamp)
+  add_dependencies(scripting_dev_code scripting_hotfix_symbol_scripts)
+  add_dependencies(scripting_manager_tests scripting_dev_code)
   target_link_libraries(scripting_manager_tests PRIVATE host)
   target_compile_definitions(scripting_manager_tests PRIVATE
-    CODE_ROOT="${code_root}/code/" NO_CODE_ROOT="${code_root}/no_code/")
+    CODE_ROOT="${code_root}/code/" NO_CODE_ROOT="${code_root}/no_code/" DEV_CODE_ROOT="${dev_root}/")
 endif()
 
 # Every scripting test binary loads Mono, except those of the folders listed here, which

@@ -16,6 +16,8 @@ namespace HotFixProject
         public static int Multiply(int a, int b) { return a * b; }
         public static string Text() { return "from the game"; }
         public static int Started() { return started; }
+        // The stack here, with source files and lines when the game's symbols were loaded.
+        public static string Where() { return new System.Diagnostics.StackTrace(true).ToString(); }
         public static void Fail() { throw new System.InvalidOperationException("the game failed"); }
 
         // Disposes of its own domain, then goes on running in it.
