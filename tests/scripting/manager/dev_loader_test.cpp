@@ -97,5 +97,21 @@ TEST_F(DevLoaderTest, AMissingAssemblyLogsBothFetchesAndFailsTheLoad) {
   EXPECT_EQ(linesWith("Init Finish!"), 0);
 }
 
+TEST_F(DevLoaderTest, ACleanUpWhileTheFilesAreFetchedFailsTheLoadForWantOfADomain) {
+  shipFrom(DEV_CODE_ROOT "with_symbols");
+  manager().Init();
+  std::weak_ptr<Manager::AppDomainManager> first = Manager::AppDomainManager::Instance();
+  engine::RoutineHandle loader = resources->StartCoroutine(AppDomainManagerProbe::loadHotFixAssembly(manager()));
+  ASSERT_TRUE(loader.running());
+  manager().CleanUp();
+  // The routine keeps its manager until it ends; the singleton is gone at once.
+  EXPECT_FALSE(first.expired());
+  EXPECT_EQ(Manager::AppDomainManager::Existing(), nullptr);
+  stepUntil([&] { return !loader.running(); });
+  EXPECT_EQ(linesWith("Object reference not set to an instance of an object"), 1);
+  EXPECT_EQ(linesWith("Init Finish!"), 0);
+  EXPECT_EQ(Manager::AppDomainManager::Existing(), nullptr);
+}
+
 }  // namespace
 }  // namespace manager_tests
