@@ -14,6 +14,7 @@
 #include "engine/content/content_service.h"
 #include "engine/core/debug.h"
 #include "engine/crypto/signature.h"
+#include "engine/image/image_limits.h"
 #include "engine/net/web_service.h"
 #include "engine/platform/device_info.h"
 #include "host/callback_host.h"
@@ -100,6 +101,7 @@ bool host::applyProcessSettings(const gamemodule_settings& settings) {
   engine::AudioSystem::SetDefaultSettings(audio);
   Manager::AppDomainManager::AllowNativeImports = settings.allow_native_imports == 1;
   TextureManage::imageLimits.maxDecodedBytes = settings.max_image_decoded_bytes;
+  engine::SetDecodedImageByteLimit(settings.max_image_decoded_bytes);
   engine::ContentService::SetTextureMemoryLimit(settings.max_texture_bytes);
   scripting::ScriptTimeLimit::setSeconds(settings.script_time_limit);
   engine::BuiltinText::SetFolder(given(settings.builtin_resources)

@@ -9,6 +9,7 @@
 #include "engine/core/json_depth.h"
 #include "engine/image/image_codec.h"
 #include "engine/image/image_size.h"
+#include "engine/image/texture2d.h"
 
 namespace engine {
 namespace {
@@ -283,6 +284,10 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
       Object::DestroyImmediate(asset);
     } else {
       asset->setOwnerBundle(nullptr);
+      // The bundle's share counted this texture: it goes on counting while it lives, beside
+      // whatever is loaded next (the same bundle again included).
+      if (auto* texture = dynamic_cast<Texture2D*>(asset.get()); texture && service_)
+        service_->keepCounting(texture);
     }
   }
   entries_.clear();

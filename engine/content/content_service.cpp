@@ -4,6 +4,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/exception.h"
+#include "engine/image/texture2d.h"
 
 namespace engine {
 
@@ -35,15 +36,13 @@ AssetBundle* ContentService::open(std::shared_ptr<const Bytes> bytes, std::strin
     bundle->markDead();
     return nullptr;
   }
-  std::int64_t held = 0;
-  for (auto& b : bundles_)
-    if (b->alive()) held += b->textureBytes_;
   const std::int64_t limit = TextureMemoryLimit();
-  const std::int64_t left = std::max<std::int64_t>(0, limit - held);
+  const std::int64_t left = std::max<std::int64_t>(0, limit - heldTextureBytes());
   if (bundle->textureBytes_ > left) {
     error = "the bundle \"" + bundle->name() + "\" holds textures that decode to " +
             std::to_string(bundle->textureBytes_) + " bytes, beyond the " + std::to_string(left) +
-            " bytes the texture memory limit of " + std::to_string(limit) + " leaves beside the loaded bundles";
+            " bytes the texture memory limit of " + std::to_string(limit) +
+            " leaves beside the loaded bundles and the living textures of unloaded ones";
     bundle->markDead();
     return nullptr;
   }
@@ -51,6 +50,23 @@ AssetBundle* ContentService::open(std::shared_ptr<const Bytes> bytes, std::strin
   raw->service_ = this;
   bundles_.push_back(std::move(bundle));
   return raw;
+}
+
+void ContentService::keepCounting(Texture2D* texture) {
+  keptTextures_.push_back({texture->lifeToken(), texture});
+}
+
+std::int64_t ContentService::heldTextureBytes() {
+  std::int64_t held = 0;
+  for (auto& b : bundles_)
+    if (b->alive()) held += b->textureBytes_;
+  std::erase_if(keptTextures_, [](const KeptTexture& kept) {
+    auto token = kept.token.lock();
+    return !token || !token->alive;
+  });
+  for (const KeptTexture& kept : keptTextures_)
+    held += std::int64_t(kept.texture->width()) * kept.texture->height() * 4;
+  return held;
 }
 
 void ContentService::SetTextureMemoryLimit(std::int64_t bytes) {

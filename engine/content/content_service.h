@@ -5,7 +5,8 @@
 // The textures of the loaded bundles are bounded together: a bundle whose texture files
 // would decode to more than what the loaded ones leave of the texture memory limit is
 // refused when it is opened, from the sizes in the files' headers, before any pixel is
-// decoded.
+// decoded. A bundle unloaded without its objects gives back the share of the textures it
+// never made, and the textures it made count on, each by its own size, until destroyed.
 
 #include <atomic>
 #include <cstdint>
@@ -18,6 +19,8 @@
 #include "engine/core/player.h"
 
 namespace engine {
+
+class Texture2D;
 
 class ContentService : public PlayerService {
  public:
@@ -45,12 +48,23 @@ class ContentService : public PlayerService {
   friend class AssetBundle;
   void forget(AssetBundle* bundle);
   void pump();
+  // A texture made by a bundle unloaded without its objects: it counts until destroyed.
+  void keepCounting(Texture2D* texture);
+  // What the loaded bundles and the living textures of unloaded ones hold of the limit.
+  std::int64_t heldTextureBytes();
+
+  // Weak, so that holding it does not keep the texture in use for UnloadUnusedAssets.
+  struct KeptTexture {
+    std::weak_ptr<LifeToken> token;
+    Texture2D* texture;
+  };
 
   static inline std::atomic<std::int64_t> textureMemoryLimit_{kDefaultTextureMemoryLimit};
 
   Player& player_;
   std::vector<std::unique_ptr<AssetBundle>> bundles_;
   std::vector<std::unique_ptr<AssetBundle>> graveyard_;
+  std::vector<KeptTexture> keptTextures_;
   std::vector<std::function<void()>> queue_;
   Player::PumpId pumpId_ = 0;
 };

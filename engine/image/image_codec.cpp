@@ -15,7 +15,15 @@ bool tooLarge(std::int64_t width, std::int64_t height) {
   return width <= 0 || height <= 0 || width * height > kMaxImagePixels;
 }
 
-bool decodePng(const std::uint8_t* data, std::size_t size, DecodedImage& out, std::string& error) {
+// Empty when one RGBA canvas of a size that passed tooLarge fits in maxDecodedBytes.
+std::string beyondByteLimit(std::int64_t width, std::int64_t height, std::int64_t maxDecodedBytes) {
+  ImageLimits limits;
+  limits.maxDecodedBytes = maxDecodedBytes;
+  return checkDecodedBytes(int(width), int(height), 1, limits);
+}
+
+bool decodePng(const std::uint8_t* data, std::size_t size, DecodedImage& out, std::string& error,
+               std::int64_t maxDecodedBytes) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
@@ -26,6 +34,11 @@ bool decodePng(const std::uint8_t* data, std::size_t size, DecodedImage& out, st
   if (tooLarge(image.width, image.height)) {
     png_image_free(&image);
     error = "PNG: image too large";
+    return false;
+  }
+  if (std::string refused = beyondByteLimit(image.width, image.height, maxDecodedBytes); !refused.empty()) {
+    png_image_free(&image);
+    error = "PNG: " + refused;
     return false;
   }
   out.hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
@@ -60,16 +73,20 @@ void jpegWarning(j_common_ptr info, int level) {
   if (level < 0) jpegFail(info);
 }
 
+enum class JpegResult { Failed, BeyondByteLimit, Decoded };
+
 // No C++ object with a destructor may live between setjmp and longjmp: the decoder writes
-// into a buffer that the caller owns and sizes through the callback-free two-step below.
-int decodeJpegInto(const std::uint8_t* data, std::size_t size, jpeg_decompress_struct* info, JpegError* err,
-                   std::uint8_t* (*reserve)(void*, int, int), void* context) {
+// into a buffer that the caller owns and sizes through the callback-free two-step below. The
+// size is checked against maxDecodedBytes from the header, before the decoder sets up for the
+// pixels (a progressive file's coefficients alone take more than its pixels).
+JpegResult decodeJpegInto(const std::uint8_t* data, std::size_t size, jpeg_decompress_struct* info, JpegError* err,
+                          std::int64_t maxDecodedBytes, std::uint8_t* (*reserve)(void*, int, int), void* context) {
   info->err = jpeg_std_error(&err->manager);
   err->manager.error_exit = jpegFail;
   err->manager.emit_message = jpegWarning;
   if (setjmp(err->jump)) {
     jpeg_destroy_decompress(info);
-    return 0;
+    return JpegResult::Failed;
   }
   jpeg_create_decompress(info);
   jpeg_mem_src(info, data, static_cast<unsigned long>(size));
@@ -77,7 +94,11 @@ int decodeJpegInto(const std::uint8_t* data, std::size_t size, jpeg_decompress_s
   if (tooLarge(info->image_width, info->image_height)) {
     std::snprintf(err->message, sizeof err->message, "image too large");
     jpeg_destroy_decompress(info);
-    return 0;
+    return JpegResult::Failed;
+  }
+  if (std::int64_t(info->image_width) * info->image_height * 4 > maxDecodedBytes) {
+    jpeg_destroy_decompress(info);
+    return JpegResult::BeyondByteLimit;
   }
   info->out_color_space = JCS_EXT_RGBA;
   jpeg_start_decompress(info);
@@ -88,10 +109,11 @@ int decodeJpegInto(const std::uint8_t* data, std::size_t size, jpeg_decompress_s
   }
   jpeg_finish_decompress(info);
   jpeg_destroy_decompress(info);
-  return 1;
+  return JpegResult::Decoded;
 }
 
-bool decodeJpeg(const std::uint8_t* data, std::size_t size, DecodedImage& out, std::string& error) {
+bool decodeJpeg(const std::uint8_t* data, std::size_t size, DecodedImage& out, std::string& error,
+                std::int64_t maxDecodedBytes) {
   jpeg_decompress_struct info;
   JpegError err;
   auto reserve = [](void* context, int width, int height) -> std::uint8_t* {
@@ -101,10 +123,17 @@ bool decodeJpeg(const std::uint8_t* data, std::size_t size, DecodedImage& out, s
     image->rgba.assign(std::size_t(width) * std::size_t(height) * 4, 0);
     return image->rgba.data();
   };
-  if (!decodeJpegInto(data, size, &info, &err, reserve, &out)) {
-    error = std::string("JPEG: ") + err.message;
-    out = {};
-    return false;
+  switch (decodeJpegInto(data, size, &info, &err, maxDecodedBytes, reserve, &out)) {
+    case JpegResult::Failed:
+      error = std::string("JPEG: ") + err.message;
+      out = {};
+      return false;
+    case JpegResult::BeyondByteLimit:
+      error = "JPEG: " + beyondByteLimit(info.image_width, info.image_height, maxDecodedBytes);
+      out = {};
+      return false;
+    case JpegResult::Decoded:
+      break;
   }
   out.hasAlpha = false;
   return true;
@@ -119,12 +148,13 @@ ImageFormat DetectImageFormat(const std::uint8_t* data, std::size_t size) {
   return ImageFormat::Unknown;
 }
 
-bool DecodeImage(const std::uint8_t* data, std::size_t size, DecodedImage& out, std::string& error) {
+bool DecodeImage(const std::uint8_t* data, std::size_t size, DecodedImage& out, std::string& error,
+                 std::int64_t maxDecodedBytes) {
   switch (DetectImageFormat(data, size)) {
     case ImageFormat::Png:
-      return decodePng(data, size, out, error);
+      return decodePng(data, size, out, error, maxDecodedBytes);
     case ImageFormat::Jpeg:
-      return decodeJpeg(data, size, out, error);
+      return decodeJpeg(data, size, out, error, maxDecodedBytes);
     case ImageFormat::Unknown:
       break;
   }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/image/image_limits.h"
+
 namespace engine {
 
 enum class ImageFormat { Unknown, Png, Jpeg };
@@ -25,8 +27,10 @@ struct DecodedImage {
 inline constexpr std::int64_t kMaxImagePixels = std::int64_t(1) << 26;
 
 // False with the reason in error for an unknown format, a corrupt or truncated file, or an
-// image beyond kMaxImagePixels.
-bool DecodeImage(const std::uint8_t* data, std::size_t size, DecodedImage& out, std::string& error);
+// image beyond kMaxImagePixels or whose header says it decodes to more than maxDecodedBytes
+// (refused before its pixels are decoded).
+bool DecodeImage(const std::uint8_t* data, std::size_t size, DecodedImage& out, std::string& error,
+                 std::int64_t maxDecodedBytes = DecodedImageByteLimit());
 
 // RGBA rows, top row first; empty on failure.
 std::vector<std::uint8_t> EncodePng(int width, int height, const std::uint8_t* rgba);

@@ -40,10 +40,11 @@ Texture2D* Texture2D::Create(int width, int height, TextureFormat format, bool m
   return AssetStore::current().create<Texture2D>(width, height, format, mipChain, linear);
 }
 
-Texture2D* Texture2D::FromImage(const std::uint8_t* data, std::size_t size, std::string* error) {
+Texture2D* Texture2D::FromImage(const std::uint8_t* data, std::size_t size, std::string* error,
+                                std::int64_t maxDecodedBytes) {
   DecodedImage image;
   std::string reason;
-  if (!DecodeImage(data, size, image, reason)) {
+  if (!DecodeImage(data, size, image, reason, maxDecodedBytes)) {
     if (error) *error = reason;
     return nullptr;
   }

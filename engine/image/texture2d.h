@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/image/image_limits.h"
 #include "engine/image/texture.h"
 #include "engine/math/color.h"
 #include "engine/math/color32.h"
@@ -26,8 +27,10 @@ class Texture2D : public Texture {
   // that is not positive or too large.
   static Texture2D* Create(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false,
                            bool linear = false);
-  // A new texture from PNG or JPEG bytes, or null (with the reason in error).
-  static Texture2D* FromImage(const std::uint8_t* data, std::size_t size, std::string* error = nullptr);
+  // A new texture from PNG or JPEG bytes, or null (with the reason in error), also when the
+  // header says the image decodes to more than maxDecodedBytes.
+  static Texture2D* FromImage(const std::uint8_t* data, std::size_t size, std::string* error = nullptr,
+                              std::int64_t maxDecodedBytes = DecodedImageByteLimit());
 
   int width() const override { return width_; }
   int height() const override { return height_; }
@@ -50,7 +53,7 @@ class Texture2D : public Texture {
   std::vector<std::uint8_t> GetRawTextureData() const;
 
   // Replaces size, format and pixels by the decoded PNG or JPEG; false (texture unchanged)
-  // when the bytes do not decode.
+  // when the bytes do not decode or would decode past DecodedImageByteLimit().
   bool LoadImage(const std::uint8_t* data, std::size_t size, std::string* error = nullptr);
   std::vector<std::uint8_t> EncodeToPNG() const;
 

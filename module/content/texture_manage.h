@@ -6,7 +6,8 @@
 // keeps every frame as PNG bytes in a per-URL cache, from which LoadTexture2DData rebuilds
 // later frames.
 //
-// Images are bounded by imageLimits (canvas width and height, frame count): beyond them, or
+// Images are bounded by imageLimits (canvas width and height, frame count, the bytes all the
+// frames decode to, checked from the headers before any pixel is decoded): beyond them, or
 // when the data cannot be fetched or decoded, the answer is the failure value (a null list or
 // texture). An image is fetched once.
 

@@ -1,6 +1,7 @@
 // The frame algorithms of TextureManage: still images, GIF frames through the token reader
 // (with the frame info and the cache), whole GIFs, WebP frames through the animation decoder,
 // and rebuilding cached frames into textures.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/debug.h"
@@ -44,7 +45,7 @@ engine::Texture2D* TextureManage::stillTexture(std::span<const std::uint8_t> byt
       return nullptr;
     }
   }
-  return engine::Texture2D::FromImage(bytes.data(), bytes.size(), error);
+  return engine::Texture2D::FromImage(bytes.data(), bytes.size(), error, imageLimits.maxDecodedBytes);
 }
 
 std::shared_ptr<TextureManage::FrameList> TextureManage::stillImageFrames(std::span<const std::uint8_t> bytes,
@@ -135,6 +136,9 @@ std::unique_ptr<engine::WebpAnimationDecoder> openWebp(std::span<const std::uint
   if (engine::WebpAnimationDecoder::ReadInfo(bytes, &header, &error)) {
     *refused = engine::checkImageSize(header.canvasWidth, header.canvasHeight, limits);
     if (refused->empty()) *refused = engine::checkFrameCount(header.frameCount, limits);
+    if (refused->empty())
+      *refused =
+          engine::checkDecodedBytes(header.canvasWidth, header.canvasHeight, std::max(header.frameCount, 1), limits);
     if (!refused->empty()) return nullptr;
     decoder =
         engine::WebpAnimationDecoder::Create(bytes, engine::WebpAnimationDecoder::DefaultOptions(), limits, &error);

@@ -12,12 +12,15 @@
 #include <vector>
 
 #include "engine/content/asset_bundle.h"
+#include "engine/content/asset_store.h"
 #include "engine/content/content_service.h"
 #include "engine/core/exception.h"
 #include "engine/image/image_codec.h"
+#include "engine/image/image_limits.h"
 #include "engine/image/texture2d.h"
 #include "engine/content/game_object_template.h"
 #include "tests/engine/content/content_fixtures.h"
+#include "tests/engine/media/image_fixtures.h"
 
 namespace {
 
@@ -195,6 +198,64 @@ TEST_F(TextureBudget, AJpegWhoseFrameHeaderSitsFarIntoItsFileIsStillCounted) {
   AssetBundle* loaded = AssetBundle::LoadFromMemory(bundle, &error);
   ASSERT_NE(loaded, nullptr) << error;
   EXPECT_NE(loaded->LoadAsset<engine::Texture2D>("t"), nullptr);
+}
+
+TEST_F(TextureBudget, ATextureFileWhoseHeaderDecodesPastTheImageLimitIsRefusedWithItsBundleNamed) {
+  const auto huge = media_fixtures::ClaimingSize(engine::ImageFormat::Png, 1024, 1024);
+  AssetBundle* bundle = AssetBundle::LoadFromMemory(
+      archive({{"bundle.json", indexNamed("claims.ab", R"({"name":"huge","type":"texture","file":"huge.png"},)"
+                                                       R"({"name":"fine","type":"texture","file":"fine.png"})")},
+               {"huge.png", std::string(huge.begin(), huge.end())},
+               {"fine.png", smallPng(4)}}));
+  ASSERT_NE(bundle, nullptr);
+  media_fixtures::ScopedDecodedImageLimit limit(1 << 20);
+  EXPECT_EQ(bundle->LoadAsset<engine::Texture2D>("huge"), nullptr);
+  EXPECT_TRUE(log().contains("The asset \"huge\" of the bundle \"claims.ab\" could not be loaded: PNG: image would "
+                             "decode to 4194304 bytes (1024x1024), beyond the limit of 1048576 bytes"));
+  EXPECT_NE(bundle->LoadAsset<engine::Texture2D>("fine"), nullptr);
+  bundle->Unload(true);
+}
+
+TEST_F(TextureBudget, TexturesLeftAliveByAnUnloadWithoutObjectsCountUntilTheyAreGone) {
+  // Room for three 4 × 4 textures; each load of the bundle makes two.
+  engine::ContentService::SetTextureMemoryLimit(3 * 4 * 4 * 4);
+  auto bundle = archive({{"bundle.json", indexNamed("two.ab", R"({"name":"a","type":"texture","file":"a.png"},)"
+                                                              R"({"name":"b","type":"texture","file":"b.png"})")},
+                         {"a.png", smallPng(4)},
+                         {"b.png", smallPng(4)}});
+  auto loadBoth = [&](std::string& error) -> std::vector<engine::Texture2D*> {
+    AssetBundle* loaded = AssetBundle::LoadFromMemory(bundle, &error);
+    if (!loaded) return {};
+    auto textures = loaded->LoadAllAssets<engine::Texture2D>();
+    loaded->Unload(false);
+    return textures;
+  };
+  std::string error;
+  std::vector<engine::Texture2D*> first = loadBoth(error);
+  ASSERT_EQ(first.size(), 2u) << error;
+  // The two living textures leave room for one: the bundle's two no longer fit, however
+  // often it is tried.
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(loadBoth(error).empty());
+    EXPECT_NE(error.find("decode to 128 bytes, beyond the 64 bytes"), std::string::npos) << error;
+  }
+  // A texture destroyed gives its room back; so do those UnloadUnusedAssets frees.
+  engine::Object::DestroyImmediate(first[0]);
+  std::vector<engine::Texture2D*> second = loadBoth(error);
+  ASSERT_EQ(second.size(), 2u) << error;
+  EXPECT_TRUE(loadBoth(error).empty());
+  EXPECT_NE(error.find("beyond the 0 bytes"), std::string::npos) << error;
+  EXPECT_GE(engine::Resources::UnloadUnusedAssets(), 3);
+  ASSERT_EQ(loadBoth(error).size(), 2u) << error;
+  // A bundle unloaded with its objects, or before it made any, gives its whole share back.
+  engine::Resources::UnloadUnusedAssets();
+  for (bool withObjects : {true, false}) {
+    AssetBundle* loaded = AssetBundle::LoadFromMemory(bundle, &error);
+    ASSERT_NE(loaded, nullptr) << error;  // nothing of the round before holds room
+    if (withObjects) loaded->LoadAllAssets<engine::Texture2D>();
+    loaded->Unload(withObjects);
+  }
+  EXPECT_EQ(loadBoth(error).size(), 2u) << error;
 }
 
 }  // namespace

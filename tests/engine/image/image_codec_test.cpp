@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/image/texture2d.h"
+#include "tests/engine/media/image_fixtures.h"
 #include "tests/support/engine_fixture.h"
 
 using namespace engine;
@@ -73,6 +74,54 @@ TEST_F(Textures, ASizeThatIsNotPositiveIsRefused) {
   EXPECT_THROW(Texture2D::Create(0, 4), ArgumentException);
   EXPECT_THROW(Texture2D::Create(-1, 4), ArgumentException);
   EXPECT_THROW(Texture2D::Create(1 << 14, 1 << 14), ArgumentException);
+}
+
+TEST_F(Textures, AStillImageWhoseHeaderDecodesPastTheByteLimitIsRefusedBeforeItsPixels) {
+  // A few hundred bytes whose headers claim 1024 × 1024: 4 MiB of pixels, under a 1 MiB limit.
+  const std::string refused = "image would decode to 4194304 bytes (1024x1024), beyond the limit of 1048576 bytes";
+  media_fixtures::ScopedDecodedImageLimit limit(1 << 20);
+  for (ImageFormat format : {ImageFormat::Png, ImageFormat::Jpeg}) {
+    const std::vector<std::uint8_t> file = media_fixtures::ClaimingSize(format, 1024, 1024);
+    ASSERT_LT(file.size(), 1024u);
+    DecodedImage image;
+    std::string error;
+    EXPECT_FALSE(DecodeImage(file.data(), file.size(), image, error));
+    EXPECT_NE(error.find(refused), std::string::npos) << error;
+    EXPECT_TRUE(image.rgba.empty());
+
+    // Every texture that decodes holds to it, and a texture refused stays as it was.
+    Texture2D* target = Texture2D::Create(2, 2);
+    error.clear();
+    EXPECT_FALSE(target->LoadImage(file.data(), file.size(), &error));
+    EXPECT_NE(error.find(refused), std::string::npos) << error;
+    EXPECT_EQ(target->width(), 2);
+    error.clear();
+    EXPECT_EQ(Texture2D::FromImage(file.data(), file.size(), &error), nullptr);
+    EXPECT_NE(error.find(refused), std::string::npos) << error;
+    // A caller's own bound stands in for the engine's: at 4 MiB the header passes, and the
+    // decoder finds the pixels missing.
+    error.clear();
+    EXPECT_FALSE(DecodeImage(file.data(), file.size(), image, error, std::int64_t(4) << 20));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(error.find("would decode"), std::string::npos) << error;
+  }
+}
+
+TEST_F(Textures, AnImageOfExactlyTheByteLimitDecodes) {
+  const auto rgba = media_fixtures::SolidRgba(64, 32, 1, 2, 3);
+  const std::vector<std::uint8_t> png = EncodePng(64, 32, rgba.data());
+  const std::vector<std::uint8_t> jpeg = EncodeJpeg(64, 32, rgba.data());
+  media_fixtures::ScopedDecodedImageLimit limit(64 * 32 * 4);
+  for (const auto* file : {&png, &jpeg}) {
+    SetDecodedImageByteLimit(64 * 32 * 4);
+    Texture2D* texture = Texture2D::FromImage(file->data(), file->size());
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 64);
+    SetDecodedImageByteLimit(64 * 32 * 4 - 1);
+    EXPECT_FALSE(texture->LoadImage(file->data(), file->size()));
+  }
+  EXPECT_THROW(SetDecodedImageByteLimit(0), ArgumentOutOfRangeException);
+  EXPECT_EQ(DecodedImageByteLimit(), 64 * 32 * 4 - 1);
 }
 
 }  // namespace

@@ -149,4 +149,53 @@ inline Bytes EncodeJpeg(int width, int height, const std::vector<std::uint8_t>& 
   return engine::EncodeJpeg(width, height, rgba.data());
 }
 
+// The engine's decoded image limit at the given bytes for a scope, then the default again.
+struct ScopedDecodedImageLimit {
+  explicit ScopedDecodedImageLimit(std::int64_t bytes) { engine::SetDecodedImageByteLimit(bytes); }
+  ~ScopedDecodedImageLimit() { engine::SetDecodedImageByteLimit(engine::ImageLimits{}.maxDecodedBytes); }
+  ScopedDecodedImageLimit(const ScopedDecodedImageLimit&) = delete;
+  ScopedDecodedImageLimit& operator=(const ScopedDecodedImageLimit&) = delete;
+};
+
+// The check sum of PNG chunks (over a chunk's type and data).
+inline std::uint32_t PngCrc(const std::uint8_t* data, std::size_t size) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (std::size_t i = 0; i < size; ++i) {
+    crc ^= data[i];
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return crc ^ 0xFFFFFFFFu;
+}
+
+// A small image whose header claims width × height while its pixel data is that of a 4 × 4
+// image: a PNG (its header chunk's check sum made to match) or a baseline JPEG with its sides
+// rewritten. Its header reads as a sound file of that size.
+inline Bytes ClaimingSize(engine::ImageFormat format, int width, int height) {
+  const auto rgba = SolidRgba(4, 4, 200, 100, 50);
+  auto put16 = [](std::uint8_t* at, int value) {
+    at[0] = std::uint8_t(value >> 8);
+    at[1] = std::uint8_t(value);
+  };
+  auto put32 = [](std::uint8_t* at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) at[i] = std::uint8_t(value >> (24 - 8 * i));
+  };
+  if (format == engine::ImageFormat::Png) {
+    Bytes png = engine::EncodePng(4, 4, rgba.data());
+    // The signature, then the header chunk: length, "IHDR", 13 bytes of data, check sum.
+    put32(png.data() + 16, std::uint32_t(width));
+    put32(png.data() + 20, std::uint32_t(height));
+    put32(png.data() + 29, PngCrc(png.data() + 12, 17));
+    return png;
+  }
+  Bytes jpeg = EncodeJpeg(4, 4, rgba);
+  // Segments after the start-of-image marker, each a marker and a length, up to the frame's.
+  std::size_t at = 2;
+  while (at + 9 <= jpeg.size() && !(jpeg[at + 1] >= 0xC0 && jpeg[at + 1] <= 0xC2))
+    at += 2 + std::size_t(jpeg[at + 2] << 8 | jpeg[at + 3]);
+  if (at + 9 > jpeg.size()) throw std::runtime_error("the JPEG encoder wrote no frame header");
+  put16(jpeg.data() + at + 5, height);
+  put16(jpeg.data() + at + 7, width);
+  return jpeg;
+}
+
 }  // namespace media_fixtures

@@ -13,6 +13,7 @@
 
 #include "engine/image/texture2d.h"
 #include "engine/net/web_service.h"
+#include "tests/engine/media/image_fixtures.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/net/http_test_server.h"
 
@@ -107,6 +108,20 @@ TEST_F(WebRequests, TexturesComeFromHttpAndFromFiles) {
     EXPECT_EQ(request->texture()->GetPixel32(1, 2), Color32(255, 0, 0, 255));
   }
   std::filesystem::remove(path);
+}
+
+TEST_F(WebRequests, ATextureWhoseHeaderDecodesPastTheImageLimitFailsToDecode) {
+  const auto file = media_fixtures::ClaimingSize(ImageFormat::Jpeg, 1024, 1024);
+  server.answer("/huge.jpg", {200, std::string(file.begin(), file.end()), "image/jpeg"});
+  media_fixtures::ScopedDecodedImageLimit limit(1 << 20);
+  auto request = WebRequest::GetTexture(server.url("/huge.jpg"));
+  request->SendWebRequest();
+  finish(*request);
+  EXPECT_EQ(request->result(), WebRequestResult::DataProcessingError);
+  EXPECT_NE(request->error().find("Failed to decode the texture: JPEG: image would decode to 4194304 bytes"),
+            std::string::npos)
+      << request->error();
+  EXPECT_EQ(request->texture(), nullptr);
 }
 
 TEST_F(WebRequests, AFileRequestCompletesAtTheNextFrameStart) {

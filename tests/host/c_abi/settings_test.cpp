@@ -15,6 +15,7 @@
 #include "engine/content/builtin_text.h"
 #include "engine/content/content_service.h"
 #include "engine/core/debug.h"
+#include "engine/image/image_limits.h"
 #include "engine/platform/device_info.h"
 #include "gamemodule/gamemodule.h"
 #include "module/content/texture_manage.h"
@@ -47,6 +48,7 @@ class SettingsTest : public ::testing::Test {
     engine::AudioSystem::SetDefaultSettings({});
     Manager::AppDomainManager::AllowNativeImports = false;
     TextureManage::imageLimits.maxDecodedBytes = engine::ImageLimits{}.maxDecodedBytes;
+    engine::SetDecodedImageByteLimit(engine::ImageLimits{}.maxDecodedBytes);
     engine::ContentService::SetTextureMemoryLimit(engine::ContentService::kDefaultTextureMemoryLimit);
   }
   testing_support::LogCapture log_;
@@ -143,6 +145,7 @@ TEST_F(SettingsTest, TrustAndMemoryLimitsReachTheirOwnersAndEveryModuleStartsFro
   ASSERT_NE(module, nullptr);
   EXPECT_TRUE(Manager::AppDomainManager::AllowNativeImports);
   EXPECT_EQ(TextureManage::imageLimits.maxDecodedBytes, 1 << 20);
+  EXPECT_EQ(engine::DecodedImageByteLimit(), 1 << 20);
   EXPECT_EQ(engine::ContentService::TextureMemoryLimit(), std::int64_t(8) << 30);
   gamemodule_destroy(module);
 
@@ -161,6 +164,7 @@ TEST_F(SettingsTest, TrustAndMemoryLimitsReachTheirOwnersAndEveryModuleStartsFro
   ASSERT_NE(module, nullptr);
   EXPECT_FALSE(Manager::AppDomainManager::AllowNativeImports);
   EXPECT_EQ(TextureManage::imageLimits.maxDecodedBytes, std::int64_t(256) << 20);
+  EXPECT_EQ(engine::DecodedImageByteLimit(), std::int64_t(256) << 20);
   EXPECT_EQ(engine::ContentService::TextureMemoryLimit(), engine::ContentService::kDefaultTextureMemoryLimit);
   gamemodule_destroy(module);
 }

@@ -10,6 +10,7 @@
 
 #include "engine/content/content_service.h"
 #include "engine/core/debug.h"
+#include "engine/image/image_limits.h"
 #include "engine/platform/player_prefs.h"
 #include "gamemodule/gamemodule.h"
 #include "host/jni_entry.h"
@@ -287,6 +288,7 @@ TEST_F(JniBridgeTest, CreateWithSettingsSetsWhatGamesMayDoAndTake) {
   ASSERT_NE(module_, 0);
   EXPECT_TRUE(Manager::AppDomainManager::AllowNativeImports);
   EXPECT_EQ(TextureManage::imageLimits.maxDecodedBytes, 1 << 20);
+  EXPECT_EQ(engine::DecodedImageByteLimit(), 1 << 20);
   EXPECT_EQ(engine::ContentService::TextureMemoryLimit(), jlong(8) << 30);
   callDriver<void>("close", "(J)V", module_);
 
@@ -299,6 +301,7 @@ TEST_F(JniBridgeTest, CreateWithSettingsSetsWhatGamesMayDoAndTake) {
   ASSERT_NE(module_, 0);
   EXPECT_FALSE(Manager::AppDomainManager::AllowNativeImports);
   EXPECT_EQ(TextureManage::imageLimits.maxDecodedBytes, defaults.max_image_decoded_bytes);
+  EXPECT_EQ(engine::DecodedImageByteLimit(), defaults.max_image_decoded_bytes);
   EXPECT_EQ(engine::ContentService::TextureMemoryLimit(), defaults.max_texture_bytes);
 }
 

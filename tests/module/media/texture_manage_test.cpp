@@ -205,6 +205,36 @@ TEST_F(TextureManageTest, ImagesBeyondTheLimitsAreRefused) {
   EXPECT_EQ(TextureManage::cacheWebpByte.Count(), 0);
 }
 
+TEST_F(TextureManageTest, ImagesDecodingPastTheByteLimitAreRefusedWhateverTheirKind) {
+  // 1 MiB: a 512 × 512 canvas. Each file is within the sides and the frame count.
+  TextureManage::imageLimits = {2048, 2048, 500, 1 << 20};
+  std::string cases[] = {
+      File("claims.png", media_fixtures::ClaimingSize(engine::ImageFormat::Png, 1024, 1024)),
+      File("claims.jpg", media_fixtures::ClaimingSize(engine::ImageFormat::Jpeg, 1024, 1024)),
+      File("still.webp", WebpOfFrames(1, 100, 513, 512)),
+      File("three.webp", WebpOfFrames(3, 100, 300, 300)),
+      File("still.gif", GifOfFrames(1, 10, 513, 512)),
+  };
+  for (const std::string& url : cases) {
+    log().clear();
+    ListAnswer answer = LoadList(url, true);
+    EXPECT_FALSE(answer.list) << url;
+    EXPECT_FALSE(answer.info) << url;
+    EXPECT_TRUE(log().contains("would decode to")) << url;
+    EXPECT_TRUE(log().contains("beyond the limit of 1048576 bytes")) << url;
+  }
+  engine::Texture2D* texture = nullptr;
+  int calls = 0;
+  manager->GetTextureData(cases[0], [&](engine::Texture2D* t) { ++calls, texture = t; });
+  stepUntil([&] { return calls == 1; });
+  EXPECT_FALSE(texture);
+  EXPECT_EQ(TextureManage::cacheWebpByte.Count(), 0);
+  // At the limit, a still image loads.
+  ListAnswer fits = LoadList(File("fits.webp", WebpOfFrames(1, 100, 512, 512)), true);
+  ASSERT_TRUE(fits.list);
+  EXPECT_EQ(fits.list->size(), 1u);
+}
+
 TEST_F(TextureManageTest, WebpDataTheDecoderCannotOpenGivesAnEmptyList) {
   std::vector<std::uint8_t> corrupt{'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'E', 'B', 'P', 'V', 'P', '8', 'X'};
   corrupt.resize(48, 0xEE);
