@@ -3,7 +3,8 @@
 // files of its assets. Assets are made from the archive when first loaded and then kept: a
 // second load of the same asset gives the same object until it is destroyed. Unloading with
 // the loaded objects destroys them (their handles turn absent); unloading without leaves
-// them to their holders.
+// them to their holders (its textures then go on counting against the texture memory limit
+// until they are destroyed).
 //
 // A bundle's name comes from its index. Loading a bundle whose name is already loaded gives
 // the loaded bundle instead of a second copy.

@@ -81,13 +81,14 @@ typedef struct gamemodule_settings {
    * 0 (the default): such a game is refused when it starts, as such a call can do anything
    * the process can (see docs/trust_model.md). */
   int allow_native_imports;
-  /* The most memory, in bytes, the decoded frames of one image from the web or a file may
-   * take (frames x width x height x 4); a larger one is refused before it is decoded. At
-   * least 1. Default 268435456 (256 MiB). */
+  /* The most memory, in bytes, the decoded frames of any one image the module decodes (from
+   * the web, a file, a bundle or a script) may take (frames x width x height x 4); a larger
+   * one is refused before it is decoded. At least 1. Default 268435456 (256 MiB). */
   int64_t max_image_decoded_bytes;
   /* The most memory, in bytes, the decoded textures of the loaded content bundles may take
-   * together (width x height x 4 each); a bundle past it is refused when it opens. At least
-   * 1. Default 1073741824 (1 GiB). */
+   * together (width x height x 4 each), with the textures that bundles unloaded without their
+   * objects left alive; a bundle past it is refused when it opens. At least 1. Default
+   * 1073741824 (1 GiB). */
   int64_t max_texture_bytes;
   /* How long, in seconds, one call of the frames' thread into the game's scripts may run
    * (GameStart, a frame callback, a delayed call...). A call past it is stopped with an

@@ -61,7 +61,8 @@ SCRIPT_BINDINGS(table) {
                                                                 "ArgumentException. Shown after Apply."))
       .method<&loadImage>("LoadImage", scripting::MemberOptions{"data"}.doc(
                                            "Replaces size, format and pixels with the PNG or JPEG image in data; "
-                                           "false, the texture unchanged, when it does not decode."))
+                                           "false, the texture unchanged, when it does not decode or its "
+                                           "header says it decodes to more than the module's image limit."))
       .method<&Texture2D::EncodeToPNG>("EncodeToPNG", scripting::doc("The texture as PNG bytes."))
       .method<&apply>("Apply", scripting::doc("Makes pixel changes show from the next draw."))
       .method<&Texture2D::Reinitialize>(

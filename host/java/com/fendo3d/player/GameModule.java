@@ -51,7 +51,7 @@ public final class GameModule {
          * default): such a game is refused when it starts.
          */
         public boolean allowNativeImports;
-        /** The most bytes the decoded frames of one image from the web or a file may take; at least 1. */
+        /** The most bytes the decoded frames of any one image (web, file, bundle or script) may take; at least 1. */
         public long maxImageDecodedBytes = 256L << 20;
         /** The most bytes the decoded textures of the loaded bundles may take together; at least 1. */
         public long maxTextureBytes = 1L << 30;
