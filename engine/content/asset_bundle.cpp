@@ -286,8 +286,7 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
       asset->setOwnerBundle(nullptr);
       // The bundle's share counted this texture: it goes on counting while it lives, beside
       // whatever is loaded next (the same bundle again included).
-      if (auto* texture = dynamic_cast<Texture2D*>(asset.get()); texture && service_)
-        service_->keepCounting(texture);
+      if (auto* texture = dynamic_cast<Texture2D*>(asset.get()); texture && service_) service_->keepCounting(texture);
     }
   }
   entries_.clear();

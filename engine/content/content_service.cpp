@@ -52,9 +52,7 @@ AssetBundle* ContentService::open(std::shared_ptr<const Bytes> bytes, std::strin
   return raw;
 }
 
-void ContentService::keepCounting(Texture2D* texture) {
-  keptTextures_.push_back({texture->lifeToken(), texture});
-}
+void ContentService::keepCounting(Texture2D* texture) { keptTextures_.push_back({texture->lifeToken(), texture}); }
 
 std::int64_t ContentService::heldTextureBytes() {
   std::int64_t held = 0;

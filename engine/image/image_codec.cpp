@@ -78,7 +78,7 @@ enum class JpegResult { Failed, BeyondByteLimit, Decoded };
 // No C++ object with a destructor may live between setjmp and longjmp: the decoder writes
 // into a buffer that the caller owns and sizes through the callback-free two-step below. The
 // size is checked against maxDecodedBytes from the header, before the decoder sets up for the
-// pixels (a progressive file's coefficients alone take more than its pixels).
+// pixels (a progressive file's coefficients alone may take more than its pixels).
 JpegResult decodeJpegInto(const std::uint8_t* data, std::size_t size, jpeg_decompress_struct* info, JpegError* err,
                           std::int64_t maxDecodedBytes, std::uint8_t* (*reserve)(void*, int, int), void* context) {
   info->err = jpeg_std_error(&err->manager);

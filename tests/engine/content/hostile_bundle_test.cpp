@@ -210,8 +210,9 @@ TEST_F(TextureBudget, ATextureFileWhoseHeaderDecodesPastTheImageLimitIsRefusedWi
   ASSERT_NE(bundle, nullptr);
   media_fixtures::ScopedDecodedImageLimit limit(1 << 20);
   EXPECT_EQ(bundle->LoadAsset<engine::Texture2D>("huge"), nullptr);
-  EXPECT_TRUE(log().contains("The asset \"huge\" of the bundle \"claims.ab\" could not be loaded: PNG: image would "
-                             "decode to 4194304 bytes (1024x1024), beyond the limit of 1048576 bytes"));
+  EXPECT_TRUE(
+      log().contains("The asset \"huge\" of the bundle \"claims.ab\" could not be loaded: PNG: image would "
+                     "decode to 4194304 bytes (1024x1024), beyond the limit of 1048576 bytes"));
   EXPECT_NE(bundle->LoadAsset<engine::Texture2D>("fine"), nullptr);
   bundle->Unload(true);
 }
