@@ -114,6 +114,9 @@ void ScriptLoop(benchmark::State& state, const char* name) {
 void ScriptBufferWriteInt(benchmark::State& state) { ScriptLoop(state, "WriteInts"); }
 void ScriptBufferReadInt(benchmark::State& state) { ScriptLoop(state, "ReadInts"); }
 void ScriptBufferWriteEvent(benchmark::State& state) { ScriptLoop(state, "WriteEvents"); }
+// An output's AddEvent, with a ResetEventCount every eight: member calls that read the
+// record's buffer fields.
+void ScriptOutputAddEvent(benchmark::State& state) { ScriptLoop(state, "AddEvents"); }
 
 // ---- native to script: callbacks through thunks, inside the domain
 
@@ -195,6 +198,7 @@ BENCHMARK(NativeToScriptVectors);
 BENCHMARK(ScriptBufferWriteInt);
 BENCHMARK(ScriptBufferReadInt);
 BENCHMARK(ScriptBufferWriteEvent);
+BENCHMARK(ScriptOutputAddEvent);
 
 }  // namespace
 
@@ -212,7 +216,8 @@ int main(int argc, char** argv) {
                                              {"NativeToScriptVectors", "NativeVectors"},
                                              {"ScriptBufferWriteInt", "ScriptToNativeVoid"},
                                              {"ScriptBufferReadInt", "ScriptToNativeVoid"},
-                                             {"ScriptBufferWriteEvent", "ScriptToNativeVoid"}});
+                                             {"ScriptBufferWriteEvent", "ScriptToNativeVoid"},
+                                             {"ScriptOutputAddEvent", "ScriptToNativeVoid"}});
   // Mono leaves the process without flushing what is still buffered.
   std::fflush(stdout);
   return status;

@@ -48,6 +48,18 @@ namespace Bench
             for (int i = 0; i < count; i++) events[i & 7] = e;
         }
 
+        // The output's own members, which read its buffer fields: a count reset every eight
+        // events keeps them inside the buffer.
+        public static void AddEvents(int count)
+        {
+            var e = new PhysicsSolver.Event { Time = 1.5, BallIndex = 1 };
+            for (int i = 0; i < count; i++)
+            {
+                if ((i & 7) == 0) s_output.ResetEventCount();
+                s_output.AddEvent(e);
+            }
+        }
+
         public static int received;
         public static void Empty() { received++; }
         public static void TakeText(string text) { received += text.Length; }

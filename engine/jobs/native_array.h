@@ -8,7 +8,10 @@
 // until the thread that scheduled it has completed it. Scripts may touch one buffer from
 // several threads, one of them disposing it while another writes: their accesses go through
 // a Lease, which keeps the memory while it lives. A Dispose during a lease makes the buffer
-// disposed at once (every later use throws) and leaves the freeing to the last lease.
+// disposed at once (every later use throws) and leaves the freeing to the last lease. A lease
+// shares the buffer with the handles, so it also outlives the handle it came from: a record's
+// field replaced meanwhile drops only its own share. Handles and leases are counted in one
+// word, so that a lease costs one atomic step to take and one to end.
 
 #include <algorithm>
 #include <atomic>
@@ -17,6 +20,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/exception.h"
@@ -36,10 +40,22 @@ class NativeArray {
   // length entries, each value-initialised (zero for the plain records kept here).
   NativeArray(int length, Allocator allocator) : storage_(make(length, allocator)) {}
 
+  NativeArray(const NativeArray& other) noexcept : storage_(other.storage_) {
+    if (storage_) storage_->addHandle();
+  }
+  NativeArray(NativeArray&& other) noexcept : storage_(std::exchange(other.storage_, nullptr)) {}
+  NativeArray& operator=(NativeArray other) noexcept {
+    std::swap(storage_, other.storage_);
+    return *this;
+  }
+  ~NativeArray() {
+    if (storage_) storage_->dropHandle();
+  }
+
   // A copy of items.
   NativeArray(std::span<const T> items, Allocator allocator)
       : storage_(make(static_cast<int>(checkedLength(items.size())), allocator)) {
-    std::copy(items.begin(), items.end(), storage_->items.load(std::memory_order_relaxed));
+    std::copy(items.begin(), items.end(), storage_->items);
   }
 
   // Made and not yet disposed.
@@ -72,7 +88,7 @@ class NativeArray {
   }
 
   // The memory held for an access from any thread: a Dispose meanwhile, from any thread,
-  // frees it only once the lease ends. A lease ends before the handle it came from.
+  // frees it only once the lease ends, and so does dropping the last handle.
   class Lease {
    public:
     Lease(const Lease&) = delete;
@@ -91,12 +107,11 @@ class NativeArray {
 
   // A lease on the buffer; a buffer never made or already disposed throws
   // ObjectDisposedException.
-  Lease Hold() const& {
+  Lease Hold() const {
     if (!storage_) throw ObjectDisposedException(kNeverCreated);
     if (!storage_->acquire()) throw ObjectDisposedException(kDisposed);
-    return Lease(storage_.get());
+    return Lease(storage_);
   }
-  Lease Hold() const&& = delete;  // a lease would outlive its handle
 
   // Marks the buffer disposed and frees the memory, or leaves that to the last lease still
   // running. Calling it again, through this handle or a copy, does nothing.
@@ -108,18 +123,21 @@ class NativeArray {
   static constexpr const char* kNeverCreated = "The native buffer was never created.";
   static constexpr const char* kDisposed = "The native buffer has been disposed.";
 
-  // The memory and one state word: the disposed mark in its top bit, the running leases
-  // below it. Whoever sees the mark with no lease left frees the memory; the exchange of the
-  // pointer makes that happen once.
+  // The memory and one state word: the handles in its top half, then the disposed mark, then
+  // the running leases. No lease starts once the mark is set, so exactly one step leaves the
+  // word marked with no lease: that step's maker frees the memory. The step that leaves no
+  // handle and no lease deletes the storage (with the memory, if never disposed). A step's
+  // maker touches the storage afterwards only when it is that last one: the memory to free
+  // is read before.
   struct Storage {
-    static constexpr std::uint32_t kDisposedMark = 0x80000000u;
+    static constexpr std::uint64_t kHandle = std::uint64_t{1} << 32;
+    static constexpr std::uint64_t kDisposedMark = std::uint64_t{1} << 31;
+    static constexpr std::uint64_t kLeases = kDisposedMark - 1;
 
-    std::atomic<T*> items{nullptr};
+    T* items = nullptr;
     int length = 0;
     Allocator allocator = Allocator::Invalid;
-    std::atomic<std::uint32_t> state{0};
-
-    ~Storage() { delete[] items.load(std::memory_order_relaxed); }
+    std::atomic<std::uint64_t> state{kHandle};  // made for one handle
 
     bool disposed() const { return (state.load(std::memory_order_acquire) & kDisposedMark) != 0; }
 
@@ -127,26 +145,43 @@ class NativeArray {
       if (index < 0 || index >= length) {
         throw IndexOutOfRangeException("Index was outside the bounds of the array.");
       }
-      return items.load(std::memory_order_relaxed)[static_cast<std::size_t>(index)];
+      return items[static_cast<std::size_t>(index)];
     }
-    std::span<T> span() const {
-      return {items.load(std::memory_order_relaxed), static_cast<std::size_t>(length)};
+    std::span<T> span() const { return {items, static_cast<std::size_t>(length)}; }
+
+    // A new handle comes from one that lives, so the storage cannot go meanwhile.
+    void addHandle() { state.fetch_add(kHandle, std::memory_order_relaxed); }
+    void dropHandle() {
+      const std::uint64_t after = state.fetch_sub(kHandle, std::memory_order_acq_rel) - kHandle;
+      if (after < kHandle && (after & kLeases) == 0) destroy(after);
     }
 
     // False (holding nothing) once disposed.
     bool acquire() {
-      if ((state.fetch_add(1, std::memory_order_acq_rel) & kDisposedMark) == 0) return true;
-      release();
-      return false;
+      std::uint64_t now = state.load(std::memory_order_relaxed);
+      do {
+        if ((now & kDisposedMark) != 0) return false;
+      } while (!state.compare_exchange_weak(now, now + 1, std::memory_order_acq_rel, std::memory_order_relaxed));
+      return true;
     }
     void release() {
-      if (state.fetch_sub(1, std::memory_order_acq_rel) == (kDisposedMark | 1u)) free();
+      T* const memory = items;
+      const std::uint64_t after = state.fetch_sub(1, std::memory_order_acq_rel) - 1;
+      if ((after & kLeases) != 0) return;
+      if ((after & kDisposedMark) != 0) delete[] memory;  // the last lease of a disposed buffer
+      if (after < kHandle) destroy(after);
     }
     void dispose() {
-      const std::uint32_t before = state.fetch_or(kDisposedMark, std::memory_order_acq_rel);
-      if (before == 0) free();  // not disposed before, and no lease running
+      T* const memory = items;
+      const std::uint64_t before = state.fetch_or(kDisposedMark, std::memory_order_acq_rel);
+      if ((before & (kDisposedMark | kLeases)) == 0) delete[] memory;  // not disposed before, and no lease running
     }
-    void free() { delete[] items.exchange(nullptr, std::memory_order_acq_rel); }
+
+    // No handle and no lease is left (after is the word the last step left).
+    void destroy(std::uint64_t after) {
+      if ((after & kDisposedMark) == 0) delete[] items;
+      delete this;
+    }
   };
 
   static std::size_t checkedLength(std::size_t size) {
@@ -156,16 +191,16 @@ class NativeArray {
     return size;
   }
 
-  static std::shared_ptr<Storage> make(int length, Allocator allocator) {
+  static Storage* make(int length, Allocator allocator) {
     if (length < 0) throw ArgumentOutOfRangeException("length", "The length must not be negative.");
     if (allocator == Allocator::Invalid || allocator == Allocator::None) {
       throw ArgumentException("A native buffer needs a valid allocator.");
     }
-    auto storage = std::make_shared<Storage>();
-    storage->items.store(new T[static_cast<std::size_t>(length)](), std::memory_order_relaxed);
+    auto storage = std::make_unique<Storage>();
+    storage->items = new T[static_cast<std::size_t>(length)]();
     storage->length = length;
     storage->allocator = allocator;
-    return storage;
+    return storage.release();
   }
 
   Storage& live() const {
@@ -174,7 +209,7 @@ class NativeArray {
     return *storage_;
   }
 
-  std::shared_ptr<Storage> storage_;
+  Storage* storage_ = nullptr;
 };
 
 }  // namespace engine

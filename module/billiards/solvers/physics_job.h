@@ -6,6 +6,10 @@
 //
 // The job shares its scene and output buffers with the records it was made from; Dispose
 // releases them (the scene first), so a caller disposes either the job or the two parts.
+//
+// Game scripts may replace the job's fields on one thread while a batch runs on another: the
+// scene and the output guard their own fields, and the job's field lock guards Constants and
+// Solver. A batch copies all four at its start and works on its copies to the end.
 
 #include <span>
 
@@ -37,7 +41,13 @@ struct PhysicsJob : engine::IJob {
 
   // Overwrites the scene's balls; the lengths must match. The event count stays: a new
   // simulation sets it to 0 first.
-  void Reset(std::span<const objects::Ball> balls) const { Scene.Balls.CopyFrom(balls); }
+  void Reset(std::span<const objects::Ball> balls) const { PhysicsScene(Scene).Balls.CopyFrom(balls); }
+
+  // Taken around every access to Constants or Solver that another thread may overlap.
+  const engine::FieldLock& fieldLock() const { return fieldLock_; }
+
+ private:
+  engine::FieldLock fieldLock_;
 };
 
 }  // namespace ovk::solvers

@@ -1,9 +1,27 @@
 #include "module/billiards/solvers/physics_job_output.h"
 
+#include <utility>
+
 namespace ovk::solvers {
 
 PhysicsJobOutput::PhysicsJobOutput(const PhysicsJobConstants& constants, engine::Allocator allocator)
     : Events(constants.MaximumEventsPerStep, allocator), EventsCount(1, allocator) {}
+
+PhysicsJobOutput::PhysicsJobOutput(const PhysicsJobOutput& other) {
+  other.fieldLock_.whileLocked([&] {
+    Events = other.Events;
+    EventsCount = other.EventsCount;
+  });
+}
+
+PhysicsJobOutput& PhysicsJobOutput::operator=(const PhysicsJobOutput& other) {
+  PhysicsJobOutput given(other);
+  fieldLock_.whileLocked([&] {
+    std::swap(Events, given.Events);
+    std::swap(EventsCount, given.EventsCount);
+  });
+  return *this;
+}
 
 void PhysicsJobOutput::AddEvent(const Event& e) const {
   const std::int32_t count = GetEventCount();
@@ -25,8 +43,9 @@ double PhysicsJobOutput::GetAccumulatedEventTime() const {
 }
 
 void PhysicsJobOutput::Dispose() const {
-  Events.Dispose();
-  EventsCount.Dispose();
+  const PhysicsJobOutput output(*this);
+  output.Events.Dispose();
+  output.EventsCount.Dispose();
 }
 
 }  // namespace ovk::solvers

@@ -1,6 +1,7 @@
 #include "module/billiards/solvers/physics_scene.h"
 
 #include <span>
+#include <utility>
 
 namespace ovk::solvers {
 
@@ -18,10 +19,29 @@ PhysicsScene::PhysicsScene(const BilliardManagedScene& scene, engine::Allocator 
       Holes(copyOf(scene.Holes, allocator)),
       Cushions(copyOf(scene.Cushions, allocator)) {}
 
+PhysicsScene::PhysicsScene(const PhysicsScene& other) {
+  other.fieldLock_.whileLocked([&] {
+    Balls = other.Balls;
+    Holes = other.Holes;
+    Cushions = other.Cushions;
+  });
+}
+
+PhysicsScene& PhysicsScene::operator=(const PhysicsScene& other) {
+  PhysicsScene given(other);
+  fieldLock_.whileLocked([&] {
+    std::swap(Balls, given.Balls);
+    std::swap(Holes, given.Holes);
+    std::swap(Cushions, given.Cushions);
+  });
+  return *this;
+}
+
 void PhysicsScene::Dispose() const {
-  Balls.Dispose();
-  Holes.Dispose();
-  Cushions.Dispose();
+  const PhysicsScene scene(*this);
+  scene.Balls.Dispose();
+  scene.Holes.Dispose();
+  scene.Cushions.Dispose();
 }
 
 }  // namespace ovk::solvers

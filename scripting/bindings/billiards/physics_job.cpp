@@ -21,44 +21,58 @@ using ovk::solvers::PhysicsScene;
 using ovk::solvers::PhysicsSolver;
 using scripting::MemberOptions;
 
-using engine_bindings::arrayOf;
-using engine_bindings::bufferOf;
+using engine_bindings::bufferOfField;
 using engine_bindings::NativeBuffer;
+using engine_bindings::replaceField;
 using engine_bindings::whileHeld;
 
 void attachOutput(MonoObject* self, const PhysicsJobConstants& constants, engine::Allocator allocator) {
   scripting::attachNativeValue(self, PhysicsJobOutput(constants, allocator));
 }
-std::shared_ptr<NativeBuffer> outputEvents(PhysicsJobOutput& output) { return bufferOf(output.Events); }
+std::shared_ptr<NativeBuffer> outputEvents(PhysicsJobOutput& output) { return bufferOfField(output, output.Events); }
 void setOutputEvents(PhysicsJobOutput& output, const std::shared_ptr<NativeBuffer>& buffer) {
-  output.Events = arrayOf<PhysicsSolver::Event>(buffer);
+  replaceField(output, output.Events, buffer);
 }
-std::shared_ptr<NativeBuffer> outputEventsCount(PhysicsJobOutput& output) { return bufferOf(output.EventsCount); }
+std::shared_ptr<NativeBuffer> outputEventsCount(PhysicsJobOutput& output) {
+  return bufferOfField(output, output.EventsCount);
+}
 void setOutputEventsCount(PhysicsJobOutput& output, const std::shared_ptr<NativeBuffer>& buffer) {
-  output.EventsCount = arrayOf<std::int32_t>(buffer);
+  replaceField(output, output.EventsCount, buffer);
 }
-// The output's members, each holding the buffers it uses for the call (another script
-// thread may dispose them meanwhile).
+// The output's members, each under the output's field lock (another script thread may
+// replace a field meanwhile) and holding the buffers it uses for the call (another may
+// dispose them).
+template <class Step, class... Buffers>
+auto whileLockedAndHeld(const PhysicsJobOutput& output, Step step, const Buffers&... buffers) {
+  return output.fieldLock().whileLocked([&] { return whileHeld(step, buffers...); });
+}
 void resetEventCount(PhysicsJobOutput& output) {
-  whileHeld([&] { output.ResetEventCount(); }, output.EventsCount);
+  whileLockedAndHeld(
+      output, [&] { output.ResetEventCount(); }, output.EventsCount);
 }
 void addEvent(PhysicsJobOutput& output, const PhysicsSolver::Event& e) {
-  whileHeld([&] { output.AddEvent(e); }, output.Events, output.EventsCount);
+  whileLockedAndHeld(
+      output, [&] { output.AddEvent(e); }, output.Events, output.EventsCount);
 }
 void setEventCount(PhysicsJobOutput& output, int count) {
-  whileHeld([&] { output.SetEventCount(count); }, output.EventsCount);
+  whileLockedAndHeld(
+      output, [&] { output.SetEventCount(count); }, output.EventsCount);
 }
 int eventCount(PhysicsJobOutput& output) {
-  return whileHeld([&] { return output.GetEventCount(); }, output.EventsCount);
+  return whileLockedAndHeld(
+      output, [&] { return output.GetEventCount(); }, output.EventsCount);
 }
 bool hasEvent(PhysicsJobOutput& output) {
-  return whileHeld([&] { return output.HasEvent(); }, output.EventsCount);
+  return whileLockedAndHeld(
+      output, [&] { return output.HasEvent(); }, output.EventsCount);
 }
 PhysicsSolver::Event lastEvent(PhysicsJobOutput& output) {
-  return whileHeld([&] { return output.GetLastEvent(); }, output.Events, output.EventsCount);
+  return whileLockedAndHeld(
+      output, [&] { return output.GetLastEvent(); }, output.Events, output.EventsCount);
 }
 double accumulatedEventTime(PhysicsJobOutput& output) {
-  return whileHeld([&] { return output.GetAccumulatedEventTime(); }, output.Events, output.EventsCount);
+  return whileLockedAndHeld(
+      output, [&] { return output.GetAccumulatedEventTime(); }, output.Events, output.EventsCount);
 }
 void disposeOutput(PhysicsJobOutput& output) { output.Dispose(); }
 
@@ -77,13 +91,18 @@ PhysicsScene jobScene(PhysicsJob& job) { return job.Scene; }
 void setJobScene(PhysicsJob& job, const PhysicsScene& scene) { job.Scene = scene; }
 PhysicsJobOutput jobOutput(PhysicsJob& job) { return job.Output; }
 void setJobOutput(PhysicsJob& job, const PhysicsJobOutput& output) { job.Output = output; }
-PhysicsJobConstants jobConstants(PhysicsJob& job) { return job.Constants; }
-void setJobConstants(PhysicsJob& job, const PhysicsJobConstants& constants) { job.Constants = constants; }
+// The scene and the output guard their own fields; the job's lock guards these two.
+PhysicsJobConstants jobConstants(PhysicsJob& job) { return job.fieldLock().read(job.Constants); }
+void setJobConstants(PhysicsJob& job, const PhysicsJobConstants& constants) {
+  job.fieldLock().replace(job.Constants, constants);
+}
 // The job's own copy of the solver, as a new solver object.
-std::shared_ptr<PhysicsSolver> jobSolver(PhysicsJob& job) { return std::make_shared<PhysicsSolver>(job.Solver); }
+std::shared_ptr<PhysicsSolver> jobSolver(PhysicsJob& job) {
+  return std::make_shared<PhysicsSolver>(job.fieldLock().read(job.Solver));
+}
 void setJobSolver(PhysicsJob& job, const std::shared_ptr<PhysicsSolver>& solver) {
   if (!solver) engine::throwNullReference();
-  job.Solver = *solver;
+  job.fieldLock().replace(job.Solver, *solver);
 }
 
 void doScheduleComplete(const std::shared_ptr<PhysicsJob>& job) {

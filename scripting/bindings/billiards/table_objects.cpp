@@ -33,16 +33,16 @@ void attachScene(MonoObject* self, std::optional<std::vector<Ball>> balls, std::
 }
 void disposeScene(PhysicsScene& scene) { scene.Dispose(); }
 
-using engine_bindings::arrayOf;
-using engine_bindings::bufferOf;
+using engine_bindings::bufferOfField;
 using engine_bindings::NativeBuffer;
-std::shared_ptr<NativeBuffer> sceneBalls(PhysicsScene& scene) { return bufferOf(scene.Balls); }
-void setSceneBalls(PhysicsScene& scene, const std::shared_ptr<NativeBuffer>& b) { scene.Balls = arrayOf<Ball>(b); }
-std::shared_ptr<NativeBuffer> sceneHoles(PhysicsScene& scene) { return bufferOf(scene.Holes); }
-void setSceneHoles(PhysicsScene& scene, const std::shared_ptr<NativeBuffer>& b) { scene.Holes = arrayOf<Hole>(b); }
-std::shared_ptr<NativeBuffer> sceneCushions(PhysicsScene& scene) { return bufferOf(scene.Cushions); }
+using engine_bindings::replaceField;
+std::shared_ptr<NativeBuffer> sceneBalls(PhysicsScene& scene) { return bufferOfField(scene, scene.Balls); }
+void setSceneBalls(PhysicsScene& scene, const std::shared_ptr<NativeBuffer>& b) { replaceField(scene, scene.Balls, b); }
+std::shared_ptr<NativeBuffer> sceneHoles(PhysicsScene& scene) { return bufferOfField(scene, scene.Holes); }
+void setSceneHoles(PhysicsScene& scene, const std::shared_ptr<NativeBuffer>& b) { replaceField(scene, scene.Holes, b); }
+std::shared_ptr<NativeBuffer> sceneCushions(PhysicsScene& scene) { return bufferOfField(scene, scene.Cushions); }
 void setSceneCushions(PhysicsScene& scene, const std::shared_ptr<NativeBuffer>& b) {
-  scene.Cushions = arrayOf<Cushion>(b);
+  replaceField(scene, scene.Cushions, b);
 }
 
 }  // namespace

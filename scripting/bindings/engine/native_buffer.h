@@ -89,6 +89,17 @@ engine::NativeArray<T> arrayOf(const std::shared_ptr<NativeBuffer>& buffer) {
   return typed->array();
 }
 
+// A record's buffer field as a script reads and writes it: another script thread may copy
+// the record or replace the field meanwhile, so both go through the record's field lock.
+template <class Record, class T>
+std::shared_ptr<NativeBuffer> bufferOfField(const Record& record, const engine::NativeArray<T>& field) {
+  return bufferOf(record.fieldLock().read(field));
+}
+template <class Record, class T>
+void replaceField(Record& record, engine::NativeArray<T>& field, const std::shared_ptr<NativeBuffer>& buffer) {
+  record.fieldLock().replace(field, arrayOf<T>(buffer));
+}
+
 }  // namespace engine_bindings
 
 SCRIPTING_NATIVE_VALUE(std::shared_ptr<engine_bindings::NativeBuffer>, "Engine", "NativeBuffer")

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <barrier>
 #include <thread>
 #include <vector>
 
@@ -110,6 +111,63 @@ TEST(NativeArray, ALeaseKeepsTheMemoryThroughADisposeAndTheLastLeaseFreesIt) {
   EXPECT_EQ(Counted::freed, 2);
   const NativeArray<Counted> never;
   EXPECT_THROW(never.Hold(), engine::ObjectDisposedException);
+}
+
+// A record's buffer field replaced while a lease on its old buffer runs: the lease keeps that
+// buffer, disposed or not, until it ends, and the field already names the new one.
+TEST(NativeArray, ALeaseKeepsItsBufferWhenTheHandleItCameFromIsReplaced) {
+  for (const bool disposedFirst : {false, true}) {
+    SCOPED_TRACE(disposedFirst ? "disposed, then replaced" : "replaced, never disposed");
+    Counted::freed = 0;
+    NativeArray<Counted> field(4, Allocator::Persistent);
+    {
+      const auto lease = field.Hold();
+      if (disposedFirst) field.Dispose();
+      field = NativeArray<Counted>(2, Allocator::Persistent);  // the old buffer's last handle goes
+      lease[3].value = 7;
+      EXPECT_EQ(lease[3].value, 7);
+      EXPECT_EQ(lease.AsSpan().size(), 4u);
+      EXPECT_EQ(Counted::freed, 0);
+      EXPECT_EQ(field.Length(), 2);
+      EXPECT_EQ(field[1].value, 0);
+    }
+    EXPECT_EQ(Counted::freed, 4);
+    field.Dispose();
+    EXPECT_EQ(Counted::freed, 6);
+  }
+}
+
+// The last lease and the last handle of a buffer ending at once on two threads, round after
+// round, disposed first or never: the memory and the buffer's own record go once, whichever
+// thread ends last.
+TEST(NativeArray, TheLastLeaseAndTheLastHandleEndingAtOnceFreeTheBufferOnce) {
+  Counted::freed = 0;
+  constexpr int kRounds = 4000;
+  std::vector<NativeArray<Counted>> leasers, droppers;
+  for (int round = 0; round < kRounds; ++round) {
+    NativeArray<Counted> buffer(1, Allocator::Persistent);
+    leasers.push_back(buffer);
+    droppers.push_back(std::move(buffer));
+  }
+  std::barrier both(2);
+  std::thread leaser([&] {
+    for (NativeArray<Counted>& handle : leasers) {
+      const auto lease = handle.Hold();
+      handle = {};
+      both.arrive_and_wait();  // leased
+      both.arrive_and_wait();  // disposed or not
+      lease[0].value = 1;
+    }
+  });
+  for (int round = 0; round < kRounds; ++round) {
+    NativeArray<Counted>& handle = droppers[std::size_t(round)];
+    both.arrive_and_wait();
+    if (round % 2 == 0) handle.Dispose();
+    both.arrive_and_wait();
+    handle = {};
+  }
+  leaser.join();
+  EXPECT_EQ(Counted::freed, kRounds);
 }
 
 TEST(NativeArray, WritersOnOtherThreadsStopWithObjectDisposedAndTheMemoryIsFreedOnce) {

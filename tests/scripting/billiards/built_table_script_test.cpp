@@ -91,6 +91,10 @@ TEST_F(BilliardScriptTest, ABufferDisposedWhileOtherScriptThreadsUseItStopsThemW
             "False ObjectDisposedException");
 }
 
+TEST_F(BilliardScriptTest, BufferFieldsReplacedWhileOtherScriptThreadsAndABatchUseThemLeaveEveryUseWhole) {
+  EXPECT_EQ(script("FieldsReplacedWhileUsed"), "stopped stopped stopped stopped True events");
+}
+
 TEST_F(BilliardScriptTest, ScenesFailAsTheirRecordsDo) {
   // The solver's "never" time with its exact value; missing arrays are null-reference
   // failures at construction; a buffer needs a real allocator; the ball queries read the
