@@ -49,7 +49,9 @@ class FieldLock {
   }
 
  private:
-  mutable std::atomic<bool> held_{false};
+  // On a cache line of its own: a job's worker takes the lock at each batch while the thread
+  // that scheduled it reads the fields beside it, which would otherwise move between them.
+  alignas(64) mutable std::atomic<bool> held_{false};
 };
 
 }  // namespace engine
