@@ -4,7 +4,7 @@
 // without arguments, with a text and with two 3D vectors. Each loop makes 1000 calls; the
 // ratios at the end compare each row with its native-to-native baseline; the engine buffer
 // rows (a script writing and reading NativeArray entries) compare with a bare script-to-native
-// call.
+// call; a script's finally and catch blocks compare with the same body without them.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -118,6 +118,13 @@ void ScriptBufferWriteEvent(benchmark::State& state) { ScriptLoop(state, "WriteE
 // record's buffer fields.
 void ScriptOutputAddEvent(benchmark::State& state) { ScriptLoop(state, "AddEvents"); }
 
+// ---- a script's own blocks, 1000 per loop: bare, left through a finally block, and an
+// exception thrown and caught
+
+void ScriptPlainBodies(benchmark::State& state) { ScriptLoop(state, "PlainBodies"); }
+void ScriptFinallyBlocks(benchmark::State& state) { ScriptLoop(state, "FinallyBlocks"); }
+void ScriptCaughtExceptions(benchmark::State& state) { ScriptLoop(state, "CaughtExceptions"); }
+
 // ---- native to script: callbacks through thunks, inside the domain
 
 void NativeToScriptVoid(benchmark::State& state) {
@@ -199,6 +206,9 @@ BENCHMARK(ScriptBufferWriteInt);
 BENCHMARK(ScriptBufferReadInt);
 BENCHMARK(ScriptBufferWriteEvent);
 BENCHMARK(ScriptOutputAddEvent);
+BENCHMARK(ScriptPlainBodies);
+BENCHMARK(ScriptFinallyBlocks);
+BENCHMARK(ScriptCaughtExceptions);
 
 }  // namespace
 
@@ -217,7 +227,9 @@ int main(int argc, char** argv) {
                                              {"ScriptBufferWriteInt", "ScriptToNativeVoid"},
                                              {"ScriptBufferReadInt", "ScriptToNativeVoid"},
                                              {"ScriptBufferWriteEvent", "ScriptToNativeVoid"},
-                                             {"ScriptOutputAddEvent", "ScriptToNativeVoid"}});
+                                             {"ScriptOutputAddEvent", "ScriptToNativeVoid"},
+                                             {"ScriptFinallyBlocks", "ScriptPlainBodies"},
+                                             {"ScriptCaughtExceptions", "ScriptPlainBodies"}});
   // Mono leaves the process without flushing what is still buffered.
   std::fflush(stdout);
   return status;

@@ -60,6 +60,34 @@ namespace Bench
             }
         }
 
+        // The same body bare, inside a try block left through its finally block, and thrown
+        // out of and caught: the runtime reports every catch and finally block to the script
+        // time limit's hook, and these show what a block costs with it.
+        public static void PlainBodies(int count)
+        {
+            for (int i = 0; i < count; i++) { received++; received ^= 1; }
+        }
+
+        public static void FinallyBlocks(int count)
+        {
+            for (int i = 0; i < count; i++)
+            {
+                try { received++; }
+                finally { received ^= 1; }
+            }
+        }
+
+        static readonly System.InvalidOperationException s_thrown = new System.InvalidOperationException("bench");
+
+        public static void CaughtExceptions(int count)
+        {
+            for (int i = 0; i < count; i++)
+            {
+                try { received++; throw s_thrown; }
+                catch (System.InvalidOperationException) { received ^= 1; }
+            }
+        }
+
         public static int received;
         public static void Empty() { received++; }
         public static void TakeText(string text) { received += text.Length; }

@@ -285,7 +285,7 @@ DomainScope::DomainScope(Domain& domain) : domain_(domain) {
   callDomain = &domain_;
   if (outermostOnMain) {
     timed_ = true;
-    ScriptTimeLimit::callBegins();
+    ScriptTimeLimit::callBegins(target, domain_.facadeImage_);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "scripting/runtime/mono_runtime.h"
 
+#include "scripting/runtime/script_time_limit.h"
+
 #include <mono/jit/jit.h>
 #include <mono/metadata/assembly.h>
 #include <mono/metadata/mono-config.h>
@@ -107,10 +109,12 @@ MonoRuntime::MonoRuntime() {
   // Only before the runtime starts: it lets an assembly loaded with its symbol file report
   // source files and lines in stack traces. Assemblies loaded without one are unaffected.
   mono_debug_init(MONO_DEBUG_FORMAT_MONO);
+  ScriptTimeLimit::beforeRuntimeStarts();
   root_ = mono_jit_init_version("gamemodule", "v4.0.30319");
   mainThread = std::this_thread::get_id();
   if (!root_) throw engine::Exception("the script runtime did not start");
   mainThread_ = mono_thread_current();
+  mainPthread_ = pthread_self();
   mono_install_assembly_preload_hook(&preloadFacade, this);
   registerInternalCalls();
   startedFlag.store(true, std::memory_order_release);

@@ -12,6 +12,7 @@
 // Mono catches SIGSEGV and stops threads with real-time signals for its collector: crash
 // handlers and debuggers in the same process must pass those through.
 
+#include <pthread.h>
 #include <mono/metadata/appdomain.h>
 #include <mono/metadata/threads.h>
 
@@ -46,12 +47,15 @@ class MonoRuntime {
   MonoDomain* rootDomain() const { return root_; }
   // Mono's thread object of the main thread.
   MonoThread* mainMonoThread() const { return mainThread_; }
+  // The main thread as the system knows it.
+  pthread_t mainPthread() const { return mainPthread_; }
   const std::vector<char>& facadeBytes() const { return facade_; }
 
  private:
   MonoRuntime();
   MonoDomain* root_ = nullptr;
   MonoThread* mainThread_ = nullptr;
+  pthread_t mainPthread_{};
   std::vector<char> facade_;
 };
 

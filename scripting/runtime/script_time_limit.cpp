@@ -1,7 +1,9 @@
 #include "scripting/runtime/script_time_limit.h"
 
+#include <mono/jit/jit.h>
 #include <mono/metadata/appdomain.h>
 #include <mono/metadata/class.h>
+#include <mono/metadata/profiler.h>
 #include <mono/metadata/threads.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/exception.h"
 #include "engine/text/number_format.h"
+#include "scripting/runtime/managed_redirect.h"
 #include "scripting/runtime/mono_runtime.h"
 
 namespace scripting {
@@ -32,6 +35,9 @@ struct State {
   // The call the watcher is aborting right now (0 for none), and the last call it aborted.
   std::atomic<std::uint64_t> firing{0};
   std::atomic<std::uint64_t> stopped{0};
+  // The domain of the running call and its facade, for entering the facade's stop there.
+  std::atomic<MonoDomain*> domain{nullptr};
+  std::atomic<MonoImage*> facade{nullptr};
   std::once_flag watcherStarted;
   std::mutex handlerMutex;
   std::function<void(const std::string&)> handler;
@@ -46,6 +52,33 @@ State& state() {
 Clock::duration periodFor(double limit) {
   const double seconds = limit > 0.0 ? std::clamp(limit / 8.0, 0.005, 0.25) : 0.25;
   return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+MonoMethod* threadMethod(const char* name) {
+  MonoClass* thread = mono_class_from_name(mono_get_corlib(), "System.Threading", "Thread");
+  return thread ? mono_class_get_method_from_name(thread, name, 0) : nullptr;
+}
+
+// Code of a script assembly or of the facade, compiled from metadata: never the runtime's
+// library or one of its wrappers (which have no token).
+bool isScriptMethod(MonoMethod* method) {
+  MonoImage* image = mono_class_get_image(mono_method_get_class(method));
+  return image != mono_get_corlib() && (mono_method_get_token(method) >> 24) == 0x06;
+}
+
+// Makes the main thread, busy in script code of domain, enter the facade's
+// Engine.ScriptCallStop.Now, which aborts the thread from there. Compiled on this thread,
+// in that domain, the first time it is needed there.
+void enterStop(MonoDomain* domain, MonoImage* facade) {
+  if (!domain || !facade) return;
+  MonoDomain* root = MonoRuntime::get().rootDomain();
+  void* code = nullptr;
+  if (!mono_domain_set(domain, /*force=*/0)) return;
+  if (MonoClass* stop = mono_class_from_name(facade, "Engine", "ScriptCallStop"))
+    if (MonoMethod* now = mono_class_get_method_from_name(stop, "Now", 0)) code = mono_compile_method(now);
+  mono_domain_set(root, /*force=*/0);
+  // The thread may be elsewhere (native code, a stub) this time: the next period tries again.
+  ManagedRedirect::enter(MonoRuntime::get().mainPthread(), domain, code, &isScriptMethod);
 }
 
 void watch() {
@@ -69,13 +102,19 @@ void watch() {
       continue;
     }
     if (Clock::now() - since < std::chrono::duration<double>(limit)) continue;
-    // Past the limit, and again each period while the call still runs (a script that reset
-    // the abort). The main thread ending the call meanwhile waits for this to finish, and
-    // sees that its call was stopped; a call that ended before is left alone.
+    // Past the limit, and again each period while the call still runs. The main thread ending
+    // the call meanwhile waits for this to finish, and sees that its call was stopped; a call
+    // that ended before is left alone.
     s.firing.store(call);
     if (s.call.load() == call) {
+      const bool again = s.stopped.load() == call;
       s.stopped.store(call);
+      // The runtime's abort: raised at once in script code, at the next check in native code,
+      // and it breaks waits. A no-op while one is pending.
       mono_thread_stop(mainThread);
+      // Not ended a period later: the abort was taken by a catch block that went on, or waits
+      // for a check the script never reaches. It is started afresh from inside script code.
+      if (again) enterStop(s.domain.load(), s.facade.load());
     }
     s.firing.store(0);
   }
@@ -86,10 +125,7 @@ void watch() {
 // the first call: the next one then resets it. Resetting when none is requested throws
 // ThreadStateException, which ends the loop.
 void resetAbort() {
-  static MonoMethod* const reset = [] {
-    MonoClass* thread = mono_class_from_name(mono_get_corlib(), "System.Threading", "Thread");
-    return thread ? mono_class_get_method_from_name(thread, "ResetAbort", 0) : nullptr;
-  }();
+  static MonoMethod* const reset = threadMethod("ResetAbort");
   static MonoClass* const abortClass =
       mono_class_from_name(mono_get_corlib(), "System.Threading", "ThreadAbortException");
   if (!reset) return;
@@ -100,7 +136,35 @@ void resetAbort() {
   }
 }
 
+// A script's catch block is about to run while its call is being stopped. The abort may not
+// leave through the block's end on its own: the runtime raises it again there only from
+// frames it has not marked as below an earlier catch (a mark kept until the abort is reset),
+// and an abort asked for while the thread was in native code (a loop that throws spends most
+// of its time in the runtime's throw code) waits for a check that throwing and catching
+// never pass. So whatever the block caught, the abort is reset, which clears the mark, and
+// asked for again from here, where it is raised at once: the runtime then raises it again at
+// the block's end.
+void onCatch(MonoProfiler*, MonoMethod* method, std::uint32_t, MonoExceptionEnum kind, MonoObject* exception) {
+  thread_local bool rearming = false;
+  if (!exception || kind != MONO_EXCEPTION_CLAUSE_NONE || rearming) return;
+  if (!ScriptTimeLimit::stoppingThisCall() || !isScriptMethod(method)) return;
+  static MonoMethod* const abort = threadMethod("Abort");
+  if (!abort) return;
+  rearming = true;
+  resetAbort();
+  // A self-abort raises here at once; the invoke takes it, and the thread stays aborting.
+  MonoObject* raised = nullptr;
+  mono_runtime_invoke(abort, mono_thread_current(), nullptr, &raised);
+  rearming = false;
+}
+
 }  // namespace
+
+void ScriptTimeLimit::beforeRuntimeStarts() {
+  MonoProfilerHandle handle = mono_profiler_create(nullptr);
+  mono_profiler_enable_clauses();
+  mono_profiler_set_exception_clause_callback(handle, &onCatch);
+}
 
 void ScriptTimeLimit::setSeconds(double seconds) {
   if (std::isnan(seconds) || seconds < 0.0)
@@ -116,8 +180,10 @@ void ScriptTimeLimit::setStopHandler(std::function<void(const std::string&)> han
   state().handler = std::move(handler);
 }
 
-void ScriptTimeLimit::callBegins() {
+void ScriptTimeLimit::callBegins(MonoDomain* domain, MonoImage* facade) {
   State& s = state();
+  s.domain.store(domain, std::memory_order_relaxed);
+  s.facade.store(facade, std::memory_order_relaxed);
   if (s.limit.load(std::memory_order_relaxed) > 0.0) {
     try {
       std::call_once(s.watcherStarted, [] { std::thread(watch).detach(); });

@@ -4,20 +4,33 @@
 // callback, in a delayed call) is stopped: a watcher thread asks Mono to abort the main
 // thread's managed code, which raises a ThreadAbortException in the script. It leaves the
 // call (Mono raises it again at the end of a catch block that caught it), and the native
-// caller gets it as a ManagedException whose message names the limit. When the call has returned, the thread's abort request is reset (the next call
-// runs normally) and the stop handler hears of it once: the game shell ends the game there.
+// caller gets it as a ManagedException whose message names the limit. When the call has
+// returned, the thread's abort request is reset (the next call runs normally) and the stop
+// handler hears of it once: the game shell ends the game there.
 //
-// What cannot be stopped this way: a loop inside a finally block (Mono never aborts one), a
-// script that resets the abort itself (Thread.ResetAbort) and loops on, and native code that
-// never returns to the script. A loop that catches every exception and goes on may keep
-// running too: the abort reaches its catch block, but Mono does not always raise it again at
-// the block's end (the thread then stays marked as aborting, and a second abort is a no-op). Calls on other threads (the RPC
-// worker's) are not timed.
+// Two ways the runtime's abort alone would leave a loop running are covered:
+// - A catch block that takes the abort and goes on: the runtime raises it again at the
+//   block's end only from frames it has not marked as below an earlier catch, so a hook on
+//   script catch blocks resets and renews the abort as such a block begins (the runtime
+//   reports every catch and finally block to it; it returns at once unless a call is being
+//   stopped).
+// - An abort asked for while the thread was in one of the runtime's stubs waits for a check
+//   that a loop of managed calls never reaches. From the second period on, the watcher makes
+//   the thread enter a facade method from its script code (ManagedRedirect), which asks for
+//   the abort afresh where the runtime raises it at once. This also ends a loop in a
+//   finally block, which the runtime's abort waits out.
 //
-// The cost on the main thread is two stores and a load per outermost call, and calls that
+// What cannot be stopped: a script that resets the abort itself (Thread.ResetAbort) and
+// loops on, and native code that never returns to the script. Calls on other threads (the
+// RPC worker's) are not timed.
+//
+// The cost on the main thread is four stores and a load per outermost call, and calls that
 // would go through an unmanaged thunk go through mono_runtime_invoke instead (about 40 ns
 // more a call; see thunk.h). With the limit at 0 neither applies. The watcher wakes a few
 // times per limit.
+
+#include <mono/metadata/appdomain.h>
+#include <mono/metadata/image.h>
 
 #include <functional>
 #include <string>
@@ -31,6 +44,8 @@ class ScriptTimeLimit {
   // The limit in seconds; 0 for none. Negative or not-a-number values throw
   // engine::ArgumentException. Takes effect for calls that start after it.
   static void setSeconds(double seconds);
+  // Once, before the runtime starts: lets a stopped call's abort outlast catch blocks.
+  static void beforeRuntimeStarts();
   static double seconds();
 
   // Told, on the main thread, right after a call that was stopped has returned, with a text
@@ -38,7 +53,7 @@ class ScriptTimeLimit {
   static void setStopHandler(std::function<void(const std::string&)> handler);
 
   // The outermost call into a script domain on the main thread begins and ends (DomainScope).
-  static void callBegins();
+  static void callBegins(MonoDomain* domain, MonoImage* facade);
   static void callEnds();
   // True on the main thread while a limit is set: its calls into scripts must then return
   // the abort to their caller (mono_runtime_invoke does; an unmanaged thunk does not).

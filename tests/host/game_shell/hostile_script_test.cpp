@@ -92,10 +92,15 @@ TEST_P(ScriptTimeLimitTest, ACallPastTheLimitIsStoppedReportedOnceAndEndsTheGame
 }
 
 INSTANTIATE_TEST_SUITE_P(Loops, ScriptTimeLimitTest,
-                         ::testing::Values("loop in GameStart", "loop in a frame callback", "loop in a delayed call"),
+                         ::testing::Values("loop in GameStart", "loop in a frame callback", "loop in a delayed call",
+                                           "catch-all loop", "catch-all loop that throws",
+                                           "catch-all loop that allocates", "catch-all loop that calls native code",
+                                           "catch-all loop in place", "catch-all loop after a caught exception",
+                                           "delegate loop", "loop in a finally block"),
                          [](const auto& info) {
                            std::string name = info.param;
                            std::replace(name.begin(), name.end(), ' ', '_');
+                           std::replace(name.begin(), name.end(), '-', '_');
                            return name;
                          });
 

@@ -28,6 +28,25 @@ namespace HotFixProject
             while (true) counter++;
         }
 
+        // Loops that swallow every exception, the abort included, around bodies that spend
+        // their time in different places: plain arithmetic, the runtime's throw machinery,
+        // the allocator, and an internal call.
+        static void SwallowForEver(System.Action body)
+        {
+            while (true)
+            {
+                try { body(); }
+                catch { }
+            }
+        }
+
+        static object kept;
+
+        static void Throw()
+        {
+            throw new System.InvalidOperationException("again");
+        }
+
         static string misstep = "";
 
         public static void GameStart()
@@ -44,6 +63,38 @@ namespace HotFixProject
                 case "loop in a delayed call":
                     ky_update.doLater("hostile.later", LoopForEver, 0.0f);
                     break;
+                case "catch-all loop":
+                    SwallowForEver(() => counter++);
+                    break;
+                case "catch-all loop that throws":
+                    SwallowForEver(Throw);
+                    break;
+                case "catch-all loop that allocates":
+                    SwallowForEver(() => kept = new int[64]);
+                    break;
+                case "catch-all loop that calls native code":
+                    SwallowForEver(() => counter += System.Environment.TickCount & 1);
+                    break;
+                case "catch-all loop after a caught exception":
+                    try { Throw(); }
+                    catch { }
+                    SwallowForEver(() => counter++);
+                    break;
+                case "delegate loop":
+                    {
+                        System.Action body = () => counter++;
+                        while (true) body();
+                    }
+                case "loop in a finally block":
+                    try { counter++; }
+                    finally { LoopForEver(); }
+                    break;
+                case "catch-all loop in place":
+                    while (true)
+                    {
+                        try { Throw(); }
+                        catch { }
+                    }
                 case "CleanUp in GameStart":
                     ScriptHost.Instance.CleanUp();
                     break;
