@@ -9,16 +9,16 @@
 // handler hears of it once: the game shell ends the game there.
 //
 // Two ways the runtime's abort alone would leave a loop running are covered:
-// - A catch block that takes the abort and goes on: the runtime raises it again at the
-//   block's end only from frames it has not marked as below an earlier catch, so a hook on
-//   script catch blocks resets and renews the abort as such a block begins (the runtime
-//   reports every catch and finally block to it; it returns at once unless a call is being
-//   stopped).
+// - A catch block that goes on: the runtime raises the abort again at the block's end only
+//   from frames it has not marked as below an earlier catch, and a loop that throws and
+//   catches spends its time in the runtime's throw code, where a pending abort waits. So a
+//   hook on script catch blocks resets and renews the abort as such a block begins, whatever
+//   it caught (the runtime reports exception clauses to it; it returns at once unless a call
+//   is being stopped).
 // - An abort asked for while the thread was in one of the runtime's stubs waits for a check
 //   that a loop of managed calls never reaches. From the second period on, the watcher makes
 //   the thread enter a facade method from its script code (ManagedRedirect), which asks for
-//   the abort afresh where the runtime raises it at once. This also ends a loop in a
-//   finally block, which the runtime's abort waits out.
+//   the abort afresh where the runtime raises it at once.
 //
 // What cannot be stopped: a script that resets the abort itself (Thread.ResetAbort) and
 // loops on, and native code that never returns to the script. Calls on other threads (the
