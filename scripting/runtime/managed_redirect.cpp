@@ -2,6 +2,7 @@
 
 #include <mono/jit/jit.h>
 
+#include <time.h>
 #include <atomic>
 #include <csignal>
 #include <cstdint>
@@ -28,7 +29,13 @@ enum Step : int {
   kLeave,     // the asker's answer: resume as interrupted
   kEnter,     // the asker's answer: enter `code`
   kDone,      // the handler has applied the answer
+  kGaveUp,    // the handler waited too long for an answer and resumed as interrupted
 };
+
+// How long the handler waits for the asker. The asker may be stopped meanwhile by a
+// collection the parked thread itself started (a thread busy allocating): then nobody
+// would answer, and the collection would wait for ever for the asker.
+constexpr long kAnswerWaitNs = 10'000'000;
 
 struct Request {
   std::atomic<int> step{kIdle};
@@ -51,8 +58,21 @@ void onSignal(int, siginfo_t*, void* raw) {
   request.ip.store(static_cast<std::uintptr_t>(registers[REG_RIP]));
   request.sp.store(static_cast<std::uintptr_t>(registers[REG_RSP]));
   request.step.store(kReported);
+  timespec since{};
+  clock_gettime(CLOCK_MONOTONIC, &since);
   int answer;
-  while ((answer = request.step.load()) != kLeave && answer != kEnter) __builtin_ia32_pause();
+  while ((answer = request.step.load()) != kLeave && answer != kEnter) {
+    __builtin_ia32_pause();
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const long waited = (now.tv_sec - since.tv_sec) * 1'000'000'000L + (now.tv_nsec - since.tv_nsec);
+    if (waited > kAnswerWaitNs) {
+      int reported = kReported;
+      if (request.step.compare_exchange_strong(reported, kGaveUp)) return;
+      answer = reported;  // answered just now
+      break;
+    }
+  }
   if (answer == kEnter) {
     // As a call at the interrupted instruction would have done: the return address goes just
     // below the stack pointer, which the runtime's compiled code never uses for anything else.
@@ -153,11 +173,22 @@ ManagedRedirect::Outcome ManagedRedirect::enter(pthread_t thread, MonoDomain* do
   if (!waitUntil([] { return request.step.load() == kReported; }, wait)) {
     int expected = kAsked;
     if (request.step.compare_exchange_strong(expected, kIdle)) return Outcome::NoAnswer;
-    // The handler took it just now: it reports at once.
-    while (request.step.load() != kReported) std::this_thread::yield();
+    // The handler took it just now: it reports at once, or has given up waiting already.
+    int step;
+    while ((step = request.step.load()) != kReported) {
+      if (step == kGaveUp) {
+        request.step.store(kIdle);
+        return Outcome::NoAnswer;
+      }
+      std::this_thread::yield();
+    }
   }
   const bool enters = enterable(domain, request.ip.load(), request.sp.load(), accept);
-  request.step.store(enters ? kEnter : kLeave);
+  int reported = kReported;
+  if (!request.step.compare_exchange_strong(reported, enters ? kEnter : kLeave)) {
+    request.step.store(kIdle);  // the handler gave up waiting: the thread went on as it was
+    return Outcome::NoAnswer;
+  }
   while (request.step.load() != kDone) std::this_thread::yield();
   request.step.store(kIdle);
   return enters ? Outcome::Entered : Outcome::NotInScriptCode;

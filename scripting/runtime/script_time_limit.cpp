@@ -66,19 +66,33 @@ bool isScriptMethod(MonoMethod* method) {
   return image != mono_get_corlib() && (mono_method_get_token(method) >> 24) == 0x06;
 }
 
+enum class Entry { Entered, NotThere, Unsupported };
+
 // Makes the main thread, busy in script code of domain, enter the facade's
-// Engine.ScriptCallStop.Now, which aborts the thread from there. Compiled on this thread,
-// in that domain, the first time it is needed there.
-void enterStop(MonoDomain* domain, MonoImage* facade) {
-  if (!domain || !facade) return;
+// Engine.ScriptCallStop.Now, which aborts the thread from there. Compiled on this thread, in
+// that domain, the first time it is needed there. The thread is looked at a few times, a
+// millisecond apart: a loop that throws and catches spends most of its time in the runtime's
+// code, and comes through its own now and then.
+Entry enterStop(MonoDomain* domain, MonoImage* facade) {
+  if (!domain || !facade) return Entry::Unsupported;
   MonoDomain* root = MonoRuntime::get().rootDomain();
   void* code = nullptr;
-  if (!mono_domain_set(domain, /*force=*/0)) return;
+  if (!mono_domain_set(domain, /*force=*/0)) return Entry::Unsupported;
   if (MonoClass* stop = mono_class_from_name(facade, "Engine", "ScriptCallStop"))
     if (MonoMethod* now = mono_class_get_method_from_name(stop, "Now", 0)) code = mono_compile_method(now);
   mono_domain_set(root, /*force=*/0);
-  // The thread may be elsewhere (native code, a stub) this time: the next period tries again.
-  ManagedRedirect::enter(MonoRuntime::get().mainPthread(), domain, code, &isScriptMethod);
+  constexpr int kLooks = 20;
+  for (int look = 0; look < kLooks; ++look) {
+    switch (ManagedRedirect::enter(MonoRuntime::get().mainPthread(), domain, code, &isScriptMethod)) {
+      case ManagedRedirect::Outcome::Entered:
+        return Entry::Entered;
+      case ManagedRedirect::Outcome::Unsupported:
+        return Entry::Unsupported;
+      default:
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  return Entry::NotThere;
 }
 
 void watch() {
@@ -88,6 +102,7 @@ void watch() {
   MonoThread* mainThread = MonoRuntime::get().mainMonoThread();
   std::uint64_t seen = 0;
   Clock::time_point since{};
+  int missed = 0;  // periods past the limit in which the thread was never in script code
   for (;;) {
     const double limit = s.limit.load();
     std::this_thread::sleep_for(periodFor(limit));
@@ -99,6 +114,7 @@ void watch() {
     if (call != seen) {
       seen = call;
       since = Clock::now();
+      missed = 0;
       continue;
     }
     if (Clock::now() - since < std::chrono::duration<double>(limit)) continue;
@@ -107,14 +123,15 @@ void watch() {
     // that ended before is left alone.
     s.firing.store(call);
     if (s.call.load() == call) {
-      const bool again = s.stopped.load() == call;
       s.stopped.store(call);
-      // The runtime's abort: raised at once in script code, at the next check in native code,
-      // and it breaks waits. A no-op while one is pending.
-      mono_thread_stop(mainThread);
-      // Not ended a period later: the abort was taken by a catch block that went on, or waits
-      // for a check the script never reaches. It is started afresh from inside script code.
-      if (again) enterStop(s.domain.load(), s.facade.load());
+      // First from inside script code, where the abort is raised as by a call the script
+      // made. Mono's own abort raises it wherever the thread was interrupted, and in a loop
+      // that throws and catches that was seen to end the thread instead of the call; it is
+      // kept for what the entry cannot reach: a wait or a long call in native code (it breaks
+      // waits and is raised at the thread's next check), and platforms without the entry.
+      const Entry entry = enterStop(s.domain.load(), s.facade.load());
+      if (entry == Entry::NotThere) ++missed;
+      if (entry == Entry::Unsupported || missed >= 2) mono_thread_stop(mainThread);
     }
     s.firing.store(0);
   }

@@ -1,24 +1,27 @@
 #pragma once
 // ScriptTimeLimit: how long one call from the main thread into a game's scripts may run. A
 // call that runs past the limit (a script that loops for ever in GameStart, in a frame
-// callback, in a delayed call) is stopped: a watcher thread asks Mono to abort the main
-// thread's managed code, which raises a ThreadAbortException in the script. It leaves the
-// call (Mono raises it again at the end of a catch block that caught it), and the native
-// caller gets it as a ManagedException whose message names the limit. When the call has
-// returned, the thread's abort request is reset (the next call runs normally) and the stop
-// handler hears of it once: the game shell ends the game there.
+// callback, in a delayed call) is stopped with a ThreadAbortException in the script. It
+// leaves the call, and the native caller gets it as a ManagedException whose message names
+// the limit. When the call has returned, the thread's abort request is reset (the next call
+// runs normally) and the stop handler hears of it once: the game shell ends the game there.
 //
-// Two ways the runtime's abort alone would leave a loop running are covered:
+// How the abort is raised:
+// - A watcher thread makes the main thread, caught in its script code, enter a facade method
+//   that aborts the thread from there (ManagedRedirect), as if the script had called it.
+//   Mono's own abort of another thread raises the exception wherever that thread was
+//   interrupted; in a loop that throws and catches that was seen to end the thread instead
+//   of the call, and one asked for while the thread was in one of the runtime's stubs waits
+//   for a check that a loop of managed calls never reaches.
+// - Mono's own abort (mono_thread_stop) stays for a thread never found in script code for
+//   two periods (a wait or a long call in native code: it breaks waits and is raised at the
+//   thread's next check) and for platforms without the entry.
 // - A catch block that goes on: the runtime raises the abort again at the block's end only
 //   from frames it has not marked as below an earlier catch, and a loop that throws and
 //   catches spends its time in the runtime's throw code, where a pending abort waits. So a
 //   hook on script catch blocks resets and renews the abort as such a block begins, whatever
 //   it caught (the runtime reports exception clauses to it; it returns at once unless a call
 //   is being stopped).
-// - An abort asked for while the thread was in one of the runtime's stubs waits for a check
-//   that a loop of managed calls never reaches. From the second period on, the watcher makes
-//   the thread enter a facade method from its script code (ManagedRedirect), which asks for
-//   the abort afresh where the runtime raises it at once.
 //
 // What cannot be stopped: a script that resets the abort itself (Thread.ResetAbort) and
 // loops on, and native code that never returns to the script. Calls on other threads (the

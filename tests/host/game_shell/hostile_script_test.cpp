@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Loops, ScriptTimeLimitTest,
                                            "catch-all loop", "catch-all loop that throws",
                                            "catch-all loop that allocates", "catch-all loop that calls native code",
                                            "catch-all loop in place", "catch-all loop after a caught exception",
-                                           "delegate loop", "loop in a finally block"),
+                                           "delegate loop", "loop in a finally block", "sleep for ever"),
                          [](const auto& info) {
                            std::string name = info.param;
                            std::replace(name.begin(), name.end(), ' ', '_');

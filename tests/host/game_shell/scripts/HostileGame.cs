@@ -85,6 +85,9 @@ namespace HotFixProject
                         System.Action body = () => counter++;
                         while (true) body();
                     }
+                case "sleep for ever":
+                    System.Threading.Thread.Sleep(System.Threading.Timeout.Infinite);
+                    break;
                 case "loop in a finally block":
                     try { counter++; }
                     finally { LoopForEver(); }
